@@ -1,0 +1,34 @@
+# Small helpers shared by the folders' CMakeLists.
+
+# gusherton_core_library(name [DEPS ...]): a static library of every .cpp in the calling folder.
+function(gusherton_core_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# gusherton_gtest(name SOURCES ... DEPS ...): a GoogleTest binary registered with CTest.
+function(gusherton_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "GUSHERTON_SOURCE_DIR=${PROJECT_SOURCE_DIR};GUSHERTON_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# gusherton_qtest(name SOURCES ... DEPS ...): a QtTest binary run offscreen with private XDG folders.
+function(gusherton_qtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test)
+  set(xdg ${CMAKE_CURRENT_BINARY_DIR}/${name}-xdg)
+  file(MAKE_DIRECTORY ${xdg}/config ${xdg}/cache ${xdg}/data ${xdg}/runtime)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${xdg}/config;XDG_CACHE_HOME=${xdg}/cache;XDG_DATA_HOME=${xdg}/data;XDG_RUNTIME_DIR=${xdg}/runtime;GUSHERTON_SOURCE_DIR=${PROJECT_SOURCE_DIR};GUSHERTON_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
