@@ -57,18 +57,41 @@ static_assert(offsetof(CountyRecord, MaxReserves) == 25588);
 static_assert(offsetof(CountyRecord, DrillOrder) == 25592);
 static_assert(offsetof(CountyRecord, SaleState) == 26616);
 
-// Plot state value sets.
-enum SurveyStateCode : int16_t { NotSurveyed = 0, SurveyMarked = -3, SurveyOrdered = -2, Surveyed = -1 };
-enum OwnStateCode : int16_t { NotOwned = 0, PurchaseMarked = -3, PurchaseOrdered = -2, Owned = -1 };
-enum SaleStateCode : int16_t { NotForSale = 0, Sold = 1, FindingBuyer = 2, SaleMarked = 3, Selling = 4 };
-enum DrillOrderCode : int32_t { NoDrillOrder = 0, DrillMarked = -1 };  // positive: wells ordered this month
+// Plot state value sets. Each is a small namespace of constants so that the 16- and 32-bit fields
+// compare with them directly: Counties[c].OwnState[p] == OwnStateCode::Owned.
+namespace SurveyStateCode {
+inline constexpr int16_t NotSurveyed = 0;
+inline constexpr int16_t SurveyMarked = -3;   // chosen on the land-plot screen, not yet confirmed
+inline constexpr int16_t SurveyOrdered = -2;  // ordered this month
+inline constexpr int16_t Surveyed = -1;
+}  // namespace SurveyStateCode
 
-enum MapTypeCode : int16_t {
-    CountyMap = 1,
-    SurveyMap = 2,
-    StrikePercentageMap = 3,
-    LandValueMap = 4,
-    PumpingRateMap = 5,
-};
+namespace OwnStateCode {
+inline constexpr int16_t NotOwned = 0;
+inline constexpr int16_t PurchaseMarked = -3;
+inline constexpr int16_t PurchaseOrdered = -2;
+inline constexpr int16_t Owned = -1;
+}  // namespace OwnStateCode
+
+namespace SaleStateCode {
+inline constexpr int16_t NotForSale = 0;
+inline constexpr int16_t Sold = 1;
+inline constexpr int16_t FindingBuyer = 2;
+inline constexpr int16_t SaleMarked = 3;
+inline constexpr int16_t Selling = 4;
+}  // namespace SaleStateCode
+
+namespace DrillOrderCode {
+inline constexpr int32_t NoDrillOrder = 0;
+inline constexpr int32_t DrillMarked = -1;  // any positive value: wells ordered this month
+}  // namespace DrillOrderCode
+
+namespace MapTypeCode {
+inline constexpr int16_t CountyMap = 1;
+inline constexpr int16_t SurveyMap = 2;
+inline constexpr int16_t StrikePercentageMap = 3;
+inline constexpr int16_t LandValueMap = 4;
+inline constexpr int16_t PumpingRateMap = 5;
+}  // namespace MapTypeCode
 
 }  // namespace gusherton

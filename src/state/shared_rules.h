@@ -1,0 +1,33 @@
+#pragma once
+// Small rules shared by the new game, the turn and the screens.
+
+#include <string>
+#include <string_view>
+
+#include "numeric/tagged_number.h"
+
+namespace gusherton {
+
+class GameState;
+class RandomSource;
+
+// Cleans a typed amount: keeps the digits "0".."9", keeps each "-" only while the whole text holds
+// fewer than two of them (so a second minus sign drops both), drops everything else, and turns a
+// lone "-" into the empty text. "1,234" -> "1234", "5-" -> "5-", "--5" -> "5".
+std::string FilterNumericInput(std::string_view text);
+
+// Number of positions at which `part` occurs in `text`, overlapping matches included
+// ("aaa" holds "aa" twice). An empty part matches at every position of the text.
+int CountOccurrences(std::string_view text, std::string_view part);
+
+// Net worth of month m in tagged arithmetic: cash, crude at the export price, the products at their
+// market prices, refineries and storage units at their sale prices, the land value of every owned
+// plot (from the live county records whatever m is), less the total debt.
+TaggedNumber CalculateNetWorth(const GameState& game, int month);
+
+// The prime rate of CurrentMonth as a yearly fraction, from the month's price spreads and the
+// previous month's rate; at least 0.0375, and a random 0.30..0.38 (one draw) when the spread is so
+// thin that the rule would pass 35.
+TaggedNumber CalculateInterestRate(const GameState& game, RandomSource& random);
+
+}  // namespace gusherton
