@@ -16,15 +16,21 @@ function(gusherton_core_library name)
   endif()
 endfunction()
 
-# gusherton_gtest(name SOURCES ... DEPS ...): a GoogleTest binary registered with CTest.
+# gusherton_gtest(name SOURCES ... DEPS ... [ENV VAR=value]): a GoogleTest binary registered with CTest.
+# Tests find the source and build trees through the compile definitions GUSHERTON_SOURCE_DIR and
+# GUSHERTON_BINARY_DIR. ENV takes one variable (CMake 3.25's test discovery splits lists).
 function(gusherton_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GUSHERTON_SOURCE_DIR=${PROJECT_SOURCE_DIR};GUSHERTON_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  target_compile_definitions(${name} PRIVATE
+    GUSHERTON_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GUSHERTON_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  if(ARG_ENV)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # gusherton_qtest(name SOURCES ... DEPS ...): a QtTest binary run offscreen with private XDG folders.
@@ -33,6 +39,8 @@ function(gusherton_qtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test)
+  target_compile_definitions(${name} PRIVATE
+    GUSHERTON_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GUSHERTON_BINARY_DIR="${PROJECT_BINARY_DIR}")
   set(xdg ${CMAKE_CURRENT_BINARY_DIR}/${name}-xdg)
   file(MAKE_DIRECTORY ${xdg}/config ${xdg}/cache ${xdg}/data ${xdg}/runtime)
   add_test(NAME ${name} COMMAND ${name})
