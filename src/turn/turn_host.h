@@ -1,0 +1,94 @@
+#pragma once
+// The turn's window onto the screens. AdvanceTurn calls these at fixed points; every call has a no-op
+// default, so a turn runs headless (tests, benchmarks, the whole-game driver). The shell implements
+// them with the real windows.
+
+#include <cstdint>
+#include <string_view>
+
+namespace gusherton {
+
+class GameState;
+
+// The 33 steps of one turn, numbered in the order they run.
+enum class TurnStep : int {
+    AdvanceMonth = 1,
+    CarryForward,
+    EmptyMessageQueues,
+    WalkCrudeDemand,
+    DeliverCrudeImports,
+    WalkCrudePrices,
+    PayCrudeExports,
+    WalkProductPrices,
+    DeliverRefining,
+    PayProductSales,
+    WalkFacilityPrices,
+    SettleFacilityOrders,
+    SnapshotCounties,
+    WorkPlots,
+    TotalCrudeFromWells,
+    SetInterestRate,
+    CarryCreditRating,
+    RunLoanPass,
+    RemovePaidOffLoans,
+    SetTotalDebt,
+    RecoverCreditRating,
+    SelectFirstLoan,
+    SetFreeStorage,
+    SettleRentDebt,
+    ChargeOverCapacityRent,
+    SetNetWorth,
+    PayTaxes,
+    SetAverageCrudeCost,
+    SetProductCostBasis,
+    SetBreakeven,
+    ShowFirstWarningAndArrows,
+    ReviewGraphSetsAtStart,
+    RefreshHomeScreen,
+};
+
+inline constexpr int kTurnStepCount = 33;
+
+// The step's function name, "AdvanceMonth" .. "RefreshHomeScreen".
+std::string_view TurnStepName(TurnStep step);
+
+class TurnHost {
+public:
+    virtual ~TurnHost() = default;
+
+    // Called just before each step runs (step 1 included, also when it ends the game). The screens
+    // have nothing to do here; tests and diagnostics use it to follow the turn.
+    virtual void StepStarting(TurnStep /*step*/) {}
+
+    // Step 3: the home screen's warning label lblMainWarning is emptied.
+    virtual void ClearMainWarning() {}
+
+    // Step 31: CurrentWarning and WarningArrowState have been set. The host shows Warnings(1) in the
+    // warning label when WarningCount > 0 (otherwise the label keeps the empty text of step 3) and
+    // reloads the arrow pictures whose lit state differs between arrowStateBefore and
+    // game.WarningArrowState.
+    virtual void ShowFirstWarning(const GameState& /*game*/, int16_t /*arrowStateBefore*/) {}
+
+    // A modal message box with the exclamation icon and an OK button; returns when the player has
+    // closed it. Pending events of the program run while it waits. The turn shows one only for the
+    // motherlode.
+    virtual void ShowMotherlodeMessage(std::string_view /*title*/, std::string_view /*text*/) {}
+
+    // Step 32: the start-of-turn graph-set review opens. GraphSetBeforeReview has been set and
+    // CurrentGraphSet is the first set marked ShowAtStart less one; the host steps onto that set
+    // (imgChangeGSUp1_MouseUp), lays out the enlarged graph, shows the set's name and the legend
+    // window. markedCount is the number of sets marked, so the host knows whether to show the
+    // previous / next set buttons.
+    virtual void StartGraphSetReview(GameState& /*game*/, int /*markedCount*/) {}
+
+    // Step 33 (and the end of the review): the home screen is refreshed from the game (UpdateMainScreen).
+    virtual void UpdateMainScreen(const GameState& /*game*/) {}
+
+    // Step 1 when the turn is asked to go past month 120: the main window is hidden and the
+    // end-of-game window shown (modeless; its opening animation may let events run). Any exception
+    // it throws is ignored by the turn. Called exactly once per such turn, and nothing else of the
+    // turn runs.
+    virtual void ShowEndGameWindow(GameState& /*game*/) {}
+};
+
+}  // namespace gusherton

@@ -1,0 +1,66 @@
+#pragma once
+// Test support for the turn: a host that records every call, quiet market draws, and field-by-field
+// comparison of two games.
+
+#include <string>
+#include <vector>
+
+#include "state/game_state.h"
+#include "state/random_source.h"
+#include "turn/turn_host.h"
+
+namespace gusherton::testing {
+
+// Every call the turn makes into its host, in order, each with the draws taken so far.
+class RecordingHost : public TurnHost {
+public:
+    struct Call {
+        std::string What;   // "step <n>", "clear-warning", "first-warning", "motherlode", "review",
+                            // "update-main", "end-game"
+        size_t DrawsSoFar;  // draws of the watched source when the call came (0 without one)
+    };
+
+    explicit RecordingHost(const ScriptedRandomSource* watched = nullptr) : watched_(watched) {}
+
+    void StepStarting(TurnStep step) override;
+    void ClearMainWarning() override;
+    void ShowFirstWarning(const GameState& game, int16_t arrowStateBefore) override;
+    void ShowMotherlodeMessage(std::string_view title, std::string_view text) override;
+    void StartGraphSetReview(GameState& game, int markedCount) override;
+    void UpdateMainScreen(const GameState& game) override;
+    void ShowEndGameWindow(GameState& game) override;
+
+    std::vector<Call> Calls;
+    std::vector<std::pair<std::string, std::string>> MessageBoxes;  // title, text
+
+    // The calls' What in order.
+    std::vector<std::string> Names() const;
+    // How many calls were What.
+    int Count(std::string_view what) const;
+
+private:
+    void Record(std::string what);
+    const ScriptedRandomSource* watched_;
+};
+
+// The 34 draws of the market walks that move nothing: direction 0.5, size 0 for every walk.
+std::vector<float> QuietWalkDraws();
+
+// A scripted source for one turn: the quiet walks, then the given drilling draws.
+ScriptedRandomSource QuietTurnDraws(const std::vector<float>& drillingDraws = {});
+
+// Tagged numbers equal in kind and stored value (a Decimal also in its scale).
+bool SameTagged(const TaggedNumber& a, const TaggedNumber& b);
+
+// The names of the monthly fields that differ between a and b in month m. CountyHistory of month m
+// is left out when skipCountyHistory is set.
+std::vector<std::string> MonthDifferences(const GameState& a, const GameState& b, int m,
+                                          bool skipCountyHistory = false);
+
+// The names of the game-wide (not monthly) fields that differ.
+std::vector<std::string> GameWideDifferences(const GameState& a, const GameState& b);
+
+// Every difference: game-wide ones and, for each month, "month <m>: <field>".
+std::vector<std::string> AllDifferences(const GameState& a, const GameState& b);
+
+}  // namespace gusherton::testing
