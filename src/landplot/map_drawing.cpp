@@ -1,0 +1,447 @@
+// Drawing county maps. Every pixel's colour is a function of the map, the plot fields the map type
+// shows and the pixel's position, so painting the same county twice gives the same pixels and a plot
+// restored from a back buffer matches a fresh paint.
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "landplot/landplot.h"
+
+namespace gusherton {
+namespace {
+
+constexpr int kW = kMapWidth;
+constexpr int kH = kMapHeight;
+
+// --- Colours ------------------------------------------------------------------------------------
+
+struct Rgb {
+    double R;
+    double G;
+    double B;
+};
+
+constexpr Rgb FromHex(uint32_t c) {
+    return Rgb{static_cast<double>((c >> 16) & 0xFF), static_cast<double>((c >> 8) & 0xFF), static_cast<double>(c & 0xFF)};
+}
+
+uint32_t ToPixel(Rgb c) {
+    auto channel = [](double v) { return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
+    return 0xFF000000u | (channel(c.R) << 16) | (channel(c.G) << 8) | channel(c.B);
+}
+
+Rgb Scale(Rgb c, double f) { return Rgb{c.R * f, c.G * f, c.B * f}; }
+
+Rgb Mix(Rgb a, Rgb b, double t) { return Rgb{a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t}; }
+
+// A three-stop colour ramp for t in 0..1.
+struct Ramp {
+    uint32_t Low;
+    uint32_t Middle;
+    uint32_t High;
+    Rgb At(double t) const {
+        t = std::clamp(t, 0.0, 1.0);
+        return t < 0.5 ? Mix(FromHex(Low), FromHex(Middle), t * 2) : Mix(FromHex(Middle), FromHex(High), t * 2 - 1);
+    }
+};
+
+constexpr Ramp kOilRamp{0x3B2A17, 0x9A5A1C, 0xF2C14E};       // reserves of plots not owned
+constexpr Ramp kOwnedOilRamp{0x18361F, 0x2F8A3E, 0x9BE07A};  // reserves of the company's plots
+constexpr Ramp kStrikeRamp{0x1B2547, 0x2C7FB8, 0x9EE6F0};
+constexpr Ramp kLandValueRamp{0x2A1B3D, 0x8C3F6E, 0xF4C26B};
+constexpr Ramp kPumpingRamp{0x3A1010, 0xB8401C, 0xFFD24A};
+
+constexpr uint32_t kUnknownLand = 0x4E4A44;   // not surveyed: nothing to show yet
+constexpr uint32_t kSoldLand = 0x2F3640;
+constexpr uint32_t kDepletedLand = 0x6A6256;
+constexpr uint32_t kNoPlotLand = 0x0E0D0B;    // a block that belongs to no plot of the county
+
+// How a plot's pixels vary around its base colour.
+enum class Texture : uint8_t {
+    Plain,      // fine grain only
+    Furrows,    // ploughed rows across
+    FurrowsDown,// ploughed rows down
+    Canopy,     // woodland: coarse blotches
+    Scrub,      // sparse light speckles
+    Hatched,    // not surveyed: faint diagonal hatching
+    Empty,      // no plot
+};
+
+// The county map's land: dark earth tones (white text stays readable over every one), three shades
+// each of cropland, pasture, woodland and scrub.
+struct LandKind {
+    uint32_t Colour;
+    Texture Kind;
+};
+constexpr std::array<LandKind, 12> kCountyPalette = {{
+    {0x4A3A28, Texture::Furrows}, {0x553F26, Texture::Furrows}, {0x3F3322, Texture::Furrows},
+    {0x3D4A2C, Texture::Plain},   {0x46512F, Texture::Plain},   {0x354226, Texture::Plain},
+    {0x263826, Texture::Canopy},  {0x2C3F2B, Texture::Canopy},  {0x213021, Texture::Canopy},
+    {0x52452E, Texture::Scrub},   {0x4B4030, Texture::Scrub},   {0x5A4A32, Texture::Scrub},
+}};
+
+uint32_t Hash(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    x ^= x >> 16;
+    return x;
+}
+
+// A value in [-1, 1] fixed for a pixel position.
+double Grain(int px, int py, uint32_t salt) {
+    const uint32_t h = Hash(static_cast<uint32_t>(px) * 0x9E3779B1u ^ Hash(static_cast<uint32_t>(py) + salt));
+    return (h & 0xFFFF) / 32767.5 - 1.0;
+}
+
+// --- Per-plot paint -----------------------------------------------------------------------------
+
+struct PlotPaint {
+    Rgb Base;
+    Texture Kind;
+    uint32_t Salt;
+};
+
+int PlotCount(const CountyRecord& record) { return std::clamp<int>(record.NumPlots, 0, kMaxPlots); }
+
+bool IsPlot(int value, int numPlots) { return value >= 1 && value <= numPlots; }
+
+// Which plots touch which (4-neighbours), for choosing county-map colours that differ.
+std::vector<std::bitset<kPlotSlots>> Neighbours(const CountyRecord& record, int numPlots) {
+    std::vector<std::bitset<kPlotSlots>> touching(kPlotSlots);
+    auto link = [&](int a, int b) {
+        if (a == b || !IsPlot(a, numPlots) || !IsPlot(b, numPlots)) return;
+        touching[static_cast<size_t>(a)].set(static_cast<size_t>(b));
+        touching[static_cast<size_t>(b)].set(static_cast<size_t>(a));
+    };
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const int v = record.BlockAt(x, y);
+            if (x + 1 < kW) link(v, record.BlockAt(x + 1, y));
+            if (y + 1 < kH) link(v, record.BlockAt(x, y + 1));
+        }
+    }
+    return touching;
+}
+
+void PaintCountyMap(const CountyRecord& record, int numPlots, std::array<PlotPaint, kPlotSlots>& paint) {
+    const auto touching = Neighbours(record, numPlots);
+    std::array<int, kPlotSlots> chosen{};
+    chosen.fill(-1);
+    const auto palette = static_cast<int>(kCountyPalette.size());
+    for (int p = 1; p <= numPlots; ++p) {
+        const auto start = static_cast<int>(Hash(static_cast<uint32_t>(p) * 2654435761u ^ static_cast<uint32_t>(numPlots)) % kCountyPalette.size());
+        auto fits = [&](int colour, bool kindToo) {
+            for (int q = 1; q < p; ++q) {
+                if (!touching[static_cast<size_t>(p)].test(static_cast<size_t>(q))) continue;
+                const int other = chosen[static_cast<size_t>(q)];
+                if (other == colour || (kindToo && other / 3 == colour / 3)) return false;
+            }
+            return true;
+        };
+        int pick = start;
+        bool found = false;
+        for (int pass = 0; pass < 2 && !found; ++pass) {
+            for (int i = 0; i < palette; ++i) {
+                const int c = (start + i) % palette;
+                if (fits(c, pass == 0)) {
+                    pick = c;
+                    found = true;
+                    break;
+                }
+            }
+        }
+        chosen[static_cast<size_t>(p)] = pick;
+        Texture kind = kCountyPalette[static_cast<size_t>(pick)].Kind;
+        if (kind == Texture::Furrows && (Hash(static_cast<uint32_t>(p) + 77u) & 1u)) kind = Texture::FurrowsDown;
+        paint[static_cast<size_t>(p)] = PlotPaint{FromHex(kCountyPalette[static_cast<size_t>(pick)].Colour), kind, Hash(static_cast<uint32_t>(p))};
+    }
+}
+
+// Places each plot's value on a 0..1 scale within the county. The ends of the scale are taken a
+// little inside the smallest and largest values (and the values beyond are clamped), so that a
+// single outlier such as the company's starting plot or a struck motherlode cannot squeeze every
+// other plot into one colour. `logarithmic` suits values that span several powers of ten.
+class CountyScale {
+public:
+    CountyScale(const std::vector<double>& values, bool logarithmic) : logarithmic_(logarithmic) {
+        std::vector<double> used;
+        for (double v : values) {
+            if (logarithmic ? v > 0 : std::isfinite(v)) used.push_back(Transform(v));
+        }
+        if (used.empty()) return;
+        std::sort(used.begin(), used.end());
+        const double last = static_cast<double>(used.size() - 1);
+        low_ = used[static_cast<size_t>(std::floor(last * 0.05))];
+        high_ = used[static_cast<size_t>(std::ceil(last * 0.95))];
+    }
+    double At(double v) const {
+        if (logarithmic_ && !(v > 0)) return 0.0;
+        if (!std::isfinite(v)) return 0.0;
+        if (!(high_ > low_)) return 0.5;
+        return std::clamp((Transform(v) - low_) / (high_ - low_), 0.0, 1.0);
+    }
+
+private:
+    double Transform(double v) const { return logarithmic_ ? std::log(v) : v; }
+    bool logarithmic_;
+    double low_ = 0;
+    double high_ = 0;
+};
+
+double Magnitude(int32_t v) { return std::fabs(static_cast<double>(v)); }
+
+std::array<PlotPaint, kPlotSlots> PaintPlots(int16_t mapType, const CountyRecord& record) {
+    const int numPlots = PlotCount(record);
+    std::array<PlotPaint, kPlotSlots> paint{};
+    paint.fill(PlotPaint{FromHex(kNoPlotLand), Texture::Empty, 0});
+    if (mapType < MapTypeCode::SurveyMap || mapType > MapTypeCode::PumpingRateMap) {
+        PaintCountyMap(record, numPlots, paint);
+        return paint;
+    }
+    std::vector<double> values;
+    for (int p = 1; p <= numPlots; ++p) {
+        const auto i = static_cast<size_t>(p);
+        switch (mapType) {
+            case MapTypeCode::SurveyMap: values.push_back(static_cast<double>(record.ReservesRemaining[i])); break;
+            case MapTypeCode::StrikePercentageMap: values.push_back(static_cast<double>(record.StrikePct[i])); break;
+            case MapTypeCode::LandValueMap: values.push_back(Magnitude(record.LandValue[i])); break;
+            default: values.push_back(static_cast<double>(record.PumpingRate[i])); break;
+        }
+    }
+    const CountyScale scale(values, mapType != MapTypeCode::StrikePercentageMap);
+    for (int p = 1; p <= numPlots; ++p) {
+        const auto i = static_cast<size_t>(p);
+        const double t = scale.At(values[i - 1]);
+        const bool surveyed = record.SurveyState[i] == SurveyStateCode::Surveyed;
+        const uint32_t salt = Hash(static_cast<uint32_t>(p) + 1000u);
+        PlotPaint& out = paint[i];
+        if (!surveyed && mapType != MapTypeCode::LandValueMap) {
+            // What a survey tells is not shown before the survey is done.
+            out = PlotPaint{FromHex(kUnknownLand), Texture::Hatched, salt};
+            continue;
+        }
+        switch (mapType) {
+            case MapTypeCode::SurveyMap:
+                if (record.SaleState[i] == SaleStateCode::Sold) {
+                    out = PlotPaint{FromHex(kSoldLand), Texture::Plain, salt};
+                } else if (record.ReservesRemaining[i] <= 0) {
+                    out = PlotPaint{FromHex(kDepletedLand), Texture::Scrub, salt};
+                } else if (record.OwnState[i] == OwnStateCode::Owned) {
+                    out = PlotPaint{kOwnedOilRamp.At(t), Texture::Plain, salt};
+                } else {
+                    out = PlotPaint{kOilRamp.At(t), Texture::Plain, salt};
+                }
+                break;
+            case MapTypeCode::StrikePercentageMap: out = PlotPaint{kStrikeRamp.At(t), Texture::Plain, salt}; break;
+            case MapTypeCode::LandValueMap: out = PlotPaint{kLandValueRamp.At(t), Texture::Plain, salt}; break;
+            default: out = PlotPaint{kPumpingRamp.At(t), Texture::Plain, salt}; break;
+        }
+    }
+    return paint;
+}
+
+uint32_t TexturedPixel(const PlotPaint& paint, int px, int py) {
+    double f = 1.0;
+    switch (paint.Kind) {
+        case Texture::Plain: f = 1.0 + 0.035 * Grain(px, py, paint.Salt); break;
+        case Texture::Furrows: f = ((py / 2) % 2 == 0 ? 1.06 : 0.92) + 0.03 * Grain(px, py, paint.Salt); break;
+        case Texture::FurrowsDown: f = ((px / 2) % 2 == 0 ? 1.06 : 0.92) + 0.03 * Grain(px, py, paint.Salt); break;
+        case Texture::Canopy: f = 1.0 + 0.13 * Grain(px / 3, py / 3, paint.Salt) + 0.04 * Grain(px, py, paint.Salt); break;
+        case Texture::Scrub: {
+            const double g = Grain(px, py, paint.Salt);
+            f = g > 0.78 ? 1.22 : 1.0 + 0.03 * g;
+            break;
+        }
+        case Texture::Hatched: f = ((px + py) % 6 == 0) ? 1.14 : 1.0 + 0.02 * Grain(px, py, paint.Salt); break;
+        case Texture::Empty: f = 1.0; break;
+    }
+    return ToPixel(Scale(paint.Base, f));
+}
+
+// --- Geometry -----------------------------------------------------------------------------------
+
+// For one block, which of its eight neighbours lie in another plot (or off the map).
+struct Surroundings {
+    bool Left, Right, Up, Down, UpLeft, UpRight, DownLeft, DownRight;
+};
+
+Surroundings Around(const CountyRecord& record, int x, int y) {
+    const int own = record.BlockAt(x, y);
+    auto other = [&](int nx, int ny) { return nx < 0 || ny < 0 || nx >= kW || ny >= kH || record.BlockAt(nx, ny) != own; };
+    return Surroundings{other(x - 1, y),     other(x + 1, y),     other(x, y - 1),     other(x, y + 1),
+                        other(x - 1, y - 1), other(x + 1, y - 1), other(x - 1, y + 1), other(x + 1, y + 1)};
+}
+
+// How many pixels lie between pixel (u, v) of an s x s block and the plot's edge (0: on the edge).
+int EdgeDistance(const Surroundings& s, int u, int v, int size) {
+    const int right = size - 1 - u;
+    const int down = size - 1 - v;
+    int d = size;
+    if (s.Left) d = std::min(d, u);
+    if (s.Right) d = std::min(d, right);
+    if (s.Up) d = std::min(d, v);
+    if (s.Down) d = std::min(d, down);
+    if (s.UpLeft) d = std::min(d, std::max(u, v));
+    if (s.UpRight) d = std::min(d, std::max(right, v));
+    if (s.DownLeft) d = std::min(d, std::max(u, down));
+    if (s.DownRight) d = std::min(d, std::max(right, down));
+    return d;
+}
+
+bool AnyOther(const Surroundings& s) {
+    return s.Left || s.Right || s.Up || s.Down || s.UpLeft || s.UpRight || s.DownLeft || s.DownRight;
+}
+
+// The pixels of block (x, y) that lie on the surface: [u0, u1) x [v0, v1) within the block.
+struct BlockPixels {
+    int X0, Y0, U0, U1, V0, V1;
+    bool Empty() const { return U0 >= U1 || V0 >= V1; }
+};
+
+BlockPixels Clip(const PixelSurface& surface, int x, int y, int size) {
+    const int x0 = x * size;
+    const int y0 = y * size;
+    return BlockPixels{x0, y0, std::max(0, -x0), std::min(size, surface.Width - x0), std::max(0, -y0), std::min(size, surface.Height - y0)};
+}
+
+bool Drawable(const PixelSurface& surface, int cellSize) { return surface.IsUsable() && cellSize > 0; }
+
+// --- Outlines -----------------------------------------------------------------------------------
+
+struct Outline {
+    bool Selected = false;
+    uint32_t Marks[4] = {};
+    int MarkCount = 0;
+};
+
+Outline OutlineOf(const CountyRecord& record, int plot) {
+    Outline o;
+    const auto i = static_cast<size_t>(plot);
+    o.Selected = record.SelectedPlot == plot;
+    if (record.SurveyState[i] == SurveyStateCode::SurveyMarked) o.Marks[o.MarkCount++] = kSurveyMarkColour;
+    if (record.OwnState[i] == OwnStateCode::PurchaseMarked) o.Marks[o.MarkCount++] = kPurchaseMarkColour;
+    if (record.DrillOrder[i] == DrillOrderCode::DrillMarked) o.Marks[o.MarkCount++] = kDrillMarkColour;
+    if (record.SaleState[i] == SaleStateCode::SaleMarked) o.Marks[o.MarkCount++] = kSaleMarkColour;
+    return o;
+}
+
+// The outline's colour at a pixel `ring` pixels inside the plot's edge; 0 leaves the pixel alone.
+// At cell size 4 and up the outline is two pixels wide: the outer ring shows the selection (white)
+// or the plain boundary (near black), the inner ring the marks as dashes, alternating when there are
+// several. At smaller sizes the one ring carries both.
+uint32_t OutlinePixel(const Outline& o, int ring, int rings, int px, int py) {
+    const int dash = ((px + py) / 4);
+    if (rings == 1) {
+        if (o.MarkCount == 0) return o.Selected ? kSelectedOutline : kPlainOutline;
+        const int slots = o.MarkCount + (o.Selected ? 1 : 0);
+        const int k = dash % slots;
+        return k < o.MarkCount ? o.Marks[k] : kSelectedOutline;
+    }
+    if (ring == 0) return o.Selected ? kSelectedOutline : kPlainOutline;
+    if (o.MarkCount > 0) return o.Marks[dash % o.MarkCount];
+    return o.Selected ? kSelectedOutline : 0;
+}
+
+void DrawBlockOutline(PixelSurface& surface, const CountyRecord& record, const Outline& outline, int x, int y, int size) {
+    const Surroundings around = Around(record, x, y);
+    if (!AnyOther(around)) return;
+    const BlockPixels b = Clip(surface, x, y, size);
+    if (b.Empty()) return;
+    const int rings = size >= 4 ? 2 : 1;
+    for (int v = b.V0; v < b.V1; ++v) {
+        for (int u = b.U0; u < b.U1; ++u) {
+            const int ring = EdgeDistance(around, u, v, size);
+            if (ring >= rings) continue;
+            const uint32_t c = OutlinePixel(outline, ring, rings, b.X0 + u, b.Y0 + v);
+            if (c != 0) surface.At(b.X0 + u, b.Y0 + v) = c;
+        }
+    }
+}
+
+}  // namespace
+
+void DrawDarkGrid(PixelSurface surface, int16_t mapType, int16_t cellSize, const CountyRecord& record) {
+    if (!Drawable(surface, cellSize)) return;
+    const int size = cellSize;
+    const int numPlots = PlotCount(record);
+    const auto paint = PaintPlots(mapType, record);
+    const PlotPaint nothing{FromHex(kNoPlotLand), Texture::Empty, 0};
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const BlockPixels b = Clip(surface, x, y, size);
+            if (b.Empty()) continue;
+            const int value = record.BlockAt(x, y);
+            const bool plot = IsPlot(value, numPlots);
+            const PlotPaint& p = plot ? paint[static_cast<size_t>(value)] : nothing;
+            const Surroundings around = Around(record, x, y);
+            const bool edge = plot && AnyOther(around);
+            for (int v = b.V0; v < b.V1; ++v) {
+                for (int u = b.U0; u < b.U1; ++u) {
+                    const int px = b.X0 + u;
+                    const int py = b.Y0 + v;
+                    uint32_t c = TexturedPixel(p, px, py);
+                    // A faint dark seam along each plot's own edge marks the boundaries even
+                    // where no outline is drawn (the small county pictures).
+                    if (edge && EdgeDistance(around, u, v, size) == 0) c = ToPixel(Scale(FromHex(c & 0xFFFFFFu), 0.55));
+                    surface.At(px, py) = c;
+                }
+            }
+        }
+    }
+}
+
+uint32_t PlotFillColour(int16_t mapType, int16_t plot, const CountyRecord& record) {
+    if (!IsPlot(plot, PlotCount(record))) return ToPixel(FromHex(kNoPlotLand));
+    return ToPixel(PaintPlots(mapType, record)[static_cast<size_t>(plot)].Base);
+}
+
+void DrawPlotBorder(PixelSurface surface, int16_t plot, int16_t mapType, int16_t cellSize, const CountyRecord& record) {
+    (void)mapType;  // the outline reads the same on every map type
+    if (!Drawable(surface, cellSize) || !IsPlot(plot, PlotCount(record))) return;
+    const Outline outline = OutlineOf(record, plot);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (record.BlockAt(x, y) == plot) DrawBlockOutline(surface, record, outline, x, y, cellSize);
+}
+
+void DrawGridBorder(PixelSurface surface, int16_t mapType, int16_t cellSize, const CountyRecord& record) {
+    (void)mapType;
+    if (!Drawable(surface, cellSize)) return;
+    const int numPlots = PlotCount(record);
+    std::array<Outline, kPlotSlots> outlines{};
+    for (int p = 1; p <= numPlots; ++p) outlines[static_cast<size_t>(p)] = OutlineOf(record, p);
+    // Each block's outline pixels depend only on its own plot, so one pass over the blocks draws
+    // exactly what DrawPlotBorder would draw plot by plot.
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            const int value = record.BlockAt(x, y);
+            if (IsPlot(value, numPlots)) DrawBlockOutline(surface, record, outlines[static_cast<size_t>(value)], x, y, cellSize);
+        }
+    }
+}
+
+void CopyPlot(PixelSurface source, PixelSurface destination, int16_t plot, int16_t cellSize, const CountyRecord& record) {
+    if (!Drawable(source, cellSize) || !Drawable(destination, cellSize)) return;
+    const int size = cellSize;
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            if (record.BlockAt(x, y) != plot) continue;
+            const BlockPixels from = Clip(source, x, y, size);
+            const BlockPixels to = Clip(destination, x, y, size);
+            const int u0 = std::max(from.U0, to.U0);
+            const int u1 = std::min(from.U1, to.U1);
+            const int v0 = std::max(from.V0, to.V0);
+            const int v1 = std::min(from.V1, to.V1);
+            for (int v = v0; v < v1; ++v)
+                for (int u = u0; u < u1; ++u) destination.At(from.X0 + u, from.Y0 + v) = source.At(from.X0 + u, from.Y0 + v);
+        }
+    }
+}
+
+}  // namespace gusherton
