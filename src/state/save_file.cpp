@@ -1,0 +1,932 @@
+#include "state/save_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "numeric/cp1252.h"
+#include "numeric/decimal.h"
+#include "numeric/tagged_number.h"
+#include "state/game_state.h"
+
+// The file, section by section (little-endian; "tagged" is a 16-bit kind code and its payload,
+// "text" a 32-bit length and that many Windows-1252 bytes):
+//
+//  1. County maps: for county 1..6, x 0..100, y 0..80 (y fastest): Block(x, y), int16.
+//  2. Plots: for county 1..6: NumPlots int16, MaxReserves int32, then for plot 1..NumPlots:
+//     PlotTag i32, StrikePct f32, SurveyState i16, OwnState i16, LandValue i32, Wells i32,
+//     CostPerWell i32, PumpingRate i32, InitialReserves i32, ReservesRemaining i32, DrillOrder i32,
+//     SaleState i16.
+//  3. CurrentMonth int16.
+//  4. For month 1..CurrentMonth:
+//     Cash f64, CrudeInStock tagged, Refineries i32, StorageUnits i32, StorageAvailable tagged,
+//     SpareMonthly tagged;
+//     CrudeExported tagged, CrudeFromWells 1..7 tagged, CrudeImported tagged, CrudeDemand tagged,
+//     ExportPrice f64, ImportPrice f64;
+//     for fuel oil, gasoline, lubricants, kerosene, oil products (this order): InStock tagged,
+//     RefineCost f64, MarketPrice f64, ToRefine tagged, ToSell tagged;
+//     RefineriesBought, RefineriesSold, RefineryCost, RefineryPrice, StorageUnitsBought,
+//     StorageUnitCost, StorageUnitPrice, StorageUnitsSold, all i32;
+//     for county 1..6: for plot 1..NumPlots: DrillOrder i32, SaleState i16, SurveyState i16,
+//     OwnState i16, LandValue i32, Wells i32, ReservesRemaining f64; then MaxReserves f64;
+//     InterestRate f32, CreditRating i16, TotalDebt f64, NetWorth f64, AvgCrudeCost f64,
+//     RentDebt f64, RentOverdueMonths i16, Breakeven of products 1..5 f64, Taxes f64.
+//  5. For county 1..6, plot 1..NumPlots: PlotDepletedValue f64, PlotFullValue f64.
+//  6. StartDate f64.
+//  7. LoanCount i16; for loan 1..LoanCount: MonthTaken i16, Arrears tagged, MonthlyInterest f64,
+//     Rate f32, VariableRate i16, Balance f64, MaturityMonth i16, PaymentDue f64,
+//     MonthlyPrincipal tagged, ProcessingFee f64.
+//  8. For county 1..6, plot 1..NumPlots: PlotName text.
+//  9. GraphSetCount i16; for set 1..GraphSetCount: Name text, Items(slot 1..6, column 1..3) i16,
+//     ShowAtStart i16, Count i16.
+// 10. TaxCarry f64.
+// 11. For month 1..CurrentMonth: LoanCountHistory i16. Files of older versions end after section
+//     10; they load, with the loan counts of the months rebuilt as far as they are known.
+//
+// A Decimal payload is 14 bytes: scale u8 (0..28), sign u8 (0 or 0x80), then the high, low and
+// middle 32 bits of the 96-bit magnitude.
+
+namespace gusherton {
+
+void LoadGameHost::RedrawCountyPictures(const GameState&) {}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The five products in the order the file stores them.
+constexpr int16_t kFileProductOrder[kProductCount] = {ProductCode::FuelOil, ProductCode::Gasoline,
+                                                      ProductCode::Lubricants, ProductCode::Kerosene,
+                                                      ProductCode::OilProducts};
+
+constexpr int kCrudeFromWellsSaved = 7;  // counties 1..6 and all counties
+constexpr int kMinPlots = 2;
+
+// The smallest a loan can take in the file: every tagged field Empty.
+constexpr size_t kMinLoanBytes = 2 + 2 + 8 + 4 + 2 + 8 + 2 + 8 + 2 + 8;
+
+// The number of items in each chart group (ChartGroupCode 0..6).
+constexpr int16_t kChartGroupItems[7] = {5, 9, 6, 9, 5, 9, 4};
+
+bool IsSurveyOrOwnState(int16_t v) { return v >= -3 && v <= 0; }
+bool IsSaleState(int16_t v) { return v >= SaleStateCode::NotForSale && v <= SaleStateCode::Selling; }
+bool IsDrillOrder(int32_t v) { return v >= DrillOrderCode::DrillMarked; }
+bool IsFlag(int16_t v) { return v == kTrue || v == kFalse; }
+
+// The plot codes that the land-plot screen uses as marks, each with the state it stands in for.
+enum class PlotField { Survey, Own, Sale };
+
+int16_t Unmarked(PlotField field, int16_t value) {
+    switch (field) {
+        case PlotField::Survey:
+            return value == SurveyStateCode::SurveyMarked ? SurveyStateCode::NotSurveyed : value;
+        case PlotField::Own:
+            return value == OwnStateCode::PurchaseMarked ? OwnStateCode::NotOwned : value;
+        case PlotField::Sale:
+            return value == SaleStateCode::SaleMarked ? SaleStateCode::NotForSale : value;
+    }
+    return value;
+}
+
+int32_t UnmarkedDrillOrder(int32_t value) {
+    return value == DrillOrderCode::DrillMarked ? DrillOrderCode::NoDrillOrder : value;
+}
+
+bool IsPlotCode(PlotField field, int16_t value) {
+    return field == PlotField::Sale ? IsSaleState(value) : IsSurveyOrOwnState(value);
+}
+
+const char* PlotFieldName(PlotField field) {
+    switch (field) {
+        case PlotField::Survey: return "survey state";
+        case PlotField::Own: return "ownership state";
+        case PlotField::Sale: return "sale state";
+    }
+    return "state";
+}
+
+// Whether rows 1..Count of a graph set are items the graph screen can show.
+bool IsChartItem(const int16_t (&row)[4]) {
+    const int16_t group = row[1];
+    const int16_t item = row[2];
+    const int16_t extra = row[3];
+    if (group < ChartGroupCode::General || group > ChartGroupCode::Bank) return false;
+    if (item < 0 || item >= kChartGroupItems[group]) return false;
+    if (group == ChartGroupCode::Products) return extra >= 1 && extra <= kProductCount;
+    if (group == ChartGroupCode::LandPlots) return extra >= 1 && extra <= kAllCounties;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+// A game whose counts lie outside what the file can hold.
+struct UnsavableGame : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+class Writer {
+public:
+    static constexpr bool kReading = false;
+
+    explicit Writer(std::vector<uint8_t>& out) : out_(out) {}
+
+    void At(const char*, int = 0, int = 0, int = 0, const char* = nullptr) {}
+    void Require(bool, const char*, long long) {}
+
+    void U8(uint8_t v) { out_.push_back(v); }
+    void U16(uint16_t v) {
+        out_.push_back(static_cast<uint8_t>(v));
+        out_.push_back(static_cast<uint8_t>(v >> 8));
+    }
+    void U32(uint32_t v) {
+        for (int i = 0; i < 4; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    }
+    void U64(uint64_t v) {
+        for (int i = 0; i < 8; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    }
+
+    void I16(int16_t v) { U16(static_cast<uint16_t>(v)); }
+    void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
+    void F32(float v) { U32(std::bit_cast<uint32_t>(v)); }
+    void F64(double v) { U64(std::bit_cast<uint64_t>(v)); }
+
+    void Count(int16_t v, int low, int high, const char* what) {
+        if (v < low || v > high) {
+            throw UnsavableGame(std::string(what) + " is " + std::to_string(v) + ", outside " +
+                                std::to_string(low) + " to " + std::to_string(high));
+        }
+        I16(v);
+    }
+
+    // A live plot code: a mark is written as the state it stands in for.
+    void LivePlotCode(int16_t v, PlotField field) { I16(Unmarked(field, v)); }
+    void LiveDrillOrder(int32_t v) { I32(UnmarkedDrillOrder(v)); }
+
+    void Tagged(const TaggedNumber& n) {
+        I16(static_cast<int16_t>(n.Kind()));
+        switch (n.Kind()) {
+            case TaggedKind::Empty: break;
+            case TaggedKind::Int16: I16(n.AsInt16()); break;
+            case TaggedKind::Int32: I32(n.AsInt32()); break;
+            case TaggedKind::Float32: F32(n.AsFloat32()); break;
+            case TaggedKind::Float64: F64(n.AsFloat64()); break;
+            case TaggedKind::Decimal: {
+                const Decimal& d = n.AsDecimal();
+                const UInt128 magnitude = d.Magnitude();
+                U8(static_cast<uint8_t>(d.Scale()));
+                U8(d.IsNegative() ? 0x80 : 0x00);
+                U32(static_cast<uint32_t>(magnitude >> 64));
+                U32(static_cast<uint32_t>(magnitude));
+                U32(static_cast<uint32_t>(magnitude >> 32));
+                break;
+            }
+        }
+    }
+
+    void Text(const std::string& text) {
+        const std::string bytes = Utf8ToCp1252(text);
+        if (bytes.size() > static_cast<size_t>(INT32_MAX)) throw UnsavableGame("a text is too long");
+        I32(static_cast<int32_t>(bytes.size()));
+        out_.insert(out_.end(), bytes.begin(), bytes.end());
+    }
+
+    void LoanCount(const GameState& game) {
+        const int room = static_cast<int>(game.Loans.size()) - 1;
+        if (game.LoanCount < 0 || game.LoanCount > room) {
+            throw UnsavableGame("the number of loans is " + std::to_string(game.LoanCount) +
+                                " but the loan table holds " + std::to_string(room < 0 ? 0 : room));
+        }
+        I16(game.LoanCount);
+    }
+
+private:
+    std::vector<uint8_t>& out_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+// A file that is not a saved game this program can load; Detail says why.
+struct BadSaveFile {
+    std::string Detail;
+};
+
+class Reader {
+public:
+    static constexpr bool kReading = true;
+
+    explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+    size_t Remaining() const { return bytes_.size() - pos_; }
+
+    // Where the reader is, for the message of a failure.
+    void At(const char* section, int county = 0, int month = 0, int index = 0, const char* indexName = nullptr) {
+        section_ = section;
+        county_ = county;
+        month_ = month;
+        index_ = index;
+        indexName_ = indexName;
+    }
+
+    [[noreturn]] void Fail(const std::string& what) const { throw BadSaveFile{what + " (" + Place() + ")"}; }
+
+    void Require(bool ok, const char* what, long long value) const {
+        if (!ok) Fail(std::string(what) + " is " + std::to_string(value));
+    }
+
+    uint8_t U8() { return *Take(1); }
+    uint16_t U16() {
+        const uint8_t* p = Take(2);
+        return static_cast<uint16_t>(p[0] | (p[1] << 8));
+    }
+    uint32_t U32() {
+        const uint8_t* p = Take(4);
+        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    }
+    uint64_t U64() {
+        const uint64_t low = U32();
+        const uint64_t high = U32();
+        return low | (high << 32);
+    }
+
+    void I16(int16_t& v) { v = static_cast<int16_t>(U16()); }
+    void I32(int32_t& v) { v = static_cast<int32_t>(U32()); }
+    void F32(float& v) { v = std::bit_cast<float>(U32()); }
+    void F64(double& v) { v = std::bit_cast<double>(U64()); }
+
+    void Count(int16_t& v, int low, int high, const char* what) {
+        I16(v);
+        if (v < low || v > high) {
+            Fail(std::string(what) + " is " + std::to_string(v) + ", outside " + std::to_string(low) + " to " +
+                 std::to_string(high));
+        }
+    }
+
+    // A live plot code: checked against its value set, and a mark is cleared (a mark is never an
+    // order, and the next turn would take it for one).
+    void LivePlotCode(int16_t& v, PlotField field) {
+        I16(v);
+        Require(IsPlotCode(field, v), PlotFieldName(field), v);
+        v = Unmarked(field, v);
+    }
+    void LiveDrillOrder(int32_t& v) {
+        I32(v);
+        Require(IsDrillOrder(v), "the drilling order", v);
+        v = UnmarkedDrillOrder(v);
+    }
+
+    void Tagged(TaggedNumber& n) {
+        const int16_t code = static_cast<int16_t>(U16());
+        switch (static_cast<TaggedKind>(code)) {
+            case TaggedKind::Empty: n = TaggedNumber(); return;
+            case TaggedKind::Int16: n = TaggedNumber::FromInt16(static_cast<int16_t>(U16())); return;
+            case TaggedKind::Int32: n = TaggedNumber::FromInt32(static_cast<int32_t>(U32())); return;
+            case TaggedKind::Float32: n = TaggedNumber(std::bit_cast<float>(U32())); return;
+            case TaggedKind::Float64: n = TaggedNumber(std::bit_cast<double>(U64())); return;
+            case TaggedKind::Decimal: {
+                const int scale = U8();
+                const int sign = U8();
+                const UInt128 high = U32();
+                const UInt128 low = U32();
+                const UInt128 middle = U32();
+                if (sign != 0x00 && sign != 0x80) Fail("a decimal number has the sign byte " + std::to_string(sign));
+                const auto value = Decimal::FromParts((high << 64) | (middle << 32) | low, sign == 0x80, scale);
+                if (!value) Fail("a decimal number has the scale " + std::to_string(scale));
+                n = TaggedNumber(*value);
+                return;
+            }
+        }
+        Fail("a number has the unknown kind code " + std::to_string(code));
+    }
+
+    void Text(std::string& text) {
+        const auto length = static_cast<int32_t>(U32());
+        if (length < 0) Fail("a text has the length " + std::to_string(length));
+        if (static_cast<size_t>(length) > Remaining()) {
+            Fail("a text has the length " + std::to_string(length) + " but only " + std::to_string(Remaining()) +
+                 " bytes follow");
+        }
+        const auto* start = reinterpret_cast<const char*>(bytes_.data() + pos_);
+        text = Cp1252ToUtf8(std::string_view(start, static_cast<size_t>(length)));
+        pos_ += static_cast<size_t>(length);
+    }
+
+    void LoanCount(GameState& game) {
+        I16(game.LoanCount);
+        Require(game.LoanCount >= 0, "the number of loans", game.LoanCount);
+        const size_t room = Remaining() / kMinLoanBytes;
+        if (static_cast<size_t>(game.LoanCount) > room) {
+            Fail("the number of loans is " + std::to_string(game.LoanCount) + " but the rest of the file holds " +
+                 std::to_string(room) + " at the most");
+        }
+        game.Loans.assign(static_cast<size_t>(game.LoanCount) + 1, LoanRecord{});
+    }
+
+private:
+    const uint8_t* Take(size_t n) {
+        if (Remaining() < n) Fail("the file ends too early");
+        const uint8_t* p = bytes_.data() + pos_;
+        pos_ += n;
+        return p;
+    }
+
+    std::string Place() const {
+        std::string place = section_;
+        if (county_ > 0) place += ", county " + std::to_string(county_);
+        if (month_ > 0) place += ", month " + std::to_string(month_);
+        if (index_ > 0 && indexName_ != nullptr) place += std::string(", ") + indexName_ + " " + std::to_string(index_);
+        return place;
+    }
+
+    std::span<const uint8_t> bytes_;
+    size_t pos_ = 0;
+    const char* section_ = "the start of the file";
+    int county_ = 0;
+    int month_ = 0;
+    int index_ = 0;
+    const char* indexName_ = nullptr;
+};
+
+// Every block of the six county maps belongs to no plot (0) or to one of the county's plots.
+void CheckBlocks(Reader& reader, const GameState& game) {
+    for (int c = 1; c <= kCountyCount; ++c) {
+        const CountyRecord& county = game.Counties[c];
+        for (int y = 0; y < kMapHeight; ++y) {
+            for (int x = 0; x < kMapWidth; ++x) {
+                const int16_t block = county.BlockAt(x, y);
+                if (block < 0 || block > county.NumPlots) {
+                    reader.At("the county maps", c);
+                    reader.Fail("block (" + std::to_string(x) + ", " + std::to_string(y) + ") belongs to plot " +
+                                std::to_string(block) + " of a county of " + std::to_string(county.NumPlots) +
+                                " plots");
+                }
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sections 1 to 10, written and read by the same walk so that both follow one order. G is
+// GameState when reading and const GameState when writing.
+
+template <typename Io, typename G>
+void TransferSections(Io& io, G& game) {
+    // 1. County maps, y fastest.
+    for (int c = 1; c <= kCountyCount; ++c) {
+        io.At("the county maps", c);
+        auto& county = game.Counties[c];
+        for (int x = 0; x < kMapWidth; ++x) {
+            for (int y = 0; y < kMapHeight; ++y) io.I16(county.Block[y][x]);
+        }
+    }
+
+    // 2. Plots.
+    for (int c = 1; c <= kCountyCount; ++c) {
+        io.At("the plots", c);
+        auto& county = game.Counties[c];
+        io.Count(county.NumPlots, kMinPlots, kMaxPlots, "the number of plots");
+        io.I32(county.MaxReserves);
+        for (int p = 1; p <= county.NumPlots; ++p) {
+            io.At("the plots", c, 0, p, "plot");
+            io.I32(county.PlotTag[p]);
+            io.F32(county.StrikePct[p]);
+            io.LivePlotCode(county.SurveyState[p], PlotField::Survey);
+            io.LivePlotCode(county.OwnState[p], PlotField::Own);
+            io.I32(county.LandValue[p]);
+            io.I32(county.Wells[p]);
+            io.I32(county.CostPerWell[p]);
+            io.I32(county.PumpingRate[p]);
+            io.I32(county.InitialReserves[p]);
+            io.I32(county.ReservesRemaining[p]);
+            io.LiveDrillOrder(county.DrillOrder[p]);
+            io.LivePlotCode(county.SaleState[p], PlotField::Sale);
+        }
+    }
+    if constexpr (Io::kReading) CheckBlocks(io, game);
+
+    // 3. The month.
+    io.At("the month being played");
+    io.Count(game.CurrentMonth, 1, kLastMonth, "the month being played");
+
+    // 4. The months.
+    for (int m = 1; m <= game.CurrentMonth; ++m) {
+        io.At("the company's figures", 0, m);
+        io.F64(game.Cash[m]);
+        io.Tagged(game.CrudeInStock[m]);
+        io.I32(game.Refineries[m]);
+        io.I32(game.StorageUnits[m]);
+        io.Tagged(game.StorageAvailable[m]);
+        io.Tagged(game.SpareMonthly[m]);
+
+        io.At("the crude market", 0, m);
+        auto& crude = game.CrudeMarket[m];
+        io.Tagged(crude.CrudeExported);
+        for (int w = 1; w <= kCrudeFromWellsSaved; ++w) io.Tagged(crude.CrudeFromWells[w]);
+        io.Tagged(crude.CrudeImported);
+        io.Tagged(crude.CrudeDemand);
+        io.F64(crude.ExportPrice);
+        io.F64(crude.ImportPrice);
+
+        for (int i = 0; i < kProductCount; ++i) {
+            io.At("the product markets", 0, m, kFileProductOrder[i], "product");
+            auto& product = game.Product(m, kFileProductOrder[i]);
+            io.Tagged(product.InStock);
+            io.F64(product.RefineCost);
+            io.F64(product.MarketPrice);
+            io.Tagged(product.ToRefine);
+            io.Tagged(product.ToSell);
+        }
+
+        io.At("the refinery and storage market", 0, m);
+        auto& facility = game.FacilityMarket[m];
+        io.I32(facility.RefineriesBought);
+        io.I32(facility.RefineriesSold);
+        io.I32(facility.RefineryCost);
+        io.I32(facility.RefineryPrice);
+        io.I32(facility.StorageUnitsBought);
+        io.I32(facility.StorageUnitCost);
+        io.I32(facility.StorageUnitPrice);
+        io.I32(facility.StorageUnitsSold);
+
+        for (int c = 1; c <= kCountyCount; ++c) {
+            auto& history = game.CountyHistory[c][m];
+            const int plots = game.Counties[c].NumPlots;
+            for (int p = 1; p <= plots; ++p) {
+                io.At("the county history", c, m, p, "plot");
+                io.I32(history.DrillOrder[p]);
+                io.Require(IsDrillOrder(history.DrillOrder[p]), "the drilling order", history.DrillOrder[p]);
+                io.I16(history.SaleState[p]);
+                io.Require(IsSaleState(history.SaleState[p]), "the sale state", history.SaleState[p]);
+                io.I16(history.SurveyState[p]);
+                io.Require(IsSurveyOrOwnState(history.SurveyState[p]), "the survey state", history.SurveyState[p]);
+                io.I16(history.OwnState[p]);
+                io.Require(IsSurveyOrOwnState(history.OwnState[p]), "the ownership state", history.OwnState[p]);
+                io.I32(history.LandValue[p]);
+                io.I32(history.Wells[p]);
+                io.F64(history.ReservesRemaining[p]);
+            }
+            io.At("the county history", c, m);
+            io.F64(history.MaxReserves);
+        }
+
+        io.At("the bank and the company's results", 0, m);
+        io.F32(game.InterestRate[m]);
+        io.I16(game.CreditRating[m]);
+        io.Require(game.CreditRating[m] >= CreditRatingCode::D && game.CreditRating[m] <= CreditRatingCode::AAA,
+                   "the credit rating", game.CreditRating[m]);
+        io.F64(game.TotalDebt[m]);
+        io.F64(game.NetWorth[m]);
+        io.F64(game.AvgCrudeCost[m]);
+        io.F64(game.RentDebt[m]);
+        io.I16(game.RentOverdueMonths[m]);
+        for (int p = 1; p <= kProductCount; ++p) io.F64(game.Breakeven[p][m]);
+        io.F64(game.Taxes[m]);
+    }
+
+    // 5. Plot values.
+    for (int c = 1; c <= kCountyCount; ++c) {
+        const int plots = game.Counties[c].NumPlots;
+        for (int p = 1; p <= plots; ++p) {
+            io.At("the plot values", c, 0, p, "plot");
+            io.F64(game.PlotDepletedValue[c][p]);
+            io.F64(game.PlotFullValue[c][p]);
+        }
+    }
+
+    // 6. The start date.
+    io.At("the start date");
+    io.F64(game.StartDate);
+
+    // 7. Loans.
+    io.At("the loans");
+    io.LoanCount(game);
+    for (int i = 1; i <= game.LoanCount; ++i) {
+        io.At("the loans", 0, 0, i, "loan");
+        auto& loan = game.Loans[static_cast<size_t>(i)];
+        io.I16(loan.MonthTaken);
+        io.Require(loan.MonthTaken >= 1 && loan.MonthTaken <= game.CurrentMonth, "the month the loan was taken",
+                   loan.MonthTaken);
+        io.Tagged(loan.Arrears);
+        io.F64(loan.MonthlyInterest);
+        io.F32(loan.Rate);
+        io.I16(loan.VariableRate);
+        io.Require(IsFlag(loan.VariableRate), "the variable-rate flag", loan.VariableRate);
+        io.F64(loan.Balance);
+        io.I16(loan.MaturityMonth);
+        io.Require(loan.MaturityMonth > loan.MonthTaken, "the maturity month", loan.MaturityMonth);
+        io.F64(loan.PaymentDue);
+        io.Tagged(loan.MonthlyPrincipal);
+        io.F64(loan.ProcessingFee);
+    }
+
+    // 8. Plot names.
+    for (int c = 1; c <= kCountyCount; ++c) {
+        const int plots = game.Counties[c].NumPlots;
+        for (int p = 1; p <= plots; ++p) {
+            io.At("the plot names", c, 0, p, "plot");
+            io.Text(game.PlotName[c][p]);
+        }
+    }
+
+    // 9. Graph sets.
+    io.At("the graph sets");
+    io.Count(game.GraphSetCount, 0, kMaxGraphSets, "the number of graph sets");
+    for (int s = 1; s <= game.GraphSetCount; ++s) {
+        io.At("the graph sets", 0, 0, s, "graph set");
+        auto& set = game.GraphSets[s];
+        io.Text(set.Name);
+        for (int slot = 1; slot <= kChartSlots; ++slot) {
+            for (int column = 1; column <= 3; ++column) io.I16(set.Items[slot][column]);
+        }
+        io.I16(set.ShowAtStart);
+        io.Require(IsFlag(set.ShowAtStart), "the show-at-start flag", set.ShowAtStart);
+        io.Count(set.Count, 0, kChartSlots, "the number of items in the graph set");
+        // Rows beyond the count carry no meaning and are kept as they stand.
+        for (int slot = 1; slot <= set.Count; ++slot) {
+            io.Require(IsChartItem(set.Items[slot]), "the chart group of an item", set.Items[slot][1]);
+        }
+    }
+
+    // 10. The tax carried.
+    io.At("the tax carried");
+    io.F64(game.TaxCarry);
+}
+
+// Section 11, which older files lack: the number of loans in each month.
+void ReadLoanCounts(Reader& reader, GameState& game) {
+    reader.At("the loan counts of the months");
+    const size_t needed = 2 * static_cast<size_t>(game.CurrentMonth);
+    if (reader.Remaining() == 0) {
+        // Only the month being played is known: it holds the loans now held.
+        for (int m = 1; m <= game.CurrentMonth; ++m) game.LoanCountHistory[m] = 0;
+        game.LoanCountHistory[game.CurrentMonth] = game.LoanCount;
+        return;
+    }
+    if (reader.Remaining() < needed) reader.Fail("the file ends too early");
+    for (int m = 1; m <= game.CurrentMonth; ++m) reader.I16(game.LoanCountHistory[m]);
+    if (reader.Remaining() > 0) {
+        reader.At("the end of the saved game");
+        reader.Fail(std::to_string(reader.Remaining()) + " more bytes follow");
+    }
+}
+
+// The cost basis of each product's stock is not saved. At the loaded month it is what the saved
+// breakeven price implies: the breakeven times the gallons the month began with (those in stock
+// and those sold since); every other month holds none. Without this the first turn after a load
+// would spread the refining of one month over the whole stock and the breakeven would drop.
+void RebuildCostBasis(GameState& game) {
+    const int m = game.CurrentMonth;
+    for (int p = 1; p <= kProductCount; ++p) {
+        for (int month = 0; month < kMonthSlots; ++month) game.ProductCostBasis[p][month] = TaggedNumber();
+        const ProductMonthRecord& product = game.Product(m, p);
+        try {
+            game.ProductCostBasis[p][m] = TaggedNumber(game.Breakeven[p][m]) * (product.InStock + product.ToSell);
+        } catch (const std::exception&) {
+            // A value beyond every kind's range: start from no cost basis, as the turn would.
+            game.ProductCostBasis[p][m] = TaggedNumber();
+        }
+    }
+}
+
+// Moves the saved items of `from` (a game just read and checked) into `to`, and applies the rules
+// of a load. Nothing here can fail, so `to` is never left half replaced.
+void ApplyLoadedGame(GameState& to, GameState& from) noexcept {
+    const int lastMonth = from.CurrentMonth;
+
+    for (int c = 1; c <= kCountyCount; ++c) {
+        CountyRecord& dst = to.Counties[c];
+        const CountyRecord& src = from.Counties[c];
+        const int plots = src.NumPlots;
+        dst.NumPlots = src.NumPlots;
+        dst.MaxReserves = src.MaxReserves;
+        std::memcpy(dst.Block, src.Block, sizeof dst.Block);
+        for (int p = 1; p <= plots; ++p) {
+            dst.PlotTag[p] = src.PlotTag[p];
+            dst.StrikePct[p] = src.StrikePct[p];
+            dst.SurveyState[p] = src.SurveyState[p];
+            dst.OwnState[p] = src.OwnState[p];
+            dst.LandValue[p] = src.LandValue[p];
+            dst.Wells[p] = src.Wells[p];
+            dst.CostPerWell[p] = src.CostPerWell[p];
+            dst.PumpingRate[p] = src.PumpingRate[p];
+            dst.InitialReserves[p] = src.InitialReserves[p];
+            dst.ReservesRemaining[p] = src.ReservesRemaining[p];
+            dst.DrillOrder[p] = src.DrillOrder[p];
+            dst.SaleState[p] = src.SaleState[p];
+            to.PlotDepletedValue[c][p] = from.PlotDepletedValue[c][p];
+            to.PlotFullValue[c][p] = from.PlotFullValue[c][p];
+            to.PlotName[c][p].swap(from.PlotName[c][p]);
+        }
+    }
+
+    to.CurrentMonth = from.CurrentMonth;
+    for (int m = 1; m <= lastMonth; ++m) {
+        to.Cash[m] = from.Cash[m];
+        to.CrudeInStock[m] = from.CrudeInStock[m];
+        to.Refineries[m] = from.Refineries[m];
+        to.StorageUnits[m] = from.StorageUnits[m];
+        to.StorageAvailable[m] = from.StorageAvailable[m];
+        to.SpareMonthly[m] = from.SpareMonthly[m];
+
+        CrudeMarketRecord& crude = to.CrudeMarket[m];
+        const CrudeMarketRecord& loadedCrude = from.CrudeMarket[m];
+        crude.CrudeExported = loadedCrude.CrudeExported;
+        for (int w = 1; w <= kCrudeFromWellsSaved; ++w) crude.CrudeFromWells[w] = loadedCrude.CrudeFromWells[w];
+        crude.CrudeImported = loadedCrude.CrudeImported;
+        crude.CrudeDemand = loadedCrude.CrudeDemand;
+        crude.ExportPrice = loadedCrude.ExportPrice;
+        crude.ImportPrice = loadedCrude.ImportPrice;
+
+        to.ProductMarket[m] = from.ProductMarket[m];
+        to.FacilityMarket[m] = from.FacilityMarket[m];
+
+        for (int c = 1; c <= kCountyCount; ++c) {
+            CountyHistoryRecord& dst = to.CountyHistory[c][m];
+            const CountyHistoryRecord& src = from.CountyHistory[c][m];
+            const int plots = from.Counties[c].NumPlots;
+            for (int p = 1; p <= plots; ++p) {
+                dst.DrillOrder[p] = src.DrillOrder[p];
+                dst.SaleState[p] = src.SaleState[p];
+                dst.SurveyState[p] = src.SurveyState[p];
+                dst.OwnState[p] = src.OwnState[p];
+                dst.LandValue[p] = src.LandValue[p];
+                dst.Wells[p] = src.Wells[p];
+                dst.ReservesRemaining[p] = src.ReservesRemaining[p];
+            }
+            dst.MaxReserves = src.MaxReserves;
+        }
+
+        to.InterestRate[m] = from.InterestRate[m];
+        to.CreditRating[m] = from.CreditRating[m];
+        to.TotalDebt[m] = from.TotalDebt[m];
+        to.NetWorth[m] = from.NetWorth[m];
+        to.AvgCrudeCost[m] = from.AvgCrudeCost[m];
+        to.RentDebt[m] = from.RentDebt[m];
+        to.RentOverdueMonths[m] = from.RentOverdueMonths[m];
+        for (int p = 1; p <= kProductCount; ++p) to.Breakeven[p][m] = from.Breakeven[p][m];
+        to.Taxes[m] = from.Taxes[m];
+        to.LoanCountHistory[m] = from.LoanCountHistory[m];
+    }
+
+    to.StartDate = from.StartDate;
+    to.LoanCount = from.LoanCount;
+    to.Loans.swap(from.Loans);
+    to.GraphSetCount = from.GraphSetCount;
+    for (int s = 1; s <= kMaxGraphSets; ++s) {
+        if (s <= from.GraphSetCount) {
+            GraphSetRecord& dst = to.GraphSets[s];
+            GraphSetRecord& src = from.GraphSets[s];
+            dst.Name.swap(src.Name);
+            std::memcpy(dst.Items, src.Items, sizeof dst.Items);
+            dst.ShowAtStart = src.ShowAtStart;
+            dst.Count = src.Count;
+        } else {
+            to.GraphSets[s].Name.clear();
+            std::memset(to.GraphSets[s].Items, 0, sizeof to.GraphSets[s].Items);
+            to.GraphSets[s].ShowAtStart = 0;
+            to.GraphSets[s].Count = 0;
+        }
+    }
+    to.TaxCarry = from.TaxCarry;
+
+    // The months after the loaded one lose the orders and the pumping that the turn does not clear
+    // when it reaches a month, so nothing of the game played before carries into the loaded one.
+    for (int m = lastMonth + 1; m <= kLastMonth; ++m) {
+        CrudeMarketRecord& crude = to.CrudeMarket[m];
+        crude.CrudeImported = TaggedNumber::FromInt16(0);
+        crude.CrudeExported = TaggedNumber::FromInt16(0);
+        for (int w = 1; w <= kCrudeFromWellsSaved; ++w) crude.CrudeFromWells[w] = TaggedNumber();
+        FacilityMarketRecord& facility = to.FacilityMarket[m];
+        facility.RefineriesBought = 0;
+        facility.RefineriesSold = 0;
+        facility.StorageUnitsBought = 0;
+        facility.StorageUnitsSold = 0;
+    }
+    for (int p = 1; p <= kProductCount; ++p) {
+        for (int m = 0; m < kMonthSlots; ++m) to.ProductCostBasis[p][m] = from.ProductCostBasis[p][m];
+    }
+    to.CreditUpgradeCounter = 0;
+
+    to.SelectedLoan = to.LoanCount > 0 ? 1 : 0;
+    // The graph screen steps through and writes into sets 0..GraphSetCount only.
+    if (to.CurrentGraphSet < 0 || to.CurrentGraphSet > to.GraphSetCount) to.CurrentGraphSet = 0;
+    if (to.GraphSetBeforeReview < 0 || to.GraphSetBeforeReview > to.GraphSetCount) to.GraphSetBeforeReview = 0;
+}
+
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+// Writes all of `bytes` to `fd`; false with errno set on failure.
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Writes `bytes` beside `target`, flushes them to disk and renames the new file over the target.
+// On failure the temporary file is removed, the target is unchanged and the reason is returned.
+std::optional<std::string> WriteFileAtomically(const fs::path& requested, std::span<const uint8_t> bytes) {
+    std::error_code ec;
+    fs::path target = requested;
+    if (fs::is_symlink(target, ec)) {
+        // Replace the file the link points to, not the link.
+        fs::path resolved = fs::canonical(target, ec);
+        if (!ec) target = resolved;
+    }
+    if (!target.has_filename()) return std::string("the path names no file");
+    ec.clear();
+    if (fs::is_directory(target, ec)) return std::string("it is a folder");
+
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+
+    // Keep the permissions of the file being replaced.
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+    static std::atomic<unsigned> counter{0};
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+                         std::to_string(counter.fetch_add(1)) + ".tmp");
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return ErrnoText(errno);
+    }
+    if (fd < 0) return std::string("no temporary file could be made beside it");
+
+    auto abandon = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return ErrnoText(error);
+    };
+    if (!WriteAll(fd, bytes.data(), bytes.size())) return abandon(errno);
+    if (replacing) (void)::fchmod(fd, old.st_mode & 07777);
+    if (::fsync(fd) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return ErrnoText(error);
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return ErrnoText(error);
+    }
+    // Make the rename itself durable; a folder that cannot be synced still holds the new file.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        (void)::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return std::nullopt;
+}
+
+// Reads the whole file at `path`, refusing anything that is not a regular file of a save file's size.
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::vector<uint8_t>& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return ErrnoText(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return ErrnoText(error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::string(S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a file");
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxSaveFileBytes) {
+        ::close(fd);
+        return std::string("it is far too large to be a saved game");
+    }
+    bytes.resize(static_cast<size_t>(info.st_size));
+    size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            // The file may have grown since it was measured: read on, within the limit.
+            if (bytes.size() >= kMaxSaveFileBytes) {
+                uint8_t probe;
+                const ssize_t more = ::read(fd, &probe, 1);
+                ::close(fd);
+                if (more > 0) return std::string("it is far too large to be a saved game");
+                return std::nullopt;
+            }
+            bytes.resize(std::min<size_t>(bytes.size() + 65536, kMaxSaveFileBytes));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            return ErrnoText(error);
+        }
+        if (got == 0) break;
+        filled += static_cast<size_t>(got);
+    }
+    ::close(fd);
+    bytes.resize(filled);
+    return std::nullopt;
+}
+
+// Parses and checks `bytes`, then replaces the game; the reason on failure.
+std::optional<std::string> Load(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host) {
+    std::unique_ptr<GameState> loaded;
+    try {
+        loaded = GameState::Create();
+        Reader reader(bytes);
+        TransferSections(reader, *loaded);
+        ReadLoanCounts(reader, *loaded);
+        RebuildCostBasis(*loaded);
+    } catch (const BadSaveFile& bad) {
+        return bad.Detail;
+    } catch (const std::bad_alloc&) {
+        return std::string("there is not enough memory to read it");
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
+    ApplyLoadedGame(game, *loaded);
+    host.RedrawCountyPictures(game);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeSaveFile(const GameState& game) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(200000);
+    Writer writer(bytes);
+    TransferSections(writer, game);
+    for (int m = 1; m <= game.CurrentMonth; ++m) writer.I16(game.LoanCountHistory[m]);
+    return bytes;
+}
+
+SaveFileResult SaveGame(const GameState& game, const std::filesystem::path& path) {
+    const std::string where = "The game could not be saved to \"" + path.string() + "\": ";
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = EncodeSaveFile(game);
+    } catch (const std::bad_alloc&) {
+        return SaveFileResult::Failure(where + "there is not enough memory.");
+    } catch (const std::exception& error) {
+        return SaveFileResult::Failure(where + error.what() + ".");
+    }
+    if (auto failure = WriteFileAtomically(path, bytes)) {
+        return SaveFileResult::Failure(where + *failure + ". Any earlier file of that name is unchanged.");
+    }
+    return SaveFileResult::Success();
+}
+
+SaveFileResult SaveGame(const GameState& game) { return SaveGame(game, std::filesystem::path(game.SaveFileName)); }
+
+SaveFileResult LoadSaveFile(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host) {
+    if (auto failure = Load(game, bytes, host)) {
+        return SaveFileResult::Failure("This is not a saved game that can be loaded: " + *failure +
+                                       ". The game in play is unchanged.");
+    }
+    return SaveFileResult::Success();
+}
+
+SaveFileResult LoadGame(GameState& game, const std::filesystem::path& path, LoadGameHost& host) {
+    const std::string where = "The game could not be loaded from \"" + path.string() + "\": ";
+    std::vector<uint8_t> bytes;
+    try {
+        if (auto failure = ReadWholeFile(path, bytes)) return SaveFileResult::Failure(where + *failure + ".");
+    } catch (const std::bad_alloc&) {
+        return SaveFileResult::Failure(where + "there is not enough memory to read it.");
+    }
+    if (auto failure = Load(game, bytes, host)) {
+        return SaveFileResult::Failure(where + "it is not a saved game that can be loaded: " + *failure +
+                                       ". The game in play is unchanged.");
+    }
+    return SaveFileResult::Success();
+}
+
+SaveFileResult LoadGame(GameState& game, LoadGameHost& host) {
+    return LoadGame(game, std::filesystem::path(game.SaveFileName), host);
+}
+
+}  // namespace gusherton

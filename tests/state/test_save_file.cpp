@@ -1,0 +1,971 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "numeric/decimal.h"
+#include "numeric/tagged_number.h"
+#include "state/game_state.h"
+#include "state/save_file.h"
+#include "state/test_save_file_games.h"
+
+namespace gusherton {
+namespace {
+
+using save_samples::BuildSampleGame;
+
+// ---------------------------------------------------------------------------------------------
+// Comparing games
+
+size_t TaggedBytes(const TaggedNumber& n) {
+    switch (n.Kind()) {
+        case TaggedKind::Empty: return 2;
+        case TaggedKind::Int16: return 4;
+        case TaggedKind::Int32: return 6;
+        case TaggedKind::Float32: return 6;
+        case TaggedKind::Float64: return 10;
+        case TaggedKind::Decimal: return 16;
+    }
+    return 0;
+}
+
+// Same kind and the same payload, bit for bit.
+::testing::AssertionResult SameTagged(const TaggedNumber& a, const TaggedNumber& b) {
+    if (a.Kind() != b.Kind()) {
+        return ::testing::AssertionFailure() << "kind " << static_cast<int>(a.Kind()) << " vs "
+                                             << static_cast<int>(b.Kind());
+    }
+    bool same = true;
+    switch (a.Kind()) {
+        case TaggedKind::Empty: break;
+        case TaggedKind::Int16: same = a.AsInt16() == b.AsInt16(); break;
+        case TaggedKind::Int32: same = a.AsInt32() == b.AsInt32(); break;
+        case TaggedKind::Float32: {
+            const float x = a.AsFloat32(), y = b.AsFloat32();
+            same = std::memcmp(&x, &y, sizeof x) == 0;
+            break;
+        }
+        case TaggedKind::Float64: {
+            const double x = a.AsFloat64(), y = b.AsFloat64();
+            same = std::memcmp(&x, &y, sizeof x) == 0;
+            break;
+        }
+        case TaggedKind::Decimal:
+            same = a.AsDecimal().Magnitude() == b.AsDecimal().Magnitude() &&
+                   a.AsDecimal().IsNegative() == b.AsDecimal().IsNegative() &&
+                   a.AsDecimal().Scale() == b.AsDecimal().Scale();
+            break;
+    }
+    if (!same) return ::testing::AssertionFailure() << "payloads differ: " << a.ToDouble() << " vs " << b.ToDouble();
+    return ::testing::AssertionSuccess();
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Every item the file holds is the same in both games (plot marks excepted when `unmarked`: then
+// `b` must hold the unmarked state of each mark of `a`).
+void ExpectSameSavedItems(const GameState& a, const GameState& b) {
+    ASSERT_EQ(a.CurrentMonth, b.CurrentMonth);
+    for (int c = 1; c <= kCountyCount; ++c) {
+        const CountyRecord& x = a.Counties[c];
+        const CountyRecord& y = b.Counties[c];
+        ASSERT_EQ(x.NumPlots, y.NumPlots) << "county " << c;
+        EXPECT_EQ(x.MaxReserves, y.MaxReserves);
+        EXPECT_EQ(std::memcmp(x.Block, y.Block, sizeof x.Block), 0) << "county " << c;
+        for (int p = 1; p <= x.NumPlots; ++p) {
+            SCOPED_TRACE("county " + std::to_string(c) + " plot " + std::to_string(p));
+            ASSERT_EQ(x.PlotTag[p], y.PlotTag[p]);
+            ASSERT_TRUE(SameBits(x.StrikePct[p], y.StrikePct[p]));
+            ASSERT_EQ(x.SurveyState[p], y.SurveyState[p]);
+            ASSERT_EQ(x.OwnState[p], y.OwnState[p]);
+            ASSERT_EQ(x.LandValue[p], y.LandValue[p]);
+            ASSERT_EQ(x.Wells[p], y.Wells[p]);
+            ASSERT_EQ(x.CostPerWell[p], y.CostPerWell[p]);
+            ASSERT_EQ(x.PumpingRate[p], y.PumpingRate[p]);
+            ASSERT_EQ(x.InitialReserves[p], y.InitialReserves[p]);
+            ASSERT_EQ(x.ReservesRemaining[p], y.ReservesRemaining[p]);
+            ASSERT_EQ(x.DrillOrder[p], y.DrillOrder[p]);
+            ASSERT_EQ(x.SaleState[p], y.SaleState[p]);
+            ASSERT_TRUE(SameBits(a.PlotDepletedValue[c][p], b.PlotDepletedValue[c][p]));
+            ASSERT_TRUE(SameBits(a.PlotFullValue[c][p], b.PlotFullValue[c][p]));
+            ASSERT_EQ(a.PlotName[c][p], b.PlotName[c][p]);
+        }
+    }
+    for (int m = 1; m <= a.CurrentMonth; ++m) {
+        SCOPED_TRACE("month " + std::to_string(m));
+        ASSERT_TRUE(SameBits(a.Cash[m], b.Cash[m]));
+        ASSERT_TRUE(SameTagged(a.CrudeInStock[m], b.CrudeInStock[m]));
+        ASSERT_EQ(a.Refineries[m], b.Refineries[m]);
+        ASSERT_EQ(a.StorageUnits[m], b.StorageUnits[m]);
+        ASSERT_TRUE(SameTagged(a.StorageAvailable[m], b.StorageAvailable[m]));
+        ASSERT_TRUE(SameTagged(a.SpareMonthly[m], b.SpareMonthly[m]));
+        const CrudeMarketRecord& x = a.CrudeMarket[m];
+        const CrudeMarketRecord& y = b.CrudeMarket[m];
+        ASSERT_TRUE(SameTagged(x.CrudeExported, y.CrudeExported));
+        for (int w = 1; w <= 7; ++w) ASSERT_TRUE(SameTagged(x.CrudeFromWells[w], y.CrudeFromWells[w])) << w;
+        ASSERT_TRUE(SameTagged(x.CrudeImported, y.CrudeImported));
+        ASSERT_TRUE(SameTagged(x.CrudeDemand, y.CrudeDemand));
+        ASSERT_TRUE(SameBits(x.ExportPrice, y.ExportPrice));
+        ASSERT_TRUE(SameBits(x.ImportPrice, y.ImportPrice));
+        for (int p = 1; p <= kProductCount; ++p) {
+            const ProductMonthRecord& u = a.Product(m, p);
+            const ProductMonthRecord& v = b.Product(m, p);
+            ASSERT_TRUE(SameTagged(u.InStock, v.InStock)) << "product " << p;
+            ASSERT_TRUE(SameBits(u.RefineCost, v.RefineCost));
+            ASSERT_TRUE(SameBits(u.MarketPrice, v.MarketPrice));
+            ASSERT_TRUE(SameTagged(u.ToRefine, v.ToRefine)) << "product " << p;
+            ASSERT_TRUE(SameTagged(u.ToSell, v.ToSell)) << "product " << p;
+            ASSERT_TRUE(SameBits(a.Breakeven[p][m], b.Breakeven[p][m]));
+        }
+        ASSERT_TRUE(SameBits(a.FacilityMarket[m], b.FacilityMarket[m]));
+        for (int c = 1; c <= kCountyCount; ++c) {
+            const CountyHistoryRecord& h = a.CountyHistory[c][m];
+            const CountyHistoryRecord& k = b.CountyHistory[c][m];
+            for (int p = 1; p <= a.Counties[c].NumPlots; ++p) {
+                ASSERT_EQ(h.DrillOrder[p], k.DrillOrder[p]);
+                ASSERT_EQ(h.SaleState[p], k.SaleState[p]);
+                ASSERT_EQ(h.SurveyState[p], k.SurveyState[p]);
+                ASSERT_EQ(h.OwnState[p], k.OwnState[p]);
+                ASSERT_EQ(h.LandValue[p], k.LandValue[p]);
+                ASSERT_EQ(h.Wells[p], k.Wells[p]);
+                ASSERT_TRUE(SameBits(h.ReservesRemaining[p], k.ReservesRemaining[p]));
+            }
+            ASSERT_TRUE(SameBits(h.MaxReserves, k.MaxReserves));
+        }
+        ASSERT_TRUE(SameBits(a.InterestRate[m], b.InterestRate[m]));
+        ASSERT_EQ(a.CreditRating[m], b.CreditRating[m]);
+        ASSERT_TRUE(SameBits(a.TotalDebt[m], b.TotalDebt[m]));
+        ASSERT_TRUE(SameBits(a.NetWorth[m], b.NetWorth[m]));
+        ASSERT_TRUE(SameBits(a.AvgCrudeCost[m], b.AvgCrudeCost[m]));
+        ASSERT_TRUE(SameBits(a.RentDebt[m], b.RentDebt[m]));
+        ASSERT_EQ(a.RentOverdueMonths[m], b.RentOverdueMonths[m]);
+        ASSERT_TRUE(SameBits(a.Taxes[m], b.Taxes[m]));
+        ASSERT_EQ(a.LoanCountHistory[m], b.LoanCountHistory[m]);
+    }
+    EXPECT_TRUE(SameBits(a.StartDate, b.StartDate));
+    ASSERT_EQ(a.LoanCount, b.LoanCount);
+    ASSERT_GE(b.Loans.size(), static_cast<size_t>(b.LoanCount) + 1);
+    for (int i = 1; i <= a.LoanCount; ++i) {
+        const LoanRecord& x = a.Loans[static_cast<size_t>(i)];
+        const LoanRecord& y = b.Loans[static_cast<size_t>(i)];
+        EXPECT_EQ(x.MonthTaken, y.MonthTaken);
+        EXPECT_TRUE(SameTagged(x.Arrears, y.Arrears));
+        EXPECT_TRUE(SameBits(x.MonthlyInterest, y.MonthlyInterest));
+        EXPECT_TRUE(SameBits(x.Rate, y.Rate));
+        EXPECT_EQ(x.VariableRate, y.VariableRate);
+        EXPECT_TRUE(SameBits(x.Balance, y.Balance));
+        EXPECT_EQ(x.MaturityMonth, y.MaturityMonth);
+        EXPECT_TRUE(SameBits(x.PaymentDue, y.PaymentDue));
+        EXPECT_TRUE(SameTagged(x.MonthlyPrincipal, y.MonthlyPrincipal));
+        EXPECT_TRUE(SameBits(x.ProcessingFee, y.ProcessingFee));
+    }
+    ASSERT_EQ(a.GraphSetCount, b.GraphSetCount);
+    for (int s = 1; s <= a.GraphSetCount; ++s) EXPECT_EQ(a.GraphSets[s], b.GraphSets[s]) << "set " << s;
+    EXPECT_TRUE(SameBits(a.TaxCarry, b.TaxCarry));
+}
+
+// The raw bytes of a game object: an untouched game gives the same bytes again.
+std::vector<unsigned char> RawBytes(const GameState& game) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&game);
+    return std::vector<unsigned char>(p, p + sizeof game);
+}
+
+class RecordingHost : public LoadGameHost {
+public:
+    void RedrawCountyPictures(const GameState& game) override {
+        ++Calls;
+        MonthSeen = game.CurrentMonth;
+        NumPlotsSeen = game.Counties[1].NumPlots;
+    }
+    int Calls = 0;
+    int MonthSeen = 0;
+    int NumPlotsSeen = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The file size, from the counts a game holds
+
+size_t CharacterCount(const std::string& utf8) {
+    size_t count = 0;
+    for (unsigned char ch : utf8) count += (ch & 0xC0) != 0x80;
+    return count;
+}
+
+size_t ExpectedFileSize(const GameState& g) {
+    size_t plots = 0;
+    for (int c = 1; c <= 6; ++c) plots += static_cast<size_t>(g.Counties[c].NumPlots);
+    const size_t months = static_cast<size_t>(g.CurrentMonth);
+    size_t size = 98172                      // county maps
+                  + 6 * 6 + 42 * plots       // plots
+                  + 2                        // month
+                  + months * (280 + 26 * plots)  // the months' fixed-width fields
+                  + 16 * plots               // plot values
+                  + 8                        // start date
+                  + 2 + 42 * static_cast<size_t>(g.LoanCount)
+                  + 2                        // graph-set count
+                  + 8                        // tax carried
+                  + 2 * months;              // loan counts
+    for (size_t m = 1; m <= months; ++m) {
+        size += TaggedBytes(g.CrudeInStock[m]) + TaggedBytes(g.StorageAvailable[m]) + TaggedBytes(g.SpareMonthly[m]);
+        const CrudeMarketRecord& crude = g.CrudeMarket[m];
+        size += TaggedBytes(crude.CrudeExported) + TaggedBytes(crude.CrudeImported) + TaggedBytes(crude.CrudeDemand);
+        for (int w = 1; w <= 7; ++w) size += TaggedBytes(crude.CrudeFromWells[w]);
+        for (int p = 1; p <= 5; ++p) {
+            const ProductMonthRecord& product = g.Product(static_cast<int>(m), p);
+            size += TaggedBytes(product.InStock) + TaggedBytes(product.ToRefine) + TaggedBytes(product.ToSell);
+        }
+    }
+    for (int i = 1; i <= g.LoanCount; ++i) {
+        size += TaggedBytes(g.Loans[static_cast<size_t>(i)].Arrears) +
+                TaggedBytes(g.Loans[static_cast<size_t>(i)].MonthlyPrincipal);
+    }
+    for (int c = 1; c <= 6; ++c) {
+        for (int p = 1; p <= g.Counties[c].NumPlots; ++p) size += 4 + CharacterCount(g.PlotName[c][p]);
+    }
+    for (int s = 1; s <= g.GraphSetCount; ++s) size += 44 + CharacterCount(g.GraphSets[s].Name);
+    return size;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A small game and its file, written out field by field
+
+// Little-endian bytes put together by hand, with named places to damage later.
+struct HandFile {
+    std::vector<uint8_t> Bytes;
+    std::map<std::string, size_t> Marks;
+
+    void Mark(const std::string& name) { Marks[name] = Bytes.size(); }
+    void Raw(std::initializer_list<int> bytes) {
+        for (int b : bytes) Bytes.push_back(static_cast<uint8_t>(b));
+    }
+    void U16(uint32_t v) { Raw({static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF)}); }
+    void U32(uint32_t v) {
+        for (int i = 0; i < 4; ++i) Bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    }
+    void U64(uint64_t v) {
+        for (int i = 0; i < 8; ++i) Bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    }
+    void Zeros(size_t n) { Bytes.insert(Bytes.end(), n, 0); }
+    void Empty() { U16(0); }
+};
+
+void PatchU16(std::vector<uint8_t>& bytes, size_t at, uint16_t v) {
+    bytes.at(at) = static_cast<uint8_t>(v);
+    bytes.at(at + 1) = static_cast<uint8_t>(v >> 8);
+}
+void PatchU32(std::vector<uint8_t>& bytes, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes.at(at + static_cast<size_t>(i)) = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// Two plots in every county, one month, one loan, one graph set.
+std::unique_ptr<GameState> SmallGame() {
+    auto game = GameState::Create();
+    GameState& g = *game;
+    for (int c = 1; c <= 6; ++c) {
+        g.Counties[c].NumPlots = 2;
+        g.Counties[c].MaxReserves = 1000 * c;
+    }
+    CountyRecord& one = g.Counties[1];
+    one.BlockAt(0, 0) = 1;
+    one.BlockAt(0, 1) = 2;
+    one.BlockAt(1, 0) = 2;
+    g.Counties[6].BlockAt(100, 80) = 1;
+    one.PlotTag[1] = 0x01020304;
+    one.StrikePct[1] = 0.5f;
+    one.SurveyState[1] = SurveyStateCode::Surveyed;
+    one.OwnState[1] = OwnStateCode::Owned;
+    one.LandValue[1] = 200000;
+    one.Wells[1] = 1;
+    one.CostPerWell[1] = 5000;
+    one.PumpingRate[1] = 1200;
+    one.InitialReserves[1] = 1000000;
+    one.ReservesRemaining[1] = 999000;
+    // Plot 2 carries marks of the land-plot screen: the file holds the unmarked states.
+    one.SurveyState[2] = SurveyStateCode::SurveyMarked;
+    one.OwnState[2] = OwnStateCode::PurchaseMarked;
+    one.DrillOrder[2] = DrillOrderCode::DrillMarked;
+    one.SaleState[2] = SaleStateCode::SaleMarked;
+
+    g.CurrentMonth = 1;
+    g.Cash[1] = 1000000;
+    g.CrudeInStock[1] = TaggedNumber::FromInt32(1000000);
+    g.Refineries[1] = 1;
+    g.StorageUnits[1] = 1;
+    // Magnitude with high word 1, middle word 2, low word 3; scale 4.
+    g.StorageAvailable[1] = TaggedNumber(*Decimal::FromParts((UInt128{1} << 64) | (UInt128{2} << 32) | 3, false, 4));
+    CrudeMarketRecord& crude = g.CrudeMarket[1];
+    crude.CrudeExported = TaggedNumber::FromInt16(0);
+    crude.CrudeFromWells[1] = TaggedNumber(1.5f);
+    crude.CrudeFromWells[7] = TaggedNumber(2.0);
+    crude.CrudeImported = TaggedNumber::FromInt16(7);
+    crude.CrudeDemand = TaggedNumber::FromInt32(50000000);
+    crude.ExportPrice = 0.125;
+    crude.ImportPrice = 0.25;
+    for (int p = 1; p <= 5; ++p) {
+        g.Product(1, p).InStock = TaggedNumber::FromInt16(static_cast<int16_t>(10 * p));
+        g.Product(1, p).MarketPrice = p;
+    }
+    g.Product(1, ProductCode::Gasoline).ToSell = TaggedNumber::FromInt16(5);
+    FacilityMarketRecord& facility = g.FacilityMarket[1];
+    facility.RefineriesBought = 1;
+    facility.RefineriesSold = 2;
+    facility.RefineryCost = 3;
+    facility.RefineryPrice = 4;
+    facility.StorageUnitsBought = 5;
+    facility.StorageUnitCost = 6;
+    facility.StorageUnitPrice = 7;
+    facility.StorageUnitsSold = 8;
+    CountyHistoryRecord& history = g.CountyHistory[1][1];
+    history.DrillOrder[1] = 3;
+    history.SaleState[1] = SaleStateCode::FindingBuyer;
+    history.SurveyState[1] = SurveyStateCode::Surveyed;
+    history.OwnState[1] = OwnStateCode::PurchaseOrdered;
+    history.LandValue[1] = 9;
+    history.Wells[1] = 4;
+    history.ReservesRemaining[1] = 0.5;
+    history.MaxReserves = 1.0;
+    g.InterestRate[1] = 0.125f;
+    g.CreditRating[1] = CreditRatingCode::AAA;
+    g.NetWorth[1] = 2.0;
+    g.RentOverdueMonths[1] = 1;
+    g.Breakeven[ProductCode::Gasoline][1] = 0.5;
+    g.PlotDepletedValue[1][1] = 1.0;
+    g.PlotFullValue[1][1] = 2.0;
+    g.StartDate = 32768.0;
+    g.LoanCount = 1;
+    g.Loans.assign(2, LoanRecord{});
+    LoanRecord& loan = g.Loans[1];
+    loan.MonthTaken = 1;
+    loan.Arrears = TaggedNumber(*Decimal::FromParts(25, true, 1));  // -2.5
+    loan.Rate = 0.25f;
+    loan.VariableRate = kTrue;
+    loan.Balance = 1024.0;
+    loan.MaturityMonth = 14;
+    loan.MonthlyPrincipal = TaggedNumber(0.5);
+    g.PlotName[1][1] = "Caf\xC3\xA9";      // "Café"
+    g.PlotName[6][2] = "\xE2\x82\xAC";     // "€"
+    g.GraphSetCount = 1;
+    GraphSetRecord& set = g.GraphSets[1];
+    set.Name = "Net";
+    set.Items[2][1] = ChartGroupCode::Products;
+    set.Items[2][2] = 5;
+    set.Items[2][3] = ProductCode::FuelOil;
+    set.ShowAtStart = kTrue;
+    set.Count = 2;
+    g.TaxCarry = -1.0;
+    g.LoanCountHistory[1] = 1;
+    return game;
+}
+
+// The file of SmallGame(), field by field.
+HandFile SmallGameFile() {
+    HandFile f;
+    // 1. County maps: x 0..100, y 0..80 with y fastest, 16,362 bytes a county.
+    f.Mark("maps");
+    f.U16(1);   // county 1 (0, 0)
+    f.U16(2);   // (0, 1)
+    f.Zeros(2 * 79);
+    f.Mark("block(1,0)");
+    f.U16(2);   // (1, 0)
+    f.Zeros(16362 - 2 * 82);
+    f.Zeros(16362 * 4);
+    f.Zeros(16362 - 2);
+    f.U16(1);   // county 6 (100, 80), its last block
+    // 2. Plots.
+    for (int c = 1; c <= 6; ++c) {
+        f.Mark("NumPlots" + std::to_string(c));
+        f.U16(2);
+        f.U32(1000u * static_cast<uint32_t>(c));
+        if (c == 1) {
+            f.U32(0x01020304);
+            f.U32(0x3F000000);  // 0.5f
+            f.Mark("SurveyState1");
+            f.U16(0xFFFF);      // Surveyed
+            f.Mark("OwnState1");
+            f.U16(0xFFFF);      // Owned
+            f.U32(200000);
+            f.U32(1);
+            f.U32(5000);
+            f.U32(1200);
+            f.U32(1000000);
+            f.U32(999000);
+            f.Mark("DrillOrder1");
+            f.U32(0);
+            f.Mark("SaleState1");
+            f.U16(0);
+            f.Zeros(42);        // plot 2: every mark written as its unmarked state
+        } else {
+            f.Zeros(84);
+        }
+    }
+    // 3. The month.
+    f.Mark("CurrentMonth");
+    f.U16(1);
+    // 4. Month 1.
+    f.U64(0x412E848000000000);  // Cash 1,000,000
+    f.Mark("CrudeInStockKind");
+    f.Raw({3, 0, 0x40, 0x42, 0x0F, 0x00});  // Int32 1,000,000
+    f.U32(1);
+    f.U32(1);
+    f.Mark("StorageAvailable");
+    f.Raw({14, 0, 4, 0x00, 1, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0});  // Decimal: scale, sign, high, low, middle
+    f.Empty();                                                    // SpareMonthly
+    f.Raw({2, 0, 0, 0});                                          // CrudeExported Int16 0
+    f.Raw({4, 0, 0x00, 0x00, 0xC0, 0x3F});                        // CrudeFromWells(1) Float32 1.5
+    for (int w = 2; w <= 6; ++w) f.Empty();
+    f.Raw({5, 0, 0, 0, 0, 0, 0, 0, 0, 0x40});                     // CrudeFromWells(7) Float64 2
+    f.Raw({2, 0, 7, 0});                                          // CrudeImported
+    f.Raw({3, 0, 0x80, 0xF0, 0xFA, 0x02});                        // CrudeDemand 50,000,000
+    f.U64(0x3FC0000000000000);                                    // ExportPrice 0.125
+    f.U64(0x3FD0000000000000);                                    // ImportPrice 0.25
+    // Products: fuel oil, gasoline, lubricants, kerosene, oil products.
+    const struct {
+        int stock;
+        uint64_t price;
+    } products[] = {{30, 0x4008000000000000}, {20, 0x4000000000000000}, {10, 0x3FF0000000000000},
+                    {50, 0x4014000000000000}, {40, 0x4010000000000000}};
+    for (const auto& product : products) {
+        f.Raw({2, 0, product.stock, 0});
+        f.U64(0);
+        f.U64(product.price);
+        f.Empty();                                 // ToRefine
+        if (product.stock == 20) {
+            f.Raw({2, 0, 5, 0});                   // gasoline's ToSell
+        } else {
+            f.Empty();
+        }
+    }
+    for (uint32_t v = 1; v <= 8; ++v) f.U32(v);    // the facility market in its file order
+    // County history.
+    f.Mark("History");
+    f.U32(3);
+    f.Mark("HistorySaleState");
+    f.U16(2);
+    f.U16(0xFFFF);
+    f.U16(0xFFFE);
+    f.U32(9);
+    f.U32(4);
+    f.U64(0x3FE0000000000000);
+    f.Zeros(26);                                   // plot 2
+    f.U64(0x3FF0000000000000);                     // MaxReserves 1
+    for (int c = 2; c <= 6; ++c) f.Zeros(2 * 26 + 8);
+    f.U32(0x3E000000);                             // InterestRate 0.125
+    f.Mark("CreditRating");
+    f.U16(6);
+    f.U64(0);                                      // TotalDebt
+    f.U64(0x4000000000000000);                     // NetWorth 2
+    f.U64(0);                                      // AvgCrudeCost
+    f.U64(0);                                      // RentDebt
+    f.U16(1);                                      // RentOverdueMonths
+    f.U64(0);
+    f.U64(0x3FE0000000000000);                     // Breakeven of gasoline
+    f.U64(0);
+    f.U64(0);
+    f.U64(0);
+    f.U64(0);                                      // Taxes
+    // 5. Plot values.
+    f.U64(0x3FF0000000000000);
+    f.U64(0x4000000000000000);
+    f.Zeros(16 + 5 * 32);
+    // 6. Start date.
+    f.U64(0x40E0000000000000);                     // 32768
+    // 7. Loans.
+    f.Mark("LoanCount");
+    f.U16(1);
+    f.Mark("MonthTaken");
+    f.U16(1);
+    f.Raw({14, 0, 1, 0x80, 0, 0, 0, 0, 25, 0, 0, 0, 0, 0, 0, 0});  // Arrears -2.5
+    f.U64(0);                                      // MonthlyInterest
+    f.U32(0x3E800000);                             // Rate 0.25
+    f.Mark("VariableRate");
+    f.U16(0xFFFF);
+    f.U64(0x4090000000000000);                     // Balance 1024
+    f.Mark("MaturityMonth");
+    f.U16(14);
+    f.U64(0);                                      // PaymentDue
+    f.Raw({5, 0, 0, 0, 0, 0, 0, 0, 0xE0, 0x3F});   // MonthlyPrincipal Float64 0.5
+    f.U64(0);                                      // ProcessingFee
+    // 8. Plot names, Windows-1252.
+    f.Mark("PlotName1");
+    f.Raw({4, 0, 0, 0, 'C', 'a', 'f', 0xE9});
+    f.U32(0);
+    for (int c = 2; c <= 5; ++c) f.Zeros(8);
+    f.U32(0);
+    f.Raw({1, 0, 0, 0, 0x80});
+    // 9. Graph sets.
+    f.Mark("GraphSetCount");
+    f.U16(1);
+    f.Raw({3, 0, 0, 0, 'N', 'e', 't'});
+    f.Mark("Items");
+    f.Zeros(6);                                    // slot 1: General, Net Worth
+    f.Raw({2, 0, 5, 0, 3, 0});                     // slot 2: Products, Breakeven, fuel oil
+    f.Zeros(4 * 6);
+    f.Mark("ShowAtStart");
+    f.U16(0xFFFF);
+    f.Mark("SetCount");
+    f.U16(2);
+    // 10. Tax carried.
+    f.U64(0xBFF0000000000000);                     // -1
+    // 11. Loan counts.
+    f.Mark("LoanCounts");
+    f.U16(1);
+    f.Mark("End");
+    return f;
+}
+
+TEST(SaveFile, SmallGameWritesTheBytesLaidOutByHand) {
+    const auto game = SmallGame();
+    const HandFile expected = SmallGameFile();
+    const std::vector<uint8_t> actual = EncodeSaveFile(*game);
+    ASSERT_EQ(actual.size(), expected.Bytes.size());
+    for (size_t i = 0; i < actual.size(); ++i) {
+        ASSERT_EQ(actual[i], expected.Bytes[i]) << "first difference at byte " << i;
+    }
+    EXPECT_EQ(actual.size(), ExpectedFileSize(*game));
+}
+
+TEST(SaveFile, SmallGameFileLoadsBackWithTheMarksCleared) {
+    const auto original = SmallGame();
+    auto loaded = GameState::Create();
+    RecordingHost host;
+    const HandFile file = SmallGameFile();
+    const SaveFileResult result = LoadSaveFile(*loaded, file.Bytes, host);
+    ASSERT_TRUE(result.Ok) << result.Message;
+    EXPECT_TRUE(result.Message.empty());
+
+    auto expected = SmallGame();
+    CountyRecord& one = expected->Counties[1];
+    one.SurveyState[2] = SurveyStateCode::NotSurveyed;
+    one.OwnState[2] = OwnStateCode::NotOwned;
+    one.DrillOrder[2] = DrillOrderCode::NoDrillOrder;
+    one.SaleState[2] = SaleStateCode::NotForSale;
+    ExpectSameSavedItems(*expected, *loaded);
+    EXPECT_EQ(loaded->PlotName[1][1], "Caf\xC3\xA9");
+    EXPECT_EQ(loaded->PlotName[6][2], "\xE2\x82\xAC");
+    EXPECT_EQ(loaded->SelectedLoan, 1);
+    EXPECT_EQ(host.Calls, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Round trips
+
+TEST(SaveFile, PlayedGamesComeBackIdenticalWithEveryKind) {
+    for (const int months : {1, 2, 37, 120}) {
+        SCOPED_TRACE("month " + std::to_string(months));
+        const auto original = BuildSampleGame(months, 1000u + static_cast<uint64_t>(months), 2);
+        const std::vector<uint8_t> bytes = EncodeSaveFile(*original);
+        EXPECT_EQ(bytes.size(), ExpectedFileSize(*original));
+
+        // Into an empty game and into another game further on: the saved items are the file's.
+        auto fresh = GameState::Create();
+        auto other = BuildSampleGame(120 - months / 2, 77);
+        RecordingHost host;
+        for (GameState* target : {fresh.get(), other.get()}) {
+            const SaveFileResult result = LoadSaveFile(*target, bytes, host);
+            ASSERT_TRUE(result.Ok) << result.Message;
+            ExpectSameSavedItems(*original, *target);
+            EXPECT_EQ(EncodeSaveFile(*target), bytes);
+        }
+        EXPECT_EQ(host.Calls, 2);
+    }
+}
+
+TEST(SaveFile, SampleGamesHoldEveryKindTheyAreMeantToTest) {
+    // Guards the round trip above against a sample that lost its Decimal or Empty values.
+    const auto game = BuildSampleGame(120, 1120, 2);
+    bool kinds[15] = {};
+    bool negativeDecimal = false;
+    for (int m = 1; m <= 120; ++m) {
+        for (const TaggedNumber* n : {&game->StorageAvailable[m], &game->CrudeInStock[m], &game->SpareMonthly[m]}) {
+            kinds[static_cast<int>(n->Kind())] = true;
+            negativeDecimal |= n->Kind() == TaggedKind::Decimal && n->AsDecimal().IsNegative();
+        }
+    }
+    for (int kind : {0, 2, 3, 4, 5, 14}) EXPECT_TRUE(kinds[kind]) << kind;
+    EXPECT_TRUE(negativeDecimal);
+}
+
+TEST(SaveFile, MapsRunThroughYFastest) {
+    auto game = SmallGame();
+    CountyRecord& county = game->Counties[4];
+    for (int y = 0; y < kMapHeight; ++y)
+        for (int x = 0; x < kMapWidth; ++x) county.BlockAt(x, y) = static_cast<int16_t>(x == y ? 1 : (x + y) % 3);
+    county.BlockAt(100, 0) = 2;
+    county.BlockAt(0, 80) = 1;
+    const std::vector<uint8_t> bytes = EncodeSaveFile(*game);
+    const size_t start = 3 * 16362;
+    for (int x = 0; x < kMapWidth; ++x) {
+        for (int y = 0; y < kMapHeight; ++y) {
+            const size_t at = start + 2 * static_cast<size_t>(y + kMapHeight * x);
+            ASSERT_EQ(bytes[at] | (bytes[at + 1] << 8), county.BlockAt(x, y)) << "block (" << x << ", " << y << ")";
+        }
+    }
+    // (0, 80) is the 81st value of the county, (100, 0) the 8,101st.
+    EXPECT_EQ(bytes[start + 2 * 80], 1);
+    EXPECT_EQ(bytes[start + 2 * 8100], 2);
+}
+
+TEST(SaveFile, TextsAreWindows1252WithUnmappableCharactersAsQuestionMarks) {
+    auto game = SmallGame();
+    game->PlotName[1][2] = "\xC3\xBC\xE2\x80\x94\xE4\xB8\xAD";  // "ü—" and a character 1252 lacks
+    const std::vector<uint8_t> bytes = EncodeSaveFile(*game);
+    const size_t at = SmallGameFile().Marks.at("PlotName1") + 8;
+    const std::vector<uint8_t> expected = {3, 0, 0, 0, 0xFC, 0x97, '?'};
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), bytes.begin() + static_cast<long>(at)));
+    auto loaded = GameState::Create();
+    LoadGameHost host;
+    ASSERT_TRUE(LoadSaveFile(*loaded, bytes, host).Ok);
+    EXPECT_EQ(loaded->PlotName[1][2], "\xC3\xBC\xE2\x80\x94?");
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a load resets and keeps
+
+TEST(SaveFile, LoadResetsWhatTheTurnWouldCarryOverAndKeepsTheRest) {
+    const auto saved = BuildSampleGame(10, 10);
+    const std::vector<uint8_t> bytes = EncodeSaveFile(*saved);
+
+    auto game = BuildSampleGame(50, 50);
+    GameState& g = *game;
+    g.CreditUpgradeCounter = 4;
+    for (int p = 1; p <= 5; ++p)
+        for (int m = 0; m <= 120; ++m) g.ProductCostBasis[p][m] = TaggedNumber(123.0);
+    g.MotherlodeCounty = 3;
+    g.MotherlodePlot = 9;
+    g.WarningCount = 1;
+    g.Warnings[1] = "Old warning";
+    g.CurrentChart[1][1] = ChartGroupCode::Bank;
+    g.GameStartTick = 4242;
+    g.TotalBorrowed = TaggedNumber(5.0);
+    g.GameEnded = kTrue;
+    g.CountyName[2] = "Second";
+    g.Counties[2].SelectedPlot = 7;
+    g.Counties[2].PlotTag[0] = 99;
+    g.Cash[0] = 1000000;
+    g.Cash[60] = 31;
+    g.CrudeMarket[60].CrudeFromWells[0] = TaggedNumber(8.0);
+    g.CrudeMarket[60].CrudeDemand = TaggedNumber(6.0);
+    g.SaveFileName = "/somewhere/old.sav";
+
+    RecordingHost host;
+    const SaveFileResult result = LoadSaveFile(g, bytes, host);
+    ASSERT_TRUE(result.Ok) << result.Message;
+    ExpectSameSavedItems(*saved, g);
+
+    for (int m = 11; m <= 120; ++m) {
+        SCOPED_TRACE(m);
+        const CrudeMarketRecord& crude = g.CrudeMarket[m];
+        EXPECT_TRUE(SameTagged(crude.CrudeImported, TaggedNumber::FromInt16(0)));
+        EXPECT_TRUE(SameTagged(crude.CrudeExported, TaggedNumber::FromInt16(0)));
+        for (int w = 1; w <= 7; ++w) EXPECT_TRUE(crude.CrudeFromWells[w].IsEmpty());
+        EXPECT_EQ(g.FacilityMarket[m].RefineriesBought, 0);
+        EXPECT_EQ(g.FacilityMarket[m].RefineriesSold, 0);
+        EXPECT_EQ(g.FacilityMarket[m].StorageUnitsBought, 0);
+        EXPECT_EQ(g.FacilityMarket[m].StorageUnitsSold, 0);
+    }
+    for (int p = 1; p <= 5; ++p) {
+        for (int m = 0; m <= 120; ++m) {
+            if (m == 10) continue;
+            ASSERT_TRUE(g.ProductCostBasis[p][m].IsEmpty()) << "product " << p << " month " << m;
+        }
+        // At the loaded month the stock the month began with at the saved breakeven.
+        const ProductMonthRecord& product = saved->Product(10, p);
+        const double expected = saved->Breakeven[p][10] * (product.InStock.ToDouble() + product.ToSell.ToDouble());
+        EXPECT_NEAR(g.ProductCostBasis[p][10].ToDouble(), expected, std::abs(expected) * 1e-12 + 1e-9) << p;
+    }
+    EXPECT_EQ(g.CreditUpgradeCounter, 0);
+    EXPECT_EQ(g.SelectedLoan, 1);
+
+    // Unsaved items of the running program stay as they were.
+    EXPECT_EQ(g.MotherlodeCounty, 3);
+    EXPECT_EQ(g.MotherlodePlot, 9);
+    EXPECT_EQ(g.WarningCount, 1);
+    EXPECT_EQ(g.Warnings[1], "Old warning");
+    EXPECT_EQ(g.CurrentChart[1][1], ChartGroupCode::Bank);
+    EXPECT_EQ(g.GameStartTick, 4242);
+    EXPECT_TRUE(SameTagged(g.TotalBorrowed, TaggedNumber(5.0)));
+    EXPECT_EQ(g.GameEnded, kTrue);
+    EXPECT_EQ(g.CountyName[2], "Second");
+    EXPECT_EQ(g.Counties[2].SelectedPlot, 7);
+    EXPECT_EQ(g.Counties[2].PlotTag[0], 99);
+    EXPECT_EQ(g.Cash[0], 1000000);
+    EXPECT_EQ(g.Cash[60], 31);
+    EXPECT_TRUE(SameTagged(g.CrudeMarket[60].CrudeFromWells[0], TaggedNumber(8.0)));
+    EXPECT_TRUE(SameTagged(g.CrudeMarket[60].CrudeDemand, TaggedNumber(6.0)));
+    EXPECT_EQ(g.SaveFileName, "/somewhere/old.sav");
+
+    // The pictures are redrawn once, from the loaded maps.
+    EXPECT_EQ(host.Calls, 1);
+    EXPECT_EQ(host.MonthSeen, 10);
+    EXPECT_EQ(host.NumPlotsSeen, saved->Counties[1].NumPlots);
+}
+
+TEST(SaveFile, LoadSelectsTheFirstLoanOrNone) {
+    const struct {
+        int loans;
+        int16_t selectedBefore;
+        int16_t selectedAfter;
+    } cases[] = {{0, 0, 0}, {0, 3, 0}, {1, 0, 1}, {3, 3, 1}};
+    for (const auto& c : cases) {
+        auto saved = SmallGame();
+        saved->LoanCount = static_cast<int16_t>(c.loans);
+        const LoanRecord loan = saved->Loans[1];
+        saved->Loans.assign(static_cast<size_t>(c.loans) + 1, loan);
+        auto game = BuildSampleGame(5, 5);
+        game->SelectedLoan = c.selectedBefore;
+        LoadGameHost host;
+        ASSERT_TRUE(LoadSaveFile(*game, EncodeSaveFile(*saved), host).Ok);
+        EXPECT_EQ(game->LoanCount, c.loans);
+        EXPECT_EQ(game->Loans.size(), static_cast<size_t>(c.loans) + 1);
+        EXPECT_EQ(game->SelectedLoan, c.selectedAfter) << c.loans << " loans";
+    }
+}
+
+TEST(SaveFile, GraphSetShownIsResetWhenTheLoadedGameHasNoSuchSet) {
+    const struct {
+        int16_t current;
+        int16_t beforeReview;
+        int16_t currentAfter;
+        int16_t beforeReviewAfter;
+    } cases[] = {{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 0, 0, 0}, {20, 3, 0, 0}, {1, 5, 1, 0}, {-1, -2, 0, 0}};
+    for (const auto& c : cases) {
+        auto game = BuildSampleGame(3, 3);
+        game->GraphSetCount = 20;
+        game->CurrentGraphSet = c.current;
+        game->GraphSetBeforeReview = c.beforeReview;
+        LoadGameHost host;
+        ASSERT_TRUE(LoadSaveFile(*game, SmallGameFile().Bytes, host).Ok);  // one graph set
+        EXPECT_EQ(game->GraphSetCount, 1);
+        EXPECT_EQ(game->CurrentGraphSet, c.currentAfter) << c.current;
+        EXPECT_EQ(game->GraphSetBeforeReview, c.beforeReviewAfter) << c.beforeReview;
+        EXPECT_EQ(game->GraphSets[2].Count, 0);
+        EXPECT_TRUE(game->GraphSets[2].Name.empty());
+    }
+}
+
+TEST(SaveFile, MarksAreNeverSavedAndNeverLoadedInAnyCounty) {
+    auto game = BuildSampleGame(4, 4);
+    for (int c = 1; c <= 6; ++c) {
+        game->Counties[c].SurveyState[1] = SurveyStateCode::SurveyMarked;
+        game->Counties[c].OwnState[2] = OwnStateCode::PurchaseMarked;
+        game->Counties[c].DrillOrder[1] = DrillOrderCode::DrillMarked;
+        game->Counties[c].SaleState[2] = SaleStateCode::SaleMarked;
+        // Ordered states are orders and stay.
+        game->Counties[c].SurveyState[3] = SurveyStateCode::SurveyOrdered;
+        game->Counties[c].DrillOrder[3] = 5;
+    }
+    // Marks in the month snapshots are history and are kept.
+    game->CountyHistory[2][1].SurveyState[1] = SurveyStateCode::SurveyMarked;
+    const std::vector<uint8_t> bytes = EncodeSaveFile(*game);
+    auto loaded = GameState::Create();
+    LoadGameHost host;
+    ASSERT_TRUE(LoadSaveFile(*loaded, bytes, host).Ok);
+    for (int c = 1; c <= 6; ++c) {
+        const CountyRecord& county = loaded->Counties[c];
+        EXPECT_EQ(county.SurveyState[1], SurveyStateCode::NotSurveyed) << c;
+        EXPECT_EQ(county.OwnState[2], OwnStateCode::NotOwned) << c;
+        EXPECT_EQ(county.DrillOrder[1], DrillOrderCode::NoDrillOrder) << c;
+        EXPECT_EQ(county.SaleState[2], SaleStateCode::NotForSale) << c;
+        EXPECT_EQ(county.SurveyState[3], SurveyStateCode::SurveyOrdered) << c;
+        EXPECT_EQ(county.DrillOrder[3], 5) << c;
+    }
+    EXPECT_EQ(loaded->CountyHistory[2][1].SurveyState[1], SurveyStateCode::SurveyMarked);
+
+    // A file that does hold marks (another writer's) loads with them cleared.
+    HandFile file = SmallGameFile();
+    PatchU16(file.Bytes, file.Marks.at("SurveyState1"), static_cast<uint16_t>(SurveyStateCode::SurveyMarked));
+    PatchU16(file.Bytes, file.Marks.at("OwnState1"), static_cast<uint16_t>(OwnStateCode::PurchaseMarked));
+    PatchU32(file.Bytes, file.Marks.at("DrillOrder1"), static_cast<uint32_t>(DrillOrderCode::DrillMarked));
+    PatchU16(file.Bytes, file.Marks.at("SaleState1"), static_cast<uint16_t>(SaleStateCode::SaleMarked));
+    ASSERT_TRUE(LoadSaveFile(*loaded, file.Bytes, host).Ok);
+    EXPECT_EQ(loaded->Counties[1].SurveyState[1], SurveyStateCode::NotSurveyed);
+    EXPECT_EQ(loaded->Counties[1].OwnState[1], OwnStateCode::NotOwned);
+    EXPECT_EQ(loaded->Counties[1].DrillOrder[1], DrillOrderCode::NoDrillOrder);
+    EXPECT_EQ(loaded->Counties[1].SaleState[1], SaleStateCode::NotForSale);
+}
+
+TEST(SaveFile, FileEndingAfterTheTaxCarriedLoads) {
+    HandFile file = SmallGameFile();
+    file.Bytes.resize(file.Marks.at("LoanCounts"));
+    auto game = BuildSampleGame(30, 30);
+    RecordingHost host;
+    const SaveFileResult result = LoadSaveFile(*game, file.Bytes, host);
+    ASSERT_TRUE(result.Ok) << result.Message;
+    EXPECT_EQ(game->CurrentMonth, 1);
+    EXPECT_EQ(game->LoanCountHistory[1], 1);  // the month being played holds the loans now held
+    EXPECT_TRUE(SameBits(game->TaxCarry, -1.0));
+    EXPECT_EQ(host.Calls, 1);
+
+    auto longer = BuildSampleGame(9, 9);
+    std::vector<uint8_t> bytes = EncodeSaveFile(*longer);
+    bytes.resize(bytes.size() - 2 * 9);
+    ASSERT_TRUE(LoadSaveFile(*game, bytes, host).Ok);
+    for (int m = 1; m < 9; ++m) EXPECT_EQ(game->LoanCountHistory[m], 0) << m;
+    EXPECT_EQ(game->LoanCountHistory[9], longer->LoanCount);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Damaged files
+
+struct Damage {
+    const char* name;
+    std::function<void(HandFile&)> apply;
+};
+
+std::vector<Damage> DamagedFiles() {
+    auto u16 = [](const char* mark, int value, size_t offset = 0) {
+        return [=](HandFile& f) { PatchU16(f.Bytes, f.Marks.at(mark) + offset, static_cast<uint16_t>(value)); };
+    };
+    auto u32 = [](const char* mark, int64_t value, size_t offset = 0) {
+        return [=](HandFile& f) { PatchU32(f.Bytes, f.Marks.at(mark) + offset, static_cast<uint32_t>(value)); };
+    };
+    return {
+        {"an unknown kind code 1", u16("CrudeInStockKind", 1)},
+        {"an unknown kind code 6", u16("CrudeInStockKind", 6)},
+        {"an unknown kind code 15", u16("CrudeInStockKind", 15)},
+        {"an unknown kind code -1", u16("CrudeInStockKind", -1)},
+        {"a decimal scale of 29", [](HandFile& f) { f.Bytes.at(f.Marks.at("StorageAvailable") + 2) = 29; }},
+        {"a decimal sign byte of 1", [](HandFile& f) { f.Bytes.at(f.Marks.at("StorageAvailable") + 3) = 1; }},
+        {"a decimal sign byte of 0xFF", [](HandFile& f) { f.Bytes.at(f.Marks.at("StorageAvailable") + 3) = 0xFF; }},
+        {"NumPlots 256", u16("NumPlots3", 256)},
+        {"NumPlots 1", u16("NumPlots1", 1)},
+        {"NumPlots -5", u16("NumPlots6", -5)},
+        {"a block above NumPlots", u16("maps", 3)},
+        {"a block above NumPlots in the last county", u16("NumPlots1", 3, -2)},
+        {"a negative block", u16("block(1,0)", -1)},
+        {"CurrentMonth 0", u16("CurrentMonth", 0)},
+        {"CurrentMonth 121", u16("CurrentMonth", 121)},
+        {"a survey state of 1", u16("SurveyState1", 1)},
+        {"an ownership state of -4", u16("OwnState1", -4)},
+        {"a sale state of 5", u16("SaleState1", 5)},
+        {"a drilling order of -2", u32("DrillOrder1", -2)},
+        {"a history sale state of 9", u16("HistorySaleState", 9)},
+        {"a history drilling order of -7", u32("History", -7)},
+        {"a credit rating of 0", u16("CreditRating", 0)},
+        {"a credit rating of 7", u16("CreditRating", 7)},
+        {"LoanCount -1", u16("LoanCount", -1)},
+        {"LoanCount beyond the bytes left", u16("LoanCount", 30000)},
+        {"a loan taken in month 0", u16("MonthTaken", 0)},
+        {"a loan taken after the month played", u16("MonthTaken", 2)},
+        {"a loan maturing the month it was taken", u16("MaturityMonth", 1)},
+        {"a loan maturing before it was taken", u16("MaturityMonth", -3)},
+        {"a variable-rate flag of 1", u16("VariableRate", 1)},
+        {"a negative text length", u32("PlotName1", -1)},
+        {"a huge text length", u32("PlotName1", 0x7FFFFFFF)},
+        {"a text longer than the bytes left by one",
+         [](HandFile& f) {
+             const size_t at = f.Marks.at("PlotName1");
+             PatchU32(f.Bytes, at, static_cast<uint32_t>(f.Bytes.size() - at - 4 + 1));
+         }},
+        {"GraphSetCount 21", u16("GraphSetCount", 21)},
+        {"GraphSetCount -1", u16("GraphSetCount", -1)},
+        {"a graph set of 7 items", u16("SetCount", 7)},
+        {"a graph set of -1 items", u16("SetCount", -1)},
+        {"a show-at-start flag of 1", u16("ShowAtStart", 1)},
+        {"a chart item in group 7", u16("Items", 7)},
+        {"a chart item past its group's items", u16("Items", 5, 2)},
+        {"a product item without a product", u16("Items", 0, 10)},
+        {"a product item of product 6", u16("Items", 6, 10)},
+        {"one trailing byte", [](HandFile& f) { f.Bytes.push_back(0); }},
+        {"a trailing month of loan counts", [](HandFile& f) { f.Raw({1, 0}); }},
+        {"half the loan counts", [](HandFile& f) { f.Bytes.pop_back(); }},
+        {"an empty file", [](HandFile& f) { f.Bytes.clear(); }},
+    };
+}
+
+// A game in play that damaged files are loaded into: each must be refused and leave the game
+// exactly as it was, byte for byte.
+class GameInPlay {
+public:
+    GameInPlay() : game_(BuildSampleGame(6, 6)), rawBefore_(RawBytes(*game_)), fileBefore_(EncodeSaveFile(*game_)) {}
+    ~GameInPlay() { EXPECT_TRUE(EncodeSaveFile(*game_) == fileBefore_) << "the game in memory changed"; }
+
+    void ExpectRefused(const std::vector<uint8_t>& bytes, const std::string& what) {
+        RecordingHost host;
+        const SaveFileResult result = LoadSaveFile(*game_, bytes, host);
+        EXPECT_FALSE(result.Ok) << what;
+        EXPECT_FALSE(result.Message.empty()) << what;
+        EXPECT_EQ(host.Calls, 0) << what;
+        EXPECT_EQ(std::memcmp(game_.get(), rawBefore_.data(), rawBefore_.size()), 0)
+            << what << ": the game in memory changed";
+    }
+
+private:
+    std::unique_ptr<GameState> game_;
+    std::vector<unsigned char> rawBefore_;
+    std::vector<uint8_t> fileBefore_;
+};
+
+TEST(SaveFile, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
+    GameInPlay game;
+    for (const Damage& damage : DamagedFiles()) {
+        HandFile file = SmallGameFile();
+        damage.apply(file);
+        game.ExpectRefused(file.Bytes, damage.name);
+    }
+}
+
+TEST(SaveFile, RefusalsSayWhatIsWrongAndWhere) {
+    const struct {
+        const char* mark;
+        int value;
+        const char* words;
+    } cases[] = {
+        {"NumPlots3", 256, "the number of plots is 256, outside 2 to 255 (the plots, county 3)"},
+        {"GraphSetCount", 21, "the number of graph sets is 21"},
+        {"CrudeInStockKind", 7, "unknown kind code 7 (the company's figures, month 1)"},
+        {"maps", 5, "block (0, 0) belongs to plot 5 of a county of 2 plots (the county maps, county 1)"},
+    };
+    for (const auto& c : cases) {
+        HandFile file = SmallGameFile();
+        PatchU16(file.Bytes, file.Marks.at(c.mark), static_cast<uint16_t>(c.value));
+        auto game = GameState::Create();
+        LoadGameHost host;
+        const SaveFileResult result = LoadSaveFile(*game, file.Bytes, host);
+        ASSERT_FALSE(result.Ok);
+        EXPECT_NE(result.Message.find(c.words), std::string::npos) << result.Message;
+        EXPECT_EQ(result.Message.find("This is not a saved game"), 0u) << result.Message;
+    }
+}
+
+TEST(SaveFile, FilesCutShortAnywhereButAfterTheTaxCarriedAreRefused) {
+    const HandFile file = SmallGameFile();
+    const size_t allowedEnd = file.Marks.at("LoanCounts");
+    std::vector<size_t> cuts;
+    for (const auto& [name, at] : file.Marks) {
+        for (size_t cut : {at - 1, at, at + 1}) {
+            if (cut < file.Bytes.size()) cuts.push_back(cut);
+        }
+    }
+    for (size_t cut = 0; cut < file.Bytes.size(); cut += 4099) cuts.push_back(cut);
+    for (size_t cut = 98172; cut < file.Bytes.size(); cut += 37) cuts.push_back(cut);
+    GameInPlay game;
+    for (size_t cut : cuts) {
+        if (cut == allowedEnd) continue;
+        game.ExpectRefused(std::vector<uint8_t>(file.Bytes.begin(), file.Bytes.begin() + static_cast<long>(cut)),
+                           "cut at " + std::to_string(cut));
+    }
+}
+
+TEST(SaveFile, CountsAreCheckedBeforeAnythingIsAllocated) {
+    // A file that claims 32,767 loans but ends at once is refused before the loan table is sized.
+    HandFile file = SmallGameFile();
+    PatchU16(file.Bytes, file.Marks.at("LoanCount"), 32767);
+    file.Bytes.resize(file.Marks.at("LoanCount") + 2);
+    auto game = GameState::Create();
+    LoadGameHost host;
+    const SaveFileResult result = LoadSaveFile(*game, file.Bytes, host);
+    ASSERT_FALSE(result.Ok);
+    EXPECT_NE(result.Message.find("the number of loans is 32767"), std::string::npos) << result.Message;
+}
+
+}  // namespace
+}  // namespace gusherton
