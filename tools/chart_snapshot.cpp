@@ -24,13 +24,12 @@
 namespace {
 
 bool Save(gusherton::QtChartControl& chart, const QString& path, int scale) {
-  chart.Sync();
   QImage image(chart.size() * scale, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  chart.render(&painter, QRectF(0, 0, image.width(), image.height()), chart.rect());
+  chart.RenderTo(painter, QRectF(0, 0, image.width(), image.height()));
   painter.end();
   if (!image.save(path, "PNG")) {
     std::fprintf(stderr, "chart_snapshot: cannot write %s\n", path.toLocal8Bit().constData());
