@@ -82,5 +82,3 @@ BENCHMARK(BM_OneTurn);
 
 }  // namespace
 }  // namespace gusherton
-
-BENCHMARK_MAIN();
