@@ -1,5 +1,5 @@
 // Writes the six county maps of one new game, in all five map types, to PNG files for a visual check:
-//   map_snapshot <output folder> [seed]
+//   map_snapshot <output folder> [seed] [data folder with the word lists]
 // Files: county<c>_type<t>.png (cell size 4, outlines drawn, some plots surveyed, owned, selected
 // and marked the way play leaves them), county<c>_picture.png (the small county picture), and the
 // contact sheets sheet_type<t>.png (all six counties side by side) and sheet_pictures.png.
@@ -13,35 +13,21 @@
 #include <vector>
 
 #include "landplot/landplot.h"
+#include "landplot/landplot_library.h"
+#include "state/game_state.h"
+#include "state/new_game.h"
+#include "state/random_source.h"
 #include "png_writer.h"
 
 using namespace gusherton;
 
 namespace {
 
-// Plot economics roughly as a new game deals them, so the value maps have something to show.
-void FillEconomics(CountyRecord& r, PlotRandom& random, int county) {
-    for (int p = 0; p <= r.NumPlots; ++p) {
-        const auto i = static_cast<size_t>(p);
-        const int acres = CalculateArea(static_cast<int16_t>(p), r);
-        r.StrikePct[i] = static_cast<float>((random.Below(7000) * 0.8 + 2500) / 10000);
-        r.LandValue[i] = static_cast<int32_t>((random.Below(4500) + 500) * acres * 0.8);
-        r.InitialReserves[i] = static_cast<int32_t>((random.Below(95000) + 5000) * static_cast<double>(acres) * 0.8);
-        r.ReservesRemaining[i] = r.InitialReserves[i];
-        r.CostPerWell[i] = random.Below(400) * 100 + 40000;
-        const double k = std::nearbyint(std::pow(80000.0 / r.CostPerWell[i], 6));
-        r.PumpingRate[i] = static_cast<int32_t>((random.Below(2000) + 15000) * k);
-        r.SurveyState[i] = random.Uniform() < 0.45 ? SurveyStateCode::Surveyed : SurveyStateCode::NotSurveyed;
-    }
-    if (county == 1) {
-        r.SurveyState[1] = SurveyStateCode::Surveyed;
-        r.OwnState[1] = OwnStateCode::Owned;
-        r.LandValue[1] = 200000;
-        r.InitialReserves[1] = r.ReservesRemaining[1] = 39200000;
-        r.PumpingRate[1] = 196000;
-        r.Wells[1] = 1;
-    }
-    // A few owned plots, one sold, one depleted, and a struck motherlode in county 3.
+// Play states on top of a new game: surveys, a few purchases, a sold and a depleted plot, a struck
+// motherlode, and the selection and marks the land-plot screen leaves during an operation.
+void AddPlayStates(CountyRecord& r, PlotRandom& random, int county, const GameState& game) {
+    for (int p = 2; p <= r.NumPlots; ++p)
+        if (random.Uniform() < 0.45) r.SurveyState[p] = SurveyStateCode::Surveyed;
     for (int p = 3; p <= r.NumPlots; p += 17) {
         r.SurveyState[p] = SurveyStateCode::Surveyed;
         r.OwnState[p] = OwnStateCode::Owned;
@@ -52,20 +38,21 @@ void FillEconomics(CountyRecord& r, PlotRandom& random, int county) {
         r.SurveyState[9] = SurveyStateCode::Surveyed;
         r.ReservesRemaining[9] = 0;
     }
-    if (county == 3 && r.NumPlots > 20) {
-        r.SurveyState[20] = SurveyStateCode::Surveyed;
-        r.InitialReserves[20] = r.ReservesRemaining[20] = 1000000000;
-        r.PumpingRate[20] = 10000000;
-        r.StrikePct[20] = 1.0f;
+    if (county == game.MotherlodeCounty) {
+        const int p = game.MotherlodePlot;
+        r.SurveyState[p] = SurveyStateCode::Surveyed;
+        r.OwnState[p] = OwnStateCode::Owned;
+        r.InitialReserves[p] = r.ReservesRemaining[p] = 1000000000;
+        r.PumpingRate[p] = 10000000;
+        r.StrikePct[p] = 1.0f;
     }
-    // Selection and marks as the land-plot screen leaves them during an operation.
     r.SelectedPlot = static_cast<int16_t>(std::min<int>(5, r.NumPlots));
     if (r.NumPlots > 14) {
         r.SurveyState[12] = SurveyStateCode::SurveyMarked;
         r.SurveyState[13] = SurveyStateCode::Surveyed;
         r.OwnState[13] = OwnStateCode::PurchaseMarked;
-        r.SurveyState[14] = SurveyStateCode::SurveyMarked;
-        r.OwnState[14] = OwnStateCode::PurchaseMarked;
+        r.SurveyState[14] = SurveyStateCode::Surveyed;
+        r.OwnState[14] = OwnStateCode::Owned;
         r.DrillOrder[14] = DrillOrderCode::DrillMarked;
         r.SaleState[14] = SaleStateCode::SaleMarked;
     }
@@ -89,15 +76,24 @@ int main(int argc, char** argv) {
     const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     std::filesystem::create_directories(folder);
 
-    Landplot library;
-    library.YoRandomize(seed);
-    PlotRandom economics(seed + 99);
+    auto game = GameState::Create();
+    SeededRandomSource random(seed);
+    LandplotLibrary library(seed);
+    NewGameHost host;
+    NewGameSettings settings;
+    settings.DataFolder = argc > 3 ? std::filesystem::path(argv[3]) : std::filesystem::path(GUSHERTON_SOURCE_DIR) / "assets";
+    try {
+        InitializeNewGame(*game, random, library, host, settings);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    PlotRandom play(seed + 99);
     std::vector<CountyRecord> counties(7);
     for (int c = 1; c <= 6; ++c) {
-        counties[static_cast<size_t>(c)] = CountyRecord{};
-        library.CreateCounty(static_cast<int16_t>(c), counties[static_cast<size_t>(c)]);
-        FillEconomics(counties[static_cast<size_t>(c)], economics, c);
-        std::printf("county %d: %d plots\n", c, counties[static_cast<size_t>(c)].NumPlots);
+        counties[static_cast<size_t>(c)] = game->Counties[c];
+        AddPlayStates(counties[static_cast<size_t>(c)], play, c, *game);
+        std::printf("county %d: %d plots, e.g. %s\n", c, counties[static_cast<size_t>(c)].NumPlots, game->PlotName[c][2].c_str());
     }
 
     const int gap = 8;

@@ -1,0 +1,32 @@
+#pragma once
+// The plot library as the new game reaches it.
+
+#include <cstdint>
+#include <optional>
+
+#include "landplot/landplot.h"
+#include "state/new_game.h"
+
+namespace gusherton {
+
+class LandplotLibrary : public PlotLibrary {
+public:
+    // With a seed, YoRandomize seeds the library from it (repeatable counties); without, from the clock.
+    explicit LandplotLibrary(std::optional<uint64_t> seed = std::nullopt) : seed_(seed) {}
+
+    void YoRandomize() override {
+        if (seed_) library_.YoRandomize(*seed_);
+        else library_.YoRandomize();
+    }
+    void CreateCounty(int16_t county, CountyRecord& record) override { library_.CreateCounty(county, record); }
+    void DrawDarkGrid(PixelSurface surface, int16_t mapType, int16_t cellSize, const CountyRecord& record) override {
+        gusherton::DrawDarkGrid(surface, mapType, cellSize, record);
+    }
+    int32_t CalculateArea(int16_t plot, const CountyRecord& record) override { return gusherton::CalculateArea(plot, record); }
+
+private:
+    std::optional<uint64_t> seed_;
+    Landplot library_;
+};
+
+}  // namespace gusherton
