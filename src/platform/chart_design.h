@@ -59,7 +59,9 @@ ChartDesign ChartDesignFor(int chartNumber);
 // Gives a new chart the rows and values its design shows before the game first fills it.
 void ApplyInitialData(const ChartDesign& design, ChartState& state);
 
-// The series (1 based) whose legend row holds the point, or 0 when no row does.
+// The series (1 based) whose legend row holds the point, or 0 when no row does. The trend charts of the
+// five trading screens test their clicks against these rows; the bank's rate chart draws its one entry
+// in such a row too, but its clicks do nothing with it.
 int LegendRowAt(const ChartDesign& design, double xTwips, double yTwips);
 
 // Colours of the chart's background, plot, grid and text, shared by every chart.

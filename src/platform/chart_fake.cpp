@@ -138,7 +138,10 @@ void FakeChartControl::SetVisible(bool visible) {
 }
 
 void FakeChartControl::ClickUp(int button, int shift, float xTwips, float yTwips) {
-  if (handler_) handler_(ChartMouseEvent{button, shift, xTwips, yTwips});
+  if (!handler_) return;
+  // A copy, so that a handler that replaces the handler does not destroy the one running.
+  const ChartMouseUpHandler handler = handler_;
+  handler(ChartMouseEvent{button, shift, xTwips, yTwips});
 }
 
 }  // namespace gusherton

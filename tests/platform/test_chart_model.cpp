@@ -205,6 +205,16 @@ class ChartModelTest : public QObject {
     QCOMPARE(seen[0].Shift, kShiftKey);
     QCOMPARE(seen[0].X, 8400.0F);
     QCOMPARE(seen[0].Y, 700.0F);
+
+    // A handler may switch itself off while it runs.
+    int calls = 0;
+    chart.SetMouseUpHandler([&](const ChartMouseEvent&) {
+      ++calls;
+      chart.SetMouseUpHandler({});
+    });
+    chart.ClickUp(kMouseLeft, 0, 0, 0);
+    chart.ClickUp(kMouseLeft, 0, 0, 0);
+    QCOMPARE(calls, 1);
   }
 
   // The rows a trend chart's click is tested against, edge by edge (bounds inclusive).
