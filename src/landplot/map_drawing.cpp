@@ -34,8 +34,6 @@ uint32_t ToPixel(Rgb c) {
     return 0xFF000000u | (channel(c.R) << 16) | (channel(c.G) << 8) | channel(c.B);
 }
 
-Rgb Scale(Rgb c, double f) { return Rgb{c.R * f, c.G * f, c.B * f}; }
-
 Rgb Mix(Rgb a, Rgb b, double t) { return Rgb{a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t}; }
 
 // A three-stop colour ramp for t in 0..1.
@@ -93,10 +91,13 @@ uint32_t Hash(uint32_t x) {
     return x;
 }
 
-// A value in [-1, 1] fixed for a pixel position.
-double Grain(int px, int py, uint32_t salt) {
-    const uint32_t h = Hash(static_cast<uint32_t>(px) * 0x9E3779B1u ^ Hash(static_cast<uint32_t>(py) + salt));
-    return (h & 0xFFFF) / 32767.5 - 1.0;
+// The part of a pixel's grain that depends on its row.
+uint32_t RowGrain(int py, uint32_t salt) { return Hash(static_cast<uint32_t>(py) + salt); }
+
+// A grain value in -32768..32767 fixed for a pixel position (its column and its row's grain).
+int Grain(int px, uint32_t rowGrain) {
+    const uint32_t h = Hash(static_cast<uint32_t>(px) * 0x9E3779B1u ^ rowGrain);
+    return static_cast<int>(h & 0xFFFFu) - 32768;
 }
 
 // --- Per-plot paint -----------------------------------------------------------------------------
@@ -246,22 +247,41 @@ std::array<PlotPaint, kPlotSlots> PaintPlots(int16_t mapType, const CountyRecord
     return paint;
 }
 
-uint32_t TexturedPixel(const PlotPaint& paint, int px, int py) {
-    double f = 1.0;
+// Brightness factors in 1/1024ths.
+constexpr int kUnit = 1024;
+constexpr int kSeamShade = 563;  // 0.55: the dark seam along a plot's edge
+
+// The texture's brightness factor at a pixel; `row` and `coarseRow` are the row grains of its
+// row and of its row's coarse (3 x 3 pixel) grain.
+int TextureFactor(const PlotPaint& paint, int px, int py, uint32_t row, uint32_t coarseRow) {
     switch (paint.Kind) {
-        case Texture::Plain: f = 1.0 + 0.035 * Grain(px, py, paint.Salt); break;
-        case Texture::Furrows: f = ((py / 2) % 2 == 0 ? 1.06 : 0.92) + 0.03 * Grain(px, py, paint.Salt); break;
-        case Texture::FurrowsDown: f = ((px / 2) % 2 == 0 ? 1.06 : 0.92) + 0.03 * Grain(px, py, paint.Salt); break;
-        case Texture::Canopy: f = 1.0 + 0.13 * Grain(px / 3, py / 3, paint.Salt) + 0.04 * Grain(px, py, paint.Salt); break;
+        case Texture::Plain: return kUnit + ((Grain(px, row) * 36) >> 15);
+        case Texture::Furrows: return ((py & 2) == 0 ? 1085 : 942) + ((Grain(px, row) * 31) >> 15);
+        case Texture::FurrowsDown: return ((px & 2) == 0 ? 1085 : 942) + ((Grain(px, row) * 31) >> 15);
+        case Texture::Canopy: return kUnit + ((Grain(px / 3, coarseRow) * 133) >> 15) + ((Grain(px, row) * 41) >> 15);
         case Texture::Scrub: {
-            const double g = Grain(px, py, paint.Salt);
-            f = g > 0.78 ? 1.22 : 1.0 + 0.03 * g;
-            break;
+            const int g = Grain(px, row);
+            return g > 25559 ? 1249 : kUnit + ((g * 31) >> 15);  // sparse light speckles
         }
-        case Texture::Hatched: f = ((px + py) % 6 == 0) ? 1.14 : 1.0 + 0.02 * Grain(px, py, paint.Salt); break;
-        case Texture::Empty: f = 1.0; break;
+        case Texture::Hatched: return (px + py) % 6 == 0 ? 1167 : kUnit + ((Grain(px, row) * 20) >> 15);
+        case Texture::Empty: break;
     }
-    return ToPixel(Scale(paint.Base, f));
+    return kUnit;
+}
+
+// A base colour as whole channels, for fast shading.
+struct Channels {
+    int R, G, B;
+};
+
+Channels ChannelsOf(Rgb c) {
+    const uint32_t p = ToPixel(c);
+    return Channels{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+}
+
+uint32_t Shade(const Channels& c, int factor) {
+    auto channel = [factor](int v) { return static_cast<uint32_t>(std::min(255, (v * factor + kUnit / 2) >> 10)); };
+    return 0xFF000000u | (channel(c.R) << 16) | (channel(c.G) << 8) | channel(c.B);
 }
 
 // --- Geometry -----------------------------------------------------------------------------------
@@ -371,7 +391,10 @@ void DrawDarkGrid(PixelSurface surface, int16_t mapType, int16_t cellSize, const
     const int size = cellSize;
     const int numPlots = PlotCount(record);
     const auto paint = PaintPlots(mapType, record);
+    std::array<Channels, kPlotSlots> channels{};
+    for (int p = 1; p <= numPlots; ++p) channels[static_cast<size_t>(p)] = ChannelsOf(paint[static_cast<size_t>(p)].Base);
     const PlotPaint nothing{FromHex(kNoPlotLand), Texture::Empty, 0};
+    const Channels nothingChannels = ChannelsOf(nothing.Base);
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
             const BlockPixels b = Clip(surface, x, y, size);
@@ -379,17 +402,20 @@ void DrawDarkGrid(PixelSurface surface, int16_t mapType, int16_t cellSize, const
             const int value = record.BlockAt(x, y);
             const bool plot = IsPlot(value, numPlots);
             const PlotPaint& p = plot ? paint[static_cast<size_t>(value)] : nothing;
+            const Channels& c = plot ? channels[static_cast<size_t>(value)] : nothingChannels;
             const Surroundings around = Around(record, x, y);
             const bool edge = plot && AnyOther(around);
             for (int v = b.V0; v < b.V1; ++v) {
+                const int py = b.Y0 + v;
+                const uint32_t rowGrain = RowGrain(py, p.Salt);
+                const uint32_t coarseGrain = p.Kind == Texture::Canopy ? RowGrain(py / 3, p.Salt) : 0;
+                uint32_t* row = &surface.At(b.X0, py);
                 for (int u = b.U0; u < b.U1; ++u) {
-                    const int px = b.X0 + u;
-                    const int py = b.Y0 + v;
-                    uint32_t c = TexturedPixel(p, px, py);
+                    int factor = TextureFactor(p, b.X0 + u, py, rowGrain, coarseGrain);
                     // A faint dark seam along each plot's own edge marks the boundaries even
                     // where no outline is drawn (the small county pictures).
-                    if (edge && EdgeDistance(around, u, v, size) == 0) c = ToPixel(Scale(FromHex(c & 0xFFFFFFu), 0.55));
-                    surface.At(px, py) = c;
+                    if (edge && EdgeDistance(around, u, v, size) == 0) factor = (factor * kSeamShade) >> 10;
+                    row[u] = Shade(c, factor);
                 }
             }
         }
