@@ -17,13 +17,14 @@ namespace gusherton {
 
 namespace {
 
-// espeak-ng keeps one synthesiser per process: it is started with the first engine and ended with
-// the last, and every call into it holds this lock.
+// espeak-ng keeps one synthesiser per process. It is started with the first engine and kept for
+// the rest of the run (ending it and starting it again can hang inside the library); every call
+// into it holds this lock.
 QMutex& EspeakMutex() {
   static QMutex mutex;
   return mutex;
 }
-int gEspeakUsers = 0;
+bool gEspeakTried = false;
 int gEspeakSampleRate = 0;
 
 struct SynthTarget {
@@ -43,22 +44,15 @@ int SynthCallback(short* wav, int numSamples, espeak_EVENT* events) {
   return 0;
 }
 
-int AcquireEspeak() {
+int StartEspeak() {
   QMutexLocker lock(&EspeakMutex());
-  if (gEspeakUsers++ == 0) {
+  if (!gEspeakTried) {
+    gEspeakTried = true;
     const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     gEspeakSampleRate = rate > 0 ? rate : 0;
     if (gEspeakSampleRate > 0) espeak_SetSynthCallback(SynthCallback);
   }
   return gEspeakSampleRate;
-}
-
-void ReleaseEspeak() {
-  QMutexLocker lock(&EspeakMutex());
-  if (--gEspeakUsers == 0 && gEspeakSampleRate > 0) {
-    espeak_Terminate();
-    gEspeakSampleRate = 0;
-  }
 }
 
 struct ModeEntry {
@@ -125,7 +119,7 @@ class EspeakWorker final : public QObject {
 };
 
 EspeakSpeechEngine::EspeakSpeechEngine(QObject* parent) : SpeechEngine(parent) {
-  sampleRate_ = AcquireEspeak();
+  sampleRate_ = StartEspeak();
   worker_ = new EspeakWorker(&generation_);
   worker_->moveToThread(&thread_);
   connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
@@ -142,7 +136,6 @@ EspeakSpeechEngine::~EspeakSpeechEngine() {
   ReleaseOutput();
   thread_.quit();
   thread_.wait();
-  ReleaseEspeak();
 }
 
 int EspeakSpeechEngine::FindMode(const QString& attributes) {
@@ -170,6 +163,7 @@ bool EspeakSpeechEngine::SetVolume(int left, int right) {
 
 bool EspeakSpeechEngine::Speak(const QString& text) {
   if (!IsWorking()) return false;
+  if (text.trimmed().isEmpty()) return true;  // nothing to say: no audio, no events
   ++pending_;
   const quint64 generation = generation_.load();
   QMetaObject::invokeMethod(worker_, [worker = worker_, generation, text] { worker->Synthesize(generation, text); },
