@@ -41,7 +41,8 @@ class HttpTransfer : public QObject {
   // "http://host:port". Applies to the next request.
   virtual void SetProxy(TransferAccess access, const QString& proxyName) = 0;
   // Starts a GET of url (http or https). False, and no request, while another request is still
-  // executing. A url or proxy that cannot be used is reported as a failed request.
+  // executing. A url or proxy that cannot be used is reported as a failed request, and so is a
+  // reply with an HTTP error status (400 and above): its error page is never given as the reply.
   virtual bool Execute(const QString& url) = 0;
   virtual bool StillExecuting() const = 0;
   // Abandons the request. It reports kTransferError with kResponseCancelled before Cancel returns;
