@@ -140,23 +140,17 @@ class Writer {
 public:
     static constexpr bool kReading = false;
 
-    explicit Writer(std::vector<uint8_t>& out) : out_(out) {}
+    explicit Writer(std::vector<uint8_t>& out) : out_(out), size_(out.size()) {}
+    // Drops the room grown beyond the bytes written.
+    void Finish() { out_.resize(size_); }
 
     void At(const char*, int = 0, int = 0, int = 0, const char* = nullptr) {}
     void Require(bool, const char*, long long) {}
 
-    void U8(uint8_t v) { out_.push_back(v); }
-    void U16(uint16_t v) {
-        out_.push_back(static_cast<uint8_t>(v));
-        out_.push_back(static_cast<uint8_t>(v >> 8));
-    }
-    void U32(uint32_t v) {
-        for (int i = 0; i < 4; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    }
-    void U64(uint64_t v) {
-        for (int i = 0; i < 8; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    }
-
+    void U8(uint8_t v) { *Room(1) = v; }
+    void U16(uint16_t v) { Store(v, 2); }
+    void U32(uint32_t v) { Store(v, 4); }
+    void U64(uint64_t v) { Store(v, 8); }
     void I16(int16_t v) { U16(static_cast<uint16_t>(v)); }
     void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
     void F32(float v) { U32(std::bit_cast<uint32_t>(v)); }
@@ -199,7 +193,7 @@ public:
         const std::string bytes = Utf8ToCp1252(text);
         if (bytes.size() > static_cast<size_t>(INT32_MAX)) throw UnsavableGame("a text is too long");
         I32(static_cast<int32_t>(bytes.size()));
-        out_.insert(out_.end(), bytes.begin(), bytes.end());
+        if (!bytes.empty()) std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
     }
 
     void LoanCount(const GameState& game) {
@@ -212,7 +206,20 @@ public:
     }
 
 private:
+    // The next n bytes of the file, growing the buffer when they do not fit.
+    uint8_t* Room(size_t n) {
+        if (size_ + n > out_.size()) out_.resize(std::max(2 * out_.size(), size_ + n + 4096));
+        uint8_t* p = out_.data() + size_;
+        size_ += n;
+        return p;
+    }
+    void Store(uint64_t v, int width) {
+        uint8_t* p = Room(static_cast<size_t>(width));
+        for (int i = 0; i < width; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+    }
+
     std::vector<uint8_t>& out_;
+    size_t size_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -690,7 +697,9 @@ void ApplyLoadedGame(GameState& to, GameState& from) noexcept {
             GraphSetRecord& dst = to.GraphSets[s];
             GraphSetRecord& src = from.GraphSets[s];
             dst.Name.swap(src.Name);
-            std::memcpy(dst.Items, src.Items, sizeof dst.Items);
+            for (int slot = 1; slot <= kChartSlots; ++slot) {
+                for (int column = 1; column <= 3; ++column) dst.Items[slot][column] = src.Items[slot][column];
+            }
             dst.ShowAtStart = src.ShowAtStart;
             dst.Count = src.Count;
         } else {
@@ -852,15 +861,14 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::vector<uint8
     return std::nullopt;
 }
 
-// Parses and checks `bytes`, then replaces the game; the reason on failure.
-std::optional<std::string> Load(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host) {
-    std::unique_ptr<GameState> loaded;
+// Parses and checks `bytes` in `scratch`, then replaces the game; the reason on failure.
+std::optional<std::string> Load(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host,
+                                GameState& scratch) {
     try {
-        loaded = GameState::Create();
         Reader reader(bytes);
-        TransferSections(reader, *loaded);
-        ReadLoanCounts(reader, *loaded);
-        RebuildCostBasis(*loaded);
+        TransferSections(reader, scratch);
+        ReadLoanCounts(reader, scratch);
+        RebuildCostBasis(scratch);
     } catch (const BadSaveFile& bad) {
         return bad.Detail;
     } catch (const std::bad_alloc&) {
@@ -868,19 +876,30 @@ std::optional<std::string> Load(GameState& game, std::span<const uint8_t> bytes,
     } catch (const std::exception& error) {
         return std::string(error.what());
     }
-    ApplyLoadedGame(game, *loaded);
+    ApplyLoadedGame(game, scratch);
     host.RedrawCountyPictures(game);
     return std::nullopt;
+}
+
+// The same, in a new game.
+std::optional<std::string> Load(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host) {
+    std::unique_ptr<GameState> scratch;
+    try {
+        scratch = GameState::Create();
+    } catch (const std::bad_alloc&) {
+        return std::string("there is not enough memory to read it");
+    }
+    return Load(game, bytes, host, *scratch);
 }
 
 }  // namespace
 
 std::vector<uint8_t> EncodeSaveFile(const GameState& game) {
     std::vector<uint8_t> bytes;
-    bytes.reserve(200000);
     Writer writer(bytes);
     TransferSections(writer, game);
     for (int m = 1; m <= game.CurrentMonth; ++m) writer.I16(game.LoanCountHistory[m]);
+    writer.Finish();
     return bytes;
 }
 
@@ -904,6 +923,15 @@ SaveFileResult SaveGame(const GameState& game) { return SaveGame(game, std::file
 
 SaveFileResult LoadSaveFile(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host) {
     if (auto failure = Load(game, bytes, host)) {
+        return SaveFileResult::Failure("This is not a saved game that can be loaded: " + *failure +
+                                       ". The game in play is unchanged.");
+    }
+    return SaveFileResult::Success();
+}
+
+SaveFileResult LoadSaveFile(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host, GameState& scratch) {
+    if (&scratch == &game) return SaveFileResult::Failure("The saved game cannot be read into the game in play.");
+    if (auto failure = Load(game, bytes, host, scratch)) {
         return SaveFileResult::Failure("This is not a saved game that can be loaded: " + *failure +
                                        ". The game in play is unchanged.");
     }

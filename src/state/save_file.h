@@ -66,6 +66,11 @@ SaveFileResult SaveGame(const GameState& game);
 // and finally the host redraws the county pictures. On failure `game` is untouched.
 SaveFileResult LoadSaveFile(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host);
 
+// The same, parsing into `scratch` instead of a new game, for callers that load many files in a
+// row (the fuzzer). Whatever `scratch` held beforehand plays no part: the parse writes every item
+// that is then moved into `game`. `scratch` is left holding leftovers and must not be `game`.
+SaveFileResult LoadSaveFile(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host, GameState& scratch);
+
 // Reads the file at `path` and loads it as LoadSaveFile does.
 SaveFileResult LoadGame(GameState& game, const std::filesystem::path& path, LoadGameHost& host);
 // The same, from game.SaveFileName.

@@ -51,7 +51,7 @@ public:
 
     std::string Name() {
         static const char* const kWords[] = {"Red",  "Dusty", "Mesa",   "Caf\xC3\xA9", "Creek", "Ol\xC3\xA9",
-                                             "Hill", "Big",   "Tank",   "\xE2\x82\xAC" "Gap", "Ridge", "Flat"};
+                                             "Hill", "Big",   "Tank",   "\xE2\x82\xACGap", "Ridge", "Flat"};
         if (Chance(0.03)) return std::string();
         std::string name = kWords[Between(0, 11)];
         name += ' ';
@@ -70,16 +70,17 @@ inline int16_t SomeOf(SampleRandom& random, std::initializer_list<int16_t> value
 }
 
 // A game played to `months` (1..120), filled at random from `seed`. County plot counts run from
-// `minPlots` up to 255 (one county always has exactly 255 and one exactly 2 when minPlots is 2).
-inline std::unique_ptr<GameState> BuildSampleGame(int months, uint64_t seed, int minPlots = 40) {
+// `minPlots` to `maxPlots`; county 2 has exactly `maxPlots` and county 5 exactly `minPlots`.
+inline std::unique_ptr<GameState> BuildSampleGame(int months, uint64_t seed, int minPlots = 40,
+                                                  int maxPlots = kMaxPlots) {
     SampleRandom random(seed);
     auto game = GameState::Create();
     GameState& g = *game;
 
     for (int c = 1; c <= kCountyCount; ++c) {
         CountyRecord& county = g.Counties[c];
-        int plots = random.Between(minPlots, 200);
-        if (c == 2) plots = kMaxPlots;
+        int plots = random.Between(minPlots, maxPlots);
+        if (c == 2) plots = maxPlots;
         if (c == 5) plots = minPlots;
         county.NumPlots = static_cast<int16_t>(plots);
         county.MaxReserves = random.Between(1000000, 90000000);

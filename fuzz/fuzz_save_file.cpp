@@ -1,0 +1,56 @@
+// Loads arbitrary bytes as a saved game. A file that is refused must come with a message and leave
+// the game as it was; a file that loads must save again to bytes that load back to the same bytes.
+//
+// The games live from one input to the next, and every load parses into one scratch game kept for
+// the whole run: making a new several-megabyte game for each input costs fresh pages under the
+// sanitizers, which would slow the fuzzer twentyfold. The loader's result never depends on what
+// its scratch held before, and the games carried between inputs hold leftovers of earlier inputs,
+// which the round trip below would expose if a load let any of them through.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "state/game_state.h"
+#include "state/save_file.h"
+
+namespace {
+
+[[noreturn]] void Fault(const char* what, const std::string& detail = {}) {
+    std::fprintf(stderr, "save-file fuzz fault: %s %s\n", what, detail.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace gusherton;
+    static std::unique_ptr<GameState> game = GameState::Create();
+    static std::unique_ptr<GameState> again = GameState::Create();
+    static std::unique_ptr<GameState> scratch = GameState::Create();
+    LoadGameHost host;
+
+    // The game in play is whatever the last accepted input left; a refusal must not touch it.
+    const int16_t monthBefore = game->CurrentMonth;
+    const int16_t loansBefore = game->LoanCount;
+    const int16_t plotsBefore = game->Counties[1].NumPlots;
+    const SaveFileResult result = LoadSaveFile(*game, std::span<const uint8_t>(data, size), host, *scratch);
+    if (!result.Ok) {
+        if (result.Message.empty()) Fault("a refusal without a message");
+        if (game->CurrentMonth != monthBefore || game->LoanCount != loansBefore ||
+            game->Counties[1].NumPlots != plotsBefore) {
+            Fault("a refused file changed the game");
+        }
+        return 0;
+    }
+
+    const std::vector<uint8_t> first = EncodeSaveFile(*game);
+    const SaveFileResult reload = LoadSaveFile(*again, first, host, *scratch);
+    if (!reload.Ok) Fault("a saved game was refused:", reload.Message);
+    if (EncodeSaveFile(*again) != first) Fault("a saved game did not load back to the same bytes");
+    return 0;
+}

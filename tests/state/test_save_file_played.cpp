@@ -1,0 +1,140 @@
+// Saving and loading real games: a new game, and games played for months by the turn.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "state/game_state.h"
+#include "state/random_source.h"
+#include "state/save_file.h"
+#include "state/test_save_file_checks.h"
+#include "state/test_save_file_played.h"
+#include "turn/advance_turn.h"
+#include "turn/turn_host.h"
+
+namespace gusherton {
+namespace {
+
+using namespace save_checks;
+using played_games::NewGame;
+using played_games::PlayedGame;
+
+int PlotCount(const GameState& game) {
+    int plots = 0;
+    for (int c = 1; c <= kCountyCount; ++c) plots += game.Counties[c].NumPlots;
+    return plots;
+}
+
+size_t NameCharacters(const GameState& game) {
+    size_t characters = 0;
+    for (int c = 1; c <= kCountyCount; ++c)
+        for (int p = 1; p <= game.Counties[c].NumPlots; ++p) characters += CharacterCount(game.PlotName[c][p]);
+    return characters;
+}
+
+TEST(SaveFilePlayed, NewGameComesBackIdentical) {
+    const auto game = NewGame(11);
+    const std::vector<uint8_t> bytes = EncodeSaveFile(*game);
+    auto fresh = GameState::Create();
+    auto other = NewGame(12);
+    RecordingHost host;
+    for (GameState* target : {fresh.get(), other.get()}) {
+        const SaveFileResult result = LoadSaveFile(*target, bytes, host);
+        ASSERT_TRUE(result.Ok) << result.Message;
+        ExpectSameSavedItems(*game, *target);
+        EXPECT_EQ(EncodeSaveFile(*target), bytes);
+    }
+}
+
+TEST(SaveFilePlayed, NewGameFileSizeFollowsFromItsPlotsAndNames) {
+    // Month 1 of a new game holds crude and storage as Int32, crude orders and product stocks as
+    // Int16, and everything else tagged Empty: 98,594 bytes, 88 a plot, one a name character.
+    for (const uint64_t seed : {1u, 2u, 3u}) {
+        const auto game = NewGame(seed);
+        const size_t size = EncodeSaveFile(*game).size();
+        EXPECT_EQ(size, 98594 + 88 * static_cast<size_t>(PlotCount(*game)) + NameCharacters(*game)) << seed;
+        EXPECT_EQ(size, ExpectedFileSize(*game)) << seed;
+    }
+}
+
+TEST(SaveFilePlayed, PlayedGamesComeBackIdentical) {
+    for (const int months : {2, 30, 120}) {
+        SCOPED_TRACE("month " + std::to_string(months));
+        const auto game = PlayedGame(months, static_cast<uint64_t>(months));
+        ASSERT_EQ(game->CurrentMonth, months);
+        const std::vector<uint8_t> bytes = EncodeSaveFile(*game);
+        EXPECT_EQ(bytes.size(), ExpectedFileSize(*game));
+        EXPECT_TRUE(game->SpareMonthly[months].IsEmpty());
+
+        auto target = NewGame(99);
+        RecordingHost host;
+        const SaveFileResult result = LoadSaveFile(*target, bytes, host);
+        ASSERT_TRUE(result.Ok) << result.Message;
+        ExpectSameSavedItems(*game, *target);
+        EXPECT_EQ(EncodeSaveFile(*target), bytes);
+        EXPECT_EQ(host.Calls, 1);
+    }
+}
+
+// What the turn delivers and pumps into the month just begun, and the plots' states.
+void ExpectSameDeliveries(const GameState& a, const GameState& b) {
+    const int m = a.CurrentMonth;
+    ASSERT_EQ(m, b.CurrentMonth);
+    EXPECT_TRUE(SameBits(a.Cash[m], b.Cash[m])) << a.Cash[m] << " vs " << b.Cash[m];
+    EXPECT_TRUE(SameTagged(a.CrudeInStock[m], b.CrudeInStock[m]));
+    EXPECT_EQ(a.Refineries[m], b.Refineries[m]);
+    EXPECT_EQ(a.StorageUnits[m], b.StorageUnits[m]);
+    for (int p = 1; p <= kProductCount; ++p) EXPECT_TRUE(SameTagged(a.Product(m, p).InStock, b.Product(m, p).InStock));
+    for (int w = 1; w <= 7; ++w) {
+        EXPECT_TRUE(SameTagged(a.CrudeMarket[m - 1].CrudeFromWells[w], b.CrudeMarket[m - 1].CrudeFromWells[w])) << w;
+    }
+    for (int c = 1; c <= kCountyCount; ++c) {
+        const CountyRecord& x = a.Counties[c];
+        const CountyRecord& y = b.Counties[c];
+        for (int p = 1; p <= x.NumPlots; ++p) {
+            ASSERT_EQ(x.SurveyState[p], y.SurveyState[p]) << c << " " << p;
+            ASSERT_EQ(x.OwnState[p], y.OwnState[p]) << c << " " << p;
+            ASSERT_EQ(x.Wells[p], y.Wells[p]) << c << " " << p;
+            ASSERT_EQ(x.ReservesRemaining[p], y.ReservesRemaining[p]) << c << " " << p;
+            ASSERT_EQ(x.SaleState[p], y.SaleState[p]) << c << " " << p;
+        }
+    }
+}
+
+TEST(SaveFilePlayed, LoadedGameGetsOnlyItsOwnDeliveriesWhateverWasPlayedBefore) {
+    // A game saved in month 10, loaded once into a new game and once into a game played to month
+    // 50, then played on with the same draws: no order or pumping of the month-50 game may show.
+    const std::vector<uint8_t> saved = EncodeSaveFile(*PlayedGame(10, 7));
+    auto newGame = NewGame(21);
+    auto longGame = PlayedGame(50, 22);
+    double ordersLeftBehind = 0;
+    for (int m = 11; m <= 50; ++m) {
+        ordersLeftBehind += longGame->CrudeMarket[m].CrudeImported.ToDouble() +
+                            longGame->FacilityMarket[m].RefineriesBought + longGame->FacilityMarket[m].StorageUnitsBought;
+    }
+    ASSERT_GT(ordersLeftBehind, 0) << "the long game should leave orders behind in the months after 10";
+    // The motherlode belongs to the program run and stays through a load: the same in both.
+    longGame->MotherlodeCounty = newGame->MotherlodeCounty;
+    longGame->MotherlodePlot = newGame->MotherlodePlot;
+
+    LoadGameHost loadHost;
+    ASSERT_TRUE(LoadSaveFile(*newGame, saved, loadHost).Ok);
+    ASSERT_TRUE(LoadSaveFile(*longGame, saved, loadHost).Ok);
+    SeededRandomSource drawsA(5), drawsB(5);
+    TurnHost turnHost;
+    std::mt19937_64 diceA(9), diceB(9);
+    for (int turn = 1; turn <= 12; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        played_games::PlayMonth(*newGame, diceA);
+        played_games::PlayMonth(*longGame, diceB);
+        AdvanceTurn(*newGame, drawsA, turnHost);
+        AdvanceTurn(*longGame, drawsB, turnHost);
+        ExpectSameDeliveries(*newGame, *longGame);
+        if (HasFailure()) break;
+    }
+}
+
+}  // namespace
+}  // namespace gusherton
