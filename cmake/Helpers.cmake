@@ -43,6 +43,7 @@ function(gusherton_qtest name)
     GUSHERTON_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GUSHERTON_BINARY_DIR="${PROJECT_BINARY_DIR}")
   set(xdg ${CMAKE_CURRENT_BINARY_DIR}/${name}-xdg)
   file(MAKE_DIRECTORY ${xdg}/config ${xdg}/cache ${xdg}/data ${xdg}/runtime)
+  file(CHMOD ${xdg}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)  # Qt wants 0700
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${xdg}/config;XDG_CACHE_HOME=${xdg}/cache;XDG_DATA_HOME=${xdg}/data;XDG_RUNTIME_DIR=${xdg}/runtime;GUSHERTON_SOURCE_DIR=${PROJECT_SOURCE_DIR};GUSHERTON_BINARY_DIR=${PROJECT_BINARY_DIR}")
