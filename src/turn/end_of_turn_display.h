@@ -1,7 +1,7 @@
 #pragma once
-// The last three steps of the turn, which present the new month. They belong to the end-of-turn display
-// module; the turn calls each in its place, and each is empty until that module provides it (the host
-// calls they make are declared in turn_host.h).
+// The last three steps of the turn, which present the new month: the first warning and the warning
+// arrows, the start-of-turn review of the graph sets, and the refresh of the home screen. The screens'
+// part of each is a TurnHost call (turn_host.h).
 
 #include "turn/turn_context.h"
 
@@ -9,11 +9,19 @@ namespace gusherton {
 
 class GameState;
 
-// Step 31. CurrentWarning and WarningArrowState set; the host shows the first warning and the arrows.
+// Step 31. CurrentWarning := 1 and WarningArrowState set by UpdateWarningArrows (warning_arrows.h) for
+// warning 1 of WarningCount; then the host shows Warnings(1) when there is one and loads the arrow
+// pictures whose lit state changed.
 void ShowFirstWarningAndArrows(GameState& game, TurnContext& turn);
-// Step 32. The start-of-turn review of the graph sets marked ShowAtStart.
+
+// Step 32. With graph sets of which at least one is marked ShowAtStart: GraphSetBeforeReview :=
+// CurrentGraphSet, CurrentGraphSet := the lowest-numbered marked set - 1, and the host opens the
+// review (it steps onto that set). With graph sets of which none is marked the turn ends here: the
+// home screen is not refreshed (the main menu refreshes it after every turn). Without graph sets
+// there is no review and step 33 refreshes the home screen.
 void ReviewGraphSetsAtStart(GameState& game, TurnContext& turn);
-// Step 33. The home screen refreshed.
+
+// Step 33. The home screen refreshed, unless step 32 ended the turn.
 void RefreshHomeScreen(GameState& game, TurnContext& turn);
 
 }  // namespace gusherton

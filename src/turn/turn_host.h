@@ -63,10 +63,10 @@ public:
     // Step 3: the home screen's warning label lblMainWarning is emptied.
     virtual void ClearMainWarning() {}
 
-    // Step 31: CurrentWarning and WarningArrowState have been set. The host shows Warnings(1) in the
-    // warning label when WarningCount > 0 (otherwise the label keeps the empty text of step 3) and
-    // reloads the arrow pictures whose lit state differs between arrowStateBefore and
-    // game.WarningArrowState.
+    // Step 31: CurrentWarning (1) and WarningArrowState have been set. The host shows Warnings(1) in
+    // the warning label when WarningCount > 0 (otherwise the label keeps the empty text of step 3) and
+    // loads the arrow pictures that UpdateWarningArrows(game.CurrentWarning, game.WarningCount,
+    // arrowStateBefore).Loads lists (warning_arrows.h), in that order.
     virtual void ShowFirstWarning(const GameState& /*game*/, int16_t /*arrowStateBefore*/) {}
 
     // A modal message box with the exclamation icon and an OK button; returns when the player has
@@ -78,10 +78,12 @@ public:
     // CurrentGraphSet is the first set marked ShowAtStart less one; the host steps onto that set
     // (imgChangeGSUp1_MouseUp), lays out the enlarged graph, shows the set's name and the legend
     // window. markedCount is the number of sets marked, so the host knows whether to show the
-    // previous / next set buttons.
+    // previous / next set buttons. (Headless, with the default, CurrentGraphSet stays one below the
+    // first marked set: only the graph screen's step makes that set current.)
     virtual void StartGraphSetReview(GameState& /*game*/, int /*markedCount*/) {}
 
     // Step 33 (and the end of the review): the home screen is refreshed from the game (UpdateMainScreen).
+    // A turn with graph sets of which none is marked for the start of a turn does not call it.
     virtual void UpdateMainScreen(const GameState& /*game*/) {}
 
     // Step 1 when the turn is asked to go past month 120: the main window is hidden and the

@@ -196,6 +196,51 @@ void ApplyFacility(GameState& game, const std::vector<std::string>& words, std::
     }
 }
 
+// loan balance=.. rate=.. variable=yes|no principal=.. interest=.. due=.. fee=.. arrears=.. taken=.. maturity=..
+// Loans are added in the order of their lines; LoanCount, SelectedLoan (1) and TotalDebt follow them.
+void ApplyLoan(GameState& game, const std::vector<std::string>& words, std::string_view line) {
+    LoanRecord loan;
+    loan.MonthTaken = 1;
+    loan.MaturityMonth = 14;
+    loan.MonthlyPrincipal = TaggedNumber(0.0);
+    loan.Arrears = TaggedNumber::FromInt16(0);
+    for (const auto& [key, value] : ParsePairs(words, 1, line)) {
+        if (key == "balance") loan.Balance = ParseDouble(value, line);
+        else if (key == "rate") loan.Rate = static_cast<float>(ParseDouble(value, line));
+        else if (key == "variable") {
+            if (value != "yes" && value != "no") Fail(line, "variable=yes or variable=no");
+            loan.VariableRate = value == "yes" ? kTrue : kFalse;
+        } else if (key == "principal") loan.MonthlyPrincipal = ParseTaggedIn(value, line);
+        else if (key == "interest") loan.MonthlyInterest = ParseDouble(value, line);
+        else if (key == "due") loan.PaymentDue = ParseDouble(value, line);
+        else if (key == "fee") loan.ProcessingFee = ParseDouble(value, line);
+        else if (key == "arrears") loan.Arrears = ParseTaggedIn(value, line);
+        else if (key == "taken") loan.MonthTaken = ParseInteger(value, line);
+        else if (key == "maturity") loan.MaturityMonth = ParseInteger(value, line);
+        else Fail(line, "unknown loan key: " + key);
+    }
+    if (game.Loans.empty()) game.Loans.resize(1);
+    game.Loans.push_back(loan);
+    game.LoanCount = static_cast<int16_t>(game.Loans.size() - 1);
+    game.SelectedLoan = 1;
+    game.TotalDebt[game.CurrentMonth] += loan.Balance;
+}
+
+// graph-set <name> show=yes|no: the next graph set (names use "_" for blanks).
+void ApplyGraphSet(GameState& game, const std::vector<std::string>& words, std::string_view line) {
+    if (words.size() != 3) Fail(line, "graph-set needs a name and show=yes|no");
+    if (game.GraphSetCount >= kMaxGraphSets) Fail(line, "more than 20 graph sets");
+    const auto pairs = ParsePairs(words, 2, line);
+    const auto show = pairs.find("show");
+    if (show == pairs.end() || (show->second != "yes" && show->second != "no")) Fail(line, "show=yes or show=no");
+    GraphSetRecord& set = game.GraphSets[++game.GraphSetCount];
+    set.Name = words[1];
+    for (char& ch : set.Name) {
+        if (ch == '_') ch = ' ';
+    }
+    set.ShowAtStart = show->second == "yes" ? kTrue : kFalse;
+}
+
 void ApplyLine(GameState& game, const std::vector<std::string>& words, std::string_view line) {
     const std::string& command = words[0];
     const int m = game.CurrentMonth;
@@ -262,6 +307,48 @@ void ApplyLine(GameState& game, const std::vector<std::string>& words, std::stri
         game.Counties[ParseCounty(words[1], line)].NumPlots = static_cast<int16_t>(count);
     } else if (command == "plot") {
         ApplyPlot(game, words, line);
+    } else if (command == "tax-carry") {
+        needs(2);
+        game.TaxCarry = ParseDouble(words[1], line);
+    } else if (command == "net-worth") {
+        needs(2);
+        game.NetWorth[m] = ParseDouble(words[1], line);
+    } else if (command == "total-debt") {
+        needs(2);
+        game.TotalDebt[m] = ParseDouble(words[1], line);
+    } else if (command == "rent-debt") {
+        needs(2);
+        game.RentDebt[m] = ParseDouble(words[1], line);
+    } else if (command == "rent-overdue") {
+        needs(2);
+        game.RentOverdueMonths[m] = ParseInteger(words[1], line);
+    } else if (command == "free-storage") {
+        needs(2);
+        game.StorageAvailable[m] = ParseTaggedIn(words[1], line);
+    } else if (command == "avg-crude-cost") {
+        needs(2);
+        game.AvgCrudeCost[m] = ParseDouble(words[1], line);
+    } else if (command == "breakeven" || command == "cost-basis") {
+        needs(3);
+        const int code = ParseProductIn(words[1], line);
+        if (command == "breakeven") game.Breakeven[code][m] = ParseDouble(words[2], line);
+        else game.ProductCostBasis[code][m] = ParseTaggedIn(words[2], line);
+    } else if (command == "upgrade-counter") {
+        needs(2);
+        game.CreditUpgradeCounter = ParseInteger(words[1], line);
+    } else if (command == "start-date") {
+        needs(2);
+        game.StartDate = ParseDouble(words[1], line);
+    } else if (command == "loan") {
+        ApplyLoan(game, words, line);
+    } else if (command == "graph-set") {
+        ApplyGraphSet(game, words, line);
+    } else if (command == "current-graph-set") {
+        needs(2);
+        game.CurrentGraphSet = ParseInteger(words[1], line);
+    } else if (command == "arrows") {
+        needs(2);
+        game.WarningArrowState = ParseInteger(words[1], line);
     } else if (command == "motherlode") {
         needs(3);
         game.MotherlodeCounty = static_cast<int16_t>(ParseCounty(words[1], line));

@@ -18,6 +18,14 @@
 //            refineries-bought=1 refineries-sold=0 storage-bought=0 storage-sold=0
 //   refineries 3                    storage-units 2
 //   county 2 Brambly Vale           plots 3 12               motherlode 4 7
+//   tax-carry 990                   net-worth 1860000        total-debt 0        rent-debt 1500.5
+//   rent-overdue 1                  free-storage 14000000:decimal                avg-crude-cost 0.12
+//   breakeven gasoline 1.05         cost-basis gasoline 105:float64              upgrade-counter 3
+//   start-date 36951                current-graph-set 2      arrows 3
+//   loan balance=1200000 rate=0.08 variable=no principal=100000 interest=8000 due=108000 fee=0
+//        arrears=0 taken=1 maturity=14      (loans in line order; LoanCount, SelectedLoan 1 and
+//                                            TotalDebt of the month follow them)
+//   graph-set Crude_Prices show=yes        (the next graph set, GraphSetCount follows)
 //   plot 1 2 own=owned wells=3 rate=2000 reserves=5000 initial=10000 cost=10000 strike=0.25
 //            full=50000 depleted=1000 land=40000 survey=done sale=none drill=4 name=Red_Hill
 //

@@ -26,7 +26,7 @@ struct Played {
 // Plays turns from the game the lines describe; turn t draws the quiet walks and then drilling[t].
 Played Play(const std::string& lines, const std::vector<std::vector<float>>& drilling) {
     Played played;
-    played.Game = BuildGame(lines);
+    played.Game = BuildGame("tax-carry 1e15\n" + lines);  // no tax out of the cash these tests check
     for (const std::vector<float>& draws : drilling) {
         ScriptedRandomSource random = QuietTurnDraws(draws);
         EXPECT_EQ(AdvanceTurn(*played.Game, random, played.Host), TurnOutcome::Advanced);

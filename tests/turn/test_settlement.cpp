@@ -25,8 +25,10 @@ std::vector<float> RestlessWalkDraws() {
     return draws;
 }
 
+// The cash these tests check is the cash the settlement leaves: a tax credit larger than any gain
+// keeps the turn's tax step from paying anything out of it.
 std::unique_ptr<GameState> PlayOneTurn(const std::string& lines, const std::vector<float>& draws) {
-    auto game = BuildGame(lines);
+    auto game = BuildGame("tax-carry 1e15\n" + lines);
     ScriptedRandomSource random(draws);
     TurnHost host;
     EXPECT_EQ(AdvanceTurn(*game, random, host), TurnOutcome::Advanced);

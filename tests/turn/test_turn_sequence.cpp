@@ -276,8 +276,11 @@ TEST(MessageQueues, ATurnWithMoreThanFiveHundredDryPlotsKeepsTheFirstFiveHundred
     AdvanceTurn(*game, random, host);
     EXPECT_EQ(game->WarningCount, 500);
     EXPECT_EQ(game->Warnings[500], "Plot 5-100 in Eastwick has been depleted.");
-    EXPECT_EQ(game->VoiceMessageCount, 6);
+    // One voice message per county; then the 600 plots now being sold count at their negative land
+    // value, which leaves the net worth negative.
+    EXPECT_EQ(game->VoiceMessageCount, 7);
     EXPECT_EQ(game->VoiceMessages[6], "100 plots in Fallow have been depleted.");
+    EXPECT_EQ(game->VoiceMessages[7], "You currently have negative net worth.");
     // Every dry plot was still put up for sale, reported or not.
     EXPECT_EQ(game->Counties[6].SaleState[100], SaleStateCode::Selling);
 }

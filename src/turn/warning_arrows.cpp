@@ -1,0 +1,36 @@
+#include "turn/warning_arrows.h"
+
+#include "state/records.h"
+
+namespace gusherton {
+
+namespace {
+
+constexpr int16_t kPreviousBit = WarningArrowCode::PreviousLit;  // 2
+constexpr int16_t kNextBit = WarningArrowCode::NextLit;          // 1
+
+}  // namespace
+
+WarningArrowUpdate UpdateWarningArrows(int currentWarning, int warningCount, int16_t stateBefore) {
+    WarningArrowUpdate update;
+    if (currentWarning > 1) update.State = static_cast<int16_t>(update.State | kPreviousBit);
+    if (currentWarning < warningCount) update.State = static_cast<int16_t>(update.State | kNextBit);
+
+    const bool previousWas = (stateBefore & kPreviousBit) != 0;
+    const bool nextWas = (stateBefore & kNextBit) != 0;
+    const bool previousIs = (update.State & kPreviousBit) != 0;
+    const bool nextIs = (update.State & kNextBit) != 0;
+    const bool previousChanges = previousWas != previousIs;
+    const bool nextChanges = nextWas != nextIs;
+
+    const auto add = [&](std::string_view image, std::string_view picture) {
+        update.Loads[static_cast<size_t>(update.LoadCount++)] = {image, picture};
+    };
+    if (previousChanges) add("imgWarnArDn1", previousIs ? "\\1ardnhi.gif" : "\\1ardn.gif");
+    if (nextChanges) add("imgWarnArDn2", nextIs ? "\\2ardnhi.gif" : "\\2ardn.gif");
+    if (previousChanges) add("imgWarnArUp1", previousIs ? "\\1aruphi.gif" : "\\1arup.gif");
+    if (nextChanges) add("imgWarnArUp2", nextIs ? "\\2aruphi.gif" : "\\2arup.gif");
+    return update;
+}
+
+}  // namespace gusherton

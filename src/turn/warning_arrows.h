@@ -1,0 +1,34 @@
+#pragma once
+// The warning arrows beside the home screen's warning label: the one rule, shared by the turn (which
+// shows warning 1 after every turn) and by the home screen's browse arrows, for which arrows are lit
+// and which arrow pictures must be loaded again.
+//
+// The previous arrow is lit while the warning shown is after the first, the next arrow while it is
+// before the last (with one warning or none, neither). WarningArrowState holds the lit arrows as bits:
+// 2 the previous arrow, 1 the next (NoneLit 0, NextLit 1, PreviousLit 2, BothLit 3). Only an arrow
+// whose lit state changes gets new pictures, both of its images (pressed and raised look), loaded in
+// the order imgWarnArDn1, imgWarnArDn2, imgWarnArUp1, imgWarnArUp2.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace gusherton {
+
+// One arrow image and the picture it is to show (a file of the program's folder, "\1ardn.gif" ...).
+struct WarningArrowPicture {
+    std::string_view Image;    // "imgWarnArDn1", "imgWarnArDn2", "imgWarnArUp1" or "imgWarnArUp2"
+    std::string_view Picture;  // "\1ardn.gif" unlit ... "\2aruphi.gif" lit
+};
+
+struct WarningArrowUpdate {
+    int16_t State = 0;                             // the new WarningArrowState
+    std::array<WarningArrowPicture, 4> Loads{};    // the pictures to load, in order
+    int LoadCount = 0;                             // how many of Loads are used (0, 2 or 4)
+};
+
+// The arrows for warning `currentWarning` of `warningCount`, starting from the state `stateBefore`.
+// A pure function: it reads and changes nothing else. A state outside 0..3 is read by its two low bits.
+WarningArrowUpdate UpdateWarningArrows(int currentWarning, int warningCount, int16_t stateBefore);
+
+}  // namespace gusherton
