@@ -140,7 +140,8 @@ class Writer {
 public:
     static constexpr bool kReading = false;
 
-    explicit Writer(std::vector<uint8_t>& out) : out_(out), size_(out.size()) {}
+    // Writes from the start of `out`, using the room it already has and growing it when needed.
+    explicit Writer(std::vector<uint8_t>& out) : out_(out), size_(0) {}
     // Drops the room grown beyond the bytes written.
     void Finish() { out_.resize(size_); }
 
@@ -221,6 +222,29 @@ private:
     std::vector<uint8_t>& out_;
     size_t size_;
 };
+
+// At least the size of the file of `game`, from its counts (each held to what the writer will
+// accept), with every tagged number at its widest and every text at its UTF-8 length.
+size_t SizeBound(const GameState& game) {
+    constexpr size_t kTagged = 16;
+    size_t plots = 0;
+    size_t names = 0;
+    for (int c = 1; c <= kCountyCount; ++c) {
+        const int n = std::clamp<int>(game.Counties[c].NumPlots, 0, kMaxPlots);
+        plots += static_cast<size_t>(n);
+        for (int p = 1; p <= n; ++p) names += 4 + game.PlotName[c][p].size();
+    }
+    const size_t months = static_cast<size_t>(std::clamp<int>(game.CurrentMonth, 0, kLastMonth));
+    const size_t loans = static_cast<size_t>(
+        std::clamp<int>(game.LoanCount, 0, std::max<int>(0, static_cast<int>(game.Loans.size()) - 1)));
+    size_t sets = 0;
+    for (int s = 1; s <= std::clamp<int>(game.GraphSetCount, 0, kMaxGraphSets); ++s) {
+        sets += 44 + game.GraphSets[s].Name.size();
+    }
+    return 2 * static_cast<size_t>(kCountyCount * kMapWidth * kMapHeight) + 6 * kCountyCount + 42 * plots + 2 +
+           months * (282 + 28 * kTagged + 26 * plots) + 16 * plots + 8 + 2 + loans * (42 + 2 * kTagged) + names + 2 +
+           sets + 8;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Reading
@@ -780,8 +804,13 @@ std::optional<std::string> WriteFileAtomically(const fs::path& requested, std::s
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                         std::to_string(counter.fetch_add(1)) + ".tmp");
+        // A hidden name beside the target: ".<name>.<process>.<count>.tmp".
+        std::string name(1, '.');
+        name.append(target.filename().string());
+        name.append(1, '.').append(std::to_string(::getpid()));
+        name.append(1, '.').append(std::to_string(counter.fetch_add(1)));
+        name.append(".tmp");
+        temp = folder / name;
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return ErrnoText(errno);
     }
@@ -832,7 +861,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::vector<uint8
         ::close(fd);
         return std::string("it is far too large to be a saved game");
     }
-    bytes.resize(static_cast<size_t>(info.st_size));
+    // One byte of room beyond the measured size, so the end of the file is seen without growing.
+    bytes.resize(static_cast<size_t>(info.st_size) + 1);
     size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
@@ -896,6 +926,7 @@ std::optional<std::string> Load(GameState& game, std::span<const uint8_t> bytes,
 
 std::vector<uint8_t> EncodeSaveFile(const GameState& game) {
     std::vector<uint8_t> bytes;
+    bytes.resize(SizeBound(game));  // room enough: the writer fills it without growing
     Writer writer(bytes);
     TransferSections(writer, game);
     for (int m = 1; m <= game.CurrentMonth; ++m) writer.I16(game.LoanCountHistory[m]);
