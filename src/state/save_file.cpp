@@ -109,9 +109,9 @@ bool IsPlotCode(PlotField field, int16_t value) {
 
 const char* PlotFieldName(PlotField field) {
     switch (field) {
-        case PlotField::Survey: return "survey state";
-        case PlotField::Own: return "ownership state";
-        case PlotField::Sale: return "sale state";
+        case PlotField::Survey: return "the survey state";
+        case PlotField::Own: return "the ownership state";
+        case PlotField::Sale: return "the sale state";
     }
     return "state";
 }
@@ -147,6 +147,7 @@ public:
 
     void At(const char*, int = 0, int = 0, int = 0, const char* = nullptr) {}
     void Require(bool, const char*, long long) {}
+    void RequireChartItem(const int16_t (&)[4], int) {}
 
     void U8(uint8_t v) { *Room(1) = v; }
     void U16(uint16_t v) { Store(v, 2); }
@@ -275,6 +276,13 @@ public:
 
     void Require(bool ok, const char* what, long long value) const {
         if (!ok) Fail(std::string(what) + " is " + std::to_string(value));
+    }
+    void RequireChartItem(const int16_t (&row)[4], int slot) const {
+        if (!IsChartItem(row)) {
+            Fail("slot " + std::to_string(slot) + " holds group " + std::to_string(row[1]) + ", item " +
+                 std::to_string(row[2]) + ", product or county " + std::to_string(row[3]) +
+                 ", which the graph screen does not have");
+        }
     }
 
     uint8_t U8() { return *Take(1); }
@@ -587,7 +595,7 @@ void TransferSections(Io& io, G& game) {
         io.Count(set.Count, 0, kChartSlots, "the number of items in the graph set");
         // Rows beyond the count carry no meaning and are kept as they stand.
         for (int slot = 1; slot <= set.Count; ++slot) {
-            io.Require(IsChartItem(set.Items[slot]), "the chart group of an item", set.Items[slot][1]);
+            io.RequireChartItem(set.Items[slot], slot);
         }
     }
 

@@ -710,6 +710,9 @@ TEST(SaveFile, RefusalsSayWhatIsWrongAndWhere) {
         {"GraphSetCount", 21, "the number of graph sets is 21"},
         {"CrudeInStockKind", 7, "unknown kind code 7 (the company's figures, month 1)"},
         {"maps", 5, "block (0, 0) belongs to plot 5 of a county of 2 plots (the county maps, county 1)"},
+        {"Items", 7, "slot 1 holds group 7, item 0, product or county 0, which the graph screen does not have "
+                     "(the graph sets, graph set 1)"},
+        {"SurveyState1", 4, "the survey state is 4 (the plots, county 1, plot 1)"},
     };
     for (const auto& c : cases) {
         HandFile file = SmallGameFile();
