@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "turn/advance_turn.h"
+
 namespace gusherton::testing {
 
 void RecordingHost::Record(std::string what) {
@@ -11,12 +13,20 @@ void RecordingHost::Record(std::string what) {
 
 void RecordingHost::StepStarting(TurnStep step) { Record("step " + std::to_string(static_cast<int>(step))); }
 void RecordingHost::ClearMainWarning() { Record("clear-warning"); }
-void RecordingHost::ShowFirstWarning(const GameState&, int16_t) { Record("first-warning"); }
+void RecordingHost::ShowFirstWarning(const GameState& game, int16_t arrowStateBefore) {
+    Record("first-warning");
+    ArrowStatesBefore.push_back(arrowStateBefore);
+    FirstWarnings.push_back(game.WarningCount > 0 ? game.Warnings[1] : std::string());
+}
 void RecordingHost::ShowMotherlodeMessage(std::string_view title, std::string_view text) {
     Record("motherlode");
     MessageBoxes.emplace_back(std::string(title), std::string(text));
 }
-void RecordingHost::StartGraphSetReview(GameState&, int) { Record("review"); }
+void RecordingHost::StartGraphSetReview(GameState& game, int markedCount) {
+    Record("review");
+    ReviewMarkedCounts.push_back(markedCount);
+    ReviewGraphSets.push_back(game.CurrentGraphSet);
+}
 void RecordingHost::UpdateMainScreen(const GameState&) { Record("update-main"); }
 void RecordingHost::ShowEndGameWindow(GameState&) { Record("end-game"); }
 
@@ -28,6 +38,19 @@ std::vector<std::string> RecordingHost::Names() const {
 
 int RecordingHost::Count(std::string_view what) const {
     return static_cast<int>(std::count_if(Calls.begin(), Calls.end(), [&](const Call& c) { return c.What == what; }));
+}
+
+OpenTurn::OpenTurn(GameState& game) : Host(&Random), Turn(Random, Host) {
+    AdvanceMonth(game, Turn);
+    CarryForward(game, Turn);
+}
+
+std::vector<std::string> WarningTexts(const GameState& game) {
+    return std::vector<std::string>(game.Warnings + 1, game.Warnings + 1 + game.WarningCount);
+}
+
+std::vector<std::string> VoiceTexts(const GameState& game) {
+    return std::vector<std::string>(game.VoiceMessages + 1, game.VoiceMessages + 1 + game.VoiceMessageCount);
 }
 
 std::vector<float> QuietWalkDraws() {

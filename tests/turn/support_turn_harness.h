@@ -7,6 +7,7 @@
 
 #include "state/game_state.h"
 #include "state/random_source.h"
+#include "turn/turn_context.h"
 #include "turn/turn_host.h"
 
 namespace gusherton::testing {
@@ -32,6 +33,10 @@ public:
 
     std::vector<Call> Calls;
     std::vector<std::pair<std::string, std::string>> MessageBoxes;  // title, text
+    std::vector<int16_t> ArrowStatesBefore;   // ShowFirstWarning's arrowStateBefore, call by call
+    std::vector<std::string> FirstWarnings;   // Warnings(1) as ShowFirstWarning saw it ("" with none)
+    std::vector<int> ReviewMarkedCounts;      // StartGraphSetReview's markedCount
+    std::vector<int16_t> ReviewGraphSets;     // CurrentGraphSet when the review opened
 
     // The calls' What in order.
     std::vector<std::string> Names() const;
@@ -42,6 +47,20 @@ private:
     void Record(std::string what);
     const ScriptedRandomSource* watched_;
 };
+
+// A turn opened by hand for testing single steps: steps 1 and 2 have run (the month advanced and
+// carried forward), so month M = game.CurrentMonth is ready for the step under test. No draw is
+// scripted: a step that draws fails the test.
+struct OpenTurn {
+    explicit OpenTurn(GameState& game);
+    ScriptedRandomSource Random;
+    RecordingHost Host;
+    TurnContext Turn;
+};
+
+// The texts of a queue, 1..count.
+std::vector<std::string> WarningTexts(const GameState& game);
+std::vector<std::string> VoiceTexts(const GameState& game);
 
 // The 34 draws of the market walks that move nothing: direction 0.5, size 0 for every walk.
 std::vector<float> QuietWalkDraws();
