@@ -1,0 +1,59 @@
+// Gusherton: builds the desktop services and the one game, runs the main window's start-up and then
+// the event loop until the player leaves.
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <memory>
+
+#include "landplot/landplot_library.h"
+#include "platform/data_folder.h"
+#include "platform/espeak_speech_engine.h"
+#include "platform/lock_file_instance_guard.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_screen_probe.h"
+#include "platform/qt_settings_store.h"
+#include "platform/qt_sound_player.h"
+#include "shell/main_window.h"
+#include "state/game_state.h"
+#include "state/random_source.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Gusherton"));
+  QApplication::setOrganizationName(QStringLiteral("Gusherton"));
+  QApplication::setApplicationVersion(QStringLiteral("0.1"));
+  // The windows open and close themselves; only shut-down ends the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+  // The program's own font, sized in points: the start-up's font check measures it.
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSize(9);
+  QApplication::setFont(font);
+  QApplication::setWindowIcon(QIcon(gusherton::DataFilePath(QStringLiteral("gusherton.png"))));
+
+  gusherton::QtSettingsStore settings;
+  gusherton::QtSoundPlayer sound;
+  sound.Preload(gusherton::kGameSounds);
+  gusherton::EspeakSpeechEngine speech;
+  gusherton::QtDialogs dialogs;
+  gusherton::LockFileInstanceGuard instance;
+  gusherton::QtScreenProbe screen;
+  gusherton::ClockRandomSource random;
+  gusherton::LandplotLibrary plots;
+  std::unique_ptr<gusherton::GameState> game = gusherton::GameState::Create();
+
+  gusherton::ShellServices services;
+  services.Settings = &settings;
+  services.Sound = &sound;
+  services.Speech = &speech;
+  services.Dialog = &dialogs;
+  services.Instance = &instance;
+  services.Screen = &screen;
+  services.Random = &random;
+  services.Plots = &plots;
+
+  gusherton::MainWindow window(*game, services);
+  dialogs.SetParent(&window);
+  if (!window.Form_Load()) return 0;
+  window.ShowAfterStartUp();
+  return QApplication::exec();
+}

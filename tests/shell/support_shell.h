@@ -1,0 +1,75 @@
+// A main window on fake services, with one log that the sounds and the test screens' cancel and
+// refresh procedures all write to, so a test sees what happened in which order.
+#pragma once
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include "landplot/landplot_library.h"
+#include "platform/fake_services.h"
+#include "shell/main_window.h"
+#include "state/game_state.h"
+#include "state/random_source.h"
+
+namespace gusherton {
+
+// A sound player that writes "sound <file> <Async|Loop|Sync>" to the log.
+class LoggingSoundPlayer final : public SoundPlayer {
+ public:
+  explicit LoggingSoundPlayer(QStringList& log) : log_(log) {}
+  bool Play(const QString& fileName, SoundMode mode) override;
+
+ private:
+  QStringList& log_;
+};
+
+class ShellRig {
+ public:
+  // The window on fake services: a 1024 x 768 screen, normal fonts, no other copy, a seeded game
+  // dated 15 January 2001, the bundled data of the source tree.
+  ShellRig();
+  ~ShellRig();
+
+  // Runs Form_Load; with closeSplash, closes the splash window afterwards (as the player does).
+  bool Start(bool closeSplash = true);
+  // Puts a logging test screen in places 1..9 ("cancel <p>", "refresh <p>").
+  void InstallLoggingScreens();
+
+  MainWindow& Window() { return *window_; }
+  GameState& Game() { return *game_; }
+
+  std::unique_ptr<GameState> game_;
+  QStringList Log;
+  FakeSettingsStore Settings;
+  LoggingSoundPlayer Sound{Log};
+  FakeSpeechEngine Speech;
+  FakeDialogs Dialogs;
+  FakeInstanceGuard Instance;
+  FakeScreenProbe Screen;
+  SeededRandomSource Random{20010115};
+  LandplotLibrary Plots{7};
+  int QuitCount = 0;
+  bool NoSpeechEngine = false;
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+};
+
+// Mouse events sent straight to a widget, as the window system delivers them; positions in the
+// widget's pixels.
+void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at);
+void MoveMouse(QWidget* widget, QPoint at, Qt::MouseButtons held = Qt::NoButton);
+void PressMouse(QWidget* widget, QPoint at, Qt::MouseButton button);
+void ReleaseMouse(QWidget* widget, QPoint at, Qt::MouseButton button);
+
+// The widget named `name` among the window's children (nullptr when there is none).
+template <typename T = QWidget>
+T* Find(QObject* root, const QString& name) {
+  return root->findChild<T*>(name);
+}
+
+}  // namespace gusherton
