@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "state/random_source.h"
 #include "turn/advance_turn.h"
+#include "turn/scripted_player.h"
 
 namespace gusherton {
 namespace {
@@ -79,6 +80,27 @@ void BM_OneTurn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OneTurn);
+
+// One turn of a game in mid-course: a headless game played by the scripted player to month 60 (its
+// loans, plots, wells, stocks and orders as they came), then turn after turn without new orders, the
+// game put back at month 60 (untimed) whenever it reaches the last month.
+void BM_OneTurnMidGame(benchmark::State& state) {
+    headless::HeadlessGame played(static_cast<uint64_t>(state.range(0)));
+    TurnHost host;
+    headless::PlayUntilMonth(played, 60, host);
+    played.Player.PlayMonth(*played.Game);  // month 60's orders
+    headless::HeadlessGame game(played);
+    for (auto _ : state) {
+        if (game.Game->CurrentMonth >= kLastMonth) {
+            state.PauseTiming();
+            game = played;
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(AdvanceTurn(*game.Game, game.Random, host));
+    }
+    state.counters["loans"] = played.Game->LoanCount;
+}
+BENCHMARK(BM_OneTurnMidGame)->Arg(1)->Arg(2)->Arg(3);
 
 }  // namespace
 }  // namespace gusherton
