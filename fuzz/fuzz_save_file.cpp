@@ -1,5 +1,8 @@
 // Loads arbitrary bytes as a saved game. A file that is refused must come with a message and leave
 // the game as it was; a file that loads must save again to bytes that load back to the same bytes.
+// A game that loads then plays one turn (on a copy, with draws seeded by the input's size): the turn
+// may refuse a game it cannot play by throwing, but it must not fault, and the game it leaves must
+// save and load back to the same bytes.
 //
 // The games live from one input to the next, and every load parses into one scratch game kept for
 // the whole run: making a new several-megabyte game for each input costs fresh pages under the
@@ -11,12 +14,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/random_source.h"
 #include "state/save_file.h"
+#include "turn/advance_turn.h"
 
 namespace {
 
@@ -52,5 +58,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SaveFileResult reload = LoadSaveFile(*again, first, host, *scratch);
     if (!reload.Ok) Fault("a saved game was refused:", reload.Message);
     if (EncodeSaveFile(*again) != first) Fault("a saved game did not load back to the same bytes");
+
+    // One turn of the loaded game, on the copy.
+    *again = *game;
+    SeededRandomSource random(size);
+    TurnHost turnHost;
+    try {
+        AdvanceTurn(*again, random, turnHost);
+    } catch (const std::exception&) {
+        return 0;  // a game the turn refuses (or whose figures overflow) is not played
+    }
+    const std::vector<uint8_t> played = EncodeSaveFile(*again);
+    const SaveFileResult replayed = LoadSaveFile(*again, played, host, *scratch);
+    if (!replayed.Ok) Fault("a game after a turn was refused:", replayed.Message);
+    if (EncodeSaveFile(*again) != played) Fault("a game after a turn did not load back to the same bytes");
     return 0;
 }
