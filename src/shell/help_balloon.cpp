@@ -129,6 +129,7 @@ void HelpBalloon::Complete() {
   text_->setText(message_);
   box_->show();
   box_->raise();
+  emit BalloonShown();
 }
 
 void HelpBalloon::Close() { box_->hide(); }

@@ -56,6 +56,10 @@ class HelpBalloon : public QObject {
   // One tick of the zoom's pacing timer; tests call it after moving the fake clock on.
   void Tick();
 
+ signals:
+  // A request's zoom has completed and its balloon is shown.
+  void BalloonShown();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

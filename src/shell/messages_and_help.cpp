@@ -1,0 +1,212 @@
+#include "shell/messages_and_help.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
+#include "platform/settings_store.h"
+#include "platform/speech_engine.h"
+#include "shell/help_texts.h"
+#include "shell/home_screen.h"
+#include "shell/image_control.h"
+#include "shell/main_window.h"
+#include "shell/start_up_settings.h"
+#include "state/game_state.h"
+#include "state/records.h"
+
+namespace gusherton {
+namespace {
+
+// "TheLabel(72)" -> 72; -1 for any other name.
+int CaptionIndex(const QString& name) {
+  static const QRegularExpression pattern(QStringLiteral("^TheLabel\\((\\d+)\\)$"));
+  const QRegularExpressionMatch match = pattern.match(name);
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+}  // namespace
+
+MessagesAndHelp::MessagesAndHelp(MainWindow& window, const Clock& clock, QString dataFolder)
+    : QObject(&window), window_(window), dataFolder_(std::move(dataFolder)) {
+  QWidget* client = window.Place(0) != nullptr ? window.Place(0)->parentWidget() : &window;
+  balloon_ = std::make_unique<HelpBalloon>(
+      client, clock, [this](int place) { return window_.Place(place); }, [this] { return int(window_.CurrentPlace); });
+  connect(balloon_.get(), &HelpBalloon::BalloonShown, this, [this] { window_.HelpShown = -1; });
+  connect(&window, &MainWindow::HelpRequested, this, [this](const QString& message, const QRectF& rect) {
+    window_.HelpShown = 0;
+    balloon_->DisplayHelp(message, rect.x(), rect.y(), rect.width(), rect.height());
+  });
+  connect(&window, &MainWindow::HelpHidden, balloon_.get(), &HelpBalloon::Close);
+
+  connect(window.mnuSound, &QAction::triggered, this, [this] { mnuSound_Click(); });
+  connect(window.mnuVoicesFull, &QAction::triggered, this, [this] { mnuVoices_Click(VoiceModeCode::Full); });
+  connect(window.mnuVoicesPartial, &QAction::triggered, this, [this] { mnuVoices_Click(VoiceModeCode::Partial); });
+  connect(window.mnuVoicesNone, &QAction::triggered, this, [this] { mnuVoices_Click(VoiceModeCode::None); });
+  connect(window.mnuContents, &QAction::triggered, this, [this] { mnuContents_Click(); });
+  connect(window.mnuIndex, &QAction::triggered, this, [this] { mnuIndex_Click(); });
+  if (SpeechEngine* speech = window.Services().Speech) {
+    connect(speech, &SpeechEngine::AudioStart, this, [this] { TextToSpeech1_AudioStart(); });
+    connect(speech, &SpeechEngine::AudioStop, this, [this] { TextToSpeech1_AudioStop(); });
+  }
+  // Right clicks on any control of the window, the screens installed later included.
+  qApp->installEventFilter(this);
+}
+
+MessagesAndHelp::~MessagesAndHelp() {
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+  if (viewer_) delete viewer_;
+}
+
+// --- Speech and sound ---------------------------------------------------------------------------------
+
+void MessagesAndHelp::PlayMessages() {
+  SpeechEngine* speech = window_.Services().Speech;
+  if (speech == nullptr) return;
+  if (!splitItemsRead_) {  // read once: the list does not change while the program runs
+    splitItems_ = ReadSpeechSplitItems(QDir(dataFolder_).filePath(QStringLiteral("dat1.dat")).toStdString());
+    splitItemsRead_ = true;
+  }
+  if (!gusherton::PlayMessages(window_.Game(), *speech, splitItems_)) window_.TickVoices(VoiceModeCode::None);
+}
+
+void MessagesAndHelp::TextToSpeech1_AudioStart() { window_.Speaking = -1; }
+
+void MessagesAndHelp::TextToSpeech1_AudioStop() {
+  const QString loop = LoopAfterSpeech(window_.CurrentPlace, window_.SoundOn());
+  if (!loop.isEmpty() && window_.Services().Sound != nullptr) window_.Services().Sound->Play(loop, SoundMode::Loop);
+  window_.Speaking = 0;
+}
+
+void MessagesAndHelp::mnuSound_Click() {
+  // The entry ticks itself when chosen: it now shows the new state.
+  const bool on = window_.SoundOn();
+  if (window_.Services().Settings != nullptr) window_.Services().Settings->SaveSetting(kSoundKey, SoundSettingValue(on));
+  const SoundToPlay sound = SoundMenuSound(on, window_.CurrentPlace, window_.Speaking);
+  if (!sound.File.isEmpty() && window_.Services().Sound != nullptr) window_.Services().Sound->Play(sound.File, sound.Mode);
+}
+
+void MessagesAndHelp::mnuVoices_Click(int16_t voiceMode) {
+  window_.TickVoices(voiceMode);
+  window_.Game().VoiceMode = voiceMode;
+  if (window_.Speaking == -1 && window_.Services().Speech != nullptr) window_.Services().Speech->Stop();
+}
+
+void MessagesAndHelp::mnuContents_Click() {
+  if (!viewer_) viewer_ = new HelpViewer(dataFolder_);
+  viewer_->ShowContents();
+}
+
+void MessagesAndHelp::mnuIndex_Click() {
+  if (!viewer_) viewer_ = new HelpViewer(dataFolder_);
+  viewer_->ShowIndex();
+}
+
+// --- Warning arrows -----------------------------------------------------------------------------------
+
+void MessagesAndHelp::imgWarnArUp_MouseDown(int arrow, Qt::MouseButtons buttons) {
+  window_.HideHelp();
+  if (window_.Game().WarningCount != 0 && !(buttons & Qt::RightButton)) {
+    if (ImageControl* up = window_.Home()->Arrow(QStringLiteral("imgWarnArUp%1").arg(arrow))) up->hide();
+  }
+}
+
+void MessagesAndHelp::imgWarnArUp_MouseUp(int arrow, Qt::MouseButton button) {
+  if (button == Qt::RightButton) {
+    window_.DisplayHelp(arrow == 1 ? kPreviousArrowHelp : kNextArrowHelp, kArrowHelpX, kArrowHelpY, kArrowHelpWidth,
+                        kArrowHelpHeight);
+    return;
+  }
+  if (ImageControl* up = window_.Home()->Arrow(QStringLiteral("imgWarnArUp%1").arg(arrow))) up->show();
+  GameState& game = window_.Game();
+  const WarningBrowse browse = BrowseWarnings(game, arrow == 1 ? BrowseDirection::Previous : BrowseDirection::Next);
+  if (!browse.Moved) return;
+  window_.Home()->MainWarning()->setText(QString::fromStdString(game.Warnings[game.CurrentWarning]));
+  window_.Home()->LoadArrowPictures(browse.Arrows);
+  game.WarningArrowState = browse.Arrows.State;
+}
+
+// --- Right-click help ---------------------------------------------------------------------------------
+
+void MessagesAndHelp::ShowRow(const HelpTextRow& row) {
+  window_.DisplayHelp(QString::fromLatin1(row.Text), static_cast<float>(row.X), static_cast<float>(row.Y),
+                      static_cast<float>(row.Width), static_cast<float>(row.Height));
+}
+
+void MessagesAndHelp::TheLabel_MouseUp(int index, QWidget* caption, QMouseEvent* event) {
+  window_.HideHelp();
+  if (event->button() == Qt::RightButton) {
+    if (const HelpTextRow* row = FindHelpText(QStringLiteral("TheLabel(%1)").arg(index))) ShowRow(*row);
+    return;
+  }
+  const int box = CountyBoxOfCaption(index);
+  if (box < 0) return;
+  // A left or middle click on a caption inside a county box acts as a click on the box itself.
+  QWidget* county = window_.findChild<QWidget*>(QStringLiteral("pctCounties(%1)").arg(box));
+  if (county == nullptr) return;
+  const QPointF at = caption != nullptr ? QPointF(caption->mapTo(county, event->position().toPoint())) : event->position();
+  QMouseEvent forwarded(QEvent::MouseButtonRelease, at, county->mapToGlobal(at), event->button(), event->buttons(),
+                        event->modifiers());
+  QApplication::sendEvent(county, &forwarded);
+}
+
+bool MessagesAndHelp::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) {
+    return QObject::eventFilter(watched, event);
+  }
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != &window_) return QObject::eventFilter(watched, event);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const QString name = widget->objectName();
+
+  // The two browse arrows: the raised image takes the press; the release may land on the pressed one.
+  if (name == QLatin1StringView("imgWarnArUp1") || name == QLatin1StringView("imgWarnArUp2") ||
+      name == QLatin1StringView("imgWarnArDn1") || name == QLatin1StringView("imgWarnArDn2")) {
+    const int arrow = name.endsWith(u'1') ? 1 : 2;
+    if (type == QEvent::MouseButtonPress) {
+      imgWarnArUp_MouseDown(arrow, mouse->buttons() | mouse->button());
+      return true;
+    }
+    if (type == QEvent::MouseButtonRelease) {
+      imgWarnArUp_MouseUp(arrow, mouse->button());
+      return true;
+    }
+    return false;
+  }
+
+  const int caption = CaptionIndex(name);
+  if (caption >= 0) {
+    if (type == QEvent::MouseButtonRelease) TheLabel_MouseUp(caption, widget, mouse);
+    return QObject::eventFilter(watched, event);
+  }
+
+  const HelpTextRow* row = FindHelpText(name);
+  if (row == nullptr) return QObject::eventFilter(watched, event);
+  switch (row->Event) {
+    case HelpEvent::RightUp:
+      if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) ShowRow(*row);
+      break;
+    case HelpEvent::RightMove:
+      if (type == QEvent::MouseMove && (mouse->buttons() & Qt::RightButton)) ShowRow(*row);
+      break;
+    case HelpEvent::AnyUp:
+      if (type == QEvent::MouseButtonRelease) ShowRow(*row);
+      break;
+    case HelpEvent::AnyDown:
+      if (type == QEvent::MouseButtonPress) ShowRow(*row);
+      break;
+    case HelpEvent::Caption:
+    case HelpEvent::Option:
+      if (type == QEvent::MouseButtonRelease) {
+        window_.HideHelp();
+        if (mouse->button() == Qt::RightButton) ShowRow(*row);
+      }
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace gusherton

@@ -1,0 +1,73 @@
+// What the main window's menus, speech engine, home-screen arrows and right clicks do: the Sound and
+// Voices entries, the guide (Contents and Index), the end of speech bringing the ambient loop back,
+// browsing the warnings, and the help balloon with the fixed help of every figure and caption.
+// It attaches to a main window from outside, through the window's public interface.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "platform/clock.h"
+#include "shell/help_balloon.h"
+#include "shell/help_viewer.h"
+#include "shell/messages.h"
+#include "shell/warning_fader.h"
+
+class QMouseEvent;
+
+namespace gusherton {
+
+class MainWindow;
+struct HelpTextRow;
+
+class MessagesAndHelp : public QObject {
+  Q_OBJECT
+
+ public:
+  // dataFolder: where the guide's pages and the first plot-name word list lie.
+  MessagesAndHelp(MainWindow& window, const Clock& clock, QString dataFolder);
+  ~MessagesAndHelp() override;
+
+  // Speaks the turn's messages by the voice mode (the window's PlayMessages).
+  void PlayMessages();
+  // The speech engine's events.
+  void TextToSpeech1_AudioStart();
+  void TextToSpeech1_AudioStop();
+
+  // The menu entries.
+  void mnuSound_Click();
+  void mnuVoices_Click(int16_t voiceMode);
+  void mnuContents_Click();
+  void mnuIndex_Click();
+
+  // The home screen's arrows (button as a bit set: 1 left, 2 right, 4 middle).
+  void imgWarnArUp_MouseDown(int arrow, Qt::MouseButtons buttons);
+  void imgWarnArUp_MouseUp(int arrow, Qt::MouseButton button);
+
+  // The caption labels' handler: closes the balloon, shows the caption's help on a right release,
+  // and passes a left or middle release on a county-box caption to its box.
+  void TheLabel_MouseUp(int index, QWidget* caption, QMouseEvent* event);
+
+  HelpBalloon& Balloon() { return *balloon_; }
+  WarningFader& Fader() { return fader_; }
+  HelpViewer* Viewer() const { return viewer_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowRow(const HelpTextRow& row);
+
+  MainWindow& window_;
+  QString dataFolder_;
+  std::unique_ptr<HelpBalloon> balloon_;
+  WarningFader fader_;
+  QPointer<HelpViewer> viewer_;
+  std::vector<std::string> splitItems_;
+  bool splitItemsRead_ = false;
+};
+
+}  // namespace gusherton

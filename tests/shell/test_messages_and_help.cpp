@@ -1,0 +1,177 @@
+// The menus, speech, warning arrows and right-click help on the real main window with fake services.
+#include <QAction>
+#include <QLabel>
+#include <QtTest>
+
+#include "shell/help_texts.h"
+#include "shell/home_screen.h"
+#include "shell/image_control.h"
+#include "shell/messages_and_help.h"
+#include "state/records.h"
+#include "support_shell.h"
+
+using namespace gusherton;
+
+namespace {
+QString Assets() { return QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"); }
+
+struct Rig {
+  ShellRig Shell;
+  FakeClock Clock;
+  std::unique_ptr<MessagesAndHelp> Messages;
+  Rig() {
+    Shell.Start();
+    Messages = std::make_unique<MessagesAndHelp>(Shell.Window(), Clock, Assets());
+  }
+  // Runs the help zoom to its end.
+  void FinishZoom() {
+    for (int i = 0; i < HelpBalloon::kZoomSteps + 1; ++i) {
+      Clock.Advance(HelpBalloon::kStepMilliseconds);
+      Messages->Balloon().Tick();
+    }
+  }
+  void SetWarnings(const QStringList& warnings) {
+    GameState& game = Shell.Game();
+    game.WarningCount = static_cast<int16_t>(warnings.size());
+    for (int i = 0; i < warnings.size(); ++i) game.Warnings[i + 1] = warnings[i].toStdString();
+    game.CurrentWarning = 1;
+    game.WarningArrowState = UpdateWarningArrows(1, game.WarningCount, 0).State;
+    Shell.Window().Home()->LoadArrowPictures(UpdateWarningArrows(1, game.WarningCount, 0));
+    Shell.Window().Home()->MainWarning()->setText(warnings.value(0));
+  }
+};
+}  // namespace
+
+class TestMessagesAndHelp : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void SoundMenuWritesSettingAndPlaysByScreen() {
+    Rig rig;
+    MainWindow& w = rig.Shell.Window();
+    w.mnuSound->setChecked(false);
+    rig.Shell.Log.clear();
+    w.mnuSound->trigger();  // on, on the home screen: no loop to start
+    QCOMPARE(rig.Shell.Settings.Writes().last().Value, QStringLiteral("-1"));
+    QCOMPARE(rig.Shell.Log, QStringList{});
+    w.CurrentPlace = PlaceCode::Bank;
+    w.mnuSound->trigger();  // off on the bank screen
+    QCOMPARE(rig.Shell.Settings.Writes().last().Value, QStringLiteral("0"));
+    QCOMPARE(rig.Shell.Log, QStringList{"sound silence.wav Async"});
+    w.Speaking = -1;
+    rig.Shell.Log.clear();
+    w.mnuSound->trigger();  // on while speech runs: the setting is written, nothing plays yet
+    QCOMPARE(rig.Shell.Settings.Writes().last().Value, QStringLiteral("-1"));
+    QCOMPARE(rig.Shell.Log, QStringList{});
+  }
+
+  void TurnSpeechByModeAndLoopComesBack() {
+    Rig rig;
+    MainWindow& w = rig.Shell.Window();
+    rig.SetWarnings({"AcornRidgeMeadow has struck oil.", "Your cash is low."});
+    w.Game().VoiceMode = VoiceModeCode::Full;
+    w.mnuSound->setChecked(true);
+    w.CurrentPlace = PlaceCode::ImportExport;
+    rig.Messages->PlayMessages();
+    QCOMPARE(rig.Shell.Speech.Spoken(), (QStringList{"Acorn RidgeMeadow has struck oil.", "Your cash is low."}));
+    rig.Shell.Speech.DeliverAudioStart();
+    QCOMPARE(int(w.Speaking), -1);
+    rig.Shell.Log.clear();
+    rig.Shell.Speech.FinishSpeaking();
+    QCOMPARE(int(w.Speaking), 0);
+    QCOMPARE(rig.Shell.Log, QStringList{"sound shipyard.wav Loop"});
+  }
+
+  void VoicesStopSpeechAndFailureSwitchesOff() {
+    Rig rig;
+    MainWindow& w = rig.Shell.Window();
+    rig.SetWarnings({"one"});
+    w.Game().VoiceMode = VoiceModeCode::Full;
+    rig.Messages->PlayMessages();
+    rig.Shell.Speech.DeliverAudioStart();
+    w.mnuVoicesPartial->trigger();
+    QCOMPARE(rig.Shell.Speech.StopCount(), 1);
+    QCOMPARE(int(w.Speaking), 0);
+    QCOMPARE(int(w.Game().VoiceMode), int(VoiceModeCode::Partial));
+    QVERIFY(w.mnuVoicesPartial->isChecked());
+    w.Game().VoiceMessageCount = 1;
+    w.Game().VoiceMessages[1] = "short";
+    rig.Shell.Speech.SetFailSpeak(true);
+    rig.Messages->PlayMessages();
+    QCOMPARE(int(w.Game().VoiceMode), int(VoiceModeCode::None));
+    QVERIFY(w.mnuVoicesNone->isChecked());
+  }
+
+  void ArrowsBrowseAndShowTheirHelp() {
+    Rig rig;
+    MainWindow& w = rig.Shell.Window();
+    rig.SetWarnings({"first", "second", "third"});
+    ImageControl* next = w.Home()->Arrow(QStringLiteral("imgWarnArUp2"));
+    ImageControl* previous = w.Home()->Arrow(QStringLiteral("imgWarnArUp1"));
+    PressMouse(next, QPoint(3, 3), Qt::LeftButton);
+    QVERIFY(next->isHidden());  // the pressed look shows
+    ReleaseMouse(next, QPoint(3, 3), Qt::LeftButton);
+    QVERIFY(!next->isHidden());
+    QCOMPARE(w.Home()->MainWarning()->text(), QStringLiteral("second"));
+    QCOMPARE(int(w.Game().WarningArrowState), 3);
+    QCOMPARE(previous->PictureName(), QStringLiteral("1aruphi.gif"));
+    PressMouse(previous, QPoint(3, 3), Qt::LeftButton);
+    ReleaseMouse(previous, QPoint(3, 3), Qt::LeftButton);
+    PressMouse(previous, QPoint(3, 3), Qt::LeftButton);
+    ReleaseMouse(previous, QPoint(3, 3), Qt::LeftButton);  // wraps from 1 to 3
+    QCOMPARE(w.Home()->MainWarning()->text(), QStringLiteral("third"));
+    QCOMPARE(int(w.Game().WarningArrowState), 2);
+    PressMouse(next, QPoint(3, 3), Qt::RightButton);
+    QVERIFY(!next->isHidden());
+    ReleaseMouse(next, QPoint(3, 3), Qt::RightButton);
+    QCOMPARE(w.Home()->MainWarning()->text(), QStringLiteral("third"));
+    rig.FinishZoom();
+    QFrame* balloon = rig.Messages->Balloon().pctHelp();
+    QVERIFY(!balloon->isHidden());
+    QCOMPARE(rig.Messages->Balloon().lblHelp()->text(), kNextArrowHelp);
+    QCOMPARE(balloon->geometry(), QRect(207, 412, 423, 25));
+    QCOMPARE(int(w.HelpShown), -1);
+  }
+
+  void HomeControlsShowTheirHelp() {
+    Rig rig;
+    MainWindow& w = rig.Shell.Window();
+    int homeRows = 0;
+    for (const HelpTextRow& row : HelpTextRows()) {
+      if (row.Place != PlaceCode::Home) continue;  // the other screens come with their own modules
+      ++homeRows;
+      auto* control = Find<QWidget>(&w, QString::fromLatin1(row.Control));
+      QVERIFY2(control != nullptr, row.Control);
+      ReleaseMouse(control, QPoint(2, 2), Qt::RightButton);
+      rig.FinishZoom();
+      QCOMPARE(rig.Messages->Balloon().lblHelp()->text(), QString::fromLatin1(row.Text));
+      QCOMPARE(rig.Messages->Balloon().pctHelp()->geometry(), QRect(row.X, row.Y, row.Width, row.Height));
+    }
+    QCOMPARE(homeRows, 26);
+    // A left release on a caption only closes the balloon; on a value label it leaves it.
+    ReleaseMouse(Find<QWidget>(&w, QStringLiteral("mainLabel12")), QPoint(2, 2), Qt::LeftButton);
+    QVERIFY(!rig.Messages->Balloon().pctHelp()->isHidden());
+    ReleaseMouse(Find<QWidget>(&w, QStringLiteral("TheLabel(73)")), QPoint(2, 2), Qt::LeftButton);
+    QVERIFY(rig.Messages->Balloon().pctHelp()->isHidden());
+    // A click on the balloon closes it.
+    ReleaseMouse(Find<QWidget>(&w, QStringLiteral("mainLabel12")), QPoint(2, 2), Qt::RightButton);
+    rig.FinishZoom();
+    QVERIFY(!rig.Messages->Balloon().pctHelp()->isHidden());
+    QTest::mouseClick(rig.Messages->Balloon().pctHelp(), Qt::LeftButton);
+    QVERIFY(rig.Messages->Balloon().pctHelp()->isHidden());
+  }
+
+  void HelpMenuOpensTheGuide() {
+    Rig rig;
+    rig.Shell.Window().mnuIndex->trigger();
+    QVERIFY(rig.Messages->Viewer() != nullptr);
+    QVERIFY(rig.Messages->Viewer()->isVisible());
+    QTest::keyClicks(rig.Messages->Viewer()->IndexFilter(), QStringLiteral("repos"));
+    QCOMPARE(rig.Messages->Viewer()->IndexList()->count(), 1);
+    rig.Shell.Window().mnuContents->trigger();
+    QCOMPARE(rig.Messages->Viewer()->CurrentPage(), QStringLiteral("help_contents.html"));
+  }
+};
+
+QTEST_MAIN(TestMessagesAndHelp)
+#include "test_messages_and_help.moc"
