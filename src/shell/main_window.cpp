@@ -122,7 +122,11 @@ void MainWindow::InstallScreen(int16_t place, QWidget* screen, ScreenProcedures 
   if (place < 1 || place >= kPlaceCount || screen == nullptr) return;
   QWidget*& slot = places_[static_cast<std::size_t>(place)];
   const bool shown = slot != nullptr && !slot->isHidden();
-  if (slot != nullptr && slot != screen) slot->deleteLater();
+  if (slot != nullptr && slot != screen) {
+    slot->setObjectName(QString());
+    slot->hide();
+    slot->deleteLater();
+  }
   screen->setParent(client_);
   screen->setObjectName(QStringLiteral("pctPlaces(%1)").arg(place));
   screen->setGeometry(0, 0, kClientWidth, kClientHeight);
