@@ -174,7 +174,7 @@ void MainWindow::SwitchVoicesOff() {
 }
 
 void MainWindow::PlayMessages() {
-  // The turn's messages are spoken by the messages module; this build has no speech of them.
+  if (messagePlayer_) messagePlayer_();
 }
 
 void MainWindow::DisplayHelp(const QString& message, float x, float y, float width, float height) {

@@ -166,8 +166,9 @@ class MainWindow : public QMainWindow {
   bool SoundOn() const;
   // Plays a sound of the data folder when the Sound entry is ticked and no speech is playing.
   void PlaySoundIfQuiet(const QString& fileName, SoundMode mode);
-  // Speaks the turn's messages by the voice mode.
+  // Speaks the turn's messages by the voice mode, through the message player when one is set.
   void PlayMessages();
+  void SetMessagePlayer(std::function<void()> play) { messagePlayer_ = std::move(play); }
 
   // --- The help balloon -------------------------------------------------------------------------
   // Shows message in the help balloon at (x, y, width, height) of the window's client area.
@@ -236,6 +237,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ShellTurnHost> turnHost_;
   QPointer<SplashWindow> splash_;
   std::function<void()> endGameWindow_;
+  std::function<void()> messagePlayer_;
   std::function<void(GameState&, int)> graphSetReview_;
   bool unloaded_ = false;
 };

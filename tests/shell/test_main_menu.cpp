@@ -345,10 +345,16 @@ void TestMainMenu::silenceBeforeSpeech() {
     // Far more crude than the one storage unit holds: the turn warns about the rented storage.
     game.CrudeInStock[1] = TaggedNumber(5.0e8);
   }
+  window.SetMessagePlayer([this] { rig_->Log.append(QStringLiteral("play messages")); });
   Click(menu_, 8);
   QCOMPARE(game.CurrentMonth, int16_t(2));
   QCOMPARE(game.WarningCount > 0, warnings);
   QCOMPARE(rig_->Log.contains(QStringLiteral("sound silence.wav Sync")), silence);
+  // The messages are played once, after the silence.
+  QCOMPARE(rig_->Log.count(QStringLiteral("play messages")), 1);
+  if (silence) {
+    QVERIFY(rig_->Log.indexOf(QStringLiteral("sound silence.wav Sync")) < rig_->Log.indexOf(QStringLiteral("play messages")));
+  }
   if (warnings) {
     QCOMPARE(window.Home()->MainWarning()->text(), QString::fromStdString(game.Warnings[1]));
   } else {
@@ -362,6 +368,7 @@ void TestMainMenu::advanceFromMonth120EndsTheGameOnce() {
   GameState& game = rig_->Game();
   int endGameWindows = 0;
   window.SetEndGameWindow([&] { ++endGameWindows; });
+  window.SetMessagePlayer([this] { rig_->Log.append(QStringLiteral("play messages")); });
   Click(menu_, 2);
   window.cmdShowMainMenu_Click(3);
   game.CurrentMonth = 120;
