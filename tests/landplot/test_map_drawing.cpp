@@ -279,8 +279,12 @@ TEST(MapDrawing, TheCountyMapIsDarkEnoughForWhiteTextAndNeighboursDiffer) {
         for (int y = 0; y + 1 < kMapHeight; ++y) {
             for (int x = 0; x + 1 < kMapWidth; ++x) {
                 const int a = r->BlockAt(x, y), right = r->BlockAt(x + 1, y), below = r->BlockAt(x, y + 1);
-                if (a != right) ASSERT_NE(fill[static_cast<size_t>(a)], fill[static_cast<size_t>(right)]);
-                if (a != below) ASSERT_NE(fill[static_cast<size_t>(a)], fill[static_cast<size_t>(below)]);
+                if (a != right) {
+                    ASSERT_NE(fill[static_cast<size_t>(a)], fill[static_cast<size_t>(right)]);
+                }
+                if (a != below) {
+                    ASSERT_NE(fill[static_cast<size_t>(a)], fill[static_cast<size_t>(below)]);
+                }
             }
         }
     }

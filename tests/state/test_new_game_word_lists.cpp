@@ -125,7 +125,9 @@ TEST(ShippedWordLists, SplitSpokenWarningsOnlyAtAPlotNamesFirstWord) {
     }
     for (const std::string& a : first)
         for (const std::string& b : first)
-            if (a != b) EXPECT_NE(b.rfind(a, 0), 0u) << a << " begins " << b;
+            if (a != b) {
+                EXPECT_NE(b.rfind(a, 0), 0u) << a << " begins " << b;
+            }
     for (const std::string& a : first)
         for (const std::string& b : lists.Lists[1])
             EXPECT_EQ(splitAt(a + b + lists.Lists[2][0] + " in Mills County has been depleted."), a);
