@@ -16,9 +16,15 @@
 #include "shell/main_window.h"
 #include "state/game_state.h"
 #include "state/random_source.h"
+#ifdef GUSHERTON_STARTUP_PROBE
+#include "startup_probe.h"
+#endif
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+#ifdef GUSHERTON_STARTUP_PROBE
+  gusherton::InstallStartupProbe(app);
+#endif
   QApplication::setApplicationName(QStringLiteral("Gusherton"));
   QApplication::setOrganizationName(QStringLiteral("Gusherton"));
   QApplication::setApplicationVersion(QStringLiteral("0.1"));
