@@ -9,6 +9,8 @@
 #include "shell/home_screen.h"
 #include "shell/image_control.h"
 #include "shell/main_menu.h"
+#include "shell/shell_hosts.h"
+#include "state/save_file.h"
 #include "support_shell.h"
 
 using namespace gusherton;
@@ -70,6 +72,8 @@ class TestMainMenu : public QObject {
   void sellOut_data();
   void sellOut();
   void closeAndToggle();
+  void aTurnThatCannotBePlayedIsReported();
+  void turnHostShowsTheTurnOnTheScreens();
   void closeAfterTheGameEndedHidesTheWindow();
 
  private:
@@ -470,6 +474,63 @@ void TestMainMenu::closeAfterTheGameEndedHidesTheWindow() {
   QCOMPARE(window.CurrentPlace, PlaceCode::Graphs);
   QVERIFY(rig_->Log.isEmpty());
   QVERIFY(window.Home()->isHidden());
+}
+
+void TestMainMenu::aTurnThatCannotBePlayedIsReported() {
+  MainWindow& window = rig_->Window();
+  GameState& game = rig_->Game();
+  // A month whose import price is nought: the turn refuses it before anything changes.
+  game.CrudeMarket[1].ImportPrice = 0;
+  const std::vector<uint8_t> before = EncodeSaveFile(game);
+  Click(menu_, 8);
+  QCOMPARE(rig_->Dialogs.Requests().size(), 1);
+  QCOMPARE(rig_->Dialogs.Requests().front().Icon, MsgBoxIcon::Critical);
+  QCOMPARE(EncodeSaveFile(game), before);
+  QCOMPARE(game.CurrentMonth, int16_t(1));
+  QVERIFY(window.isVisible());
+  QCOMPARE(rig_->QuitCount, 0);
+}
+
+void TestMainMenu::turnHostShowsTheTurnOnTheScreens() {
+  MainWindow& window = rig_->Window();
+  GameState& game = rig_->Game();
+  ShellTurnHost host(window);
+  // Three warnings: the first is shown, the next arrow lights, the previous one stays unlit.
+  game.WarningCount = 3;
+  game.Warnings[1] = "First warning.";
+  game.Warnings[2] = "Second warning.";
+  game.Warnings[3] = "Third warning.";
+  game.CurrentWarning = 1;
+  game.WarningArrowState = WarningArrowCode::NextLit;
+  host.ShowFirstWarning(game, WarningArrowCode::NoneLit);
+  QCOMPARE(window.Home()->MainWarning()->text(), QStringLiteral("First warning."));
+  QCOMPARE(window.Home()->Arrow("imgWarnArUp2")->PictureName(), QStringLiteral("2aruphi.gif"));
+  QCOMPARE(window.Home()->Arrow("imgWarnArDn2")->PictureName(), QStringLiteral("2ardnhi.gif"));
+  QCOMPARE(window.Home()->Arrow("imgWarnArUp1")->PictureName(), QStringLiteral("1arup.gif"));
+  host.ClearMainWarning();
+  QCOMPARE(window.Home()->MainWarning()->text(), QString());
+
+  host.ShowMotherlodeMessage("Motherlode!", "You struck the motherlode!");
+  QCOMPARE(rig_->Dialogs.Requests().size(), 1);
+  const FakeDialogs::Request& box = rig_->Dialogs.Requests().front();
+  QCOMPARE(box.Title, QStringLiteral("Motherlode!"));
+  QCOMPARE(box.Text, QStringLiteral("You struck the motherlode!"));
+  QCOMPARE(box.Buttons, MsgBoxButtons::Ok);
+  QCOMPARE(box.Icon, MsgBoxIcon::Exclamation);
+
+  int reviews = 0;
+  host.StartGraphSetReview(game, 2);  // no review window yet: nothing happens
+  window.SetGraphSetReview([&](GameState& reviewed, int marked) {
+    QCOMPARE(&reviewed, &game);
+    QCOMPARE(marked, 2);
+    ++reviews;
+  });
+  host.StartGraphSetReview(game, 2);
+  QCOMPARE(reviews, 1);
+
+  game.Cash[1] = 4321;
+  host.UpdateMainScreen(game);
+  QCOMPARE(window.Home()->Value(12)->text(), QStringLiteral("$4,321.00"));
 }
 
 QTEST_MAIN(TestMainMenu)
