@@ -23,12 +23,12 @@ using headless::HeadlessGame;
 using testing::CheckTurnInvariants;
 using testing::RecordBeforeTurn;
 
-// 10 shards x 10 new games x 10 games each = 1,000 whole games. A new game costs several times what
-// playing it does, so each new game is played ten times with other turn draws and another player.
+// 10 shards x 5 new games x 20 games each = 1,000 whole games. A new game costs several times what
+// playing it does, so each new game is played twenty times with other turn draws and another player.
 // The soak (tests/turn/soak_whole_games.sh) plays many more through WholeGameSoak below.
 constexpr int kShards = 10;
-constexpr int kNewGamesPerShard = 10;
-constexpr int kGamesPerNewGame = 10;
+constexpr int kNewGamesPerShard = 5;
+constexpr int kGamesPerNewGame = 20;
 
 const char* const kEncounterKinds[] = {"Repossessed ", "You have missed a payment", "negative net worth",
                                        "You are currently renting storage", "has been paid off",
@@ -101,7 +101,7 @@ TEST_P(WholeGames, KeepTheTurnsGuaranteesAfterEveryTurn) {
 }
 
 // The long run: GUSHERTON_SOAK_GAMES games (default 20,000) from seeds after those of the suite,
-// ten to a new game. Disabled in the suite; tests/turn/soak_whole_games.sh runs it.
+// twenty to a new game. Disabled in the suite; tests/turn/soak_whole_games.sh runs it.
 TEST(WholeGameSoak, DISABLED_KeepTheTurnsGuaranteesOverManyGames) {
     const char* setting = std::getenv("GUSHERTON_SOAK_GAMES");
     const long games = setting ? std::strtol(setting, nullptr, 10) : 20000;
