@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "landplot/landplot_library.h"
+#include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/espeak_speech_engine.h"
 #include "platform/lock_file_instance_guard.h"
@@ -14,6 +15,7 @@
 #include "platform/qt_settings_store.h"
 #include "platform/qt_sound_player.h"
 #include "shell/main_window.h"
+#include "shell/messages_and_help.h"
 #include "state/game_state.h"
 #include "state/random_source.h"
 #ifdef GUSHERTON_STARTUP_PROBE
@@ -60,6 +62,10 @@ int main(int argc, char** argv) {
   gusherton::MainWindow window(*game, services);
   dialogs.SetParent(&window);
   if (!window.Form_Load()) return 0;
+  // The turn's messages, speech and sounds, the fading warnings, help balloons and the guide.
+  gusherton::SteadyClock clock;
+  auto* messages = new gusherton::MessagesAndHelp(window, clock, gusherton::DataFolder());  // owned by the window
+  window.SetMessagePlayer([messages] { messages->PlayMessages(); });
   window.ShowAfterStartUp();
   return QApplication::exec();
 }
