@@ -21,7 +21,7 @@ namespace gusherton {
 
 class FakeChartControl : public ChartControl {
  public:
-  // A chart of the design's columns and size, placed at (0, 0).
+  // A chart with its ChartDesign's columns and size, placed at (0, 0).
   explicit FakeChartControl(const ChartDesign& design = ChartDesignFor(0));
 
   void SetRowCount(int rows) override;

@@ -1,6 +1,6 @@
 // The chart control on Qt Charts: a QChartView whose series Qt Charts draws, and whose background,
 // grid, axis labels (written through the axis's number pattern) and legend it paints itself, so that
-// every label reads exactly as the pattern writes it and the legend entries lie in the design's rows
+// every label reads exactly as the pattern writes it and the legend entries lie in the rows its ChartDesign gives
 // whatever the font.
 //
 // Changes to the data are gathered and drawn once the event loop runs (or at once through Sync()), so a

@@ -73,7 +73,7 @@ class ChartModelTest : public QObject {
     QCOMPARE(s.DataPoint(36, 2), 0.0);
     QCOMPARE(s.RowLabel(7), std::string("R7"));
     QCOMPARE(s.DataPoint(6, 2), 9.0);
-    // Only label level 1, and only columns of the design.
+    // Only label level 1, and only the columns its ChartDesign has.
     QVERIFY(!s.SetRowLabel(1, 2, "x"));
     QVERIFY(!s.SetDataPoint(1, 3, 1, false));
     QVERIFY(!s.SetDataPoint(0, 1, 1, false));
@@ -146,7 +146,7 @@ class ChartModelTest : public QObject {
     QVERIFY(chart.SetCurrentData("7"));
     QCOMPARE(chart.SetCurrentData(text.toStdString()), accepted);
     QCOMPARE(chart.DataPoint(1, 2), value);
-    QCOMPARE(chart.DataPoint(1, 1), 50.0);  // the design's value, untouched
+    QCOMPARE(chart.DataPoint(1, 1), 50.0);  // the ChartDesign's value, untouched
   }
 
   void CurrentPointReadsBackAsPlainText() {
