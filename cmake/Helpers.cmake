@@ -27,9 +27,10 @@ function(gusherton_gtest name)
   target_compile_definitions(${name} PRIVATE
     GUSHERTON_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GUSHERTON_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if(ARG_ENV)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENV}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*DISABLED_*" PROPERTIES ENVIRONMENT "${ARG_ENV}")
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    # Disabled tests (the long soaks) are run by their scripts, not by ctest.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*DISABLED_*")
   endif()
 endfunction()
 
