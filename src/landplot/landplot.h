@@ -21,6 +21,7 @@
 
 #include "landplot/pixel_surface.h"
 #include "state/county_record.h"
+#include "state/random_source.h"
 
 namespace gusherton {
 
@@ -54,7 +55,7 @@ public:
     double Gaussian();                   // standard normal
 
 private:
-    uint64_t state_[4] = {};
+    Xoshiro256 bits_;
 };
 
 // The library's state: its random source. One instance serves a whole program run.

@@ -16,23 +16,20 @@ uint64_t SplitMix64(uint64_t& x) {
 
 uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
+}  // namespace
+
 uint64_t ClockSeed() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
     return static_cast<uint64_t>(now) ^ Rotl(static_cast<uint64_t>(wall), 32);
 }
 
-}  // namespace
-
-SeededRandomSource::SeededRandomSource(uint64_t seed) { Reseed(seed); }
-
-void SeededRandomSource::Reseed(uint64_t seed) {
+void Xoshiro256::Seed(uint64_t seed) {
     uint64_t x = seed;
     for (auto& s : state_) s = SplitMix64(x);
 }
 
-// xoshiro256**
-uint64_t SeededRandomSource::NextBits() {
+uint64_t Xoshiro256::Next() {
     const uint64_t result = Rotl(state_[1] * 5, 7) * 9;
     const uint64_t t = state_[1] << 17;
     state_[2] ^= state_[0];
@@ -44,9 +41,13 @@ uint64_t SeededRandomSource::NextBits() {
     return result;
 }
 
+SeededRandomSource::SeededRandomSource(uint64_t seed) : bits_(seed) {}
+
+void SeededRandomSource::Reseed(uint64_t seed) { bits_.Seed(seed); }
+
 float SeededRandomSource::Draw() {
     // The top 24 bits scaled by 2^-24: exactly representable in a float, never 1.0.
-    const auto bits = static_cast<uint32_t>(NextBits() >> 40);
+    const auto bits = static_cast<uint32_t>(bits_.Next() >> 40);
     return static_cast<float>(bits) * (1.0f / 16777216.0f);
 }
 

@@ -19,6 +19,21 @@ public:
     virtual void Randomize() {}
 };
 
+// xoshiro256** seeded through SplitMix64: 64 random bits a call, repeatable per seed. Shared by the
+// game's source and the plot library's own.
+class Xoshiro256 {
+public:
+    explicit Xoshiro256(uint64_t seed = 0) { Seed(seed); }
+    void Seed(uint64_t seed);
+    uint64_t Next();
+
+private:
+    uint64_t state_[4] = {};
+};
+
+// A seed from the clocks, different at every call.
+uint64_t ClockSeed();
+
 // A repeatable source: the same seed gives the same draws.
 class SeededRandomSource : public RandomSource {
 public:
@@ -27,8 +42,7 @@ public:
     void Reseed(uint64_t seed);
 
 private:
-    uint64_t NextBits();
-    uint64_t state_[4];
+    Xoshiro256 bits_;
 };
 
 // The source for play: seeded from the clock at construction and by Randomize().
