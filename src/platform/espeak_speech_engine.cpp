@@ -220,6 +220,7 @@ void EspeakSpeechEngine::PlayNext() {
   }
 
   const std::int64_t lengthMs = DurationMs(pcm);
+  playedMs_ += lengthMs;
   const QAudioDevice output = QMediaDevices::defaultAudioOutput();
   QAudioFormat format;
   format.setSampleRate(sampleRate_);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QThread>
 #include <atomic>
+#include <cstdint>
 #include <deque>
 
 #include "platform/speech_engine.h"
@@ -43,6 +44,9 @@ class EspeakSpeechEngine final : public SpeechEngine {
   bool DeviceInUse() const;
   // The texts queued and not yet ended.
   int PendingTexts() const { return pending_; }
+  // The length of all the speech audio started since the engine was made, in milliseconds (what a
+  // listener should have heard, silences inside the texts included).
+  std::int64_t PlayedMilliseconds() const { return playedMs_; }
 
  private:
   void OnSynthesized(quint64 generation, const QByteArray& pcm);
@@ -61,6 +65,7 @@ class EspeakSpeechEngine final : public SpeechEngine {
   bool audioStarted_ = false;
   quint64 playToken_ = 0;  // names the text now playing, so late signals of an older one are ignored
   qreal volume_ = 1.0;
+  std::int64_t playedMs_ = 0;
   QAudioSink* sink_ = nullptr;
   QBuffer* buffer_ = nullptr;
   QTimer* timer_ = nullptr;
