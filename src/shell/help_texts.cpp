@@ -551,9 +551,11 @@ constexpr HelpTextRow kRows[] = {
      "The balance of the currently selected loan."},
     {9, "TheLabel(159)", HelpEvent::Caption, 8, 280, 481, 25,
      "The balance of the currently selected loan."},
-    {9, "lblBank(9)", HelpEvent::RightUp, 8, 267, 481, 38,
+    // The interest-type text wraps to three lines in the program's font: it gets the three-line box
+    // of the band, with the same bottom edge, rather than losing its last line.
+    {9, "lblBank(9)", HelpEvent::RightUp, 8, 254, 481, 51,
      "The interest type of the selected loan.  The interest rate on a fixed-rate loan will remain constant throughout the life of the loan, while the interest rate on a variable-rate loan will depend on the current interest rate."},
-    {9, "TheLabel(160)", HelpEvent::Caption, 8, 267, 481, 38,
+    {9, "TheLabel(160)", HelpEvent::Caption, 8, 254, 481, 51,
      "The interest type of the selected loan.  The interest rate on a fixed-rate loan will remain constant throughout the life of the loan, while the interest rate on a variable-rate loan will depend on the current interest rate."},
     {9, "lblBank(10)", HelpEvent::RightUp, 8, 280, 481, 25,
      "The interest rate for the selected loan."},

@@ -136,8 +136,8 @@ class TestHelpBalloon : public QObject {
     QVERIFY(!w.Balloon.pctHelp()->isHidden());
   }
 
-  // Every help text wraps, in the balloon's font, into no more lines than its rectangle holds (one
-  // known exception), and each rectangle follows the 12 + 13 n rule of its band.
+  // Every help text wraps, in the balloon's font, into no more lines than its rectangle holds, and each
+  // rectangle follows the 12 + 13 n rule of its band.
   void EveryTextFitsItsRectangle() {
     const QFontMetrics metrics(HelpBalloon::HelpFont());
     QVERIFY2(metrics.lineSpacing() <= kHelpLineHeight, qPrintable(QString::number(metrics.lineSpacing())));
@@ -150,10 +150,11 @@ class TestHelpBalloon : public QObject {
         overflowing << QStringLiteral("%1 (%2 lines in %3)").arg(QLatin1StringView(row.Control)).arg(lines).arg(row.Height);
       }
     }
-    // The interest-type text of the bank screen is longer than its two-line box in any font of this
-    // size; its last line is cut off, as the box has always done.
-    QCOMPARE(overflowing, (QStringList{QStringLiteral("lblBank(9) (3 lines in 38)"),
-                                       QStringLiteral("TheLabel(160) (3 lines in 38)")}));
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral(", "))));
+    // The bank's interest-type text, three lines in this font, has the band's three-line box.
+    const HelpTextRow* interestType = FindHelpText(u"lblBank(9)");
+    QVERIFY(interestType != nullptr);
+    QCOMPARE(QRect(interestType->X, interestType->Y, interestType->Width, interestType->Height), QRect(8, 254, 481, 51));
   }
 
   void TableKeepsItsQuirks() {

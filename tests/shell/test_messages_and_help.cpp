@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "shell/empty_screen.h"
 #include "shell/help_texts.h"
 #include "shell/home_screen.h"
 #include "shell/image_control.h"
@@ -133,14 +134,18 @@ class TestMessagesAndHelp : public QObject {
     QCOMPARE(int(w.HelpShown), -1);
   }
 
-  void HomeControlsShowTheirHelp() {
+  // Every control the help tables name exists on its screen and shows its text in its box; the rows
+  // of a screen this build shows as an empty page are checked once the screen is installed.
+  void ControlsShowTheirHelp() {
     Rig rig;
     MainWindow& w = rig.Shell.Window();
     int homeRows = 0;
     for (const HelpTextRow& row : HelpTextRows()) {
-      if (row.Place != PlaceCode::Home) continue;  // the other screens come with their own modules
-      ++homeRows;
-      auto* control = Find<QWidget>(&w, QString::fromLatin1(row.Control));
+      QWidget* screen = w.Place(row.Place);
+      QVERIFY2(screen != nullptr, row.Control);
+      if (qobject_cast<EmptyScreen*>(screen) != nullptr) continue;
+      if (row.Place == PlaceCode::Home) ++homeRows;
+      auto* control = Find<QWidget>(screen, QString::fromLatin1(row.Control));
       QVERIFY2(control != nullptr, row.Control);
       ReleaseMouse(control, QPoint(2, 2), Qt::RightButton);
       rig.FinishZoom();
