@@ -88,6 +88,28 @@ void MainWindow::BuildMenus() {
   connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
   connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
   connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+  connect(mnuINetSetup, &QAction::triggered, this, [this] { mnuINetSetup_Click(); });
+  connect(mnuViewHS, &QAction::triggered, this, [this] { mnuViewHS_Click(); });
+  mnuINetSetup->setEnabled(false);
+  mnuViewHS->setEnabled(false);
+}
+
+void MainWindow::SetInternetSetupWindow(std::function<void()> showModal) {
+  internetSetupWindow_ = std::move(showModal);
+  mnuINetSetup->setEnabled(static_cast<bool>(internetSetupWindow_));
+}
+
+void MainWindow::SetHighScoresWindow(std::function<void()> showModal) {
+  highScoresWindow_ = std::move(showModal);
+  mnuViewHS->setEnabled(static_cast<bool>(highScoresWindow_));
+}
+
+void MainWindow::mnuINetSetup_Click() {
+  if (internetSetupWindow_) internetSetupWindow_();
+}
+
+void MainWindow::mnuViewHS_Click() {
+  if (highScoresWindow_) highScoresWindow_();
 }
 
 void MainWindow::BuildPlaces() {

@@ -147,6 +147,12 @@ class MainWindow : public QMainWindow {
   bool mnuSave_Click();
   void mnuExit_Click();
   void mnuAbout_Click();
+  // Options > Internet Setup and View High Scores: show their windows modally once they are set;
+  // until then the two entries are greyed out.
+  void mnuINetSetup_Click();
+  void mnuViewHS_Click();
+  void SetInternetSetupWindow(std::function<void()> showModal);
+  void SetHighScoresWindow(std::function<void()> showModal);
   QAction* mnuLoad = nullptr;
   QAction* mnuSave = nullptr;
   QAction* mnuExit = nullptr;
@@ -237,6 +243,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ShellTurnHost> turnHost_;
   QPointer<SplashWindow> splash_;
   std::function<void()> endGameWindow_;
+  std::function<void()> internetSetupWindow_;
+  std::function<void()> highScoresWindow_;
   std::function<void()> messagePlayer_;
   std::function<void(GameState&, int)> graphSetReview_;
   bool unloaded_ = false;

@@ -176,6 +176,25 @@ class TestMessagesAndHelp : public QObject {
     rig.Shell.Window().mnuContents->trigger();
     QCOMPARE(rig.Messages->Viewer()->CurrentPage(), QStringLiteral("help_contents.html"));
   }
+
+  // Internet Setup and View High Scores are greyed out until their windows are set, then open them.
+  void OptionsEntriesOpenTheirWindowsOnceSet() {
+    Rig rig;
+    MainWindow& w = rig.Shell.Window();
+    QVERIFY(!w.mnuINetSetup->isEnabled());
+    QVERIFY(!w.mnuViewHS->isEnabled());
+    w.mnuViewHS_Click();  // nothing to open: nothing happens
+    QStringList opened;
+    w.SetInternetSetupWindow([&] { opened << QStringLiteral("setup"); });
+    w.SetHighScoresWindow([&] { opened << QStringLiteral("scores"); });
+    QVERIFY(w.mnuINetSetup->isEnabled());
+    QVERIFY(w.mnuViewHS->isEnabled());
+    w.mnuViewHS->trigger();
+    w.mnuINetSetup->trigger();
+    QCOMPARE(opened, (QStringList{QStringLiteral("scores"), QStringLiteral("setup")}));
+    w.SetHighScoresWindow(nullptr);
+    QVERIFY(!w.mnuViewHS->isEnabled());
+  }
 };
 
 QTEST_MAIN(TestMessagesAndHelp)
