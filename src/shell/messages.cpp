@@ -85,6 +85,18 @@ bool PlayMessages(GameState& game, SpeechEngine& speech, const std::vector<std::
   return true;
 }
 
+bool ExportsReachDemand(const GameState& game) {
+  const CrudeMarketRecord& crude = game.CrudeMarket[game.CurrentMonth];
+  return crude.CrudeExported.Fix() >= crude.CrudeDemand.Fix();
+}
+
+bool RefineriesAtFullCapacity(const GameState& game) {
+  const int m = game.CurrentMonth;
+  TaggedNumber ordered = TaggedNumber::FromInt16(0);
+  for (int code = ProductCode::Lubricants; code <= ProductCode::Kerosene; ++code) ordered += game.Product(m, code).ToRefine;
+  return TaggedNumber(static_cast<double>(game.Refineries[m]) * kGallonsPerRefinery) <= ordered;
+}
+
 QString AmbientLoopOf(int16_t place) { return AmbientLoop(place); }
 
 QString LoopAfterSpeech(int16_t place, bool soundOn) { return soundOn ? AmbientLoop(place) : QString(); }

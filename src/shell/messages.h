@@ -56,6 +56,18 @@ bool SilenceBeforeSpeech(int16_t speaking, int warningCount, int16_t voiceMode);
 // "None" in the Voices menu.
 bool PlayMessages(GameState& game, SpeechEngine& speech, const std::vector<std::string>& splitItems);
 
+// --- Spoken confirmations of the crude and refining screens ----------------------------------------
+
+inline constexpr std::string_view kExportEqualsDemandSentence = "The amount exported equals demand.";
+inline constexpr std::string_view kFullCapacitySentence = "Refineries are running at full capacity.";
+
+// After a successful import or export: the month's exports, in whole gallons, have reached its crude
+// demand in whole gallons (so every later order of the month, of either kind, announces it again).
+bool ExportsReachDemand(const GameState& game);
+// After a refining order: the month's five refining orders together use all of the refineries'
+// capacity (Refineries x 25,000,000 gallons at most their sum; so also with no refineries).
+bool RefineriesAtFullCapacity(const GameState& game);
+
 // --- Ambient sounds -------------------------------------------------------------------------------
 
 // The ambient loop of a screen by PlaceCode ("" for a screen without one).

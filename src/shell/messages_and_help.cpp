@@ -9,6 +9,7 @@
 
 #include "platform/settings_store.h"
 #include "platform/speech_engine.h"
+#include "shell/ambient_sounds.h"
 #include "shell/help_texts.h"
 #include "shell/home_screen.h"
 #include "shell/image_control.h"
@@ -70,6 +71,17 @@ void MessagesAndHelp::PlayMessages() {
     splitItemsRead_ = true;
   }
   if (!gusherton::PlayMessages(window_.Game(), *speech, splitItems_)) window_.TickVoices(VoiceModeCode::None);
+}
+
+bool MessagesAndHelp::SpeakConfirmation(std::string_view sentence) {
+  GameState& game = window_.Game();
+  SpeechEngine* speech = window_.Services().Speech;
+  if (game.VoiceMode != VoiceModeCode::Full || speech == nullptr) return false;
+  if (window_.Services().Sound != nullptr) window_.Services().Sound->Play(kSilenceSound, SoundMode::Sync);
+  if (speech->Speak(QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size())))) return true;
+  game.VoiceMode = VoiceModeCode::None;
+  window_.TickVoices(VoiceModeCode::None);
+  return false;
 }
 
 void MessagesAndHelp::TextToSpeech1_AudioStart() { window_.Speaking = -1; }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
@@ -33,6 +34,11 @@ class MessagesAndHelp : public QObject {
 
   // Speaks the turn's messages by the voice mode (the window's PlayMessages).
   void PlayMessages();
+  // A crude or refining screen's confirmation: with the voices on Full, the silence (synchronous,
+  // ending the screen's loop) and then the sentence; the speech runs on in the background and counts
+  // as speech for the sounds. False when nothing was spoken; a refused sentence switches the voices
+  // off as the turn's messages do.
+  bool SpeakConfirmation(std::string_view sentence);
   // The speech engine's events.
   void TextToSpeech1_AudioStart();
   void TextToSpeech1_AudioStop();

@@ -83,6 +83,72 @@ class TestMessagesAndHelp : public QObject {
     QCOMPARE(rig.Shell.Log, QStringList{"sound shipyard.wav Loop"});
   }
 
+  // The crude and refining screens' sentences: silence first, then the sentence, only on Full;
+  // the speech counts as speech for the loop, and a refused sentence switches the voices off.
+  void ConfirmationsAreSpokenAfterTheSilence() {
+    Rig rig;
+    MainWindow& w = rig.Shell.Window();
+    w.mnuSound->setChecked(true);
+    w.CurrentPlace = PlaceCode::Refine;
+    w.Game().VoiceMode = VoiceModeCode::Partial;
+    QVERIFY(!rig.Messages->SpeakConfirmation(kFullCapacitySentence));
+    QVERIFY(rig.Shell.Speech.Spoken().isEmpty());
+    QCOMPARE(rig.Shell.Log, QStringList{});
+    w.Game().VoiceMode = VoiceModeCode::Full;
+    QVERIFY(rig.Messages->SpeakConfirmation(kFullCapacitySentence));
+    QCOMPARE(rig.Shell.Log, QStringList{"sound silence.wav Sync"});
+    QCOMPARE(rig.Shell.Speech.Spoken(), QStringList{"Refineries are running at full capacity."});
+    rig.Shell.Speech.DeliverAudioStart();
+    QCOMPARE(int(w.Speaking), -1);
+    rig.Shell.Speech.FinishSpeaking();
+    QCOMPARE(rig.Shell.Log.last(), QStringLiteral("sound fuelloop.wav Loop"));
+    rig.Shell.Speech.SetFailSpeak(true);
+    QVERIFY(!rig.Messages->SpeakConfirmation(kExportEqualsDemandSentence));
+    QCOMPARE(int(w.Game().VoiceMode), int(VoiceModeCode::None));
+    QVERIFY(w.mnuVoicesNone->isChecked());
+  }
+
+  void ConfirmationConditions_data() {
+    QTest::addColumn<double>("exported");
+    QTest::addColumn<double>("demand");
+    QTest::addColumn<bool>("reached");
+    QTest::newRow("short by a fraction") << 999.9 << 1000.0 << false;
+    QTest::newRow("whole gallons equal") << 1000.4 << 1000.9 << true;
+    QTest::newRow("beyond") << 2000.0 << 1000.0 << true;
+    QTest::newRow("nothing of nothing") << 0.0 << 0.0 << true;
+  }
+  void ConfirmationConditions() {
+    QFETCH(double, exported);
+    QFETCH(double, demand);
+    QFETCH(bool, reached);
+    Rig rig;
+    GameState& game = rig.Shell.Game();
+    CrudeMarketRecord& crude = game.CrudeMarket[game.CurrentMonth];
+    crude.CrudeExported = TaggedNumber(exported);
+    crude.CrudeDemand = TaggedNumber(demand);
+    QCOMPARE(ExportsReachDemand(game), reached);
+  }
+
+  void FullCapacityIsTheFiveOrdersTogether() {
+    Rig rig;
+    GameState& game = rig.Shell.Game();
+    const int m = game.CurrentMonth;
+    game.Refineries[m] = 3;
+    for (int code = ProductCode::Lubricants; code <= ProductCode::Kerosene; ++code) {
+      game.Product(m, code).ToRefine = TaggedNumber::FromInt32(10000000);
+    }
+    QVERIFY(!RefineriesAtFullCapacity(game));  // 50 of 75 million gallons
+    game.Product(m, ProductCode::Kerosene).ToRefine = TaggedNumber::FromInt32(34999999);
+    QVERIFY(!RefineriesAtFullCapacity(game));  // a gallon short
+    game.Product(m, ProductCode::Kerosene).ToRefine = TaggedNumber::FromInt32(35000000);
+    QVERIFY(RefineriesAtFullCapacity(game));   // exactly 75 million
+    game.Refineries[m] = 0;
+    for (int code = ProductCode::Lubricants; code <= ProductCode::Kerosene; ++code) {
+      game.Product(m, code).ToRefine = TaggedNumber::FromInt16(0);
+    }
+    QVERIFY(RefineriesAtFullCapacity(game));   // no refineries: nothing more can be refined
+  }
+
   void VoicesStopSpeechAndFailureSwitchesOff() {
     Rig rig;
     MainWindow& w = rig.Shell.Window();
