@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/settings_store.h"
 #include "platform/speech_engine.h"
@@ -106,15 +108,25 @@ void MessagesAndHelp::mnuVoices_Click(int16_t voiceMode) {
   if (window_.Speaking == -1 && window_.Services().Speech != nullptr) window_.Services().Speech->Stop();
 }
 
-void MessagesAndHelp::mnuContents_Click() {
-  if (!viewer_) viewer_ = new HelpViewer(dataFolder_);
-  viewer_->ShowContents();
+HelpViewer& MessagesAndHelp::OpenViewer() {
+  if (!viewer_) {
+    viewer_ = new HelpViewer(dataFolder_);
+    // The guide first opens over the middle of the game's window, kept on its screen.
+    QRect place(QPoint(0, 0), viewer_->size());
+    place.moveCenter(window_.frameGeometry().center());
+    if (const QScreen* screen = window_.screen()) {
+      const QRect room = screen->availableGeometry();
+      place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() - place.width())));
+      place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - place.height())));
+    }
+    viewer_->move(place.topLeft());
+  }
+  return *viewer_;
 }
 
-void MessagesAndHelp::mnuIndex_Click() {
-  if (!viewer_) viewer_ = new HelpViewer(dataFolder_);
-  viewer_->ShowIndex();
-}
+void MessagesAndHelp::mnuContents_Click() { OpenViewer().ShowContents(); }
+
+void MessagesAndHelp::mnuIndex_Click() { OpenViewer().ShowIndex(); }
 
 // --- Warning arrows -----------------------------------------------------------------------------------
 

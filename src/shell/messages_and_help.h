@@ -66,6 +66,7 @@ class MessagesAndHelp : public QObject {
 
  private:
   void ShowRow(const HelpTextRow& row);
+  HelpViewer& OpenViewer();
 
   MainWindow& window_;
   QString dataFolder_;
