@@ -116,8 +116,10 @@ HelpViewer& MessagesAndHelp::OpenViewer() {
     place.moveCenter(window_.frameGeometry().center());
     if (const QScreen* screen = window_.screen()) {
       const QRect room = screen->availableGeometry();
-      place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() - place.width())));
-      place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - place.height())));
+      const int lastLeft = std::max(room.left(), room.left() + room.width() - place.width());
+      const int lastTop = std::max(room.top(), room.top() + room.height() - place.height());
+      place.moveLeft(std::clamp(place.left(), room.left(), lastLeft));
+      place.moveTop(std::clamp(place.top(), room.top(), lastTop));
     }
     viewer_->move(place.topLeft());
   }

@@ -54,7 +54,7 @@ class SinkRecorder {
     format.setSampleFormat(QAudioFormat::Int16);
     if (!input.isFormatSupported(format)) return false;
     source_ = std::make_unique<QAudioSource>(input, format);
-    source_->setBufferSize(kRate / 10);
+    source_->setBufferSize(kRate / 10 * 2);  // bytes: a tenth of a second of 16-bit samples
     device_ = source_->start();
     if (device_ == nullptr) return false;
     QObject::connect(device_, &QIODevice::readyRead, [this] { Drain(); });
@@ -213,8 +213,9 @@ class TestSoundUnderXvfb : public QObject {
     wall.start();
     qint64 audioStartMs = -1, audioStopMs = -1;
     std::ptrdiff_t audioStopAt = -1;
-    QObject::connect(&speech, &SpeechEngine::AudioStart, [&] { audioStartMs = wall.elapsed(); });
-    QObject::connect(&speech, &SpeechEngine::AudioStop, [&] {
+    QObject listener;  // made after what the handlers use, so gone before it
+    QObject::connect(&speech, &SpeechEngine::AudioStart, &listener, [&] { audioStartMs = wall.elapsed(); });
+    QObject::connect(&speech, &SpeechEngine::AudioStop, &listener, [&] {
       audioStopMs = wall.elapsed();
       audioStopAt = recorder.Position();
     });
