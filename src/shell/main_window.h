@@ -167,6 +167,8 @@ class MainWindow : public QMainWindow {
   QAction* mnuAbout = nullptr;
   // Ticks exactly one of the three voice entries: VoiceModeCode Full, Partial or anything else None.
   void TickVoices(int16_t voiceMode);
+  // The voices off for the rest of the run: VoiceMode None, and None ticked.
+  void SwitchVoicesOff();
 
   // --- Sounds and speech ------------------------------------------------------------------------
   bool SoundOn() const;
@@ -222,7 +224,6 @@ class MainWindow : public QMainWindow {
   void BuildPlaces();
   bool RunNewGame();
   void SetUpSpeech();
-  void SwitchVoicesOff();
   void MenuAction(int index);
   void AdvanceTurnAction();
   void HideAllPlaces();

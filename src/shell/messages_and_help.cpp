@@ -81,8 +81,7 @@ bool MessagesAndHelp::SpeakConfirmation(std::string_view sentence) {
   if (game.VoiceMode != VoiceModeCode::Full || speech == nullptr) return false;
   if (window_.Services().Sound != nullptr) window_.Services().Sound->Play(kSilenceSound, SoundMode::Sync);
   if (speech->Speak(QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size())))) return true;
-  game.VoiceMode = VoiceModeCode::None;
-  window_.TickVoices(VoiceModeCode::None);
+  window_.SwitchVoicesOff();
   return false;
 }
 
