@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QSplitter>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -52,14 +54,42 @@ QList<HelpIndexEntry> HelpIndex() {
   return index;
 }
 
+namespace {
+
+// Whether the keyword, from the start of one of its words, begins with the text typed.
+bool MatchesAtAWord(const QString& keyword, const QString& wanted) {
+  for (qsizetype i = 0; i < keyword.size(); ++i) {
+    const bool wordStart = i == 0 || keyword[i - 1] == u' ' || keyword[i - 1] == u'-' || keyword[i - 1] == u'/';
+    if (wordStart && QStringView(keyword).mid(i).startsWith(wanted, Qt::CaseInsensitive)) return true;
+  }
+  return false;
+}
+
+QString PageTitle(const QString& file) {
+  for (const HelpPage& page : kPages) {
+    if (file == QLatin1StringView(page.File)) return QString::fromLatin1(page.Title);
+  }
+  return file;
+}
+
+}  // namespace
+
 QList<HelpIndexEntry> FilterHelpIndex(const QList<HelpIndexEntry>& index, const QString& filter) {
   const QString wanted = filter.trimmed();
   if (wanted.isEmpty()) return index;
   QList<HelpIndexEntry> matches;
   for (const HelpIndexEntry& entry : index) {
-    if (entry.Keyword.contains(wanted, Qt::CaseInsensitive)) matches.append(entry);
+    if (MatchesAtAWord(entry.Keyword, wanted)) matches.append(entry);
   }
   return matches;
+}
+
+QString HelpIndexCaption(const QList<HelpIndexEntry>& index, const HelpIndexEntry& entry) {
+  const auto sameKeyword = [&](const HelpIndexEntry& other) {
+    return other.Keyword.compare(entry.Keyword, Qt::CaseInsensitive) == 0;
+  };
+  if (std::count_if(index.begin(), index.end(), sameKeyword) < 2) return entry.Keyword;
+  return entry.Keyword + QStringLiteral(" (") + PageTitle(entry.File) + u')';
 }
 
 HelpViewer::HelpViewer(const QString& folder, QWidget* parent)
@@ -73,7 +103,7 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent)
       index_(HelpIndex()) {
   setObjectName(QStringLiteral("frmHelp"));
   setWindowTitle(QStringLiteral("Gusherton! Help"));
-  resize(760, 520);
+  resize(800, 520);
   contents_->setObjectName(QStringLiteral("lstHelpContents"));
   filter_->setObjectName(QStringLiteral("txtHelpIndex"));
   filter_->setPlaceholderText(QStringLiteral("Type a word to look for"));
@@ -94,11 +124,28 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent)
   tabs_->addTab(contents_, QStringLiteral("Contents"));
   tabs_->addTab(indexPage, QStringLiteral("Index"));
 
+  // Long page titles wrap rather than run out of the list.
+  contents_->setWordWrap(true);
+  contents_->setResizeMode(QListView::Adjust);
+  contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  indexList_->setWordWrap(true);
+  indexList_->setResizeMode(QListView::Adjust);
+  indexList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  auto* left = new QWidget;
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 0, 4);
+  leftLayout->addWidget(tabs_, 1);
+  close_ = new QPushButton(QStringLiteral("&Close"));
+  close_->setObjectName(QStringLiteral("cmdHelpClose"));
+  leftLayout->addWidget(close_, 0, Qt::AlignRight);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+
   auto* splitter = new QSplitter;
-  splitter->addWidget(tabs_);
+  splitter->addWidget(left);
   splitter->addWidget(browser_);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({220, 540});
+  splitter->setSizes({260, 540});
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(splitter);
@@ -121,10 +168,19 @@ HelpViewer::HelpViewer(const QString& folder, QWidget* parent)
   RefillIndex();
 }
 
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the guide, from whichever of its parts has the focus.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void HelpViewer::RefillIndex() {
   indexList_->clear();
   for (const HelpIndexEntry& entry : FilterHelpIndex(index_, filter_->text())) {
-    auto* item = new QListWidgetItem(entry.Keyword, indexList_);
+    auto* item = new QListWidgetItem(HelpIndexCaption(index_, entry), indexList_);
     item->setData(Qt::UserRole, entry.File);
   }
   if (indexList_->count() > 0) indexList_->setCurrentRow(0);

@@ -11,6 +11,9 @@
 #include <QWidget>
 #include <span>
 
+class QKeyEvent;
+class QPushButton;
+
 namespace gusherton {
 
 struct HelpPage {
@@ -29,8 +32,12 @@ struct HelpIndexEntry {
 };
 // Every keyword of every page, sorted without regard to case.
 QList<HelpIndexEntry> HelpIndex();
-// The entries whose keyword contains filter (case ignored; blanks around it ignored); all for "".
+// The entries with a word of their keyword beginning with filter, which may run on over the following
+// words ("end" finds "end of game" but not "legend"; case and blanks around it ignored); all for "".
 QList<HelpIndexEntry> FilterHelpIndex(const QList<HelpIndexEntry>& index, const QString& filter);
+// How an entry is listed: its keyword, with the page's title after it when the keyword leads to
+// more than one page.
+QString HelpIndexCaption(const QList<HelpIndexEntry>& index, const HelpIndexEntry& entry);
 
 class HelpViewer : public QWidget {
   Q_OBJECT
@@ -50,7 +57,11 @@ class HelpViewer : public QWidget {
   QLineEdit* IndexFilter() const { return filter_; }
   QListWidget* IndexList() const { return indexList_; }
   QListWidget* ContentsList() const { return contents_; }
+  QPushButton* CloseButton() const { return close_; }
   QString CurrentPage() const { return currentPage_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void RefillIndex();
@@ -61,6 +72,7 @@ class HelpViewer : public QWidget {
   QLineEdit* filter_;
   QListWidget* indexList_;
   QTextBrowser* browser_;
+  QPushButton* close_ = nullptr;
   QList<HelpIndexEntry> index_;
   QString currentPage_;
 };

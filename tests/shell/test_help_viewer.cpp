@@ -2,6 +2,7 @@
 // narrows as the player types and opens the chosen page.
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -52,10 +53,34 @@ class TestHelpViewer : public QObject {
     QStringList keywords;
     for (int i = 0; i < viewer.IndexList()->count(); ++i) keywords << viewer.IndexList()->item(i)->text();
     QCOMPARE(keywords, (QStringList{"rent", "rent debt"}));
+    // Words are matched from their start, and a keyword of two pages names each page.
+    viewer.IndexFilter()->setText(QStringLiteral("end"));
+    keywords.clear();
+    for (int i = 0; i < viewer.IndexList()->count(); ++i) keywords << viewer.IndexList()->item(i)->text();
+    QCOMPARE(keywords, (QStringList{"end of game (Advancing a month)", "end of game (The end of the game and high scores)"}));
+    viewer.IndexList()->setCurrentRow(1);
+    QTest::keyClick(viewer.IndexList(), Qt::Key_Return);
+    QCOMPARE(viewer.CurrentPage(), QStringLiteral("help_scores.html"));
+    viewer.IndexFilter()->setText(QStringLiteral("rate"));
+    keywords.clear();
+    for (int i = 0; i < viewer.IndexList()->count(); ++i) keywords << viewer.IndexList()->item(i)->text();
+    QCOMPARE(keywords, (QStringList{"fixed rate", "variable rate"}));
     viewer.IndexFilter()->setText(QStringLiteral("zzz"));
     QCOMPARE(viewer.IndexList()->count(), 0);
     viewer.IndexFilter()->clear();
     QCOMPARE(viewer.IndexList()->count(), all);
+  }
+
+  void CloseButtonAndEscapeCloseTheGuide() {
+    HelpViewer viewer(AssetFolder());
+    viewer.ShowContents();
+    QVERIFY(viewer.isVisible());
+    viewer.CloseButton()->click();
+    QVERIFY(!viewer.isVisible());
+    viewer.ShowIndex();
+    QVERIFY(viewer.isVisible());
+    QTest::keyClick(viewer.IndexFilter(), Qt::Key_Escape);
+    QVERIFY(!viewer.isVisible());
   }
 
   void ContentsOpensFirstPageAndRefusesStrangers() {
