@@ -46,5 +46,9 @@ inline constexpr int HelpHeightForLines(int lines) { return 12 + kHelpLineHeight
 inline constexpr int kArrowHelpX = 207, kArrowHelpY = 412, kArrowHelpWidth = 423, kArrowHelpHeight = 25;
 inline const QString kPreviousArrowHelp = QStringLiteral("Moves to the previous message.");
 inline const QString kNextArrowHelp = QStringLiteral("Moves to the next message.");
+// The home screen's progress chart (MSChart8), on a right click.
+inline const QString kProgressChartHelp = QStringLiteral("This graph displays your progress towards becoming a billionaire.");
+inline constexpr int kProgressChartHelpX = 207, kProgressChartHelpY = 412, kProgressChartHelpWidth = 423,
+                     kProgressChartHelpHeight = 25;
 
 }  // namespace gusherton

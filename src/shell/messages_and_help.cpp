@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/chart_control.h"
+#include "platform/chart_qt.h"
 #include "platform/settings_store.h"
 #include "platform/speech_engine.h"
 #include "shell/ambient_sounds.h"
@@ -54,12 +56,27 @@ MessagesAndHelp::MessagesAndHelp(MainWindow& window, const Clock& clock, QString
     connect(speech, &SpeechEngine::AudioStart, this, [this] { TextToSpeech1_AudioStart(); });
     connect(speech, &SpeechEngine::AudioStop, this, [this] { TextToSpeech1_AudioStop(); });
   }
+  // The home screen's progress chart explains itself on a right click.
+  if (window.Home() != nullptr && window.Home()->ProgressChart() != nullptr) {
+    window.Home()->ProgressChart()->SetMouseUpHandler([this](const ChartMouseEvent& event) { MSChart8_MouseUp(event); });
+  }
   // Right clicks on any control of the window, the screens installed later included.
   qApp->installEventFilter(this);
 }
 
+void MessagesAndHelp::MSChart8_MouseUp(const ChartMouseEvent& event) {
+  // The new balloon replaces one that is open; nothing closes it first.
+  if ((event.Button & kMouseRight) != 0) {
+    window_.DisplayHelp(kProgressChartHelp, kProgressChartHelpX, kProgressChartHelpY, kProgressChartHelpWidth,
+                        kProgressChartHelpHeight);
+  }
+}
+
 MessagesAndHelp::~MessagesAndHelp() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
+  if (window_.Home() != nullptr && window_.Home()->ProgressChart() != nullptr) {
+    window_.Home()->ProgressChart()->SetMouseUpHandler({});
+  }
   if (viewer_) delete viewer_;
 }
 

@@ -23,6 +23,7 @@ namespace gusherton {
 
 class MainWindow;
 struct HelpTextRow;
+struct ChartMouseEvent;
 
 class MessagesAndHelp : public QObject {
   Q_OBJECT
@@ -52,6 +53,9 @@ class MessagesAndHelp : public QObject {
   // The home screen's arrows (button as a bit set: 1 left, 2 right, 4 middle).
   void imgWarnArUp_MouseDown(int arrow, Qt::MouseButtons buttons);
   void imgWarnArUp_MouseUp(int arrow, Qt::MouseButton button);
+
+  // The home screen's progress chart: a right release shows its help balloon.
+  void MSChart8_MouseUp(const ChartMouseEvent& event);
 
   // The caption labels' handler: closes the balloon, shows the caption's help on a right release,
   // and passes a left or middle release on a county-box caption to its box.

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "platform/chart_qt.h"
 #include "shell/empty_screen.h"
 #include "shell/help_texts.h"
 #include "shell/home_screen.h"
@@ -230,6 +231,21 @@ class TestMessagesAndHelp : public QObject {
     QVERIFY(!rig.Messages->Balloon().pctHelp()->isHidden());
     QTest::mouseClick(rig.Messages->Balloon().pctHelp(), Qt::LeftButton);
     QVERIFY(rig.Messages->Balloon().pctHelp()->isHidden());
+  }
+
+  void ProgressChartShowsItsHelpOnARightClick() {
+    Rig rig;
+    MainWindow& w = rig.Shell.Window();
+    QWidget* chart = w.Home()->ProgressChart()->viewport();  // where the window system delivers the clicks
+    ReleaseMouse(chart, QPoint(20, 20), Qt::LeftButton);
+    rig.FinishZoom();
+    QVERIFY(rig.Messages->Balloon().pctHelp()->isHidden());
+    ReleaseMouse(chart, QPoint(20, 20), Qt::RightButton);
+    rig.FinishZoom();
+    QVERIFY(!rig.Messages->Balloon().pctHelp()->isHidden());
+    QCOMPARE(rig.Messages->Balloon().lblHelp()->text(),
+             QStringLiteral("This graph displays your progress towards becoming a billionaire."));
+    QCOMPARE(rig.Messages->Balloon().pctHelp()->geometry(), QRect(207, 412, 423, 25));
   }
 
   void HelpMenuOpensTheGuide() {
