@@ -58,7 +58,11 @@ MessagesAndHelp::MessagesAndHelp(MainWindow& window, const Clock& clock, QString
   }
   // The home screen's progress chart explains itself on a right click.
   if (window.Home() != nullptr && window.Home()->ProgressChart() != nullptr) {
-    window.Home()->ProgressChart()->SetMouseUpHandler([this](const ChartMouseEvent& event) { MSChart8_MouseUp(event); });
+    // The window may outlive this object (or be half torn down when this object goes with it), so the
+    // handler checks that this object is still there rather than being taken off in the destructor.
+    window.Home()->ProgressChart()->SetMouseUpHandler([self = QPointer<MessagesAndHelp>(this)](const ChartMouseEvent& event) {
+      if (self) self->MSChart8_MouseUp(event);
+    });
   }
   // Right clicks on any control of the window, the screens installed later included.
   qApp->installEventFilter(this);
@@ -74,9 +78,6 @@ void MessagesAndHelp::MSChart8_MouseUp(const ChartMouseEvent& event) {
 
 MessagesAndHelp::~MessagesAndHelp() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
-  if (window_.Home() != nullptr && window_.Home()->ProgressChart() != nullptr) {
-    window_.Home()->ProgressChart()->SetMouseUpHandler({});
-  }
   if (viewer_) delete viewer_;
 }
 

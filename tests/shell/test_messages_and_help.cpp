@@ -248,6 +248,17 @@ class TestMessagesAndHelp : public QObject {
     QCOMPARE(rig.Messages->Balloon().pctHelp()->geometry(), QRect(207, 412, 423, 25));
   }
 
+  // As in the program, the window owns the object and takes it down with itself: nothing of the
+  // half torn-down window is touched (the sanitizer build checks), and the chart's handler is inert.
+  void GoesDownWithTheWindowThatOwnsIt() {
+    FakeClock clock;
+    auto shell = std::make_unique<ShellRig>();
+    QVERIFY(shell->Start());
+    auto* messages = new MessagesAndHelp(shell->Window(), clock, Assets());
+    QCOMPARE(messages->parent(), &shell->Window());
+    shell.reset();
+  }
+
   void HelpMenuOpensTheGuide() {
     Rig rig;
     rig.Shell.Window().mnuIndex->trigger();
