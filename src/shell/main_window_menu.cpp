@@ -10,6 +10,7 @@
 #include "shell/image_control.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
+#include "shell/messages.h"
 #include "shell/shell_hosts.h"
 #include "state/game_state.h"
 #include "turn/advance_turn.h"
@@ -145,8 +146,7 @@ void MainWindow::AdvanceTurnAction() {
   }
   if (outcome == TurnOutcome::GameOver) return;
   // 8.4 Silence before the speech, which ends the ambient loop.
-  const bool voices = game_.VoiceMode == VoiceModeCode::Full || game_.VoiceMode == VoiceModeCode::Partial;
-  if (Speaking == 0 && game_.WarningCount > 0 && voices && services_.Sound != nullptr) {
+  if (SilenceBeforeSpeech(Speaking, game_.WarningCount, game_.VoiceMode) && services_.Sound != nullptr) {
     services_.Sound->Play(kSilenceSound, SoundMode::Sync);
   }
   // 8.5, 8.6
