@@ -16,8 +16,6 @@ namespace gusherton::headless {
 
 namespace {
 
-constexpr double kRefineryGallons = 25000000.0;
-
 bool IsWhole(double amount) { return std::isfinite(amount) && std::trunc(amount) == amount; }
 
 // A count order as a 32-bit count, refused when it would carry the count past that range.
@@ -71,7 +69,7 @@ bool ExportCrude(GameState& game, double gallons) {
 TaggedNumber MaxRefinable(const GameState& game, int product) {
     if (product < ProductCode::Lubricants || product > ProductCode::Kerosene) return TaggedNumber();
     const int m = game.CurrentMonth;
-    TaggedNumber capacity = TaggedNumber(static_cast<double>(game.Refineries[m]) * kRefineryGallons);
+    TaggedNumber capacity = TaggedNumber(static_cast<double>(game.Refineries[m]) * kGallonsPerRefinery);
     for (int code = ProductCode::Lubricants; code <= ProductCode::Kerosene; ++code) {
         capacity -= game.Product(m, code).ToRefine;
     }
