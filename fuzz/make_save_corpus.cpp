@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         int maxPlots;
     };
     const Seed seeds[] = {
-        {"sample-month1-tiny", 1, 2, 2},    {"sample-month2-small", 2, 2, 6},  {"sample-month12-small", 12, 2, 12},
+        {"sample-month1-tiny", 1, 2, 2},    {"sample-month2-small", 2, 2, 6},    {"sample-month12-small", 12, 2, 12},
         {"sample-month40-small", 40, 3, 5}, {"sample-month120-tiny", 120, 2, 3}, {"sample-month6-wide", 6, 2, 255},
     };
     int written = 0;

@@ -24,72 +24,72 @@
 namespace {
 
 bool Save(gusherton::QtChartControl& chart, const QString& path, int scale) {
-  QImage image(chart.size() * scale, QImage::Format_RGB32);
-  image.fill(Qt::black);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  chart.RenderTo(painter, QRectF(0, 0, image.width(), image.height()));
-  painter.end();
-  if (!image.save(path, "PNG")) {
-    std::fprintf(stderr, "chart_snapshot: cannot write %s\n", path.toLocal8Bit().constData());
-    return false;
-  }
-  std::printf("%s\n", path.toLocal8Bit().constData());
-  return true;
+    QImage image(chart.size() * scale, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    chart.RenderTo(painter, QRectF(0, 0, image.width(), image.height()));
+    painter.end();
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "chart_snapshot: cannot write %s\n", path.toLocal8Bit().constData());
+        return false;
+    }
+    std::printf("%s\n", path.toLocal8Bit().constData());
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
-      std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication app(argc, argv);
-
-  int scale = 1;
-  QString folder = QStringLiteral(".");
-  const QStringList args = QApplication::arguments();
-  for (int i = 1; i < args.size(); ++i) {
-    if (args[i] == QLatin1String("--scale") && i + 1 < args.size()) {
-      bool ok = false;
-      scale = args[++i].toInt(&ok);
-      if (!ok || scale < 1 || scale > 8) {
-        std::fprintf(stderr, "chart_snapshot: --scale takes 1 to 8\n");
-        return 2;
-      }
-    } else if (args[i].startsWith(QLatin1String("-"))) {
-      std::fprintf(stderr, "usage: chart_snapshot [--scale N] [output folder]\n");
-      return 2;
-    } else {
-      folder = args[i];
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
+        std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-  }
-  if (!QDir().mkpath(folder)) {
-    std::fprintf(stderr, "chart_snapshot: cannot make %s\n", folder.toLocal8Bit().constData());
-    return 1;
-  }
-  const QDir dir(folder);
+    QApplication app(argc, argv);
 
-  gusherton::QtChartControl trend(gusherton::ChartDesignFor(1));
-  gusherton::FillSampleTrendChart(trend);
-  gusherton::QtChartControl graph(gusherton::ChartDesignFor(6));
-  gusherton::FillSampleGraphChart(graph);
+    int scale = 1;
+    QString folder = QStringLiteral(".");
+    const QStringList args = QApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--scale") && i + 1 < args.size()) {
+            bool ok = false;
+            scale = args[++i].toInt(&ok);
+            if (!ok || scale < 1 || scale > 8) {
+                std::fprintf(stderr, "chart_snapshot: --scale takes 1 to 8\n");
+                return 2;
+            }
+        } else if (args[i].startsWith(QLatin1String("-"))) {
+            std::fprintf(stderr, "usage: chart_snapshot [--scale N] [output folder]\n");
+            return 2;
+        } else {
+            folder = args[i];
+        }
+    }
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "chart_snapshot: cannot make %s\n", folder.toLocal8Bit().constData());
+        return 1;
+    }
+    const QDir dir(folder);
 
-  bool ok = Save(trend, dir.filePath(QStringLiteral("trend_chart.png")), scale);
-  ok = Save(graph, dir.filePath(QStringLiteral("graph_chart.png")), scale) && ok;
-  graph.Move(8, 40, 617, 385);
-  ok = Save(graph, dir.filePath(QStringLiteral("graph_chart_enlarged.png")), scale) && ok;
+    gusherton::QtChartControl trend(gusherton::ChartDesignFor(1));
+    gusherton::FillSampleTrendChart(trend);
+    gusherton::QtChartControl graph(gusherton::ChartDesignFor(6));
+    gusherton::FillSampleGraphChart(graph);
 
-  gusherton::QtChartControl facility(gusherton::ChartDesignFor(4));
-  gusherton::FillSampleFacilityChart(facility);
-  ok = Save(facility, dir.filePath(QStringLiteral("facility_chart.png")), scale) && ok;
-  gusherton::QtChartControl rate(gusherton::ChartDesignFor(7));
-  gusherton::FillSampleRateChart(rate);
-  ok = Save(rate, dir.filePath(QStringLiteral("rate_chart.png")), scale) && ok;
-  gusherton::QtChartControl progress(gusherton::ChartDesignFor(8));
-  gusherton::FillSampleProgressChart(progress);
-  ok = Save(progress, dir.filePath(QStringLiteral("progress_chart.png")), scale) && ok;
-  return ok ? 0 : 1;
+    bool ok = Save(trend, dir.filePath(QStringLiteral("trend_chart.png")), scale);
+    ok = Save(graph, dir.filePath(QStringLiteral("graph_chart.png")), scale) && ok;
+    graph.Move(8, 40, 617, 385);
+    ok = Save(graph, dir.filePath(QStringLiteral("graph_chart_enlarged.png")), scale) && ok;
+
+    gusherton::QtChartControl facility(gusherton::ChartDesignFor(4));
+    gusherton::FillSampleFacilityChart(facility);
+    ok = Save(facility, dir.filePath(QStringLiteral("facility_chart.png")), scale) && ok;
+    gusherton::QtChartControl rate(gusherton::ChartDesignFor(7));
+    gusherton::FillSampleRateChart(rate);
+    ok = Save(rate, dir.filePath(QStringLiteral("rate_chart.png")), scale) && ok;
+    gusherton::QtChartControl progress(gusherton::ChartDesignFor(8));
+    gusherton::FillSampleProgressChart(progress);
+    ok = Save(progress, dir.filePath(QStringLiteral("progress_chart.png")), scale) && ok;
+    return ok ? 0 : 1;
 }

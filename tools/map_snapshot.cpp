@@ -14,10 +14,10 @@
 
 #include "landplot/landplot.h"
 #include "landplot/landplot_library.h"
+#include "png_writer.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
 #include "state/random_source.h"
-#include "png_writer.h"
 
 using namespace gusherton;
 
@@ -62,7 +62,8 @@ void AddPlayStates(CountyRecord& r, PlotRandom& random, int county, const GameSt
 void Paste(std::vector<uint32_t>& sheet, int sheetWidth, const PixelImage& image, int left, int top, int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            sheet[static_cast<size_t>(top + y) * static_cast<size_t>(sheetWidth) + static_cast<size_t>(left + x)] = image.At(x, y);
+            sheet[static_cast<size_t>(top + y) * static_cast<size_t>(sheetWidth) + static_cast<size_t>(left + x)] =
+                image.At(x, y);
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
     LandplotLibrary library(seed);
     NewGameHost host;
     NewGameSettings settings;
-    settings.DataFolder = argc > 3 ? std::filesystem::path(argv[3]) : std::filesystem::path(GUSHERTON_SOURCE_DIR) / "assets";
+    settings.DataFolder =
+        argc > 3 ? std::filesystem::path(argv[3]) : std::filesystem::path(GUSHERTON_SOURCE_DIR) / "assets";
     try {
         InitializeNewGame(*game, random, library, host, settings);
     } catch (const std::exception& e) {
@@ -93,7 +95,8 @@ int main(int argc, char** argv) {
     for (int c = 1; c <= 6; ++c) {
         counties[static_cast<size_t>(c)] = game->Counties[c];
         AddPlayStates(counties[static_cast<size_t>(c)], play, c, *game);
-        std::printf("county %d: %d plots, e.g. %s\n", c, counties[static_cast<size_t>(c)].NumPlots, game->PlotName[c][2].c_str());
+        std::printf("county %d: %d plots, e.g. %s\n", c, counties[static_cast<size_t>(c)].NumPlots,
+                    game->PlotName[c][2].c_str());
     }
 
     const int gap = 8;
@@ -122,9 +125,10 @@ int main(int argc, char** argv) {
     for (int c = 1; c <= 6; ++c) {
         PixelImage image(MapPixelWidth(small), MapPixelHeight(small));
         DrawDarkGrid(image.Surface(), MapTypeCode::CountyMap, small, counties[static_cast<size_t>(c)]);
-        tools::WritePng((folder / ("county" + std::to_string(c) + "_picture.png")).string(), image.Width(), image.Height(), image.Pixels());
-        Paste(pictures, picW, image, gap + ((c - 1) % 3) * (MapPixelWidth(small) + gap), gap + ((c - 1) / 3) * (MapPixelHeight(small) + gap),
-              image.Width(), image.Height());
+        tools::WritePng((folder / ("county" + std::to_string(c) + "_picture.png")).string(), image.Width(),
+                        image.Height(), image.Pixels());
+        Paste(pictures, picW, image, gap + ((c - 1) % 3) * (MapPixelWidth(small) + gap),
+              gap + ((c - 1) / 3) * (MapPixelHeight(small) + gap), image.Width(), image.Height());
     }
     tools::WritePng((folder / "sheet_pictures.png").string(), picW, picH, pictures);
     return 0;

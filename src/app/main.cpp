@@ -23,49 +23,49 @@
 #endif
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+    QApplication app(argc, argv);
 #ifdef GUSHERTON_STARTUP_PROBE
-  gusherton::InstallStartupProbe(app);
+    gusherton::InstallStartupProbe(app);
 #endif
-  QApplication::setApplicationName(QStringLiteral("Gusherton"));
-  QApplication::setOrganizationName(QStringLiteral("Gusherton"));
-  QApplication::setApplicationVersion(QStringLiteral("0.1"));
-  // The windows open and close themselves; only shut-down ends the program.
-  QApplication::setQuitOnLastWindowClosed(false);
-  // The program's own font, sized in points: the start-up's font check measures it.
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSize(9);
-  QApplication::setFont(font);
-  QApplication::setWindowIcon(QIcon(gusherton::DataFilePath(QStringLiteral("gusherton.png"))));
+    QApplication::setApplicationName(QStringLiteral("Gusherton"));
+    QApplication::setOrganizationName(QStringLiteral("Gusherton"));
+    QApplication::setApplicationVersion(QStringLiteral("0.1"));
+    // The windows open and close themselves; only shut-down ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The program's own font, sized in points: the start-up's font check measures it.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(9);
+    QApplication::setFont(font);
+    QApplication::setWindowIcon(QIcon(gusherton::DataFilePath(QStringLiteral("gusherton.png"))));
 
-  gusherton::QtSettingsStore settings;
-  gusherton::QtSoundPlayer sound;
-  sound.Preload(gusherton::kGameSounds);
-  gusherton::EspeakSpeechEngine speech;
-  gusherton::QtDialogs dialogs;
-  gusherton::LockFileInstanceGuard instance;
-  gusherton::QtScreenProbe screen;
-  gusherton::ClockRandomSource random;
-  gusherton::LandplotLibrary plots;
-  std::unique_ptr<gusherton::GameState> game = gusherton::GameState::Create();
+    gusherton::QtSettingsStore settings;
+    gusherton::QtSoundPlayer sound;
+    sound.Preload(gusherton::kGameSounds);
+    gusherton::EspeakSpeechEngine speech;
+    gusherton::QtDialogs dialogs;
+    gusherton::LockFileInstanceGuard instance;
+    gusherton::QtScreenProbe screen;
+    gusherton::ClockRandomSource random;
+    gusherton::LandplotLibrary plots;
+    std::unique_ptr<gusherton::GameState> game = gusherton::GameState::Create();
 
-  gusherton::ShellServices services;
-  services.Settings = &settings;
-  services.Sound = &sound;
-  services.Speech = &speech;
-  services.Dialog = &dialogs;
-  services.Instance = &instance;
-  services.Screen = &screen;
-  services.Random = &random;
-  services.Plots = &plots;
+    gusherton::ShellServices services;
+    services.Settings = &settings;
+    services.Sound = &sound;
+    services.Speech = &speech;
+    services.Dialog = &dialogs;
+    services.Instance = &instance;
+    services.Screen = &screen;
+    services.Random = &random;
+    services.Plots = &plots;
 
-  gusherton::MainWindow window(*game, services);
-  dialogs.SetParent(&window);
-  if (!window.Form_Load()) return 0;
-  // The turn's messages, speech and sounds, the fading warnings, help balloons and the guide.
-  gusherton::SteadyClock clock;
-  auto* messages = new gusherton::MessagesAndHelp(window, clock, gusherton::DataFolder());  // owned by the window
-  window.SetMessagePlayer([messages] { messages->PlayMessages(); });
-  window.ShowAfterStartUp();
-  return QApplication::exec();
+    gusherton::MainWindow window(*game, services);
+    dialogs.SetParent(&window);
+    if (!window.Form_Load()) return 0;
+    // The turn's messages, speech and sounds, the fading warnings, help balloons and the guide.
+    gusherton::SteadyClock clock;
+    auto* messages = new gusherton::MessagesAndHelp(window, clock, gusherton::DataFolder());  // owned by the window
+    window.SetMessagePlayer([messages] { messages->PlayMessages(); });
+    window.ShowAfterStartUp();
+    return QApplication::exec();
 }

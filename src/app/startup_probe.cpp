@@ -13,31 +13,32 @@ namespace gusherton {
 namespace {
 
 class StartupProbe : public QObject {
- public:
-  explicit StartupProbe(QObject* parent) : QObject(parent), wanted_(qEnvironmentVariable("GUSHERTON_PROBE_WINDOW")) {
-    clock_.start();
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose) {
-      auto* window = qobject_cast<QWindow*>(watched);
-      if (window != nullptr && window->isExposed()) {
-        const QWidget* widget = QWidget::find(window->winId());
-        const QString name = widget != nullptr ? widget->objectName() : window->objectName();
-        if (wanted_.isEmpty() || name == wanted_) {
-          std::fprintf(stderr, "shown %s after %lld ms\n", qPrintable(name), static_cast<long long>(clock_.elapsed()));
-          std::fflush(stderr);
-          std::_Exit(0);
-        }
-      }
+public:
+    explicit StartupProbe(QObject* parent) : QObject(parent), wanted_(qEnvironmentVariable("GUSHERTON_PROBE_WINDOW")) {
+        clock_.start();
     }
-    return QObject::eventFilter(watched, event);
-  }
 
- private:
-  QString wanted_;
-  QElapsedTimer clock_;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            auto* window = qobject_cast<QWindow*>(watched);
+            if (window != nullptr && window->isExposed()) {
+                const QWidget* widget = QWidget::find(window->winId());
+                const QString name = widget != nullptr ? widget->objectName() : window->objectName();
+                if (wanted_.isEmpty() || name == wanted_) {
+                    std::fprintf(stderr, "shown %s after %lld ms\n", qPrintable(name),
+                                 static_cast<long long>(clock_.elapsed()));
+                    std::fflush(stderr);
+                    std::_Exit(0);
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString wanted_;
+    QElapsedTimer clock_;
 };
 
 }  // namespace

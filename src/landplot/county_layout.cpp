@@ -19,19 +19,19 @@ namespace {
 constexpr int kW = kMapWidth;
 constexpr int kH = kMapHeight;
 constexpr int kCells = kW * kH;
-constexpr int kMinPlotBlocks = 6;   // smaller pieces are joined to a neighbour
-constexpr int kMinSide = 3;         // a rectangle is cut only where both parts keep this width
+constexpr int kMinPlotBlocks = 6;  // smaller pieces are joined to a neighbour
+constexpr int kMinSide = 3;        // a rectangle is cut only where both parts keep this width
 constexpr int kFewestPlots = 60;
 constexpr int kMostPlots = 200;
 
 // The character of a county's land.
 struct CountyStyle {
-    int FewestTarget;     // the number of plots aimed at is drawn from FewestTarget..MostTarget
+    int FewestTarget;  // the number of plots aimed at is drawn from FewestTarget..MostTarget
     int MostTarget;
-    double SizeSpread;    // spread (log scale) of the parcel sizes
-    double Wander;        // how far, in blocks, the boundary lines wander
-    int Creeks;           // creeks that cut across the parcels
-    double JoinShare;     // share of plots joined with a neighbour into one holding
+    double SizeSpread;  // spread (log scale) of the parcel sizes
+    double Wander;      // how far, in blocks, the boundary lines wander
+    int Creeks;         // creeks that cut across the parcels
+    double JoinShare;   // share of plots joined with a neighbour into one holding
 };
 
 constexpr CountyStyle kStyles[7] = {
@@ -47,15 +47,14 @@ constexpr CountyStyle kStyles[7] = {
 inline int Index(int x, int y) { return y * kW + x; }
 
 struct Edge {
-    int A;       // A < B
+    int A;  // A < B
     int B;
     int Length;  // block sides shared
 };
 
 class CountyBuilder {
 public:
-    CountyBuilder(PlotRandom& random, const CountyStyle& style)
-        : random_(random), style_(style), label_(kCells, 0) {}
+    CountyBuilder(PlotRandom& random, const CountyStyle& style) : random_(random), style_(style), label_(kCells, 0) {}
 
     void Build(CountyRecord& record) {
         const int target = style_.FewestTarget + random_.Below(style_.MostTarget - style_.FewestTarget + 1);
@@ -99,11 +98,13 @@ private:
             vertical = random_.Uniform() < ratio * ratio / (ratio * ratio + 1.0);
         }
         if (vertical) {
-            const int cut = std::clamp(static_cast<int>(std::lround(w * random_.Uniform(0.28, 0.72))), kMinSide, w - kMinSide);
+            const int cut =
+                std::clamp(static_cast<int>(std::lround(w * random_.Uniform(0.28, 0.72))), kMinSide, w - kMinSide);
             Subdivide(x0, y0, x0 + cut, y1, meanBlocks);
             Subdivide(x0 + cut, y0, x1, y1, meanBlocks);
         } else {
-            const int cut = std::clamp(static_cast<int>(std::lround(h * random_.Uniform(0.28, 0.72))), kMinSide, h - kMinSide);
+            const int cut =
+                std::clamp(static_cast<int>(std::lround(h * random_.Uniform(0.28, 0.72))), kMinSide, h - kMinSide);
             Subdivide(x0, y0, x1, y0 + cut, meanBlocks);
             Subdivide(x0, y0 + cut, x1, y1, meanBlocks);
         }
@@ -112,7 +113,8 @@ private:
     // A smooth random field in [-1, 1] over the map (value noise on a coarse lattice).
     class SmoothField {
     public:
-        SmoothField(PlotRandom& random, int spacing) : spacing_(spacing), cols_(kW / spacing + 2), rows_(kH / spacing + 2) {
+        SmoothField(PlotRandom& random, int spacing)
+            : spacing_(spacing), cols_(kW / spacing + 2), rows_(kH / spacing + 2) {
             values_.resize(static_cast<size_t>(cols_ * rows_));
             for (auto& v : values_) v = random.Uniform(-1.0, 1.0);
         }
@@ -200,7 +202,8 @@ private:
                 if (x > 0 && piece[i - 1] < 0 && label[i - 1] == own) piece[i - 1] = count, queue[tail++] = i - 1;
                 if (x < kW - 1 && piece[i + 1] < 0 && label[i + 1] == own) piece[i + 1] = count, queue[tail++] = i + 1;
                 if (i >= kW && piece[i - kW] < 0 && label[i - kW] == own) piece[i - kW] = count, queue[tail++] = i - kW;
-                if (i + kW < kCells && piece[i + kW] < 0 && label[i + kW] == own) piece[i + kW] = count, queue[tail++] = i + kW;
+                if (i + kW < kCells && piece[i + kW] < 0 && label[i + kW] == own)
+                    piece[i + kW] = count, queue[tail++] = i + kW;
             }
             ++count;
         }
@@ -302,7 +305,8 @@ private:
                     const int other = side == 0 ? e.B : e.A;
                     const auto m = static_cast<size_t>(me);
                     if (e.Length > bestLength[m] ||
-                        (e.Length == bestLength[m] && bestNeighbour[m] >= 0 && sizes[static_cast<size_t>(other)] > sizes[static_cast<size_t>(bestNeighbour[m])])) {
+                        (e.Length == bestLength[m] && bestNeighbour[m] >= 0 &&
+                         sizes[static_cast<size_t>(other)] > sizes[static_cast<size_t>(bestNeighbour[m])])) {
                         bestLength[m] = e.Length;
                         bestNeighbour[m] = other;
                     }
@@ -312,7 +316,8 @@ private:
             std::iota(parent.begin(), parent.end(), 0);
             bool any = false;
             for (int l = 0; l < count; ++l) {
-                if (sizes[static_cast<size_t>(l)] >= kMinPlotBlocks || bestNeighbour[static_cast<size_t>(l)] < 0) continue;
+                if (sizes[static_cast<size_t>(l)] >= kMinPlotBlocks || bestNeighbour[static_cast<size_t>(l)] < 0)
+                    continue;
                 const int a = Root(parent, l);
                 const int b = Root(parent, bestNeighbour[static_cast<size_t>(l)]);
                 if (a != b) {
@@ -336,7 +341,8 @@ private:
         }
         std::vector<int> order(static_cast<size_t>(count));
         std::iota(order.begin(), order.end(), 0);
-        for (int i = count - 1; i > 0; --i) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(random_.Below(i + 1))]);
+        for (int i = count - 1; i > 0; --i)
+            std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(random_.Below(i + 1))]);
 
         const int joins = static_cast<int>(std::lround(style_.JoinShare * count));
         std::vector<int> parent(static_cast<size_t>(count));
@@ -348,12 +354,16 @@ private:
             if (used[static_cast<size_t>(a)]) continue;
             int total = 0;
             for (const auto& [b, length] : neighbours[static_cast<size_t>(a)]) {
-                if (!used[static_cast<size_t>(b)] && sizes[static_cast<size_t>(a)] + sizes[static_cast<size_t>(b)] <= 3.5 * meanBlocks) total += length;
+                if (!used[static_cast<size_t>(b)] &&
+                    sizes[static_cast<size_t>(a)] + sizes[static_cast<size_t>(b)] <= 3.5 * meanBlocks)
+                    total += length;
             }
             if (total == 0) continue;
             int pick = random_.Below(total);
             for (const auto& [b, length] : neighbours[static_cast<size_t>(a)]) {
-                if (used[static_cast<size_t>(b)] || sizes[static_cast<size_t>(a)] + sizes[static_cast<size_t>(b)] > 3.5 * meanBlocks) continue;
+                if (used[static_cast<size_t>(b)] ||
+                    sizes[static_cast<size_t>(a)] + sizes[static_cast<size_t>(b)] > 3.5 * meanBlocks)
+                    continue;
                 if (pick < length) {
                     parent[static_cast<size_t>(a)] = b;
                     used[static_cast<size_t>(a)] = used[static_cast<size_t>(b)] = 1;
@@ -376,7 +386,9 @@ private:
             int partner = -1;
             for (const auto& e : edges) {
                 const int other = e.A == smallest ? e.B : e.B == smallest ? e.A : -1;
-                if (other >= 0 && (partner < 0 || sizes[static_cast<size_t>(other)] < sizes[static_cast<size_t>(partner)])) partner = other;
+                if (other >= 0 &&
+                    (partner < 0 || sizes[static_cast<size_t>(other)] < sizes[static_cast<size_t>(partner)]))
+                    partner = other;
             }
             if (partner < 0) break;
             std::vector<int> parent(static_cast<size_t>(count));

@@ -49,10 +49,10 @@ public:
     explicit PlotRandom(uint64_t seed = 0x5EEDu) { Seed(seed); }
     void Seed(uint64_t seed);
     uint64_t Next();
-    double Uniform();                    // [0, 1)
+    double Uniform();  // [0, 1)
     double Uniform(double low, double high);
-    int Below(int n);                    // 0..n-1 (0 when n <= 1)
-    double Gaussian();                   // standard normal
+    int Below(int n);   // 0..n-1 (0 when n <= 1)
+    double Gaussian();  // standard normal
 
 private:
     Xoshiro256 bits_;
@@ -96,6 +96,7 @@ void DrawPlotBorder(PixelSurface surface, int16_t plot, int16_t mapType, int16_t
 uint32_t PlotFillColour(int16_t mapType, int16_t plot, const CountyRecord& record);
 
 // Copies the pixels of plot `plot`'s blocks from `source` to `destination` (clipped to both).
-void CopyPlot(PixelSurface source, PixelSurface destination, int16_t plot, int16_t cellSize, const CountyRecord& record);
+void CopyPlot(PixelSurface source, PixelSurface destination, int16_t plot, int16_t cellSize,
+              const CountyRecord& record);
 
 }  // namespace gusherton

@@ -22,7 +22,9 @@ public:
     void DrawDarkGrid(PixelSurface surface, int16_t mapType, int16_t cellSize, const CountyRecord& record) override {
         gusherton::DrawDarkGrid(surface, mapType, cellSize, record);
     }
-    int32_t CalculateArea(int16_t plot, const CountyRecord& record) override { return gusherton::CalculateArea(plot, record); }
+    int32_t CalculateArea(int16_t plot, const CountyRecord& record) override {
+        return gusherton::CalculateArea(plot, record);
+    }
 
 private:
     std::optional<uint64_t> seed_;

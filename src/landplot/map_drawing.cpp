@@ -26,7 +26,8 @@ struct Rgb {
 };
 
 constexpr Rgb FromHex(uint32_t c) {
-    return Rgb{static_cast<double>((c >> 16) & 0xFF), static_cast<double>((c >> 8) & 0xFF), static_cast<double>(c & 0xFF)};
+    return Rgb{static_cast<double>((c >> 16) & 0xFF), static_cast<double>((c >> 8) & 0xFF),
+               static_cast<double>(c & 0xFF)};
 }
 
 uint32_t ToPixel(Rgb c) {
@@ -53,20 +54,20 @@ constexpr Ramp kStrikeRamp{0x1B2547, 0x2C7FB8, 0x9EE6F0};
 constexpr Ramp kLandValueRamp{0x2A1B3D, 0x8C3F6E, 0xF4C26B};
 constexpr Ramp kPumpingRamp{0x3A1010, 0xB8401C, 0xFFD24A};
 
-constexpr uint32_t kUnknownLand = 0x4E4A44;   // not surveyed: nothing to show yet
+constexpr uint32_t kUnknownLand = 0x4E4A44;  // not surveyed: nothing to show yet
 constexpr uint32_t kSoldLand = 0x2F3640;
 constexpr uint32_t kDepletedLand = 0x6A6256;
-constexpr uint32_t kNoPlotLand = 0x0E0D0B;    // a block that belongs to no plot of the county
+constexpr uint32_t kNoPlotLand = 0x0E0D0B;  // a block that belongs to no plot of the county
 
 // How a plot's pixels vary around its base colour.
 enum class Texture : uint8_t {
-    Plain,      // fine grain only
-    Furrows,    // ploughed rows across
-    FurrowsDown,// ploughed rows down
-    Canopy,     // woodland: coarse blotches
-    Scrub,      // sparse light speckles
-    Hatched,    // not surveyed: faint diagonal hatching
-    Empty,      // no plot
+    Plain,        // fine grain only
+    Furrows,      // ploughed rows across
+    FurrowsDown,  // ploughed rows down
+    Canopy,       // woodland: coarse blotches
+    Scrub,        // sparse light speckles
+    Hatched,      // not surveyed: faint diagonal hatching
+    Empty,        // no plot
 };
 
 // The county map's land: dark earth tones (white text stays readable over every one), three shades
@@ -76,10 +77,18 @@ struct LandKind {
     Texture Kind;
 };
 constexpr std::array<LandKind, 12> kCountyPalette = {{
-    {0x4A3A28, Texture::Furrows}, {0x553F26, Texture::Furrows}, {0x3F3322, Texture::Furrows},
-    {0x3D4A2C, Texture::Plain},   {0x46512F, Texture::Plain},   {0x354226, Texture::Plain},
-    {0x263826, Texture::Canopy},  {0x2C3F2B, Texture::Canopy},  {0x213021, Texture::Canopy},
-    {0x52452E, Texture::Scrub},   {0x4B4030, Texture::Scrub},   {0x5A4A32, Texture::Scrub},
+    {0x4A3A28, Texture::Furrows},
+    {0x553F26, Texture::Furrows},
+    {0x3F3322, Texture::Furrows},
+    {0x3D4A2C, Texture::Plain},
+    {0x46512F, Texture::Plain},
+    {0x354226, Texture::Plain},
+    {0x263826, Texture::Canopy},
+    {0x2C3F2B, Texture::Canopy},
+    {0x213021, Texture::Canopy},
+    {0x52452E, Texture::Scrub},
+    {0x4B4030, Texture::Scrub},
+    {0x5A4A32, Texture::Scrub},
 }};
 
 uint32_t Hash(uint32_t x) {
@@ -136,7 +145,8 @@ void PaintCountyMap(const CountyRecord& record, int numPlots, std::array<PlotPai
     chosen.fill(-1);
     const auto palette = static_cast<int>(kCountyPalette.size());
     for (int p = 1; p <= numPlots; ++p) {
-        const auto start = static_cast<int>(Hash(static_cast<uint32_t>(p) * 2654435761u ^ static_cast<uint32_t>(numPlots)) % kCountyPalette.size());
+        const auto start = static_cast<int>(
+            Hash(static_cast<uint32_t>(p) * 2654435761u ^ static_cast<uint32_t>(numPlots)) % kCountyPalette.size());
         auto fits = [&](int colour, bool kindToo) {
             for (int q = 1; q < p; ++q) {
                 if (!touching[static_cast<size_t>(p)].test(static_cast<size_t>(q))) continue;
@@ -160,7 +170,8 @@ void PaintCountyMap(const CountyRecord& record, int numPlots, std::array<PlotPai
         chosen[static_cast<size_t>(p)] = pick;
         Texture kind = kCountyPalette[static_cast<size_t>(pick)].Kind;
         if (kind == Texture::Furrows && (Hash(static_cast<uint32_t>(p) + 77u) & 1u)) kind = Texture::FurrowsDown;
-        paint[static_cast<size_t>(p)] = PlotPaint{FromHex(kCountyPalette[static_cast<size_t>(pick)].Colour), kind, Hash(static_cast<uint32_t>(p))};
+        paint[static_cast<size_t>(p)] =
+            PlotPaint{FromHex(kCountyPalette[static_cast<size_t>(pick)].Colour), kind, Hash(static_cast<uint32_t>(p))};
     }
 }
 
@@ -293,7 +304,9 @@ struct Surroundings {
 
 Surroundings Around(const CountyRecord& record, int x, int y) {
     const int own = record.BlockAt(x, y);
-    auto other = [&](int nx, int ny) { return nx < 0 || ny < 0 || nx >= kW || ny >= kH || record.BlockAt(nx, ny) != own; };
+    auto other = [&](int nx, int ny) {
+        return nx < 0 || ny < 0 || nx >= kW || ny >= kH || record.BlockAt(nx, ny) != own;
+    };
     return Surroundings{other(x - 1, y),     other(x + 1, y),     other(x, y - 1),     other(x, y + 1),
                         other(x - 1, y - 1), other(x + 1, y - 1), other(x - 1, y + 1), other(x + 1, y + 1)};
 }
@@ -327,7 +340,12 @@ struct BlockPixels {
 BlockPixels Clip(const PixelSurface& surface, int x, int y, int size) {
     const int x0 = x * size;
     const int y0 = y * size;
-    return BlockPixels{x0, y0, std::max(0, -x0), std::min(size, surface.Width - x0), std::max(0, -y0), std::min(size, surface.Height - y0)};
+    return BlockPixels{x0,
+                       y0,
+                       std::max(0, -x0),
+                       std::min(size, surface.Width - x0),
+                       std::max(0, -y0),
+                       std::min(size, surface.Height - y0)};
 }
 
 bool Drawable(const PixelSurface& surface, int cellSize) { return surface.IsUsable() && cellSize > 0; }
@@ -368,7 +386,8 @@ uint32_t OutlinePixel(const Outline& o, int ring, int rings, int px, int py) {
     return o.Selected ? kSelectedOutline : 0;
 }
 
-void DrawBlockOutline(PixelSurface& surface, const CountyRecord& record, const Outline& outline, int x, int y, int size) {
+void DrawBlockOutline(PixelSurface& surface, const CountyRecord& record, const Outline& outline, int x, int y,
+                      int size) {
     const Surroundings around = Around(record, x, y);
     if (!AnyOther(around)) return;
     const BlockPixels b = Clip(surface, x, y, size);
@@ -392,7 +411,8 @@ void DrawDarkGrid(PixelSurface surface, int16_t mapType, int16_t cellSize, const
     const int numPlots = PlotCount(record);
     const auto paint = PaintPlots(mapType, record);
     std::array<Channels, kPlotSlots> channels{};
-    for (int p = 1; p <= numPlots; ++p) channels[static_cast<size_t>(p)] = ChannelsOf(paint[static_cast<size_t>(p)].Base);
+    for (int p = 1; p <= numPlots; ++p)
+        channels[static_cast<size_t>(p)] = ChannelsOf(paint[static_cast<size_t>(p)].Base);
     const PlotPaint nothing{FromHex(kNoPlotLand), Texture::Empty, 0};
     const Channels nothingChannels = ChannelsOf(nothing.Base);
     for (int y = 0; y < kH; ++y) {
@@ -447,12 +467,14 @@ void DrawGridBorder(PixelSurface surface, int16_t mapType, int16_t cellSize, con
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
             const int value = record.BlockAt(x, y);
-            if (IsPlot(value, numPlots)) DrawBlockOutline(surface, record, outlines[static_cast<size_t>(value)], x, y, cellSize);
+            if (IsPlot(value, numPlots))
+                DrawBlockOutline(surface, record, outlines[static_cast<size_t>(value)], x, y, cellSize);
         }
     }
 }
 
-void CopyPlot(PixelSurface source, PixelSurface destination, int16_t plot, int16_t cellSize, const CountyRecord& record) {
+void CopyPlot(PixelSurface source, PixelSurface destination, int16_t plot, int16_t cellSize,
+              const CountyRecord& record) {
     if (!Drawable(source, cellSize) || !Drawable(destination, cellSize)) return;
     const int size = cellSize;
     for (int y = 0; y < kH; ++y) {
@@ -465,7 +487,8 @@ void CopyPlot(PixelSurface source, PixelSurface destination, int16_t plot, int16
             const int v0 = std::max(from.V0, to.V0);
             const int v1 = std::min(from.V1, to.V1);
             for (int v = v0; v < v1; ++v)
-                for (int u = u0; u < u1; ++u) destination.At(from.X0 + u, from.Y0 + v) = source.At(from.X0 + u, from.Y0 + v);
+                for (int u = u0; u < u1; ++u)
+                    destination.At(from.X0 + u, from.Y0 + v) = source.At(from.X0 + u, from.Y0 + v);
         }
     }
 }

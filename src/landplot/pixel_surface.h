@@ -15,8 +15,8 @@ namespace gusherton {
 struct PixelSurface {
     int Width = 0;
     int Height = 0;
-    int Stride = 0;               // pixels from the start of one row to the start of the next (>= Width)
-    uint32_t* Pixels = nullptr;   // Height rows of Stride pixels
+    int Stride = 0;              // pixels from the start of one row to the start of the next (>= Width)
+    uint32_t* Pixels = nullptr;  // Height rows of Stride pixels
 
     int StrideBytes() const { return Stride * 4; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
@@ -31,13 +31,16 @@ class PixelImage {
 public:
     PixelImage() = default;
     PixelImage(int width, int height, uint32_t fill = 0xFF000000u)
-        : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
+        : width_(width > 0 ? width : 0),
+          height_(height > 0 ? height : 0),
           pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill) {}
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     PixelSurface Surface() { return PixelSurface{width_, height_, width_, pixels_.empty() ? nullptr : pixels_.data()}; }
-    uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]; }
+    uint32_t At(int x, int y) const {
+        return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    }
     const std::vector<uint32_t>& Pixels() const { return pixels_; }
     void Fill(uint32_t colour) { pixels_.assign(pixels_.size(), colour); }
 

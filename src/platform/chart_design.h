@@ -13,44 +13,44 @@
 namespace gusherton {
 
 struct ChartRgb {
-  std::uint8_t Red = 0;
-  std::uint8_t Green = 0;
-  std::uint8_t Blue = 0;
-  friend bool operator==(const ChartRgb&, const ChartRgb&) = default;
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    friend bool operator==(const ChartRgb&, const ChartRgb&) = default;
 };
 
 enum class ChartKind {
-  Lines,  // one line per series across the rows
-  Bars,   // one bar per series in every row
+    Lines,  // one line per series across the rows
+    Bars,   // one bar per series in every row
 };
 
 // A legend row in twips from the chart's top-left corner; both bounds are inclusive.
 struct ChartLegendRow {
-  double Left = 0;
-  double Top = 0;
-  double Right = 0;
-  double Bottom = 0;
-  bool Contains(double x, double y) const { return x >= Left && x <= Right && y >= Top && y <= Bottom; }
+    double Left = 0;
+    double Top = 0;
+    double Right = 0;
+    double Bottom = 0;
+    bool Contains(double x, double y) const { return x >= Left && x <= Right && y >= Top && y <= Bottom; }
 };
 
 struct ChartDesign {
-  std::string Name;  // the control's name, also its widget's objectName
-  ChartKind Kind = ChartKind::Lines;
-  int ColumnCount = kMaxChartSeries;
-  int WidthPixels = 617;
-  int HeightPixels = 185;
-  std::array<ChartRgb, kMaxChartSeries> SeriesColors{};
-  std::array<std::string, kMaxChartSeries> LegendTexts{};
-  // Legend entries at the right of the plot. With rows given, entry k lies in row k - 1; without,
-  // the entries stack in the strip right of the plot.
-  bool ShowLegend = false;
-  std::vector<ChartLegendRow> LegendRows;
-  // Pixel size of the axis labels' font.
-  int LabelPixelSize = 10;
-  // Rows and values the chart shows before the game first fills it.
-  int InitialRows = 0;
-  std::string InitialRowLabel;
-  double InitialValue = 0;
+    std::string Name;  // the control's name, also its widget's objectName
+    ChartKind Kind = ChartKind::Lines;
+    int ColumnCount = kMaxChartSeries;
+    int WidthPixels = 617;
+    int HeightPixels = 185;
+    std::array<ChartRgb, kMaxChartSeries> SeriesColors{};
+    std::array<std::string, kMaxChartSeries> LegendTexts{};
+    // Legend entries at the right of the plot. With rows given, entry k lies in row k - 1; without,
+    // the entries stack in the strip right of the plot.
+    bool ShowLegend = false;
+    std::vector<ChartLegendRow> LegendRows;
+    // Pixel size of the axis labels' font.
+    int LabelPixelSize = 10;
+    // Rows and values the chart shows before the game first fills it.
+    int InitialRows = 0;
+    std::string InitialRowLabel;
+    double InitialValue = 0;
 };
 
 // The design of MSChart<number>, number 1 to 8; any other number gives a plain six-series line chart.

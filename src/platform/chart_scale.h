@@ -10,8 +10,8 @@
 namespace gusherton {
 
 struct ChartRange {
-  double Low = 0;
-  double High = 1;
+    double Low = 0;
+    double High = 1;
 };
 
 // Decimals a number pattern writes: placeholders after its ".", plus two for every "%".

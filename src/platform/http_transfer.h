@@ -9,15 +9,15 @@ namespace gusherton {
 
 // The transfer's states as StateChanged reports them. Only the two final states are reported.
 enum TransferState : int {
-  kTransferError = 11,              // the request failed, timed out or was cancelled; see ResponseCode
-  kTransferResponseCompleted = 12,  // the whole reply has arrived
+    kTransferError = 11,              // the request failed, timed out or was cancelled; see ResponseCode
+    kTransferResponseCompleted = 12,  // the whole reply has arrived
 };
 
 // How requests reach the server.
 enum class TransferAccess : int {
-  UseDefault = 0,  // the system's proxy settings
-  Direct = 1,      // no proxy
-  NamedProxy = 2,  // the HTTP proxy named by SetProxy
+    UseDefault = 0,  // the system's proxy settings
+    Direct = 1,      // no proxy
+    NamedProxy = 2,  // the HTTP proxy named by SetProxy
 };
 
 // ResponseCode values of a failed request that did not get an HTTP status from the server.
@@ -31,32 +31,32 @@ inline constexpr int kResponseInvalidProxy = 12008;
 inline constexpr int kResponseOtherFailure = 12152;
 
 class HttpTransfer : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  using QObject::QObject;
-  ~HttpTransfer() override = default;
+public:
+    using QObject::QObject;
+    ~HttpTransfer() override = default;
 
-  // The access type and, for NamedProxy, the proxy as typed: "host:port", "host" (port 80) or
-  // "http://host:port". Applies to the next request.
-  virtual void SetProxy(TransferAccess access, const QString& proxyName) = 0;
-  // Starts a GET of url (http or https). False, and no request, while another request is still
-  // executing. A url or proxy that cannot be used is reported as a failed request, and so is a
-  // reply with an HTTP error status (400 and above): its error page is never given as the reply.
-  virtual bool Execute(const QString& url) = 0;
-  virtual bool StillExecuting() const = 0;
-  // Abandons the request. It reports kTransferError with kResponseCancelled before Cancel returns;
-  // nothing more of that request is reported afterwards.
-  virtual void Cancel() = 0;
-  // 0 after a completed request; after a failed one, the HTTP status the server answered with
-  // (404, 500, ...) or one of the kResponse codes above.
-  virtual int ResponseCode() const = 0;
-  // The next part of the reply of the last completed request, at most maxChars characters; ""
-  // once it has all been read.
-  virtual QString GetChunk(int maxChars) = 0;
+    // The access type and, for NamedProxy, the proxy as typed: "host:port", "host" (port 80) or
+    // "http://host:port". Applies to the next request.
+    virtual void SetProxy(TransferAccess access, const QString& proxyName) = 0;
+    // Starts a GET of url (http or https). False, and no request, while another request is still
+    // executing. A url or proxy that cannot be used is reported as a failed request, and so is a
+    // reply with an HTTP error status (400 and above): its error page is never given as the reply.
+    virtual bool Execute(const QString& url) = 0;
+    virtual bool StillExecuting() const = 0;
+    // Abandons the request. It reports kTransferError with kResponseCancelled before Cancel returns;
+    // nothing more of that request is reported afterwards.
+    virtual void Cancel() = 0;
+    // 0 after a completed request; after a failed one, the HTTP status the server answered with
+    // (404, 500, ...) or one of the kResponse codes above.
+    virtual int ResponseCode() const = 0;
+    // The next part of the reply of the last completed request, at most maxChars characters; ""
+    // once it has all been read.
+    virtual QString GetChunk(int maxChars) = 0;
 
- signals:
-  void StateChanged(int state);
+signals:
+    void StateChanged(int state);
 };
 
 }  // namespace gusherton

@@ -4,14 +4,14 @@
 namespace gusherton {
 
 class InstanceGuard {
- public:
-  virtual ~InstanceGuard() = default;
+public:
+    virtual ~InstanceGuard() = default;
 
-  // True when this copy now holds the guard (or held it already); false while another running
-  // copy holds it.
-  virtual bool TryAcquire() = 0;
-  // Gives the guard up (also done when the guard is destroyed).
-  virtual void Release() = 0;
+    // True when this copy now holds the guard (or held it already); false while another running
+    // copy holds it.
+    virtual bool TryAcquire() = 0;
+    // Gives the guard up (also done when the guard is destroyed).
+    virtual void Release() = 0;
 };
 
 }  // namespace gusherton

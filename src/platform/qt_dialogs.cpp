@@ -12,93 +12,86 @@ namespace gusherton {
 namespace {
 
 struct ButtonSpec {
-  QMessageBox::StandardButton Button;
-  MsgBoxResult Result;
+    QMessageBox::StandardButton Button;
+    MsgBoxResult Result;
 };
 
 std::vector<ButtonSpec> ButtonsOf(MsgBoxButtons buttons) {
-  switch (buttons) {
-    case MsgBoxButtons::Ok:
-      return {{QMessageBox::Ok, MsgBoxResult::Ok}};
-    case MsgBoxButtons::OkCancel:
-      return {{QMessageBox::Ok, MsgBoxResult::Ok}, {QMessageBox::Cancel, MsgBoxResult::Cancel}};
-    case MsgBoxButtons::AbortRetryIgnore:
-      return {{QMessageBox::Abort, MsgBoxResult::Abort},
-              {QMessageBox::Retry, MsgBoxResult::Retry},
-              {QMessageBox::Ignore, MsgBoxResult::Ignore}};
-    case MsgBoxButtons::YesNoCancel:
-      return {{QMessageBox::Yes, MsgBoxResult::Yes},
-              {QMessageBox::No, MsgBoxResult::No},
-              {QMessageBox::Cancel, MsgBoxResult::Cancel}};
-    case MsgBoxButtons::YesNo:
-      return {{QMessageBox::Yes, MsgBoxResult::Yes}, {QMessageBox::No, MsgBoxResult::No}};
-    case MsgBoxButtons::RetryCancel:
-      return {{QMessageBox::Retry, MsgBoxResult::Retry}, {QMessageBox::Cancel, MsgBoxResult::Cancel}};
-  }
-  return {{QMessageBox::Ok, MsgBoxResult::Ok}};
+    switch (buttons) {
+        case MsgBoxButtons::Ok: return {{QMessageBox::Ok, MsgBoxResult::Ok}};
+        case MsgBoxButtons::OkCancel:
+            return {{QMessageBox::Ok, MsgBoxResult::Ok}, {QMessageBox::Cancel, MsgBoxResult::Cancel}};
+        case MsgBoxButtons::AbortRetryIgnore:
+            return {{QMessageBox::Abort, MsgBoxResult::Abort},
+                    {QMessageBox::Retry, MsgBoxResult::Retry},
+                    {QMessageBox::Ignore, MsgBoxResult::Ignore}};
+        case MsgBoxButtons::YesNoCancel:
+            return {{QMessageBox::Yes, MsgBoxResult::Yes},
+                    {QMessageBox::No, MsgBoxResult::No},
+                    {QMessageBox::Cancel, MsgBoxResult::Cancel}};
+        case MsgBoxButtons::YesNo: return {{QMessageBox::Yes, MsgBoxResult::Yes}, {QMessageBox::No, MsgBoxResult::No}};
+        case MsgBoxButtons::RetryCancel:
+            return {{QMessageBox::Retry, MsgBoxResult::Retry}, {QMessageBox::Cancel, MsgBoxResult::Cancel}};
+    }
+    return {{QMessageBox::Ok, MsgBoxResult::Ok}};
 }
 
 QMessageBox::Icon IconOf(MsgBoxIcon icon) {
-  switch (icon) {
-    case MsgBoxIcon::None:
-      return QMessageBox::NoIcon;
-    case MsgBoxIcon::Critical:
-      return QMessageBox::Critical;
-    case MsgBoxIcon::Question:
-      return QMessageBox::Question;
-    case MsgBoxIcon::Exclamation:
-      return QMessageBox::Warning;
-    case MsgBoxIcon::Information:
-      return QMessageBox::Information;
-  }
-  return QMessageBox::NoIcon;
+    switch (icon) {
+        case MsgBoxIcon::None: return QMessageBox::NoIcon;
+        case MsgBoxIcon::Critical: return QMessageBox::Critical;
+        case MsgBoxIcon::Question: return QMessageBox::Question;
+        case MsgBoxIcon::Exclamation: return QMessageBox::Warning;
+        case MsgBoxIcon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
 }
 
 // Closing a box by its frame or Escape answers with Cancel where the box has one, otherwise with
 // No, otherwise with its only button.
 MsgBoxResult EscapeResult(const std::vector<ButtonSpec>& specs) {
-  for (const ButtonSpec& s : specs) {
-    if (s.Result == MsgBoxResult::Cancel) return s.Result;
-  }
-  for (const ButtonSpec& s : specs) {
-    if (s.Result == MsgBoxResult::No) return s.Result;
-  }
-  return specs.size() == 1 ? specs.front().Result : specs.back().Result;
+    for (const ButtonSpec& s : specs) {
+        if (s.Result == MsgBoxResult::Cancel) return s.Result;
+    }
+    for (const ButtonSpec& s : specs) {
+        if (s.Result == MsgBoxResult::No) return s.Result;
+    }
+    return specs.size() == 1 ? specs.front().Result : specs.back().Result;
 }
 
 }  // namespace
 
 MsgBoxResult QtDialogs::MsgBox(const QString& text, MsgBoxButtons buttons, MsgBoxIcon icon, const QString& title) {
-  QMessageBox box(parent_.data());
-  box.setWindowTitle(title);
-  box.setTextFormat(Qt::PlainText);  // texts from outside (server replies) are never read as markup
-  box.setText(text);
-  box.setIcon(IconOf(icon));
-  const std::vector<ButtonSpec> specs = ButtonsOf(buttons);
-  QMessageBox::StandardButtons set;
-  for (const ButtonSpec& s : specs) set |= s.Button;
-  box.setStandardButtons(set);
-  box.setDefaultButton(specs.front().Button);
-  const MsgBoxResult escape = EscapeResult(specs);
-  for (const ButtonSpec& s : specs) {
-    if (s.Result == escape) box.setEscapeButton(s.Button);
-  }
-  box.exec();
-  QAbstractButton* clicked = box.clickedButton();
-  for (const ButtonSpec& s : specs) {
-    if (clicked && clicked == box.button(s.Button)) return s.Result;
-  }
-  return escape;
+    QMessageBox box(parent_.data());
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);  // texts from outside (server replies) are never read as markup
+    box.setText(text);
+    box.setIcon(IconOf(icon));
+    const std::vector<ButtonSpec> specs = ButtonsOf(buttons);
+    QMessageBox::StandardButtons set;
+    for (const ButtonSpec& s : specs) set |= s.Button;
+    box.setStandardButtons(set);
+    box.setDefaultButton(specs.front().Button);
+    const MsgBoxResult escape = EscapeResult(specs);
+    for (const ButtonSpec& s : specs) {
+        if (s.Result == escape) box.setEscapeButton(s.Button);
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (const ButtonSpec& s : specs) {
+        if (clicked && clicked == box.button(s.Button)) return s.Result;
+    }
+    return escape;
 }
 
 std::optional<QString> QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-  QInputDialog dialog(parent_.data());
-  dialog.setInputMode(QInputDialog::TextInput);
-  dialog.setWindowTitle(title);
-  dialog.setLabelText(prompt);
-  dialog.setTextValue(defaultText);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.textValue();
+    QInputDialog dialog(parent_.data());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtDialogs::ShowOpen(const FileDialogRequest& request) { return ShowFileDialog(request, false); }
@@ -106,23 +99,23 @@ std::optional<QString> QtDialogs::ShowOpen(const FileDialogRequest& request) { r
 std::optional<QString> QtDialogs::ShowSave(const FileDialogRequest& request) { return ShowFileDialog(request, true); }
 
 std::optional<QString> QtDialogs::ShowFileDialog(const FileDialogRequest& request, bool save) {
-  QFileDialog dialog(parent_.data(), request.Title, request.Folder);
-  QStringList filters = ToQtFilterList(request.Filter);
-  for (QString& f : filters) f.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
-  if (!filters.isEmpty()) dialog.setNameFilters(filters);
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  if (save) {
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, (request.Flags & kFileDialogOverwritePrompt) == 0);
-  } else {
-    dialog.setFileMode((request.Flags & kFileDialogFileMustExist) != 0 ? QFileDialog::ExistingFile
-                                                                        : QFileDialog::AnyFile);
-  }
-  if (!request.DefaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.DefaultSuffix);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
-  return chosen.front();
+    QFileDialog dialog(parent_.data(), request.Title, request.Folder);
+    QStringList filters = ToQtFilterList(request.Filter);
+    for (QString& f : filters) f.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (save) {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, (request.Flags & kFileDialogOverwritePrompt) == 0);
+    } else {
+        dialog.setFileMode((request.Flags & kFileDialogFileMustExist) != 0 ? QFileDialog::ExistingFile
+                                                                           : QFileDialog::AnyFile);
+    }
+    if (!request.DefaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+    return chosen.front();
 }
 
 }  // namespace gusherton

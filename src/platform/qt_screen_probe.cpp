@@ -13,24 +13,24 @@ constexpr double kStandardDpi = 96.0;
 }  // namespace
 
 int QtScreenProbe::ScreenWidth() const {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().width() : 0;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
 }
 
 int QtScreenProbe::ScreenHeight() const {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().height() : 0;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 0;
 }
 
 double QtScreenProbe::FontScale() const {
-  const QFont font = font_ ? *font_ : QGuiApplication::font();
-  if (font.pixelSize() > 0 || font.pointSizeF() <= 0) return 1.0;
-  const double drawn = QFontMetricsF(font).height();
-  QFont standard = font;
-  standard.setPixelSize(std::max(1, static_cast<int>(font.pointSizeF() * kStandardDpi / 72.0 + 0.5)));
-  const double reference = QFontMetricsF(standard).height();
-  if (reference <= 0.0 || drawn <= 0.0) return 1.0;
-  return drawn / reference;
+    const QFont font = font_ ? *font_ : QGuiApplication::font();
+    if (font.pixelSize() > 0 || font.pointSizeF() <= 0) return 1.0;
+    const double drawn = QFontMetricsF(font).height();
+    QFont standard = font;
+    standard.setPixelSize(std::max(1, static_cast<int>(font.pointSizeF() * kStandardDpi / 72.0 + 0.5)));
+    const double reference = QFontMetricsF(standard).height();
+    if (reference <= 0.0 || drawn <= 0.0) return 1.0;
+    return drawn / reference;
 }
 
 QString QtScreenProbe::GetFontSize() const { return FontScale() > kLargeFontRatio ? kLargeFonts : kNormalFonts; }

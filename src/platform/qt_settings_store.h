@@ -10,24 +10,24 @@ class QSettings;
 namespace gusherton {
 
 class QtSettingsStore final : public SettingsStore {
- public:
-  // The user's own store: application "Gusherton" in the per-user configuration folder.
-  QtSettingsStore();
-  // A store in the given INI file (tests point it into a temporary folder).
-  explicit QtSettingsStore(const QString& iniFilePath);
-  ~QtSettingsStore() override;
+public:
+    // The user's own store: application "Gusherton" in the per-user configuration folder.
+    QtSettingsStore();
+    // A store in the given INI file (tests point it into a temporary folder).
+    explicit QtSettingsStore(const QString& iniFilePath);
+    ~QtSettingsStore() override;
 
-  QString GetSetting(const QString& key, const QString& defaultValue) const override;
-  bool SaveSetting(const QString& key, const QString& value) override;
+    QString GetSetting(const QString& key, const QString& defaultValue) const override;
+    bool SaveSetting(const QString& key, const QString& value) override;
 
-  // The file the settings live in.
-  QString FileName() const;
+    // The file the settings live in.
+    QString FileName() const;
 
-  static inline const QString kApplication = QStringLiteral("Gusherton");
-  static inline const QString kSection = QStringLiteral("Main");
+    static inline const QString kApplication = QStringLiteral("Gusherton");
+    static inline const QString kSection = QStringLiteral("Main");
 
- private:
-  std::unique_ptr<QSettings> settings_;
+private:
+    std::unique_ptr<QSettings> settings_;
 };
 
 }  // namespace gusherton

@@ -9,14 +9,14 @@ inline const QString kLargeFonts = QStringLiteral("8514");
 inline const QString kNormalFonts = QStringLiteral("VGA");
 
 class ScreenProbe {
- public:
-  virtual ~ScreenProbe() = default;
+public:
+    virtual ~ScreenProbe() = default;
 
-  virtual int ScreenWidth() const = 0;
-  virtual int ScreenHeight() const = 0;
-  // kLargeFonts ("8514") when the desktop draws text too large for the program's fixed layout,
-  // otherwise kNormalFonts ("VGA").
-  virtual QString GetFontSize() const = 0;
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+    // kLargeFonts ("8514") when the desktop draws text too large for the program's fixed layout,
+    // otherwise kNormalFonts ("VGA").
+    virtual QString GetFontSize() const = 0;
 };
 
 }  // namespace gusherton

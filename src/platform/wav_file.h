@@ -11,15 +11,15 @@
 namespace gusherton {
 
 struct WavSound {
-  int Channels = 0;        // 1 or 2
-  int SampleRate = 0;      // frames per second, 4,000 to 192,000
-  int BitsPerSample = 0;   // 8 (unsigned) or 16 (signed little-endian)
-  std::vector<std::uint8_t> Samples;  // the data chunk, a whole number of frames
+    int Channels = 0;                   // 1 or 2
+    int SampleRate = 0;                 // frames per second, 4,000 to 192,000
+    int BitsPerSample = 0;              // 8 (unsigned) or 16 (signed little-endian)
+    std::vector<std::uint8_t> Samples;  // the data chunk, a whole number of frames
 
-  int BytesPerFrame() const { return Channels * BitsPerSample / 8; }
-  std::int64_t FrameCount() const;
-  // The sound's length in milliseconds, rounded up.
-  std::int64_t DurationMs() const;
+    int BytesPerFrame() const { return Channels * BitsPerSample / 8; }
+    std::int64_t FrameCount() const;
+    // The sound's length in milliseconds, rounded up.
+    std::int64_t DurationMs() const;
 };
 
 // The largest WAV file the player accepts.

@@ -15,8 +15,8 @@ void CenterForm(QWidget& form, const ScreenProbe& screen);
 
 // The top-left corner CenterForm gives a window of the given outer size on the given screen.
 struct FormPosition {
-  int Left = 0;
-  int Top = 0;
+    int Left = 0;
+    int Top = 0;
 };
 FormPosition CenteredPosition(int screenWidth, int screenHeight, int formWidth, int formHeight);
 

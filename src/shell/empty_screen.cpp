@@ -11,46 +11,46 @@
 namespace gusherton {
 
 QString ScreenTitle(int place) {
-  switch (place) {
-    case PlaceCode::ImportExport: return QStringLiteral("Import / Export");
-    case PlaceCode::Refine: return QStringLiteral("Refine Products");
-    case PlaceCode::Sell: return QStringLiteral("Sell Products");
-    case PlaceCode::Refineries: return QStringLiteral("Buy / Sell Refineries");
-    case PlaceCode::StorageUnits: return QStringLiteral("Buy / Sell Storage Units");
-    case PlaceCode::CountyOverview: return QStringLiteral("Land Plots / Oil Wells");
-    case PlaceCode::LandPlotMap: return QStringLiteral("Land Plot");
-    case PlaceCode::Graphs: return QStringLiteral("Graphs");
-    case PlaceCode::Bank: return QStringLiteral("Visit Bank");
-    default: return {};
-  }
+    switch (place) {
+        case PlaceCode::ImportExport: return QStringLiteral("Import / Export");
+        case PlaceCode::Refine: return QStringLiteral("Refine Products");
+        case PlaceCode::Sell: return QStringLiteral("Sell Products");
+        case PlaceCode::Refineries: return QStringLiteral("Buy / Sell Refineries");
+        case PlaceCode::StorageUnits: return QStringLiteral("Buy / Sell Storage Units");
+        case PlaceCode::CountyOverview: return QStringLiteral("Land Plots / Oil Wells");
+        case PlaceCode::LandPlotMap: return QStringLiteral("Land Plot");
+        case PlaceCode::Graphs: return QStringLiteral("Graphs");
+        case PlaceCode::Bank: return QStringLiteral("Visit Bank");
+        default: return {};
+    }
 }
 
 EmptyScreen::EmptyScreen(MainWindow& window, int place, const QString& title, QWidget* parent)
     : QWidget(parent), title_(title) {
-  setObjectName(QStringLiteral("pctPlaces(%1)").arg(place));
-  setFixedSize(kClientWidth, kClientHeight);
-  toggle_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);
-  toggle_->setObjectName(QStringLiteral("cmdShowMainMenu(%1)").arg(place));
-  toggle_->setGeometry(370, 410, 121, 25);
-  close_ = new QPushButton(QStringLiteral("&Close"), this);
-  close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(place));
-  close_->setGeometry(500, 410, 121, 25);
-  QObject::connect(toggle_, &QPushButton::clicked, this, [&window, place] { window.cmdShowMainMenu_Click(place); });
-  QObject::connect(close_, &QPushButton::clicked, this, [&window, place] { window.cmdClose_Click(place); });
+    setObjectName(QStringLiteral("pctPlaces(%1)").arg(place));
+    setFixedSize(kClientWidth, kClientHeight);
+    toggle_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);
+    toggle_->setObjectName(QStringLiteral("cmdShowMainMenu(%1)").arg(place));
+    toggle_->setGeometry(370, 410, 121, 25);
+    close_ = new QPushButton(QStringLiteral("&Close"), this);
+    close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(place));
+    close_->setGeometry(500, 410, 121, 25);
+    QObject::connect(toggle_, &QPushButton::clicked, this, [&window, place] { window.cmdShowMainMenu_Click(place); });
+    QObject::connect(close_, &QPushButton::clicked, this, [&window, place] { window.cmdClose_Click(place); });
 }
 
 void EmptyScreen::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QLinearGradient ground(0, 0, 0, height());
-  ground.setColorAt(0, QColor(27, 32, 39));
-  ground.setColorAt(1, QColor(12, 14, 18));
-  painter.fillRect(rect(), ground);
-  QFont font = QGuiApplication::font();
-  font.setPointSize(16);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(QColor(176, 184, 194));
-  painter.drawText(QRect(220, 16, 400, 36), Qt::AlignLeft | Qt::AlignVCenter, title_);
+    QPainter painter(this);
+    QLinearGradient ground(0, 0, 0, height());
+    ground.setColorAt(0, QColor(27, 32, 39));
+    ground.setColorAt(1, QColor(12, 14, 18));
+    painter.fillRect(rect(), ground);
+    QFont font = QGuiApplication::font();
+    font.setPointSize(16);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(176, 184, 194));
+    painter.drawText(QRect(220, 16, 400, 36), Qt::AlignLeft | Qt::AlignVCenter, title_);
 }
 
 }  // namespace gusherton

@@ -11,21 +11,21 @@ namespace gusherton {
 class MainWindow;
 
 class EmptyScreen : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  EmptyScreen(MainWindow& window, int place, const QString& title, QWidget* parent);
+public:
+    EmptyScreen(MainWindow& window, int place, const QString& title, QWidget* parent);
 
-  QPushButton* CloseButton() const { return close_; }
-  QPushButton* ToggleButton() const { return toggle_; }
+    QPushButton* CloseButton() const { return close_; }
+    QPushButton* ToggleButton() const { return toggle_; }
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
- private:
-  QString title_;
-  QPushButton* close_ = nullptr;
-  QPushButton* toggle_ = nullptr;
+private:
+    QString title_;
+    QPushButton* close_ = nullptr;
+    QPushButton* toggle_ = nullptr;
 };
 
 // The name of screen `place` 1..9 as the main menu's buttons read.

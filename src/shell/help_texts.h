@@ -11,20 +11,20 @@ namespace gusherton {
 
 // When a control shows its help.
 enum class HelpEvent {
-  RightUp,    // a release of the right button; an open balloon stays until the new one replaces it
-  RightMove,  // every movement over the control while the right button is held (each restarts the zoom)
-  AnyUp,      // a release of any button
-  AnyDown,    // a press of any button
-  Caption,    // a caption label: any release first closes the balloon, the right one then shows help
-  Option,     // an interest-type option: the same as Caption
+    RightUp,    // a release of the right button; an open balloon stays until the new one replaces it
+    RightMove,  // every movement over the control while the right button is held (each restarts the zoom)
+    AnyUp,      // a release of any button
+    AnyDown,    // a press of any button
+    Caption,    // a caption label: any release first closes the balloon, the right one then shows help
+    Option,     // an interest-type option: the same as Caption
 };
 
 struct HelpTextRow {
-  int16_t Place;          // the screen (PlaceCode) the control lies on
-  const char* Control;    // the control's objectName ("mainLabel11", "TheLabel(72)", "lblBank(6)")
-  HelpEvent Event;
-  int X, Y, Width, Height;  // the balloon's outer rectangle in the main window's pixels
-  const char* Text;       // Latin-1 text, shown exactly as it stands
+    int16_t Place;        // the screen (PlaceCode) the control lies on
+    const char* Control;  // the control's objectName ("mainLabel11", "TheLabel(72)", "lblBank(6)")
+    HelpEvent Event;
+    int X, Y, Width, Height;  // the balloon's outer rectangle in the main window's pixels
+    const char* Text;         // Latin-1 text, shown exactly as it stands
 };
 
 // Every row, screen by screen.
@@ -47,7 +47,8 @@ inline constexpr int kArrowHelpX = 207, kArrowHelpY = 412, kArrowHelpWidth = 423
 inline const QString kPreviousArrowHelp = QStringLiteral("Moves to the previous message.");
 inline const QString kNextArrowHelp = QStringLiteral("Moves to the next message.");
 // The home screen's progress chart (MSChart8), on a right click.
-inline const QString kProgressChartHelp = QStringLiteral("This graph displays your progress towards becoming a billionaire.");
+inline const QString kProgressChartHelp =
+    QStringLiteral("This graph displays your progress towards becoming a billionaire.");
 inline constexpr int kProgressChartHelpX = 207, kProgressChartHelpY = 412, kProgressChartHelpWidth = 423,
                      kProgressChartHelpHeight = 25;
 

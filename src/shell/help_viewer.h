@@ -17,9 +17,9 @@ class QPushButton;
 namespace gusherton {
 
 struct HelpPage {
-  const char* File;      // plain file name in the data folder
-  const char* Title;
-  const char* Keywords;  // index entries, separated by ";"
+    const char* File;  // plain file name in the data folder
+    const char* Title;
+    const char* Keywords;  // index entries, separated by ";"
 };
 
 // Every page of the guide, the contents page first.
@@ -27,8 +27,8 @@ std::span<const HelpPage> HelpPages();
 
 // One index entry: a keyword and the page it opens.
 struct HelpIndexEntry {
-  QString Keyword;
-  QString File;
+    QString Keyword;
+    QString File;
 };
 // Every keyword of every page, sorted without regard to case.
 QList<HelpIndexEntry> HelpIndex();
@@ -40,41 +40,41 @@ QList<HelpIndexEntry> FilterHelpIndex(const QList<HelpIndexEntry>& index, const 
 QString HelpIndexCaption(const QList<HelpIndexEntry>& index, const HelpIndexEntry& entry);
 
 class HelpViewer : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  // folder: where the pages lie (the program's data folder).
-  explicit HelpViewer(const QString& folder, QWidget* parent = nullptr);
+public:
+    // folder: where the pages lie (the program's data folder).
+    explicit HelpViewer(const QString& folder, QWidget* parent = nullptr);
 
-  // Help > Contents: the contents page, the Contents tab in front.
-  void ShowContents();
-  // Help > Index: the Index tab in front with the keyword box focused.
-  void ShowIndex();
-  // Opens a page by its file name; a name that is not one of the guide's pages is refused.
-  bool OpenPage(const QString& file);
+    // Help > Contents: the contents page, the Contents tab in front.
+    void ShowContents();
+    // Help > Index: the Index tab in front with the keyword box focused.
+    void ShowIndex();
+    // Opens a page by its file name; a name that is not one of the guide's pages is refused.
+    bool OpenPage(const QString& file);
 
-  QTextBrowser* Browser() const { return browser_; }
-  QLineEdit* IndexFilter() const { return filter_; }
-  QListWidget* IndexList() const { return indexList_; }
-  QListWidget* ContentsList() const { return contents_; }
-  QPushButton* CloseButton() const { return close_; }
-  QString CurrentPage() const { return currentPage_; }
+    QTextBrowser* Browser() const { return browser_; }
+    QLineEdit* IndexFilter() const { return filter_; }
+    QListWidget* IndexList() const { return indexList_; }
+    QListWidget* ContentsList() const { return contents_; }
+    QPushButton* CloseButton() const { return close_; }
+    QString CurrentPage() const { return currentPage_; }
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
- private:
-  void RefillIndex();
+private:
+    void RefillIndex();
 
-  QString folder_;
-  QTabWidget* tabs_;
-  QListWidget* contents_;
-  QLineEdit* filter_;
-  QListWidget* indexList_;
-  QTextBrowser* browser_;
-  QPushButton* close_ = nullptr;
-  QList<HelpIndexEntry> index_;
-  QString currentPage_;
+    QString folder_;
+    QTabWidget* tabs_;
+    QListWidget* contents_;
+    QLineEdit* filter_;
+    QListWidget* indexList_;
+    QTextBrowser* browser_;
+    QPushButton* close_ = nullptr;
+    QList<HelpIndexEntry> index_;
+    QString currentPage_;
 };
 
 }  // namespace gusherton

@@ -21,30 +21,30 @@ TaggedNumber TotalOwnedReserves(const GameState& game);
 inline constexpr double kBillionaireNetWorth = 1000000000.0;
 
 struct HomeScreenFigures {
-  std::string Month;             // mainLabel22: "March 2001 (9)"
-  std::string NetWorth;          // mainLabel11
-  std::string Cash;              // mainLabel12
-  std::string CrudeInStock;      // mainLabel13
-  std::string Plots;             // mainLabel14
-  std::string Wells;             // mainLabel15
-  std::string Reserves;          // mainLabel16
-  std::string Refineries;        // mainLabel17
-  std::string RefinableGallons;  // mainLabel18
-  std::string StorageUnits;      // mainLabel19
-  std::string StorageAvailable;  // mainLabel20
-  std::string RentDebt;          // mainLabel21
-  std::string LastNetWorth;      // mainLabel23
-  std::string ThisNetWorth;      // mainLabel24
-  std::string NetProfit;         // mainLabel25
-  std::string Taxes;             // mainLabel26
-  bool ShowPreviousMonth = false;  // from month 2 on
-  bool ProfitIsLoss = false;       // mainLabel25 light red
-  bool StorageOverCapacity = false;  // mainLabel20 light red
-  // The progress chart: percent of the goal p split over its two columns, and the row label.
-  double Progress = 0;
-  std::string ChartColumn1;
-  std::string ChartColumn2;
-  std::string ChartRowLabel;     // "12.35% of billionaire"
+    std::string Month;                 // mainLabel22: "March 2001 (9)"
+    std::string NetWorth;              // mainLabel11
+    std::string Cash;                  // mainLabel12
+    std::string CrudeInStock;          // mainLabel13
+    std::string Plots;                 // mainLabel14
+    std::string Wells;                 // mainLabel15
+    std::string Reserves;              // mainLabel16
+    std::string Refineries;            // mainLabel17
+    std::string RefinableGallons;      // mainLabel18
+    std::string StorageUnits;          // mainLabel19
+    std::string StorageAvailable;      // mainLabel20
+    std::string RentDebt;              // mainLabel21
+    std::string LastNetWorth;          // mainLabel23
+    std::string ThisNetWorth;          // mainLabel24
+    std::string NetProfit;             // mainLabel25
+    std::string Taxes;                 // mainLabel26
+    bool ShowPreviousMonth = false;    // from month 2 on
+    bool ProfitIsLoss = false;         // mainLabel25 light red
+    bool StorageOverCapacity = false;  // mainLabel20 light red
+    // The progress chart: percent of the goal p split over its two columns, and the row label.
+    double Progress = 0;
+    std::string ChartColumn1;
+    std::string ChartColumn2;
+    std::string ChartRowLabel;  // "12.35% of billionaire"
 };
 
 // The figures of month CurrentMonth (at least 1; month CurrentMonth - 1 gives last month's figures).

@@ -22,41 +22,41 @@ inline const QColor kFigureWhite{255, 255, 255};
 inline const QColor kFigureLightRed{255, 192, 192};
 
 class HomeScreen : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  explicit HomeScreen(QWidget* parent = nullptr);
+public:
+    explicit HomeScreen(QWidget* parent = nullptr);
 
-  // Rewrites every label, both colour rules and the progress chart from month CurrentMonth.
-  void UpdateMainScreen(const GameState& game);
+    // Rewrites every label, both colour rules and the progress chart from month CurrentMonth.
+    void UpdateMainScreen(const GameState& game);
 
-  // The warning label lblMainWarning.
-  void SetMainWarning(const QString& text);
-  QLabel* MainWarning() const { return lblMainWarning_; }
-  // Loads the arrow pictures the update lists, in its order.
-  void LoadArrowPictures(const WarningArrowUpdate& update);
+    // The warning label lblMainWarning.
+    void SetMainWarning(const QString& text);
+    QLabel* MainWarning() const { return lblMainWarning_; }
+    // Loads the arrow pictures the update lists, in its order.
+    void LoadArrowPictures(const WarningArrowUpdate& update);
 
-  // The value label mainLabel<number> (11..26) and the caption TheLabel(<index>).
-  QLabel* Value(int number) const;
-  QLabel* Caption(int index) const;
-  QtChartControl* ProgressChart() const { return chart_; }
-  ImageControl* Arrow(const QString& name) const;
+    // The value label mainLabel<number> (11..26) and the caption TheLabel(<index>).
+    QLabel* Value(int number) const;
+    QLabel* Caption(int index) const;
+    QtChartControl* ProgressChart() const { return chart_; }
+    ImageControl* Arrow(const QString& name) const;
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
- private:
-  QLabel* AddCaption(int index, const QString& text, const QRect& geometry);
-  QLabel* AddValue(int number, const QRect& geometry, int fontPointSize = 0);
-  void SetPreviousMonthShown(bool shown);
+private:
+    QLabel* AddCaption(int index, const QString& text, const QRect& geometry);
+    QLabel* AddValue(int number, const QRect& geometry, int fontPointSize = 0);
+    void SetPreviousMonthShown(bool shown);
 
-  QHash<int, QLabel*> values_;
-  QHash<int, QLabel*> captions_;
-  QHash<QString, ImageControl*> arrows_;
-  QLabel* lblMainWarning_ = nullptr;
-  ImageControl* image8_ = nullptr;
-  QFrame* rules_[2] = {nullptr, nullptr};
-  QtChartControl* chart_ = nullptr;
+    QHash<int, QLabel*> values_;
+    QHash<int, QLabel*> captions_;
+    QHash<QString, ImageControl*> arrows_;
+    QLabel* lblMainWarning_ = nullptr;
+    ImageControl* image8_ = nullptr;
+    QFrame* rules_[2] = {nullptr, nullptr};
+    QtChartControl* chart_ = nullptr;
 };
 
 }  // namespace gusherton

@@ -21,36 +21,36 @@ inline constexpr int kMenuButtonCount = 10;
 inline constexpr int kMenuRowHeight = 44;
 
 class MainMenuBox : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  MainMenuBox(MainWindow& window, QWidget* parent);
+public:
+    MainMenuBox(MainWindow& window, QWidget* parent);
 
-  ImageControl* ButtonUp(int index) const;
-  ImageControl* ButtonDown(int index) const;
+    ImageControl* ButtonUp(int index) const;
+    ImageControl* ButtonDown(int index) const;
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
- private:
-  enum class Part { None, Picture, Up, Down };
-  struct Control {
-    Part What = Part::None;
-    int Index = 0;
-  };
-  Control ControlAt(const QPoint& point) const;
-  // The point in the control's own coordinates.
-  QPointF Local(const Control& control, const QPointF& point) const;
-  void Move(const Control& control, int buttons, int shift, const QPointF& point);
+private:
+    enum class Part { None, Picture, Up, Down };
+    struct Control {
+        Part What = Part::None;
+        int Index = 0;
+    };
+    Control ControlAt(const QPoint& point) const;
+    // The point in the control's own coordinates.
+    QPointF Local(const Control& control, const QPointF& point) const;
+    void Move(const Control& control, int buttons, int shift, const QPointF& point);
 
-  MainWindow& window_;
-  QPixmap picture_;
-  std::array<ImageControl*, kMenuButtonCount> up_{};
-  std::array<ImageControl*, kMenuButtonCount> down_{};
-  Control held_;
+    MainWindow& window_;
+    QPixmap picture_;
+    std::array<ImageControl*, kMenuButtonCount> up_{};
+    std::array<ImageControl*, kMenuButtonCount> down_{};
+    Control held_;
 };
 
 // Mouse buttons and shift keys as the handlers take them: 1 left, 2 right, 4 middle; 1 Shift,

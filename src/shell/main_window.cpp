@@ -31,147 +31,147 @@ MainWindow::MainWindow(GameState& game, ShellServices services, QWidget* parent)
       services_(std::move(services)),
       privateFolder_(std::make_unique<PrivateFolder>()),
       turnHost_(std::make_unique<ShellTurnHost>(*this)) {
-  setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QStringLiteral("Gusherton!"));
-  BuildMenus();
-  BuildPlaces();
-  // The client area is fixed; the window is as large as it and the menu bar.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
-  // Whatever ends the program, the files it wrote of its own accord go with it.
-  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { RemovePrivateFiles(); });
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Gusherton!"));
+    BuildMenus();
+    BuildPlaces();
+    // The client area is fixed; the window is as large as it and the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Whatever ends the program, the files it wrote of its own accord go with it.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { RemovePrivateFiles(); });
 }
 
 MainWindow::~MainWindow() {
-  if (splash_) delete splash_.data();
-  RemovePrivateFiles();
+    if (splash_) delete splash_.data();
+    RemovePrivateFiles();
 }
 
 void MainWindow::BuildMenus() {
-  const auto addAction = [this](QMenu* menu, const QString& name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-  };
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("mnuFile"));
-  mnuLoad = addAction(file, QStringLiteral("mnuLoad"), QStringLiteral("&Load Game..."));
-  mnuSave = addAction(file, QStringLiteral("mnuSave"), QStringLiteral("&Save Game"));
-  file->addSeparator();
-  mnuExit = addAction(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    const auto addAction = [this](QMenu* menu, const QString& name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuLoad = addAction(file, QStringLiteral("mnuLoad"), QStringLiteral("&Load Game..."));
+    mnuSave = addAction(file, QStringLiteral("mnuSave"), QStringLiteral("&Save Game"));
+    file->addSeparator();
+    mnuExit = addAction(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
 
-  QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-  options->setObjectName(QStringLiteral("mnuOptions"));
-  mnuINetSetup = addAction(options, QStringLiteral("mnuINetSetup"), QStringLiteral("&Internet Setup..."));
-  mnuSound = addAction(options, QStringLiteral("mnuSound"), QStringLiteral("&Sound"));
-  mnuSound->setCheckable(true);
-  QMenu* voices = options->addMenu(QStringLiteral("V&oices"));
-  voices->setObjectName(QStringLiteral("mnuVoices"));
-  voices_ = new QActionGroup(this);
-  voices_->setExclusive(true);
-  mnuVoicesFull = addAction(voices, QStringLiteral("mnuVoicesFull"), QStringLiteral("&Full"));
-  mnuVoicesPartial = addAction(voices, QStringLiteral("mnuVoicesPartial"), QStringLiteral("&Partial"));
-  mnuVoicesNone = addAction(voices, QStringLiteral("mnuVoicesNone"), QStringLiteral("&None"));
-  for (QAction* action : {mnuVoicesFull, mnuVoicesPartial, mnuVoicesNone}) {
-    action->setCheckable(true);
-    voices_->addAction(action);
-  }
-  mnuViewHS = addAction(options, QStringLiteral("mnuViewHS"), QStringLiteral("&View High Scores"));
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    mnuINetSetup = addAction(options, QStringLiteral("mnuINetSetup"), QStringLiteral("&Internet Setup..."));
+    mnuSound = addAction(options, QStringLiteral("mnuSound"), QStringLiteral("&Sound"));
+    mnuSound->setCheckable(true);
+    QMenu* voices = options->addMenu(QStringLiteral("V&oices"));
+    voices->setObjectName(QStringLiteral("mnuVoices"));
+    voices_ = new QActionGroup(this);
+    voices_->setExclusive(true);
+    mnuVoicesFull = addAction(voices, QStringLiteral("mnuVoicesFull"), QStringLiteral("&Full"));
+    mnuVoicesPartial = addAction(voices, QStringLiteral("mnuVoicesPartial"), QStringLiteral("&Partial"));
+    mnuVoicesNone = addAction(voices, QStringLiteral("mnuVoicesNone"), QStringLiteral("&None"));
+    for (QAction* action : {mnuVoicesFull, mnuVoicesPartial, mnuVoicesNone}) {
+        action->setCheckable(true);
+        voices_->addAction(action);
+    }
+    mnuViewHS = addAction(options, QStringLiteral("mnuViewHS"), QStringLiteral("&View High Scores"));
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  mnuContents = addAction(help, QStringLiteral("mnuContents"), QStringLiteral("&Contents"));
-  mnuIndex = addAction(help, QStringLiteral("mnuIndex"), QStringLiteral("&Index"));
-  help->addSeparator();
-  mnuAbout = addAction(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Gusherton..."));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    mnuContents = addAction(help, QStringLiteral("mnuContents"), QStringLiteral("&Contents"));
+    mnuIndex = addAction(help, QStringLiteral("mnuIndex"), QStringLiteral("&Index"));
+    help->addSeparator();
+    mnuAbout = addAction(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Gusherton..."));
 
-  connect(mnuLoad, &QAction::triggered, this, [this] { mnuLoad_Click(); });
-  connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
-  connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
-  connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
-  connect(mnuINetSetup, &QAction::triggered, this, [this] { mnuINetSetup_Click(); });
-  connect(mnuViewHS, &QAction::triggered, this, [this] { mnuViewHS_Click(); });
-  mnuINetSetup->setEnabled(false);
-  mnuViewHS->setEnabled(false);
+    connect(mnuLoad, &QAction::triggered, this, [this] { mnuLoad_Click(); });
+    connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
+    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+    connect(mnuINetSetup, &QAction::triggered, this, [this] { mnuINetSetup_Click(); });
+    connect(mnuViewHS, &QAction::triggered, this, [this] { mnuViewHS_Click(); });
+    mnuINetSetup->setEnabled(false);
+    mnuViewHS->setEnabled(false);
 }
 
 void MainWindow::SetInternetSetupWindow(std::function<void()> showModal) {
-  internetSetupWindow_ = std::move(showModal);
-  mnuINetSetup->setEnabled(static_cast<bool>(internetSetupWindow_));
+    internetSetupWindow_ = std::move(showModal);
+    mnuINetSetup->setEnabled(static_cast<bool>(internetSetupWindow_));
 }
 
 void MainWindow::SetHighScoresWindow(std::function<void()> showModal) {
-  highScoresWindow_ = std::move(showModal);
-  mnuViewHS->setEnabled(static_cast<bool>(highScoresWindow_));
+    highScoresWindow_ = std::move(showModal);
+    mnuViewHS->setEnabled(static_cast<bool>(highScoresWindow_));
 }
 
 void MainWindow::mnuINetSetup_Click() {
-  if (internetSetupWindow_) internetSetupWindow_();
+    if (internetSetupWindow_) internetSetupWindow_();
 }
 
 void MainWindow::mnuViewHS_Click() {
-  if (highScoresWindow_) highScoresWindow_();
+    if (highScoresWindow_) highScoresWindow_();
 }
 
 void MainWindow::BuildPlaces() {
-  client_ = new QWidget(this);
-  client_->setObjectName(QStringLiteral("frmMainClient"));
-  client_->setFixedSize(kClientWidth, kClientHeight);
-  setCentralWidget(client_);
-  home_ = new HomeScreen(client_);
-  home_->move(0, 0);
-  places_[0] = home_;
-  procedures_[0].Refresh = [this] { UpdateMainScreen(); };
-  RegisterChart(8, home_->ProgressChart());
-  for (int place = 1; place < kPlaceCount; ++place) {
-    auto* page = new EmptyScreen(*this, place, ScreenTitle(place), client_);
-    page->move(0, 0);
-    page->hide();
-    places_[static_cast<std::size_t>(place)] = page;
-  }
-  menu_ = new MainMenuBox(*this, client_);
-  menu_->raise();
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("frmMainClient"));
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client_);
+    home_ = new HomeScreen(client_);
+    home_->move(0, 0);
+    places_[0] = home_;
+    procedures_[0].Refresh = [this] { UpdateMainScreen(); };
+    RegisterChart(8, home_->ProgressChart());
+    for (int place = 1; place < kPlaceCount; ++place) {
+        auto* page = new EmptyScreen(*this, place, ScreenTitle(place), client_);
+        page->move(0, 0);
+        page->hide();
+        places_[static_cast<std::size_t>(place)] = page;
+    }
+    menu_ = new MainMenuBox(*this, client_);
+    menu_->raise();
 }
 
 // --- Screens ----------------------------------------------------------------------------------------
 
 QWidget* MainWindow::Place(int place) const {
-  return place >= 0 && place < kPlaceCount ? places_[static_cast<std::size_t>(place)] : nullptr;
+    return place >= 0 && place < kPlaceCount ? places_[static_cast<std::size_t>(place)] : nullptr;
 }
 
 QWidget* MainWindow::MainMenu() const { return menu_; }
 
 void MainWindow::InstallScreen(int16_t place, QWidget* screen, ScreenProcedures procedures) {
-  if (place < 1 || place >= kPlaceCount || screen == nullptr) return;
-  QWidget*& slot = places_[static_cast<std::size_t>(place)];
-  const bool shown = slot != nullptr && !slot->isHidden();
-  if (slot != nullptr && slot != screen) {
-    slot->setObjectName(QString());
-    slot->hide();
-    slot->deleteLater();
-  }
-  screen->setParent(client_);
-  screen->setObjectName(QStringLiteral("pctPlaces(%1)").arg(place));
-  screen->setGeometry(0, 0, kClientWidth, kClientHeight);
-  screen->setVisible(shown);
-  slot = screen;
-  procedures_[static_cast<std::size_t>(place)] = std::move(procedures);
-  menu_->raise();
+    if (place < 1 || place >= kPlaceCount || screen == nullptr) return;
+    QWidget*& slot = places_[static_cast<std::size_t>(place)];
+    const bool shown = slot != nullptr && !slot->isHidden();
+    if (slot != nullptr && slot != screen) {
+        slot->setObjectName(QString());
+        slot->hide();
+        slot->deleteLater();
+    }
+    screen->setParent(client_);
+    screen->setObjectName(QStringLiteral("pctPlaces(%1)").arg(place));
+    screen->setGeometry(0, 0, kClientWidth, kClientHeight);
+    screen->setVisible(shown);
+    slot = screen;
+    procedures_[static_cast<std::size_t>(place)] = std::move(procedures);
+    menu_->raise();
 }
 
 void MainWindow::CancelScreen(int16_t place) {
-  if (place < 0 || place >= kPlaceCount) return;
-  const auto& cancel = procedures_[static_cast<std::size_t>(place)].Cancel;
-  if (cancel) cancel();
+    if (place < 0 || place >= kPlaceCount) return;
+    const auto& cancel = procedures_[static_cast<std::size_t>(place)].Cancel;
+    if (cancel) cancel();
 }
 
 void MainWindow::RefreshScreen(int16_t place) {
-  if (place < 0 || place >= kPlaceCount) return;
-  const auto& refresh = procedures_[static_cast<std::size_t>(place)].Refresh;
-  if (refresh) refresh();
+    if (place < 0 || place >= kPlaceCount) return;
+    const auto& refresh = procedures_[static_cast<std::size_t>(place)].Refresh;
+    if (refresh) refresh();
 }
 
 void MainWindow::RegisterChart(int number, ChartControl* chart) {
-  if (number >= 1 && number < static_cast<int>(charts_.size())) charts_[static_cast<std::size_t>(number)] = chart;
+    if (number >= 1 && number < static_cast<int>(charts_.size())) charts_[static_cast<std::size_t>(number)] = chart;
 }
 
 void MainWindow::UpdateMainScreen() { home_->UpdateMainScreen(game_); }
@@ -181,26 +181,26 @@ void MainWindow::UpdateMainScreen() { home_->UpdateMainScreen(game_); }
 bool MainWindow::SoundOn() const { return mnuSound->isChecked(); }
 
 void MainWindow::PlaySoundIfQuiet(const QString& fileName, SoundMode mode) {
-  if (SoundOn() && Speaking == 0 && services_.Sound != nullptr) services_.Sound->Play(fileName, mode);
+    if (SoundOn() && Speaking == 0 && services_.Sound != nullptr) services_.Sound->Play(fileName, mode);
 }
 
 void MainWindow::TickVoices(int16_t voiceMode) {
-  mnuVoicesFull->setChecked(voiceMode == VoiceModeCode::Full);
-  mnuVoicesPartial->setChecked(voiceMode == VoiceModeCode::Partial);
-  mnuVoicesNone->setChecked(voiceMode != VoiceModeCode::Full && voiceMode != VoiceModeCode::Partial);
+    mnuVoicesFull->setChecked(voiceMode == VoiceModeCode::Full);
+    mnuVoicesPartial->setChecked(voiceMode == VoiceModeCode::Partial);
+    mnuVoicesNone->setChecked(voiceMode != VoiceModeCode::Full && voiceMode != VoiceModeCode::Partial);
 }
 
 void MainWindow::SwitchVoicesOff() {
-  game_.VoiceMode = VoiceModeCode::None;
-  TickVoices(VoiceModeCode::None);
+    game_.VoiceMode = VoiceModeCode::None;
+    TickVoices(VoiceModeCode::None);
 }
 
 void MainWindow::PlayMessages() {
-  if (messagePlayer_) messagePlayer_();
+    if (messagePlayer_) messagePlayer_();
 }
 
 void MainWindow::DisplayHelp(const QString& message, float x, float y, float width, float height) {
-  emit HelpRequested(message, QRectF(x, y, width, height));
+    emit HelpRequested(message, QRectF(x, y, width, height));
 }
 
 void MainWindow::HideHelp() { emit HelpHidden(); }
@@ -210,80 +210,78 @@ void MainWindow::HideHelp() { emit HelpHidden(); }
 SplashWindow* MainWindow::Splash() const { return splash_.data(); }
 
 SplashWindow* MainWindow::OpenSplash() {
-  if (splash_) return splash_;
-  splash_ = new SplashWindow(*this, *services_.Screen);
-  splash_->Form_Load();
-  return splash_;
+    if (splash_) return splash_;
+    splash_ = new SplashWindow(*this, *services_.Screen);
+    splash_->Form_Load();
+    return splash_;
 }
 
 void MainWindow::mnuAbout_Click() { OpenSplash(); }
 
 void MainWindow::StartGraphSetReview(GameState& game, int markedCount) {
-  if (graphSetReview_) graphSetReview_(game, markedCount);
+    if (graphSetReview_) graphSetReview_(game, markedCount);
 }
 
 void MainWindow::OpenEndGameWindow() {
-  hide();
-  // One end-of-game window a game: once it has opened, nothing opens it again.
-  if (game_.GameEnded == kTrue) return;
-  game_.GameEnded = kTrue;
-  bool opened = false;
-  if (endGameWindow_) {
-    try {
-      endGameWindow_();
-      opened = true;
-    } catch (...) {
-      opened = false;
+    hide();
+    // One end-of-game window a game: once it has opened, nothing opens it again.
+    if (game_.GameEnded == kTrue) return;
+    game_.GameEnded = kTrue;
+    bool opened = false;
+    if (endGameWindow_) {
+        try {
+            endGameWindow_();
+            opened = true;
+        } catch (...) { opened = false; }
     }
-  }
-  // Without an end-of-game window nothing could bring the hidden main window back: the game ends
-  // here, as it ends after the high-score window.
-  if (!opened) EndProgramAtOnce();
+    // Without an end-of-game window nothing could bring the hidden main window back: the game ends
+    // here, as it ends after the high-score window.
+    if (!opened) EndProgramAtOnce();
 }
 
 // --- County pictures --------------------------------------------------------------------------------
 
 QImage MainWindow::CountyPicture(int box) const {
-  return box >= 0 && box < 6 ? countyPictures_[static_cast<std::size_t>(box)] : QImage();
+    return box >= 0 && box < 6 ? countyPictures_[static_cast<std::size_t>(box)] : QImage();
 }
 
 QString MainWindow::PrivateFolderPath() const { return privateFolder_->Path(); }
 
 void MainWindow::LoadCountyPictures(const std::array<QImage, 6>& fallback) {
-  for (int n = 1; n <= 6; ++n) {
-    QImage picture;
-    const QString path = privateFolder_->CountyPicturePath(n);
-    if (path.isEmpty() || !picture.load(path, "BMP")) picture = fallback[static_cast<std::size_t>(n - 1)];
-    countyPictures_[static_cast<std::size_t>(n - 1)] = picture;
-  }
-  emit CountyPicturesChanged();
+    for (int n = 1; n <= 6; ++n) {
+        QImage picture;
+        const QString path = privateFolder_->CountyPicturePath(n);
+        if (path.isEmpty() || !picture.load(path, "BMP")) picture = fallback[static_cast<std::size_t>(n - 1)];
+        countyPictures_[static_cast<std::size_t>(n - 1)] = picture;
+    }
+    emit CountyPicturesChanged();
 }
 
 void MainWindow::RedrawCountyPictures() {
-  std::array<QImage, 6> drawn{};
-  for (int c = 1; c <= 6; ++c) {
-    PixelImage picture(kMapWidth * 2, kMapHeight * 2);
-    if (services_.Plots != nullptr) {
-      services_.Plots->DrawDarkGrid(picture.Surface(), MapTypeCode::CountyMap, 2, game_.Counties[c]);
+    std::array<QImage, 6> drawn{};
+    for (int c = 1; c <= 6; ++c) {
+        PixelImage picture(kMapWidth * 2, kMapHeight * 2);
+        if (services_.Plots != nullptr) {
+            services_.Plots->DrawDarkGrid(picture.Surface(), MapTypeCode::CountyMap, 2, game_.Counties[c]);
+        }
+        drawn[static_cast<std::size_t>(c - 1)] = ToQImage(picture);
+        const QString path = privateFolder_->CountyPicturePath(c);
+        if (!path.isEmpty()) WriteFileReplacing(QFile::encodeName(path).toStdString(), EncodeBmp(picture));
     }
-    drawn[static_cast<std::size_t>(c - 1)] = ToQImage(picture);
-    const QString path = privateFolder_->CountyPicturePath(c);
-    if (!path.isEmpty()) WriteFileReplacing(QFile::encodeName(path).toStdString(), EncodeBmp(picture));
-  }
-  LoadCountyPictures(drawn);
+    LoadCountyPictures(drawn);
 }
 
 void MainWindow::RemovePrivateFiles() {
-  privateFolder_->RemoveCountyPictures();
-  privateFolder_->Remove();
+    privateFolder_->RemoveCountyPictures();
+    privateFolder_->Remove();
 }
 
 void MainWindow::Quit() {
-  if (services_.Quit) {
-    services_.Quit();
-  } else {
-    QCoreApplication::quit();
-  }
+    if (services_.Quit) {
+        services_.Quit();
+    } else {
+        QCoreApplication::quit();
+    }
 }
 
 }  // namespace gusherton

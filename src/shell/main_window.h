@@ -41,19 +41,19 @@ class ShellTurnHost;
 
 // The desktop services and game sources the main window works with. Nothing here is owned.
 struct ShellServices {
-  SettingsStore* Settings = nullptr;
-  SoundPlayer* Sound = nullptr;
-  SpeechEngine* Speech = nullptr;  // null: the program runs without speech
-  Dialogs* Dialog = nullptr;
-  InstanceGuard* Instance = nullptr;
-  ScreenProbe* Screen = nullptr;
-  RandomSource* Random = nullptr;
-  PlotLibrary* Plots = nullptr;
-  // Ends the program's event loop; empty: QCoreApplication::quit.
-  std::function<void()> Quit;
-  // The new game's clocks (tick count, local date and time as an OLE date); empty: the computer's.
-  std::function<int32_t()> TickCount;
-  std::function<double()> Now;
+    SettingsStore* Settings = nullptr;
+    SoundPlayer* Sound = nullptr;
+    SpeechEngine* Speech = nullptr;  // null: the program runs without speech
+    Dialogs* Dialog = nullptr;
+    InstanceGuard* Instance = nullptr;
+    ScreenProbe* Screen = nullptr;
+    RandomSource* Random = nullptr;
+    PlotLibrary* Plots = nullptr;
+    // Ends the program's event loop; empty: QCoreApplication::quit.
+    std::function<void()> Quit;
+    // The new game's clocks (tick count, local date and time as an OLE date); empty: the computer's.
+    std::function<int32_t()> TickCount;
+    std::function<double()> Now;
 };
 
 // A screen's two procedures. Cancel closes the operation open on the screen without changing the
@@ -61,8 +61,8 @@ struct ShellServices {
 // Refresh redraws the screen from the game; after a turn it is the whole redraw of the screen (the
 // land-plot screen repaints its county map too). Either may be empty.
 struct ScreenProcedures {
-  std::function<void()> Cancel;
-  std::function<void()> Refresh;
+    std::function<void()> Cancel;
+    std::function<void()> Refresh;
 };
 
 inline constexpr int kPlaceCount = 10;
@@ -70,185 +70,185 @@ inline constexpr int kClientWidth = 640;
 inline constexpr int kClientHeight = 444;
 
 class MainWindow : public QMainWindow {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  MainWindow(GameState& game, ShellServices services, QWidget* parent = nullptr);
-  ~MainWindow() override;
+public:
+    MainWindow(GameState& game, ShellServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-  GameState& Game() { return game_; }
-  const GameState& Game() const { return game_; }
-  const ShellServices& Services() const { return services_; }
+    GameState& Game() { return game_; }
+    const GameState& Game() const { return game_; }
+    const ShellServices& Services() const { return services_; }
 
-  // --- The main-window variables: shared by the screens, all 0 when the window is made ---------
-  int16_t CurrentPlace = 0;        // PlaceCode of the screen last opened or returned to
-  int16_t RefineProduct = 0;       // refining screen: product of the open order, 0 none
-  int16_t ImportExportMode = 0;    // crude screen: 0 none, 1 import, 2 export
-  int16_t TradeMode = 0;           // refinery / storage screens: 1 buy, 2 sell; selling screen: product
-  int16_t PlotOperation = 0;       // land plots: 0 none, 1 survey, 2 purchase, 3 drill, 4 sell
-  int32_t MarkedSurveyCost = 0;    // dollars: the plots marked for survey
-  int32_t MarkedPurchaseCost = 0;  // dollars: the plots marked for purchase
-  float MarkedSaleValue = 0;       // dollars: the plots marked for sale
-  QPointer<QLabel> FadingWarningLabel;  // the warning label being faded (none at first)
-  int16_t BankMode = 0;            // bank: 0 none, 1 apply for a loan, 2 payment
-  int16_t SuppressChartClicks = 0; // flag: the graph screen is ticking chart check boxes itself
-  int16_t HelpShown = 0;           // flag: the last help request has shown its balloon
-  int16_t Speaking = 0;            // flag: -1 while the speech engine's audio runs
+    // --- The main-window variables: shared by the screens, all 0 when the window is made ---------
+    int16_t CurrentPlace = 0;             // PlaceCode of the screen last opened or returned to
+    int16_t RefineProduct = 0;            // refining screen: product of the open order, 0 none
+    int16_t ImportExportMode = 0;         // crude screen: 0 none, 1 import, 2 export
+    int16_t TradeMode = 0;                // refinery / storage screens: 1 buy, 2 sell; selling screen: product
+    int16_t PlotOperation = 0;            // land plots: 0 none, 1 survey, 2 purchase, 3 drill, 4 sell
+    int32_t MarkedSurveyCost = 0;         // dollars: the plots marked for survey
+    int32_t MarkedPurchaseCost = 0;       // dollars: the plots marked for purchase
+    float MarkedSaleValue = 0;            // dollars: the plots marked for sale
+    QPointer<QLabel> FadingWarningLabel;  // the warning label being faded (none at first)
+    int16_t BankMode = 0;                 // bank: 0 none, 1 apply for a loan, 2 payment
+    int16_t SuppressChartClicks = 0;      // flag: the graph screen is ticking chart check boxes itself
+    int16_t HelpShown = 0;                // flag: the last help request has shown its balloon
+    int16_t Speaking = 0;                 // flag: -1 while the speech engine's audio runs
 
-  // --- Start-up and shut-down -------------------------------------------------------------------
-  // Start-up, run once before the window is first shown. False when the program must end at once
-  // (large fonts, another copy running, or no new game could be built); the reason has been shown.
-  bool Form_Load();
-  // Shows the window after a successful start-up, with the splash window kept above it.
-  void ShowAfterStartUp();
-  // The exit question; true when the window may unload (No, or Yes with the game saved).
-  bool Form_QueryUnload();
-  // Shut-down: county pictures and the private folder removed, the ambient sound silenced, the
-  // program ended.
-  void Form_Unload();
-  // Ends the program at once without the exit question (the high-score window after a finished
-  // game); the county pictures and the private folder are removed all the same.
-  void EndProgramAtOnce();
-  // True once shut-down has run.
-  bool Unloaded() const { return unloaded_; }
+    // --- Start-up and shut-down -------------------------------------------------------------------
+    // Start-up, run once before the window is first shown. False when the program must end at once
+    // (large fonts, another copy running, or no new game could be built); the reason has been shown.
+    bool Form_Load();
+    // Shows the window after a successful start-up, with the splash window kept above it.
+    void ShowAfterStartUp();
+    // The exit question; true when the window may unload (No, or Yes with the game saved).
+    bool Form_QueryUnload();
+    // Shut-down: county pictures and the private folder removed, the ambient sound silenced, the
+    // program ended.
+    void Form_Unload();
+    // Ends the program at once without the exit question (the high-score window after a finished
+    // game); the county pictures and the private folder are removed all the same.
+    void EndProgramAtOnce();
+    // True once shut-down has run.
+    bool Unloaded() const { return unloaded_; }
 
-  // --- Screens ----------------------------------------------------------------------------------
-  // pctPlaces(place), place 0..9.
-  QWidget* Place(int place) const;
-  HomeScreen* Home() const { return home_; }
-  QWidget* MainMenu() const;  // pctMainMenu
-  // Puts a screen in the place of pctPlaces(place) (1..9): the window takes ownership, names it
-  // "pctPlaces(<place>)", puts it at the client area's corner with the visibility of the page it
-  // replaces, and from then on runs its procedures.
-  void InstallScreen(int16_t place, QWidget* screen, ScreenProcedures procedures);
-  // The cancel procedure and the refresh of a screen (nothing for a place without one).
-  void CancelScreen(int16_t place);
-  void RefreshScreen(int16_t place);
-  // The charts MSChart1..8, registered by the screens that hold them (the new game lays them out).
-  void RegisterChart(int number, ChartControl* chart);
-  const ChartControlSet& Charts() const { return charts_; }
+    // --- Screens ----------------------------------------------------------------------------------
+    // pctPlaces(place), place 0..9.
+    QWidget* Place(int place) const;
+    HomeScreen* Home() const { return home_; }
+    QWidget* MainMenu() const;  // pctMainMenu
+    // Puts a screen in the place of pctPlaces(place) (1..9): the window takes ownership, names it
+    // "pctPlaces(<place>)", puts it at the client area's corner with the visibility of the page it
+    // replaces, and from then on runs its procedures.
+    void InstallScreen(int16_t place, QWidget* screen, ScreenProcedures procedures);
+    // The cancel procedure and the refresh of a screen (nothing for a place without one).
+    void CancelScreen(int16_t place);
+    void RefreshScreen(int16_t place);
+    // The charts MSChart1..8, registered by the screens that hold them (the new game lays them out).
+    void RegisterChart(int number, ChartControl* chart);
+    const ChartControlSet& Charts() const { return charts_; }
 
-  // --- Main menu and navigation (button: 1 left, 2 right, 4 middle as a bit set) ----------------
-  void pctMainMenu_MouseMove(int button, int shift, float x, float y);
-  void imgButtonDown_MouseMove(int index, int button, int shift, float x, float y);
-  void imgButtonUp_MouseDown(int index, int button, int shift, float x, float y);
-  // The button's action (also the release of a press that began on a pressed image).
-  void imgButtonUp_MouseUp(int index, int button, int shift, float x, float y);
-  // Any screen's Close and Toggle Main Menu buttons; the index is not used.
-  void cmdClose_Click(int index);
-  void cmdShowMainMenu_Click(int index);
+    // --- Main menu and navigation (button: 1 left, 2 right, 4 middle as a bit set) ----------------
+    void pctMainMenu_MouseMove(int button, int shift, float x, float y);
+    void imgButtonDown_MouseMove(int index, int button, int shift, float x, float y);
+    void imgButtonUp_MouseDown(int index, int button, int shift, float x, float y);
+    // The button's action (also the release of a press that began on a pressed image).
+    void imgButtonUp_MouseUp(int index, int button, int shift, float x, float y);
+    // Any screen's Close and Toggle Main Menu buttons; the index is not used.
+    void cmdClose_Click(int index);
+    void cmdShowMainMenu_Click(int index);
 
-  // --- Home screen ------------------------------------------------------------------------------
-  void UpdateMainScreen();
+    // --- Home screen ------------------------------------------------------------------------------
+    void UpdateMainScreen();
 
-  // --- Menus ------------------------------------------------------------------------------------
-  void mnuLoad_Click();
-  // Saves the game; false when the player cancelled the dialog or the file could not be written.
-  bool mnuSave_Click();
-  void mnuExit_Click();
-  void mnuAbout_Click();
-  // Options > Internet Setup and View High Scores: show their windows modally once they are set;
-  // until then the two entries are greyed out.
-  void mnuINetSetup_Click();
-  void mnuViewHS_Click();
-  void SetInternetSetupWindow(std::function<void()> showModal);
-  void SetHighScoresWindow(std::function<void()> showModal);
-  QAction* mnuLoad = nullptr;
-  QAction* mnuSave = nullptr;
-  QAction* mnuExit = nullptr;
-  QAction* mnuINetSetup = nullptr;
-  QAction* mnuSound = nullptr;
-  QAction* mnuVoicesFull = nullptr;
-  QAction* mnuVoicesPartial = nullptr;
-  QAction* mnuVoicesNone = nullptr;
-  QAction* mnuViewHS = nullptr;
-  QAction* mnuContents = nullptr;
-  QAction* mnuIndex = nullptr;
-  QAction* mnuAbout = nullptr;
-  // Ticks exactly one of the three voice entries: VoiceModeCode Full, Partial or anything else None.
-  void TickVoices(int16_t voiceMode);
-  // The voices off for the rest of the run: VoiceMode None, and None ticked.
-  void SwitchVoicesOff();
+    // --- Menus ------------------------------------------------------------------------------------
+    void mnuLoad_Click();
+    // Saves the game; false when the player cancelled the dialog or the file could not be written.
+    bool mnuSave_Click();
+    void mnuExit_Click();
+    void mnuAbout_Click();
+    // Options > Internet Setup and View High Scores: show their windows modally once they are set;
+    // until then the two entries are greyed out.
+    void mnuINetSetup_Click();
+    void mnuViewHS_Click();
+    void SetInternetSetupWindow(std::function<void()> showModal);
+    void SetHighScoresWindow(std::function<void()> showModal);
+    QAction* mnuLoad = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuINetSetup = nullptr;
+    QAction* mnuSound = nullptr;
+    QAction* mnuVoicesFull = nullptr;
+    QAction* mnuVoicesPartial = nullptr;
+    QAction* mnuVoicesNone = nullptr;
+    QAction* mnuViewHS = nullptr;
+    QAction* mnuContents = nullptr;
+    QAction* mnuIndex = nullptr;
+    QAction* mnuAbout = nullptr;
+    // Ticks exactly one of the three voice entries: VoiceModeCode Full, Partial or anything else None.
+    void TickVoices(int16_t voiceMode);
+    // The voices off for the rest of the run: VoiceMode None, and None ticked.
+    void SwitchVoicesOff();
 
-  // --- Sounds and speech ------------------------------------------------------------------------
-  bool SoundOn() const;
-  // Plays a sound of the data folder when the Sound entry is ticked and no speech is playing.
-  void PlaySoundIfQuiet(const QString& fileName, SoundMode mode);
-  // Speaks the turn's messages by the voice mode, through the message player when one is set.
-  void PlayMessages();
-  void SetMessagePlayer(std::function<void()> play) { messagePlayer_ = std::move(play); }
+    // --- Sounds and speech ------------------------------------------------------------------------
+    bool SoundOn() const;
+    // Plays a sound of the data folder when the Sound entry is ticked and no speech is playing.
+    void PlaySoundIfQuiet(const QString& fileName, SoundMode mode);
+    // Speaks the turn's messages by the voice mode, through the message player when one is set.
+    void PlayMessages();
+    void SetMessagePlayer(std::function<void()> play) { messagePlayer_ = std::move(play); }
 
-  // --- The help balloon -------------------------------------------------------------------------
-  // Shows message in the help balloon at (x, y, width, height) of the window's client area.
-  void DisplayHelp(const QString& message, float x, float y, float width, float height);
-  // Closes the help balloon.
-  void HideHelp();
+    // --- The help balloon -------------------------------------------------------------------------
+    // Shows message in the help balloon at (x, y, width, height) of the window's client area.
+    void DisplayHelp(const QString& message, float x, float y, float width, float height);
+    // Closes the help balloon.
+    void HideHelp();
 
-  // --- The windows of the end of the game and of the graph-set review ---------------------------
-  // The end-of-game window (shown modeless, it sets GameEnded) and the start-of-turn graph-set
-  // review of the graph screen. Until they are set, the review does nothing and the end of the game
-  // ends the program.
-  void SetEndGameWindow(std::function<void()> show) { endGameWindow_ = std::move(show); }
-  void SetGraphSetReview(std::function<void(GameState&, int)> start) { graphSetReview_ = std::move(start); }
-  // The end of the game: the main window is hidden and the end-of-game window opened, once a game.
-  void OpenEndGameWindow();
-  void StartGraphSetReview(GameState& game, int markedCount);
+    // --- The windows of the end of the game and of the graph-set review ---------------------------
+    // The end-of-game window (shown modeless, it sets GameEnded) and the start-of-turn graph-set
+    // review of the graph screen. Until they are set, the review does nothing and the end of the game
+    // ends the program.
+    void SetEndGameWindow(std::function<void()> show) { endGameWindow_ = std::move(show); }
+    void SetGraphSetReview(std::function<void(GameState&, int)> start) { graphSetReview_ = std::move(start); }
+    // The end of the game: the main window is hidden and the end-of-game window opened, once a game.
+    void OpenEndGameWindow();
+    void StartGraphSetReview(GameState& game, int markedCount);
 
-  // --- County pictures --------------------------------------------------------------------------
-  // The picture of county box `box` 0..5 (county box + 1), as last loaded.
-  QImage CountyPicture(int box) const;
-  // Loads the six county pictures from the private folder; a picture whose file cannot be read
-  // keeps the one given in memory (fallback[n - 1] for county n) when there is one.
-  void LoadCountyPictures(const std::array<QImage, 6>& fallback);
-  // Draws the six county maps again from the game, writes their pictures into the private folder
-  // and loads them (after a game has been loaded).
-  void RedrawCountyPictures();
-  QString PrivateFolderPath() const;
+    // --- County pictures --------------------------------------------------------------------------
+    // The picture of county box `box` 0..5 (county box + 1), as last loaded.
+    QImage CountyPicture(int box) const;
+    // Loads the six county pictures from the private folder; a picture whose file cannot be read
+    // keeps the one given in memory (fallback[n - 1] for county n) when there is one.
+    void LoadCountyPictures(const std::array<QImage, 6>& fallback);
+    // Draws the six county maps again from the game, writes their pictures into the private folder
+    // and loads them (after a game has been loaded).
+    void RedrawCountyPictures();
+    QString PrivateFolderPath() const;
 
-  // The splash or About window while one is open.
-  SplashWindow* Splash() const;
-  // Opens the splash window: at start-up with its progress, later as the About window.
-  SplashWindow* OpenSplash();
+    // The splash or About window while one is open.
+    SplashWindow* Splash() const;
+    // Opens the splash window: at start-up with its progress, later as the About window.
+    SplashWindow* OpenSplash();
 
- signals:
-  // DisplayHelp and HideHelp were called.
-  void HelpRequested(const QString& message, const QRectF& rect);
-  void HelpHidden();
-  void CountyPicturesChanged();
+signals:
+    // DisplayHelp and HideHelp were called.
+    void HelpRequested(const QString& message, const QRectF& rect);
+    void HelpHidden();
+    void CountyPicturesChanged();
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
- private:
-  void BuildMenus();
-  void BuildPlaces();
-  bool RunNewGame();
-  void SetUpSpeech();
-  void MenuAction(int index);
-  void AdvanceTurnAction();
-  void HideAllPlaces();
-  void Quit();
-  void RemovePrivateFiles();
+private:
+    void BuildMenus();
+    void BuildPlaces();
+    bool RunNewGame();
+    void SetUpSpeech();
+    void MenuAction(int index);
+    void AdvanceTurnAction();
+    void HideAllPlaces();
+    void Quit();
+    void RemovePrivateFiles();
 
-  GameState& game_;
-  ShellServices services_;
-  QWidget* client_ = nullptr;
-  std::array<QWidget*, kPlaceCount> places_{};
-  std::array<ScreenProcedures, kPlaceCount> procedures_{};
-  HomeScreen* home_ = nullptr;
-  MainMenuBox* menu_ = nullptr;
-  QActionGroup* voices_ = nullptr;
-  ChartControlSet charts_{};
-  std::array<QImage, 6> countyPictures_{};
-  std::unique_ptr<PrivateFolder> privateFolder_;
-  std::unique_ptr<ShellTurnHost> turnHost_;
-  QPointer<SplashWindow> splash_;
-  std::function<void()> endGameWindow_;
-  std::function<void()> internetSetupWindow_;
-  std::function<void()> highScoresWindow_;
-  std::function<void()> messagePlayer_;
-  std::function<void(GameState&, int)> graphSetReview_;
-  bool unloaded_ = false;
+    GameState& game_;
+    ShellServices services_;
+    QWidget* client_ = nullptr;
+    std::array<QWidget*, kPlaceCount> places_{};
+    std::array<ScreenProcedures, kPlaceCount> procedures_{};
+    HomeScreen* home_ = nullptr;
+    MainMenuBox* menu_ = nullptr;
+    QActionGroup* voices_ = nullptr;
+    ChartControlSet charts_{};
+    std::array<QImage, 6> countyPictures_{};
+    std::unique_ptr<PrivateFolder> privateFolder_;
+    std::unique_ptr<ShellTurnHost> turnHost_;
+    QPointer<SplashWindow> splash_;
+    std::function<void()> endGameWindow_;
+    std::function<void()> internetSetupWindow_;
+    std::function<void()> highScoresWindow_;
+    std::function<void()> messagePlayer_;
+    std::function<void(GameState&, int)> graphSetReview_;
+    bool unloaded_ = false;
 };
 
 }  // namespace gusherton

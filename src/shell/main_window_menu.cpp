@@ -26,12 +26,12 @@ constexpr int kRightButton = 2;
 // Buttons 0 to 7: the screen each opens and its sound, a loop started after the refresh or the
 // silence played before the screen opens.
 struct ScreenButton {
-  int16_t Place;
-  bool SilenceFirst;
+    int16_t Place;
+    bool SilenceFirst;
 };
 constexpr ScreenButton kScreenButtons[8] = {
-    {PlaceCode::ImportExport, false}, {PlaceCode::Refine, false},       {PlaceCode::Sell, false},
-    {PlaceCode::CountyOverview, true}, {PlaceCode::Refineries, true},   {PlaceCode::StorageUnits, true},
+    {PlaceCode::ImportExport, false},  {PlaceCode::Refine, false},    {PlaceCode::Sell, false},
+    {PlaceCode::CountyOverview, true}, {PlaceCode::Refineries, true}, {PlaceCode::StorageUnits, true},
     {PlaceCode::Bank, false},          {PlaceCode::Graphs, true},
 };
 
@@ -55,138 +55,139 @@ const char* const kButtonHelp[kMenuButtonCount] = {
 // --- The buttons' look ------------------------------------------------------------------------------
 
 void MainWindow::pctMainMenu_MouseMove(int button, int shift, float x, float y) {
-  const int row = static_cast<int>(std::floor(y / static_cast<float>(kMenuRowHeight)));
-  imgButtonDown_MouseMove(row, button, shift, x, y);
+    const int row = static_cast<int>(std::floor(y / static_cast<float>(kMenuRowHeight)));
+    imgButtonDown_MouseMove(row, button, shift, x, y);
 }
 
 void MainWindow::imgButtonDown_MouseMove(int index, int button, int, float, float) {
-  // The button under the pointer lights (or shows pressed while the left button is held); a row with
-  // no button leaves every button in its normal look.
-  if (button == 0) {
-    for (int i = 0; i < kMenuButtonCount; ++i) menu_->ButtonUp(i)->setVisible(i == index);
-  } else if (button == 1) {
-    for (int i = 0; i < kMenuButtonCount; ++i) menu_->ButtonDown(i)->setVisible(i == index);
-  }
+    // The button under the pointer lights (or shows pressed while the left button is held); a row with
+    // no button leaves every button in its normal look.
+    if (button == 0) {
+        for (int i = 0; i < kMenuButtonCount; ++i) menu_->ButtonUp(i)->setVisible(i == index);
+    } else if (button == 1) {
+        for (int i = 0; i < kMenuButtonCount; ++i) menu_->ButtonDown(i)->setVisible(i == index);
+    }
 }
 
 void MainWindow::imgButtonUp_MouseDown(int index, int button, int, float, float) {
-  HideHelp();
-  if ((button & kRightButton) != 0) return;
-  for (int i = 0; i < kMenuButtonCount; ++i) menu_->ButtonUp(i)->hide();
-  if (ImageControl* pressed = menu_->ButtonDown(index)) pressed->show();
+    HideHelp();
+    if ((button & kRightButton) != 0) return;
+    for (int i = 0; i < kMenuButtonCount; ++i) menu_->ButtonUp(i)->hide();
+    if (ImageControl* pressed = menu_->ButtonDown(index)) pressed->show();
 }
 
 // --- The buttons' action ----------------------------------------------------------------------------
 
 void MainWindow::imgButtonUp_MouseUp(int index, int button, int, float, float) {
-  if (index < 0 || index >= kMenuButtonCount) return;
-  // 1. The right button only explains the button.
-  if ((button & kRightButton) != 0) {
-    const QString text = QString::fromLatin1(kButtonHelp[index]);
-    if (index < kAdvanceButton) {
-      DisplayHelp(text, 207, 412, 423, 25);
-    } else {
-      DisplayHelp(text, 207, 386, 423, 51);
+    if (index < 0 || index >= kMenuButtonCount) return;
+    // 1. The right button only explains the button.
+    if ((button & kRightButton) != 0) {
+        const QString text = QString::fromLatin1(kButtonHelp[index]);
+        if (index < kAdvanceButton) {
+            DisplayHelp(text, 207, 412, 423, 25);
+        } else {
+            DisplayHelp(text, 207, 386, 423, 51);
+        }
+        return;
     }
-    return;
-  }
-  // 2. The button stays lit.
-  HideHelp();
-  for (int i = 0; i < kMenuButtonCount; ++i) menu_->ButtonDown(i)->hide();
-  menu_->ButtonUp(index)->show();
-  MenuAction(index);
+    // 2. The button stays lit.
+    HideHelp();
+    for (int i = 0; i < kMenuButtonCount; ++i) menu_->ButtonDown(i)->hide();
+    menu_->ButtonUp(index)->show();
+    MenuAction(index);
 }
 
 void MainWindow::MenuAction(int index) {
-  const bool endsTheMonth = index == kAdvanceButton || index == kSellOutButton;
-  // Once the end-of-game window has opened, no button plays another month or opens it again.
-  if (endsTheMonth && game_.GameEnded == kTrue) return;
-  // 3.
-  if (index == kSellOutButton &&
-      services_.Dialog->MsgBox(QStringLiteral("Are you sure you wish to sell out?"), MsgBoxButtons::YesNo,
-                               MsgBoxIcon::Question, QStringLiteral("Sell Out")) != MsgBoxResult::Yes) {
-    return;
-  }
-  // 4. The images repaint; a click already queued may run here.
-  QCoreApplication::processEvents();
-  if (endsTheMonth && game_.GameEnded == kTrue) return;
-  // 5, 6. Leave the screen, closing what is open on it.
-  if (index != kAdvanceButton) HideAllPlaces();
-  CancelScreen(CurrentPlace);
+    const bool endsTheMonth = index == kAdvanceButton || index == kSellOutButton;
+    // Once the end-of-game window has opened, no button plays another month or opens it again.
+    if (endsTheMonth && game_.GameEnded == kTrue) return;
+    // 3.
+    if (index == kSellOutButton &&
+        services_.Dialog->MsgBox(QStringLiteral("Are you sure you wish to sell out?"), MsgBoxButtons::YesNo,
+                                 MsgBoxIcon::Question, QStringLiteral("Sell Out")) != MsgBoxResult::Yes) {
+        return;
+    }
+    // 4. The images repaint; a click already queued may run here.
+    QCoreApplication::processEvents();
+    if (endsTheMonth && game_.GameEnded == kTrue) return;
+    // 5, 6. Leave the screen, closing what is open on it.
+    if (index != kAdvanceButton) HideAllPlaces();
+    CancelScreen(CurrentPlace);
 
-  if (index < kAdvanceButton) {
-    // 7.
-    const ScreenButton& target = kScreenButtons[index];
-    if (target.SilenceFirst) PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
-    Place(target.Place)->show();
-    CurrentPlace = target.Place;
-    if (target.Place == PlaceCode::Graphs) game_.ChartProduct = ProductCode::Lubricants;
-    RefreshScreen(target.Place);
-    if (!target.SilenceFirst) PlaySoundIfQuiet(AmbientLoop(target.Place), SoundMode::Loop);
-  } else if (index == kAdvanceButton) {
-    AdvanceTurnAction();
-  } else {
-    // 9.
-    OpenEndGameWindow();
-  }
+    if (index < kAdvanceButton) {
+        // 7.
+        const ScreenButton& target = kScreenButtons[index];
+        if (target.SilenceFirst) PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
+        Place(target.Place)->show();
+        CurrentPlace = target.Place;
+        if (target.Place == PlaceCode::Graphs) game_.ChartProduct = ProductCode::Lubricants;
+        RefreshScreen(target.Place);
+        if (!target.SilenceFirst) PlaySoundIfQuiet(AmbientLoop(target.Place), SoundMode::Loop);
+    } else if (index == kAdvanceButton) {
+        AdvanceTurnAction();
+    } else {
+        // 9.
+        OpenEndGameWindow();
+    }
 }
 
 void MainWindow::AdvanceTurnAction() {
-  // 8.1
-  if (Speaking == kTrue && services_.Speech != nullptr) services_.Speech->Stop();
-  // 8.2, 8.3
-  TurnOutcome outcome = TurnOutcome::Advanced;
-  try {
-    outcome = AdvanceTurn(game_, *services_.Random, *turnHost_);
-  } catch (const std::exception& error) {
-    services_.Dialog->MsgBox(QStringLiteral("The month could not be played: %1").arg(QString::fromStdString(error.what())),
-                             MsgBoxButtons::Ok, MsgBoxIcon::Critical, QStringLiteral("Gusherton!"));
+    // 8.1
+    if (Speaking == kTrue && services_.Speech != nullptr) services_.Speech->Stop();
+    // 8.2, 8.3
+    TurnOutcome outcome = TurnOutcome::Advanced;
+    try {
+        outcome = AdvanceTurn(game_, *services_.Random, *turnHost_);
+    } catch (const std::exception& error) {
+        services_.Dialog->MsgBox(
+            QStringLiteral("The month could not be played: %1").arg(QString::fromStdString(error.what())),
+            MsgBoxButtons::Ok, MsgBoxIcon::Critical, QStringLiteral("Gusherton!"));
+        UpdateMainScreen();
+        return;
+    }
+    if (outcome == TurnOutcome::GameOver) return;
+    // 8.4 Silence before the speech, which ends the ambient loop.
+    if (SilenceBeforeSpeech(Speaking, game_.WarningCount, game_.VoiceMode) && services_.Sound != nullptr) {
+        services_.Sound->Play(kSilenceSound, SoundMode::Sync);
+    }
+    // 8.5, 8.6
+    PlayMessages();
+    MarkedSurveyCost = 0;
+    MarkedPurchaseCost = 0;
+    MarkedSaleValue = 0;
+    // 8.7 The current screen shows the new month; 8.8 so does the home screen, in every case.
+    if (CurrentPlace != PlaceCode::Home) RefreshScreen(CurrentPlace);
     UpdateMainScreen();
-    return;
-  }
-  if (outcome == TurnOutcome::GameOver) return;
-  // 8.4 Silence before the speech, which ends the ambient loop.
-  if (SilenceBeforeSpeech(Speaking, game_.WarningCount, game_.VoiceMode) && services_.Sound != nullptr) {
-    services_.Sound->Play(kSilenceSound, SoundMode::Sync);
-  }
-  // 8.5, 8.6
-  PlayMessages();
-  MarkedSurveyCost = 0;
-  MarkedPurchaseCost = 0;
-  MarkedSaleValue = 0;
-  // 8.7 The current screen shows the new month; 8.8 so does the home screen, in every case.
-  if (CurrentPlace != PlaceCode::Home) RefreshScreen(CurrentPlace);
-  UpdateMainScreen();
 }
 
 void MainWindow::HideAllPlaces() {
-  for (int place = 1; place < kPlaceCount; ++place) Place(place)->hide();
-  menu_->hide();
-  Place(PlaceCode::Home)->hide();
+    for (int place = 1; place < kPlaceCount; ++place) Place(place)->hide();
+    menu_->hide();
+    Place(PlaceCode::Home)->hide();
 }
 
 // --- Close and Toggle Main Menu ---------------------------------------------------------------------
 
 void MainWindow::cmdClose_Click(int) {
-  HideHelp();
-  // After the end of the game the graph screen is the end-of-game window's: Close returns there.
-  if (game_.GameEnded == kTrue) {
-    hide();
-    return;
-  }
-  Place(CurrentPlace)->hide();
-  Place(PlaceCode::Home)->show();
-  menu_->show();
-  CancelScreen(CurrentPlace);
-  CurrentPlace = PlaceCode::Home;
-  UpdateMainScreen();
-  PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
+    HideHelp();
+    // After the end of the game the graph screen is the end-of-game window's: Close returns there.
+    if (game_.GameEnded == kTrue) {
+        hide();
+        return;
+    }
+    Place(CurrentPlace)->hide();
+    Place(PlaceCode::Home)->show();
+    menu_->show();
+    CancelScreen(CurrentPlace);
+    CurrentPlace = PlaceCode::Home;
+    UpdateMainScreen();
+    PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
 }
 
 void MainWindow::cmdShowMainMenu_Click(int) {
-  HideHelp();
-  menu_->setVisible(menu_->isHidden());
-  if (!menu_->isHidden()) menu_->raise();
+    HideHelp();
+    menu_->setVisible(menu_->isHidden());
+    if (!menu_->isHidden()) menu_->raise();
 }
 
 }  // namespace gusherton

@@ -14,11 +14,11 @@
 #include "shell/center_form.h"
 #include "shell/home_screen.h"
 #include "shell/main_window.h"
-#include "shell/window_front.h"
 #include "shell/private_folder.h"
 #include "shell/shell_hosts.h"
 #include "shell/splash_window.h"
 #include "shell/start_up_settings.h"
+#include "shell/window_front.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
 #include "state/save_file.h"
@@ -31,15 +31,17 @@ namespace {
 
 const QString kSaveFilter = QStringLiteral("Gusherton! Save Files (*.sav)|*.sav|All Files (*.*)|*.*");
 
-std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+std::filesystem::path ToPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
 
 // Shows the hourglass pointer while a file is read or written.
 class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 }  // namespace
@@ -47,136 +49,135 @@ class WaitCursor {
 // --- Start-up ---------------------------------------------------------------------------------------
 
 bool MainWindow::Form_Load() {
-  Dialogs& dialogs = *services_.Dialog;
-  // 1. The fixed layout needs the normal font size.
-  if (services_.Screen->GetFontSize() == kLargeFonts) {
-    dialogs.MsgBox(QStringLiteral("Gusherton! cannot run when large fonts is set.  Please change your font size "
-                                  "to small in the Desktop Control Panel."),
-                   MsgBoxButtons::Ok, MsgBoxIcon::None, QStringLiteral("Gusherton"));
-    return false;
-  }
-  // 2. One copy at a time.
-  if (services_.Instance != nullptr && !services_.Instance->TryAcquire()) {
-    dialogs.MsgBox(QStringLiteral("You are already running Gusherton!"), MsgBoxButtons::Ok, MsgBoxIcon::None,
-                   QStringLiteral("Gusherton!"));
-    return false;
-  }
-  // 3, 4.
-  game_.SaveFileName.clear();
-  game_.HighScoreBaseUrl = kHighScoreBaseUrl.toStdString();
-  // 5. Sound.
-  mnuSound->setChecked(SoundOnFromSetting(services_.Settings->GetSetting(kSoundKey, kSoundDefault)));
-  // 6, 7. Voices: the ticks by the exact text, the mode by its number.
-  const VoicesSetting voices = VoicesFromSetting(services_.Settings->GetSetting(kVoicesKey, kVoicesDefault));
-  mnuVoicesFull->setChecked(voices.Full);
-  mnuVoicesPartial->setChecked(voices.Partial);
-  mnuVoicesNone->setChecked(voices.None);
-  game_.VoiceMode = voices.Mode;
-  // 8. Place the window.
-  if (services_.Screen->ScreenWidth() == 640) {
-    setWindowState(Qt::WindowMaximized);
-  } else {
-    setWindowState(Qt::WindowNoState);
-    adjustSize();
-    CenterForm(*this, *services_.Screen);
-  }
-  // 9, 11. The new game under the splash window, and the county pictures it drew.
-  if (!RunNewGame()) return false;
-  // 10, 12.
-  CurrentPlace = PlaceCode::Home;
-  game_.ChartSpan = ChartSpanCode::EntireTime;
-  game_.WarningArrowState = WarningArrowCode::NoneLit;
-  // 13. The window's height follows from the fixed client area and the menu bar.
-  // 14. The speech engine.
-  SetUpSpeech();
-  return true;
+    Dialogs& dialogs = *services_.Dialog;
+    // 1. The fixed layout needs the normal font size.
+    if (services_.Screen->GetFontSize() == kLargeFonts) {
+        dialogs.MsgBox(QStringLiteral("Gusherton! cannot run when large fonts is set.  Please change your font size "
+                                      "to small in the Desktop Control Panel."),
+                       MsgBoxButtons::Ok, MsgBoxIcon::None, QStringLiteral("Gusherton"));
+        return false;
+    }
+    // 2. One copy at a time.
+    if (services_.Instance != nullptr && !services_.Instance->TryAcquire()) {
+        dialogs.MsgBox(QStringLiteral("You are already running Gusherton!"), MsgBoxButtons::Ok, MsgBoxIcon::None,
+                       QStringLiteral("Gusherton!"));
+        return false;
+    }
+    // 3, 4.
+    game_.SaveFileName.clear();
+    game_.HighScoreBaseUrl = kHighScoreBaseUrl.toStdString();
+    // 5. Sound.
+    mnuSound->setChecked(SoundOnFromSetting(services_.Settings->GetSetting(kSoundKey, kSoundDefault)));
+    // 6, 7. Voices: the ticks by the exact text, the mode by its number.
+    const VoicesSetting voices = VoicesFromSetting(services_.Settings->GetSetting(kVoicesKey, kVoicesDefault));
+    mnuVoicesFull->setChecked(voices.Full);
+    mnuVoicesPartial->setChecked(voices.Partial);
+    mnuVoicesNone->setChecked(voices.None);
+    game_.VoiceMode = voices.Mode;
+    // 8. Place the window.
+    if (services_.Screen->ScreenWidth() == 640) {
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        setWindowState(Qt::WindowNoState);
+        adjustSize();
+        CenterForm(*this, *services_.Screen);
+    }
+    // 9, 11. The new game under the splash window, and the county pictures it drew.
+    if (!RunNewGame()) return false;
+    // 10, 12.
+    CurrentPlace = PlaceCode::Home;
+    game_.ChartSpan = ChartSpanCode::EntireTime;
+    game_.WarningArrowState = WarningArrowCode::NoneLit;
+    // 13. The window's height follows from the fixed client area and the menu bar.
+    // 14. The speech engine.
+    SetUpSpeech();
+    return true;
 }
 
 bool MainWindow::RunNewGame() {
-  // Without a private folder the game runs all the same; the county pictures then come from memory.
-  privateFolder_->Create();
-  ShellNewGameHost host(*this);
-  NewGameSettings settings;
-  settings.DataFolder = ToPath(DataFolder());
-  if (privateFolder_->Exists()) settings.PrivateFolder = ToPath(privateFolder_->Path());
-  settings.TickCount = services_.TickCount;
-  settings.Now = services_.Now;
-  try {
-    InitializeNewGame(game_, *services_.Random, *services_.Plots, host, settings);
-  } catch (const std::exception& error) {
-    if (splash_) {
-      splash_->HideProgress();
-      delete splash_.data();
+    // Without a private folder the game runs all the same; the county pictures then come from memory.
+    privateFolder_->Create();
+    ShellNewGameHost host(*this);
+    NewGameSettings settings;
+    settings.DataFolder = ToPath(DataFolder());
+    if (privateFolder_->Exists()) settings.PrivateFolder = ToPath(privateFolder_->Path());
+    settings.TickCount = services_.TickCount;
+    settings.Now = services_.Now;
+    try {
+        InitializeNewGame(game_, *services_.Random, *services_.Plots, host, settings);
+    } catch (const std::exception& error) {
+        if (splash_) {
+            splash_->HideProgress();
+            delete splash_.data();
+        }
+        services_.Dialog->MsgBox(
+            QStringLiteral("Gusherton! cannot start a new game: %1").arg(QString::fromStdString(error.what())),
+            MsgBoxButtons::Ok, MsgBoxIcon::Critical, QStringLiteral("Gusherton!"));
+        RemovePrivateFiles();
+        return false;
     }
-    services_.Dialog->MsgBox(QStringLiteral("Gusherton! cannot start a new game: %1").arg(QString::fromStdString(error.what())),
-                             MsgBoxButtons::Ok, MsgBoxIcon::Critical, QStringLiteral("Gusherton!"));
-    RemovePrivateFiles();
-    return false;
-  }
-  LoadCountyPictures(host.Pictures());
-  return true;
+    LoadCountyPictures(host.Pictures());
+    return true;
 }
 
 void MainWindow::SetUpSpeech() {
-  SpeechEngine* speech = services_.Speech;
-  bool working = speech != nullptr;
-  if (working) {
-    const int mode = speech->FindMode(QStringLiteral("ModeName=Mary"));
-    working = mode >= 0 && speech->SelectMode(mode) && speech->SetVolume(32767, 32767);
-  }
-  if (!working) SwitchVoicesOff();
+    SpeechEngine* speech = services_.Speech;
+    bool working = speech != nullptr;
+    if (working) {
+        const int mode = speech->FindMode(QStringLiteral("ModeName=Mary"));
+        working = mode >= 0 && speech->SelectMode(mode) && speech->SetVolume(32767, 32767);
+    }
+    if (!working) SwitchVoicesOff();
 }
 
 void MainWindow::ShowAfterStartUp() {
-  show();
-  if (splash_) {
-    BringToFront(*splash_);
-  }
+    show();
+    if (splash_) { BringToFront(*splash_); }
 }
 
 // --- Shut-down --------------------------------------------------------------------------------------
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (unloaded_) {
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
+    if (!Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
     event->accept();
-    return;
-  }
-  if (!Form_QueryUnload()) {
-    event->ignore();
-    return;
-  }
-  Form_Unload();
-  event->accept();
 }
 
 bool MainWindow::Form_QueryUnload() {
-  const MsgBoxResult answer =
-      services_.Dialog->MsgBox(QStringLiteral("Would you like to save your game before you exit?"),
-                               MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question, QStringLiteral("Save Game"));
-  switch (answer) {
-    case MsgBoxResult::Yes:
-      // A save that was cancelled or failed keeps the program running, so the game is not lost.
-      return mnuSave_Click();
-    case MsgBoxResult::No: return true;
-    default: return false;
-  }
+    const MsgBoxResult answer =
+        services_.Dialog->MsgBox(QStringLiteral("Would you like to save your game before you exit?"),
+                                 MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question, QStringLiteral("Save Game"));
+    switch (answer) {
+        case MsgBoxResult::Yes:
+            // A save that was cancelled or failed keeps the program running, so the game is not lost.
+            return mnuSave_Click();
+        case MsgBoxResult::No: return true;
+        default: return false;
+    }
 }
 
 void MainWindow::Form_Unload() {
-  if (unloaded_) return;
-  unloaded_ = true;
-  RemovePrivateFiles();
-  PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
-  if (services_.Instance != nullptr) services_.Instance->Release();
-  Quit();
+    if (unloaded_) return;
+    unloaded_ = true;
+    RemovePrivateFiles();
+    PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
+    if (services_.Instance != nullptr) services_.Instance->Release();
+    Quit();
 }
 
 void MainWindow::EndProgramAtOnce() {
-  if (unloaded_) return;
-  unloaded_ = true;
-  RemovePrivateFiles();
-  if (services_.Instance != nullptr) services_.Instance->Release();
-  Quit();
+    if (unloaded_) return;
+    unloaded_ = true;
+    RemovePrivateFiles();
+    if (services_.Instance != nullptr) services_.Instance->Release();
+    Quit();
 }
 
 void MainWindow::mnuExit_Click() { close(); }
@@ -184,57 +185,57 @@ void MainWindow::mnuExit_Click() { close(); }
 // --- Loading and saving -----------------------------------------------------------------------------
 
 void MainWindow::mnuLoad_Click() {
-  FileDialogRequest request;
-  request.Title = QStringLiteral("Load Game");
-  request.Filter = kSaveFilter;
-  request.Flags = kFileDialogHideReadOnly | kFileDialogFileMustExist;
-  request.DefaultSuffix = QStringLiteral("sav");
-  const std::optional<QString> path = services_.Dialog->ShowOpen(request);
-  if (!path || path->isEmpty()) return;
+    FileDialogRequest request;
+    request.Title = QStringLiteral("Load Game");
+    request.Filter = kSaveFilter;
+    request.Flags = kFileDialogHideReadOnly | kFileDialogFileMustExist;
+    request.DefaultSuffix = QStringLiteral("sav");
+    const std::optional<QString> path = services_.Dialog->ShowOpen(request);
+    if (!path || path->isEmpty()) return;
 
-  SaveFileResult result;
-  {
-    WaitCursor wait;
+    SaveFileResult result;
+    {
+        WaitCursor wait;
+        QCoreApplication::processEvents();
+        ShellLoadHost host(*this);
+        result = LoadGame(game_, ToPath(*path), host);
+    }
     QCoreApplication::processEvents();
-    ShellLoadHost host(*this);
-    result = LoadGame(game_, ToPath(*path), host);
-  }
-  QCoreApplication::processEvents();
-  if (!result) {
-    // The game in memory and its file name are as they were.
-    services_.Dialog->MsgBox(QString::fromStdString(result.Message), MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
-                             QStringLiteral("Load Game"));
-    return;
-  }
-  game_.SaveFileName = path->toStdString();
-  cmdClose_Click(0);
+    if (!result) {
+        // The game in memory and its file name are as they were.
+        services_.Dialog->MsgBox(QString::fromStdString(result.Message), MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
+                                 QStringLiteral("Load Game"));
+        return;
+    }
+    game_.SaveFileName = path->toStdString();
+    cmdClose_Click(0);
 }
 
 bool MainWindow::mnuSave_Click() {
-  QString path = QString::fromStdString(game_.SaveFileName);
-  if (path.isEmpty()) {
-    FileDialogRequest request;
-    request.Title = QStringLiteral("Save Game");
-    request.Filter = kSaveFilter;
-    request.Flags = kFileDialogHideReadOnly | kFileDialogOverwritePrompt;
-    request.DefaultSuffix = QStringLiteral("sav");
-    const std::optional<QString> chosen = services_.Dialog->ShowSave(request);
-    if (!chosen || chosen->isEmpty()) return false;
-    path = *chosen;
-  }
-  SaveFileResult result;
-  {
-    WaitCursor wait;
-    QCoreApplication::processEvents();
-    result = SaveGame(game_, ToPath(path));
-  }
-  if (!result) {
-    services_.Dialog->MsgBox(QString::fromStdString(result.Message), MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
-                             QStringLiteral("Save Game"));
-    return false;
-  }
-  game_.SaveFileName = path.toStdString();
-  return true;
+    QString path = QString::fromStdString(game_.SaveFileName);
+    if (path.isEmpty()) {
+        FileDialogRequest request;
+        request.Title = QStringLiteral("Save Game");
+        request.Filter = kSaveFilter;
+        request.Flags = kFileDialogHideReadOnly | kFileDialogOverwritePrompt;
+        request.DefaultSuffix = QStringLiteral("sav");
+        const std::optional<QString> chosen = services_.Dialog->ShowSave(request);
+        if (!chosen || chosen->isEmpty()) return false;
+        path = *chosen;
+    }
+    SaveFileResult result;
+    {
+        WaitCursor wait;
+        QCoreApplication::processEvents();
+        result = SaveGame(game_, ToPath(path));
+    }
+    if (!result) {
+        services_.Dialog->MsgBox(QString::fromStdString(result.Message), MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
+                                 QStringLiteral("Save Game"));
+        return false;
+    }
+    game_.SaveFileName = path.toStdString();
+    return true;
 }
 
 }  // namespace gusherton

@@ -9,92 +9,91 @@
 namespace gusherton {
 
 WarningBrowse BrowseWarnings(GameState& game, BrowseDirection direction) {
-  WarningBrowse result;
-  const int count = game.WarningCount;
-  if (count <= 0) return result;
-  int current = game.CurrentWarning;
-  if (direction == BrowseDirection::Previous) {
-    current = current <= 1 ? count : current - 1;
-  } else {
-    current = current >= count ? 1 : current + 1;
-  }
-  // A CurrentWarning out of range (no turn yet) wraps to an end like the first or the last.
-  if (current < 1 || current > count) current = direction == BrowseDirection::Previous ? count : 1;
-  game.CurrentWarning = static_cast<int16_t>(current);
-  result.Moved = true;
-  result.Arrows = UpdateWarningArrows(current, count, game.WarningArrowState);
-  return result;
+    WarningBrowse result;
+    const int count = game.WarningCount;
+    if (count <= 0) return result;
+    int current = game.CurrentWarning;
+    if (direction == BrowseDirection::Previous) {
+        current = current <= 1 ? count : current - 1;
+    } else {
+        current = current >= count ? 1 : current + 1;
+    }
+    // A CurrentWarning out of range (no turn yet) wraps to an end like the first or the last.
+    if (current < 1 || current > count) current = direction == BrowseDirection::Previous ? count : 1;
+    game.CurrentWarning = static_cast<int16_t>(current);
+    result.Moved = true;
+    result.Arrows = UpdateWarningArrows(current, count, game.WarningArrowState);
+    return result;
 }
 
 std::vector<std::string> SpeechSplitItems(std::string_view fileText) {
-  std::vector<std::string> items;
-  std::string item;
-  auto flush = [&] {
-    if (!item.empty() && item.back() == '\r') item.pop_back();
-    if (!item.empty()) items.push_back(Cp1252ToUtf8(item));
-    item.clear();
-  };
-  for (char c : fileText) {
-    if (c == '\n' || c == ',') {
-      flush();
-    } else {
-      item.push_back(c);
+    std::vector<std::string> items;
+    std::string item;
+    auto flush = [&] {
+        if (!item.empty() && item.back() == '\r') item.pop_back();
+        if (!item.empty()) items.push_back(Cp1252ToUtf8(item));
+        item.clear();
+    };
+    for (char c : fileText) {
+        if (c == '\n' || c == ',') {
+            flush();
+        } else {
+            item.push_back(c);
+        }
     }
-  }
-  flush();
-  return items;
+    flush();
+    return items;
 }
 
 std::vector<std::string> ReadSpeechSplitItems(const std::filesystem::path& dat1) {
-  std::ifstream in(dat1, std::ios::binary);
-  if (!in) return {};
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return SpeechSplitItems(text);
+    std::ifstream in(dat1, std::ios::binary);
+    if (!in) return {};
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return SpeechSplitItems(text);
 }
 
 std::string SplitForSpeech(const std::string& text, const std::vector<std::string>& items) {
-  for (const std::string& w : items) {
-    if (text.compare(0, w.size(), w) == 0 && text.size() >= w.size()) {
-      return w + " " + text.substr(w.size());
+    for (const std::string& w : items) {
+        if (text.compare(0, w.size(), w) == 0 && text.size() >= w.size()) { return w + " " + text.substr(w.size()); }
     }
-  }
-  return text;
+    return text;
 }
 
 bool SilenceBeforeSpeech(int16_t speaking, int warningCount, int16_t voiceMode) {
-  const bool speaks = voiceMode == VoiceModeCode::Full || voiceMode == VoiceModeCode::Partial;
-  return speaking == 0 && warningCount > 0 && speaks;
+    const bool speaks = voiceMode == VoiceModeCode::Full || voiceMode == VoiceModeCode::Partial;
+    return speaking == 0 && warningCount > 0 && speaks;
 }
 
 bool PlayMessages(GameState& game, SpeechEngine& speech, const std::vector<std::string>& splitItems) {
-  speech.SetVolume(32767, 32767);
-  auto speak = [&](const std::string& text) {
-    if (speech.Speak(QString::fromStdString(text))) return true;
-    game.VoiceMode = VoiceModeCode::None;
-    return false;
-  };
-  if (game.VoiceMode == VoiceModeCode::Full) {
-    for (int i = 1; i <= game.WarningCount && i <= kMessageRoom; ++i) {
-      if (!speak(SplitForSpeech(game.Warnings[i], splitItems))) return false;
+    speech.SetVolume(32767, 32767);
+    auto speak = [&](const std::string& text) {
+        if (speech.Speak(QString::fromStdString(text))) return true;
+        game.VoiceMode = VoiceModeCode::None;
+        return false;
+    };
+    if (game.VoiceMode == VoiceModeCode::Full) {
+        for (int i = 1; i <= game.WarningCount && i <= kMessageRoom; ++i) {
+            if (!speak(SplitForSpeech(game.Warnings[i], splitItems))) return false;
+        }
+    } else if (game.VoiceMode == VoiceModeCode::Partial) {
+        for (int i = 1; i <= game.VoiceMessageCount && i <= kMessageRoom; ++i) {
+            if (!speak(game.VoiceMessages[i])) return false;
+        }
     }
-  } else if (game.VoiceMode == VoiceModeCode::Partial) {
-    for (int i = 1; i <= game.VoiceMessageCount && i <= kMessageRoom; ++i) {
-      if (!speak(game.VoiceMessages[i])) return false;
-    }
-  }
-  return true;
+    return true;
 }
 
 bool ExportsReachDemand(const GameState& game) {
-  const CrudeMarketRecord& crude = game.CrudeMarket[game.CurrentMonth];
-  return crude.CrudeExported.Fix() >= crude.CrudeDemand.Fix();
+    const CrudeMarketRecord& crude = game.CrudeMarket[game.CurrentMonth];
+    return crude.CrudeExported.Fix() >= crude.CrudeDemand.Fix();
 }
 
 bool RefineriesAtFullCapacity(const GameState& game) {
-  const int m = game.CurrentMonth;
-  TaggedNumber ordered = TaggedNumber::FromInt16(0);
-  for (int code = ProductCode::Lubricants; code <= ProductCode::Kerosene; ++code) ordered += game.Product(m, code).ToRefine;
-  return TaggedNumber(static_cast<double>(game.Refineries[m]) * kGallonsPerRefinery) <= ordered;
+    const int m = game.CurrentMonth;
+    TaggedNumber ordered = TaggedNumber::FromInt16(0);
+    for (int code = ProductCode::Lubricants; code <= ProductCode::Kerosene; ++code)
+        ordered += game.Product(m, code).ToRefine;
+    return TaggedNumber(static_cast<double>(game.Refineries[m]) * kGallonsPerRefinery) <= ordered;
 }
 
 QString AmbientLoopOf(int16_t place) { return AmbientLoop(place); }
@@ -102,16 +101,16 @@ QString AmbientLoopOf(int16_t place) { return AmbientLoop(place); }
 QString LoopAfterSpeech(int16_t place, bool soundOn) { return soundOn ? AmbientLoop(place) : QString(); }
 
 SoundToPlay SoundMenuSound(bool soundNowOn, int16_t place, int16_t speaking) {
-  SoundToPlay sound;
-  if (speaking != 0) return sound;
-  if (!soundNowOn) {
-    sound.File = kSilenceSound;
-    sound.Mode = SoundMode::Async;
-  } else {
-    sound.File = AmbientLoop(place);
-    sound.Mode = SoundMode::Loop;
-  }
-  return sound;
+    SoundToPlay sound;
+    if (speaking != 0) return sound;
+    if (!soundNowOn) {
+        sound.File = kSilenceSound;
+        sound.Mode = SoundMode::Async;
+    } else {
+        sound.File = AmbientLoop(place);
+        sound.Mode = SoundMode::Loop;
+    }
+    return sound;
 }
 
 }  // namespace gusherton

@@ -27,8 +27,8 @@ enum class BrowseDirection { Previous, Next };
 // caller shows Warnings(CurrentWarning), loads the pictures named in Arrows and stores Arrows.State
 // into WarningArrowState.
 struct WarningBrowse {
-  bool Moved = false;
-  WarningArrowUpdate Arrows;
+    bool Moved = false;
+    WarningArrowUpdate Arrows;
 };
 WarningBrowse BrowseWarnings(GameState& game, BrowseDirection direction);
 
@@ -80,8 +80,8 @@ QString LoopAfterSpeech(int16_t place, bool soundOn);
 // it on loops the screen's ambient sound (nothing on a screen without one). While the engine speaks
 // nothing is played (the loop comes back when the speech ends). File "" means nothing to play.
 struct SoundToPlay {
-  QString File;
-  SoundMode Mode = SoundMode::Async;
+    QString File;
+    SoundMode Mode = SoundMode::Async;
 };
 SoundToPlay SoundMenuSound(bool soundNowOn, int16_t place, int16_t speaking);
 

@@ -26,59 +26,59 @@ struct HelpTextRow;
 struct ChartMouseEvent;
 
 class MessagesAndHelp : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  // dataFolder: where the guide's pages and the first plot-name word list lie.
-  MessagesAndHelp(MainWindow& window, const Clock& clock, QString dataFolder);
-  ~MessagesAndHelp() override;
+public:
+    // dataFolder: where the guide's pages and the first plot-name word list lie.
+    MessagesAndHelp(MainWindow& window, const Clock& clock, QString dataFolder);
+    ~MessagesAndHelp() override;
 
-  // Speaks the turn's messages by the voice mode (the window's PlayMessages).
-  void PlayMessages();
-  // A crude or refining screen's confirmation: with the voices on Full, the silence (synchronous,
-  // ending the screen's loop) and then the sentence; the speech runs on in the background and counts
-  // as speech for the sounds. False when nothing was spoken; a refused sentence switches the voices
-  // off as the turn's messages do.
-  bool SpeakConfirmation(std::string_view sentence);
-  // The speech engine's events.
-  void TextToSpeech1_AudioStart();
-  void TextToSpeech1_AudioStop();
+    // Speaks the turn's messages by the voice mode (the window's PlayMessages).
+    void PlayMessages();
+    // A crude or refining screen's confirmation: with the voices on Full, the silence (synchronous,
+    // ending the screen's loop) and then the sentence; the speech runs on in the background and counts
+    // as speech for the sounds. False when nothing was spoken; a refused sentence switches the voices
+    // off as the turn's messages do.
+    bool SpeakConfirmation(std::string_view sentence);
+    // The speech engine's events.
+    void TextToSpeech1_AudioStart();
+    void TextToSpeech1_AudioStop();
 
-  // The menu entries.
-  void mnuSound_Click();
-  void mnuVoices_Click(int16_t voiceMode);
-  void mnuContents_Click();
-  void mnuIndex_Click();
+    // The menu entries.
+    void mnuSound_Click();
+    void mnuVoices_Click(int16_t voiceMode);
+    void mnuContents_Click();
+    void mnuIndex_Click();
 
-  // The home screen's arrows (button as a bit set: 1 left, 2 right, 4 middle).
-  void imgWarnArUp_MouseDown(int arrow, Qt::MouseButtons buttons);
-  void imgWarnArUp_MouseUp(int arrow, Qt::MouseButton button);
+    // The home screen's arrows (button as a bit set: 1 left, 2 right, 4 middle).
+    void imgWarnArUp_MouseDown(int arrow, Qt::MouseButtons buttons);
+    void imgWarnArUp_MouseUp(int arrow, Qt::MouseButton button);
 
-  // The home screen's progress chart: a right release shows its help balloon.
-  void MSChart8_MouseUp(const ChartMouseEvent& event);
+    // The home screen's progress chart: a right release shows its help balloon.
+    void MSChart8_MouseUp(const ChartMouseEvent& event);
 
-  // The caption labels' handler: closes the balloon, shows the caption's help on a right release,
-  // and passes a left or middle release on a county-box caption to its box.
-  void TheLabel_MouseUp(int index, QWidget* caption, QMouseEvent* event);
+    // The caption labels' handler: closes the balloon, shows the caption's help on a right release,
+    // and passes a left or middle release on a county-box caption to its box.
+    void TheLabel_MouseUp(int index, QWidget* caption, QMouseEvent* event);
 
-  HelpBalloon& Balloon() { return *balloon_; }
-  WarningFader& Fader() { return fader_; }
-  HelpViewer* Viewer() const { return viewer_; }
+    HelpBalloon& Balloon() { return *balloon_; }
+    WarningFader& Fader() { return fader_; }
+    HelpViewer* Viewer() const { return viewer_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
- private:
-  void ShowRow(const HelpTextRow& row);
-  HelpViewer& OpenViewer();
+private:
+    void ShowRow(const HelpTextRow& row);
+    HelpViewer& OpenViewer();
 
-  MainWindow& window_;
-  QString dataFolder_;
-  std::unique_ptr<HelpBalloon> balloon_;
-  WarningFader fader_;
-  QPointer<HelpViewer> viewer_;
-  std::vector<std::string> splitItems_;
-  bool splitItemsRead_ = false;
+    MainWindow& window_;
+    QString dataFolder_;
+    std::unique_ptr<HelpBalloon> balloon_;
+    WarningFader fader_;
+    QPointer<HelpViewer> viewer_;
+    std::vector<std::string> splitItems_;
+    bool splitItemsRead_ = false;
 };
 
 }  // namespace gusherton

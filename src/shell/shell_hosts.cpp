@@ -20,10 +20,10 @@ QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(),
 }  // namespace
 
 QImage ToQImage(const PixelImage& picture) {
-  if (picture.Width() <= 0 || picture.Height() <= 0) return {};
-  const QImage wrapped(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(), picture.Height(),
-                       picture.Width() * 4, QImage::Format_RGB32);
-  return wrapped.copy();
+    if (picture.Width() <= 0 || picture.Height() <= 0) return {};
+    const QImage wrapped(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(), picture.Height(),
+                         picture.Width() * 4, QImage::Format_RGB32);
+    return wrapped.copy();
 }
 
 // --- The turn ---------------------------------------------------------------------------------------
@@ -31,15 +31,17 @@ QImage ToQImage(const PixelImage& picture) {
 void ShellTurnHost::ClearMainWarning() { window_.Home()->SetMainWarning(QString()); }
 
 void ShellTurnHost::ShowFirstWarning(const GameState& game, int16_t arrowStateBefore) {
-  if (game.WarningCount > 0) window_.Home()->SetMainWarning(QString::fromStdString(game.Warnings[1]));
-  window_.Home()->LoadArrowPictures(UpdateWarningArrows(game.CurrentWarning, game.WarningCount, arrowStateBefore));
+    if (game.WarningCount > 0) window_.Home()->SetMainWarning(QString::fromStdString(game.Warnings[1]));
+    window_.Home()->LoadArrowPictures(UpdateWarningArrows(game.CurrentWarning, game.WarningCount, arrowStateBefore));
 }
 
 void ShellTurnHost::ShowMotherlodeMessage(std::string_view title, std::string_view text) {
-  window_.Services().Dialog->MsgBox(ToQString(text), MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, ToQString(title));
+    window_.Services().Dialog->MsgBox(ToQString(text), MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, ToQString(title));
 }
 
-void ShellTurnHost::StartGraphSetReview(GameState& game, int markedCount) { window_.StartGraphSetReview(game, markedCount); }
+void ShellTurnHost::StartGraphSetReview(GameState& game, int markedCount) {
+    window_.StartGraphSetReview(game, markedCount);
+}
 
 void ShellTurnHost::UpdateMainScreen(const GameState&) { window_.UpdateMainScreen(); }
 
@@ -50,22 +52,22 @@ void ShellTurnHost::ShowEndGameWindow(GameState&) { window_.OpenEndGameWindow();
 void ShellNewGameHost::ShowSplash() { window_.OpenSplash(); }
 
 void ShellNewGameHost::ShowSplashProgress() {
-  if (SplashWindow* splash = window_.Splash()) splash->ShowProgress();
+    if (SplashWindow* splash = window_.Splash()) splash->ShowProgress();
 }
 
 void ShellNewGameHost::SetProgressLabel(const std::string& text) {
-  if (SplashWindow* splash = window_.Splash()) splash->SetProgressLabel(QString::fromStdString(text));
+    if (SplashWindow* splash = window_.Splash()) splash->SetProgressLabel(QString::fromStdString(text));
 }
 
 void ShellNewGameHost::SetProgressValue(int value) {
-  if (SplashWindow* splash = window_.Splash()) splash->SetProgressValue(value);
+    if (SplashWindow* splash = window_.Splash()) splash->SetProgressValue(value);
 }
 
 void ShellNewGameHost::LetPendingEventsRun() { QCoreApplication::processEvents(); }
 
 void ShellNewGameHost::CountyPicture(int county, const PixelImage& picture, const std::vector<uint8_t>&,
                                      const std::filesystem::path&) {
-  if (county >= 1 && county <= 6) pictures_[static_cast<std::size_t>(county - 1)] = ToQImage(picture);
+    if (county >= 1 && county <= 6) pictures_[static_cast<std::size_t>(county - 1)] = ToQImage(picture);
 }
 
 void ShellNewGameHost::InitChartLayout() { ::gusherton::InitChartLayout(window_.Charts()); }
@@ -73,7 +75,7 @@ void ShellNewGameHost::InitChartLayout() { ::gusherton::InitChartLayout(window_.
 void ShellNewGameHost::UpdateMainScreen() { window_.UpdateMainScreen(); }
 
 void ShellNewGameHost::HideSplashProgress() {
-  if (SplashWindow* splash = window_.Splash()) splash->HideProgress();
+    if (SplashWindow* splash = window_.Splash()) splash->HideProgress();
 }
 
 // --- Loading ----------------------------------------------------------------------------------------

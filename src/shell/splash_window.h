@@ -22,43 +22,43 @@ inline constexpr int kSplashHeight = 477;
 inline constexpr int kSplashProgressSteps = 6;
 
 class SplashWindow : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  // The window is deleted when it closes.
-  SplashWindow(MainWindow& main, const ScreenProbe& screen);
+public:
+    // The window is deleted when it closes.
+    SplashWindow(MainWindow& main, const ScreenProbe& screen);
 
-  // Shows the window above all others, centred on the screen, and hides the main window.
-  void Form_Load();
+    // Shows the window above all others, centred on the screen, and hides the main window.
+    void Form_Load();
 
-  // The start-up's progress: the bar and its text shown and Close disabled; the bar's value (0..6)
-  // and text; and back to the closable window.
-  void ShowProgress();
-  void SetProgressLabel(const QString& text);
-  void SetProgressValue(int value);
-  void HideProgress();
-  bool ProgressShown() const;
+    // The start-up's progress: the bar and its text shown and Close disabled; the bar's value (0..6)
+    // and text; and back to the closable window.
+    void ShowProgress();
+    void SetProgressLabel(const QString& text);
+    void SetProgressValue(int value);
+    void HideProgress();
+    bool ProgressShown() const;
 
-  QPushButton* CloseButton() const { return command1_; }
-  QProgressBar* ProgressBar() const { return progressBar1_; }
+    QPushButton* CloseButton() const { return command1_; }
+    QProgressBar* ProgressBar() const { return progressBar1_; }
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
- private:
-  QLabel* AddText(const QString& name, const QString& text, const QRect& geometry, const QFont& font,
-                  const QColor& colour, Qt::Alignment alignment);
+private:
+    QLabel* AddText(const QString& name, const QString& text, const QRect& geometry, const QFont& font,
+                    const QColor& colour, Qt::Alignment alignment);
 
-  MainWindow& main_;
-  const ScreenProbe& screen_;
-  ImageControl* image1_ = nullptr;
-  ImageControl* image2_ = nullptr;
-  QPushButton* command1_ = nullptr;
-  QProgressBar* progressBar1_ = nullptr;
-  QLabel* lblProgress_ = nullptr;
+    MainWindow& main_;
+    const ScreenProbe& screen_;
+    ImageControl* image1_ = nullptr;
+    ImageControl* image2_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QProgressBar* progressBar1_ = nullptr;
+    QLabel* lblProgress_ = nullptr;
 };
 
 }  // namespace gusherton

@@ -25,10 +25,10 @@ bool SoundOnFromSetting(const QString& stored);
 // even neighbour; a number that does not fit a 16-bit integer (or is no finite number) gives None.
 // So "7" ticks None with mode 7 (which speaks nothing), and "abc" ticks None with mode 0.
 struct VoicesSetting {
-  bool Full = false;
-  bool Partial = false;
-  bool None = false;
-  int16_t Mode = 0;
+    bool Full = false;
+    bool Partial = false;
+    bool None = false;
+    int16_t Mode = 0;
 };
 VoicesSetting VoicesFromSetting(const QString& stored);
 

@@ -20,36 +20,36 @@ inline constexpr int32_t kWarningDarkRed = RgbNumber(192, 0, 0);
 inline const QString kRedFadeLabelName = QStringLiteral("lblBssuWarningMessage");
 
 class WarningFader : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  static constexpr int kHoldInterval = 3000;
-  static constexpr int kStepInterval = 50;
+public:
+    static constexpr int kHoldInterval = 3000;
+    static constexpr int kStepInterval = 50;
 
-  explicit WarningFader(QObject* parent = nullptr);
+    explicit WarningFader(QObject* parent = nullptr);
 
-  // Shows text in label with the starting colour and restarts the hold on that label. A label faded
-  // before keeps its text and the colour it had reached.
-  void ShowWarning(QLabel* label, const QString& text, int32_t colour);
-  // A screen's cancel: empties the label and stops the fade.
-  void DropWarning(QLabel* label);
+    // Shows text in label with the starting colour and restarts the hold on that label. A label faded
+    // before keeps its text and the colour it had reached.
+    void ShowWarning(QLabel* label, const QString& text, int32_t colour);
+    // A screen's cancel: empties the label and stops the fade.
+    void DropWarning(QLabel* label);
 
-  // The timer's interval in milliseconds: 0 stopped, 3000 holding, 50 fading.
-  int Interval() const { return interval_; }
-  void SetInterval(int interval);
-  QLabel* FadingWarningLabel() const { return label_; }
+    // The timer's interval in milliseconds: 0 stopped, 3000 holding, 50 fading.
+    int Interval() const { return interval_; }
+    void SetInterval(int interval);
+    QLabel* FadingWarningLabel() const { return label_; }
 
-  // One tick of the timer, as the timer delivers it; tests call it to step the fade.
-  void timWarningFade_Timer();
+    // One tick of the timer, as the timer delivers it; tests call it to step the fade.
+    void timWarningFade_Timer();
 
-  // A label's text colour as a 24-bit number, and setting it.
-  static int32_t LabelColour(const QLabel& label);
-  static void SetLabelColour(QLabel& label, int32_t colour);
+    // A label's text colour as a 24-bit number, and setting it.
+    static int32_t LabelColour(const QLabel& label);
+    static void SetLabelColour(QLabel& label, int32_t colour);
 
- private:
-  QTimer timer_;
-  QPointer<QLabel> label_;
-  int interval_ = 0;
+private:
+    QTimer timer_;
+    QPointer<QLabel> label_;
+    int interval_ = 0;
 };
 
 }  // namespace gusherton

@@ -6,10 +6,10 @@
 namespace gusherton {
 
 void BringToFront(QWidget& window) {
-  const QString platform = QGuiApplication::platformName();
-  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
-  window.raise();
-  window.activateWindow();
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
+    window.raise();
+    window.activateWindow();
 }
 
 }  // namespace gusherton

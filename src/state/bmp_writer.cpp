@@ -40,7 +40,7 @@ std::vector<uint8_t> EncodeBmp(const PixelImage& image) {
     Put16(out, 24);      // bits a pixel
     Put32(out, 0);       // no compression
     Put32(out, pixelBytes);
-    Put32(out, 3780);    // 96 dots an inch
+    Put32(out, 3780);  // 96 dots an inch
     Put32(out, 3780);
     Put32(out, 0);
     Put32(out, 0);

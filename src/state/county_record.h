@@ -14,25 +14,25 @@ inline constexpr int kMaxPlots = 255;   // plots 1..255 at the most
 inline constexpr int kPlotSlots = 256;  // per-plot room, plots 0..255
 
 struct CountyRecord {
-    int16_t NumPlots;                          // plots are numbered 1..NumPlots
-    int16_t Gap0;                              // not used by the game
-    int32_t PlotTag[kPlotSlots];               // the plot library's own per-plot value
-    float StrikePct[kPlotSlots];               // chance 0..1 that one drilled well strikes oil
-    int16_t Block[kMapHeight][kMapWidth];      // Block[y][x]: plot number of block (x, y); x varies fastest
-    int16_t SurveyState[kPlotSlots];           // SurveyStateCode
-    int16_t OwnState[kPlotSlots];              // OwnStateCode
-    int16_t Gap1;                              // not used by the game
-    int32_t LandValue[kPlotSlots];             // whole dollars; negative while a sale is under way
-    int16_t SelectedPlot;                      // the plot shown on the land-plot screen; not saved
-    int16_t Gap2;                              // not used by the game
-    int32_t Wells[kPlotSlots];                 // producing wells
-    int32_t CostPerWell[kPlotSlots];           // whole dollars to drill one well
-    int32_t PumpingRate[kPlotSlots];           // gallons per well per month
-    int32_t InitialReserves[kPlotSlots];       // gallons at the start
-    int32_t ReservesRemaining[kPlotSlots];     // gallons left
-    int32_t MaxReserves;                       // largest InitialReserves drawn at the new game
-    int32_t DrillOrder[kPlotSlots];            // DrillOrderCode
-    int16_t SaleState[kPlotSlots];             // SaleStateCode
+    int16_t NumPlots;                       // plots are numbered 1..NumPlots
+    int16_t Gap0;                           // not used by the game
+    int32_t PlotTag[kPlotSlots];            // the plot library's own per-plot value
+    float StrikePct[kPlotSlots];            // chance 0..1 that one drilled well strikes oil
+    int16_t Block[kMapHeight][kMapWidth];   // Block[y][x]: plot number of block (x, y); x varies fastest
+    int16_t SurveyState[kPlotSlots];        // SurveyStateCode
+    int16_t OwnState[kPlotSlots];           // OwnStateCode
+    int16_t Gap1;                           // not used by the game
+    int32_t LandValue[kPlotSlots];          // whole dollars; negative while a sale is under way
+    int16_t SelectedPlot;                   // the plot shown on the land-plot screen; not saved
+    int16_t Gap2;                           // not used by the game
+    int32_t Wells[kPlotSlots];              // producing wells
+    int32_t CostPerWell[kPlotSlots];        // whole dollars to drill one well
+    int32_t PumpingRate[kPlotSlots];        // gallons per well per month
+    int32_t InitialReserves[kPlotSlots];    // gallons at the start
+    int32_t ReservesRemaining[kPlotSlots];  // gallons left
+    int32_t MaxReserves;                    // largest InitialReserves drawn at the new game
+    int32_t DrillOrder[kPlotSlots];         // DrillOrderCode
+    int16_t SaleState[kPlotSlots];          // SaleStateCode
 
     // Block (x, y) with x in 0..100 and y in 0..80.
     int16_t& BlockAt(int x, int y) { return Block[y][x]; }

@@ -25,31 +25,31 @@ public:
     GameState& operator=(const GameState&) = default;
 
     // --- Calendar ---------------------------------------------------------------------------
-    int16_t CurrentMonth = 0;   // the month being played, 1..120
-    double StartDate = 0;       // OLE date (days since 30 December 1899) of the new game
+    int16_t CurrentMonth = 0;  // the month being played, 1..120
+    double StartDate = 0;      // OLE date (days since 30 December 1899) of the new game
 
     // --- Counties and plots -----------------------------------------------------------------
     CountyRecord Counties[kCountySlots];
-    std::string CountyName[kCountySlots];                           // not saved
+    std::string CountyName[kCountySlots];  // not saved
     CountyHistoryRecord CountyHistory[kHistoryCountySlots][kMonthSlots];
-    double PlotDepletedValue[kHistoryCountySlots][kPlotSlots];      // bare-land value a sold plot fetches
-    double PlotFullValue[kHistoryCountySlots][kPlotSlots];          // value with full reserves
-    std::string PlotName[kCountySlots][kPlotSlots + 1];             // plots 0..256
-    int16_t MotherlodeCounty = 0;                                   // -1 before the pick; not saved
+    double PlotDepletedValue[kHistoryCountySlots][kPlotSlots];  // bare-land value a sold plot fetches
+    double PlotFullValue[kHistoryCountySlots][kPlotSlots];      // value with full reserves
+    std::string PlotName[kCountySlots][kPlotSlots + 1];         // plots 0..256
+    int16_t MotherlodeCounty = 0;                               // -1 before the pick; not saved
     int16_t MotherlodePlot = 0;
 
     // --- Markets, monthly -------------------------------------------------------------------
     CrudeMarketRecord CrudeMarket[kMonthSlots];
     ProductMarketRecord ProductMarket[kMonthSlots];
     FacilityMarketRecord FacilityMarket[kMonthSlots];
-    std::string ProductName[kProductCount + 1];                     // 1..5; not saved
+    std::string ProductName[kProductCount + 1];  // 1..5; not saved
 
     // --- The company, monthly ---------------------------------------------------------------
     double Cash[kMonthSlots];
     TaggedNumber CrudeInStock[kMonthSlots];
     int32_t Refineries[kMonthSlots];
     int32_t StorageUnits[kMonthSlots];
-    TaggedNumber StorageAvailable[kMonthSlots];     // negative: gallons stored over capacity
+    TaggedNumber StorageAvailable[kMonthSlots];  // negative: gallons stored over capacity
     double AvgCrudeCost[kMonthSlots];
     double NetWorth[kMonthSlots];
     double Taxes[kMonthSlots];
@@ -62,55 +62,55 @@ public:
 
     // --- The bank ---------------------------------------------------------------------------
     float InterestRate[kMonthSlots];
-    int16_t CreditRating[kMonthSlots];              // CreditRatingCode
+    int16_t CreditRating[kMonthSlots];  // CreditRatingCode
     double TotalDebt[kMonthSlots];
     int16_t LoanCountHistory[kMonthSlots];
     int16_t LoanCount = 0;
-    std::vector<LoanRecord> Loans;                  // 0..LoanCount; element 0 is never a loan
-    int16_t SelectedLoan = 0;                       // 0 exactly when there are no loans; not saved
-    int16_t CreditUpgradeCounter = 0;               // 0..8; not saved
+    std::vector<LoanRecord> Loans;     // 0..LoanCount; element 0 is never a loan
+    int16_t SelectedLoan = 0;          // 0 exactly when there are no loans; not saved
+    int16_t CreditUpgradeCounter = 0;  // 0..8; not saved
 
     // --- Game-wide values (not saved) ------------------------------------------------------
     int32_t GameStartTick = 0;
     TaggedNumber TotalBorrowed;
     TaggedNumber TotalLoanInterest;
     TaggedNumber TotalGallonsRepossessed;
-    int16_t GameEnded = 0;                          // flag: -1 once the end-of-game window has opened
-    int16_t RestartingGame = 0;                     // flag
+    int16_t GameEnded = 0;       // flag: -1 once the end-of-game window has opened
+    int16_t RestartingGame = 0;  // flag
 
     // --- Message queues (not saved) ---------------------------------------------------------
-    std::string Warnings[kMessageRoom + 1];         // 1..WarningCount
+    std::string Warnings[kMessageRoom + 1];  // 1..WarningCount
     int16_t WarningCount = 0;
-    std::string VoiceMessages[kMessageRoom + 1];    // 1..VoiceMessageCount
+    std::string VoiceMessages[kMessageRoom + 1];  // 1..VoiceMessageCount
     int16_t VoiceMessageCount = 0;
-    int16_t CurrentWarning = 0;                     // the warning shown on the home screen
-    int16_t WarningArrowState = 0;                  // WarningArrowCode
+    int16_t CurrentWarning = 0;     // the warning shown on the home screen
+    int16_t WarningArrowState = 0;  // WarningArrowCode
 
     // --- Charts and graph sets --------------------------------------------------------------
-    GraphSetRecord GraphSets[kMaxGraphSets + 1];    // 1..GraphSetCount; saved
-    int16_t GraphSetCount = 0;                      // saved
-    int16_t CurrentGraphSet = 0;                    // 0 "No GraphSet"; not saved
-    int16_t CurrentChart[kChartSlots + 1][4];       // slot 1..6 by column 1..3 (a ChartItem per slot)
+    GraphSetRecord GraphSets[kMaxGraphSets + 1];  // 1..GraphSetCount; saved
+    int16_t GraphSetCount = 0;                    // saved
+    int16_t CurrentGraphSet = 0;                  // 0 "No GraphSet"; not saved
+    int16_t CurrentChart[kChartSlots + 1][4];     // slot 1..6 by column 1..3 (a ChartItem per slot)
     int16_t GeneralCharts[5];
     int16_t CrudeCharts[9];
     int16_t ProductCharts[kProductCount + 1][6];
     int16_t RefineCharts[9];
     int16_t StorageCharts[6];
-    int16_t LandPlotCharts[8][9];                   // county 0..7 (7 all counties) by item
+    int16_t LandPlotCharts[8][9];  // county 0..7 (7 all counties) by item
     int16_t BankCharts[5];
-    int16_t ChartProduct = 0;                       // 1..5
-    int16_t ChartCounty = 0;                        // 1..7
-    int16_t ChartSpan = 0;                          // ChartSpanCode
-    int16_t ChartUpdateSuspended = 0;               // flag
-    int16_t SyncingChartChecks = 0;                 // flag
-    int16_t GraphSetBeforeReview = 0;               // the graph set shown before the start-of-turn review
+    int16_t ChartProduct = 0;          // 1..5
+    int16_t ChartCounty = 0;           // 1..7
+    int16_t ChartSpan = 0;             // ChartSpanCode
+    int16_t ChartUpdateSuspended = 0;  // flag
+    int16_t SyncingChartChecks = 0;    // flag
+    int16_t GraphSetBeforeReview = 0;  // the graph set shown before the start-of-turn review
 
     // --- Values of the running program (never saved) ---------------------------------------
-    std::string SaveFileName;                       // path of the current save file
-    int16_t VoiceMode = 0;                          // VoiceModeCode
+    std::string SaveFileName;  // path of the current save file
+    int16_t VoiceMode = 0;     // VoiceModeCode
     std::string HighScoreBaseUrl;
-    int16_t CurrentCounty = 0;                      // 1..6, the county on the land-plot screen
-    int16_t MapType = 0;                            // MapTypeCode of the land-plot screen
+    int16_t CurrentCounty = 0;  // 1..6, the county on the land-plot screen
+    int16_t MapType = 0;        // MapTypeCode of the land-plot screen
 
     // The product record of product 1..5 in month m.
     ProductMonthRecord& Product(int m, int code) { return ProductMarket[m].Product(code); }

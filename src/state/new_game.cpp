@@ -19,7 +19,9 @@ namespace {
 constexpr int kPictureCellSize = 2;
 
 int32_t SystemTickCount() {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ms)));  // wraps like a 32-bit tick count
 }
 
@@ -72,9 +74,7 @@ void PickMotherlode(GameState& game, RandomSource& random) {
     game.MotherlodeCounty = static_cast<int16_t>(PickOneTo(random.Draw(), 6));
     const int plots = game.Counties[game.MotherlodeCounty].NumPlots;
     int plot;
-    do {
-        plot = PickOneTo(random.Draw(), plots);
-    } while (plot == 1);
+    do { plot = PickOneTo(random.Draw(), plots); } while (plot == 1);
     game.MotherlodePlot = static_cast<int16_t>(plot);
 }
 
@@ -94,7 +94,8 @@ void SetPlotValues(GameState& game, RandomSource& random) {
     for (int c = 1; c <= 6; ++c) {
         for (int p = 1; p <= LastPlot(game.Counties[c]); ++p) {
             const float divisor = IntF(random.Draw() * 10.0f + 7.0f);  // a whole number 7..16
-            game.PlotDepletedValue[c][p] = static_cast<double>(game.Counties[c].LandValue[p]) / divisor * kCountyEconomics[c].BareLand;
+            game.PlotDepletedValue[c][p] =
+                static_cast<double>(game.Counties[c].LandValue[p]) / divisor * kCountyEconomics[c].BareLand;
         }
     }
     for (int c = 1; c <= 6; ++c)
@@ -105,7 +106,8 @@ void NamePlots(GameState& game, RandomSource& random, const WordLists& words) {
     for (int c = 1; c <= 6; ++c) {
         for (int p = 1; p <= LastPlot(game.Counties[c]); ++p) {
             std::string name;
-            for (const WordList& list : words.Lists) name += list[static_cast<size_t>(PickOneTo(random.Draw(), static_cast<int>(list.size())) - 1)];
+            for (const WordList& list : words.Lists)
+                name += list[static_cast<size_t>(PickOneTo(random.Draw(), static_cast<int>(list.size())) - 1)];
             game.PlotName[c][p] = std::move(name);
         }
     }
@@ -136,7 +138,8 @@ void GeneratePlotEconomics(CountyRecord& county, float strike, float reserves, f
         if (county.InitialReserves[p] > county.MaxReserves) county.MaxReserves = county.InitialReserves[p];
     }
     // Well costs: whole hundreds from 40,000 to 79,900 dollars.
-    for (int p = 0; p <= last; ++p) county.CostPerWell[p] = CLng(static_cast<double>(IntF(random.Draw() * 400.0f) * 100.0f) + 40000.0);
+    for (int p = 0; p <= last; ++p)
+        county.CostPerWell[p] = CLng(static_cast<double>(IntF(random.Draw() * 400.0f) * 100.0f) + 40000.0);
     // Pumping rates: cheaper wells pump far more, by (80000 / cost) to the sixth, to a whole number.
     for (int p = 0; p <= last; ++p) {
         const double k = std::nearbyint(std::pow(80000.0 / county.CostPerWell[p], 6.0));
@@ -154,8 +157,9 @@ std::string CheckCountyMaps(GameState& game) {
             for (int y = 0; y < kMapHeight; ++y) {
                 int16_t& block = county.BlockAt(x, y);
                 if (block < 0 || block > county.NumPlots) {
-                    note = "Found bad block in county " + std::to_string(c) + "\r\n" + "Value = " + std::to_string(block) + "\r\n" +
-                           "Block " + std::to_string(x) + ", " + std::to_string(y) + " set to plot #" + std::to_string(last) + "\r\n";
+                    note = "Found bad block in county " + std::to_string(c) + "\r\n" +
+                           "Value = " + std::to_string(block) + "\r\n" + "Block " + std::to_string(x) + ", " +
+                           std::to_string(y) + " set to plot #" + std::to_string(last) + "\r\n";
                     block = static_cast<int16_t>(last);
                 }
                 last = block;
@@ -186,7 +190,10 @@ void SetOpeningPosition(GameState& game, RandomSource& random) {
     }
 
     // InitProductMarket
-    struct Opening { double RefineCost; double MarketPrice; };
+    struct Opening {
+        double RefineCost;
+        double MarketPrice;
+    };
     constexpr Opening kProducts[6] = {{0, 0}, {1.97, 2.40}, {0.90, 1.20}, {0.825, 1.00}, {2.25, 2.60}, {0.77, 0.85}};
     for (int product = 1; product <= kProductCount; ++product) {
         game.Product(1, product).RefineCost = kProducts[product].RefineCost;
@@ -200,7 +207,8 @@ void SetOpeningPosition(GameState& game, RandomSource& random) {
     game.FacilityMarket[1].StorageUnitPrice = 280000;
 
     for (int m = 0; m <= kLastMonth; ++m)
-        for (int product = 1; product <= kProductCount; ++product) game.Product(m, product).InStock = TaggedNumber::FromInt16(0);
+        for (int product = 1; product <= kProductCount; ++product)
+            game.Product(m, product).InStock = TaggedNumber::FromInt16(0);
 
     const char* const names[6] = {"", "Lubricants", "Gasoline", "Fuel Oil", "Oil Products", "Kerosene"};
     for (int product = 1; product <= kProductCount; ++product) game.ProductName[product] = names[product];
@@ -229,7 +237,8 @@ NewGameReport InitializeNewGame(GameState& game, RandomSource& random, PlotLibra
 NewGameReport InitializeNewGame(GameState& game, RandomSource& random, PlotLibrary& library, NewGameHost& host,
                                 const NewGameSettings& settings, const WordLists& words) {
     for (size_t k = 0; k < words.Lists.size(); ++k) {
-        if (words.Lists[k].empty()) throw WordListError("The word list dat" + std::to_string(k + 1) + ".dat holds no words.");
+        if (words.Lists[k].empty())
+            throw WordListError("The word list dat" + std::to_string(k + 1) + ".dat holds no words.");
     }
     if (!settings.PrivateFolder.empty()) {
         std::error_code ignored;
@@ -257,7 +266,8 @@ NewGameReport InitializeNewGame(GameState& game, RandomSource& random, PlotLibra
     if (!report.MapCheckNote.empty() && !settings.PrivateFolder.empty()) {
         // Only the last bad block's note is kept, as if the file were emptied at each one.
         const std::string& note = report.MapCheckNote;
-        const std::string error = WriteFileReplacing(settings.PrivateFolder / "test.log", std::vector<uint8_t>(note.begin(), note.end()));
+        const std::string error =
+            WriteFileReplacing(settings.PrivateFolder / "test.log", std::vector<uint8_t>(note.begin(), note.end()));
         if (!error.empty()) report.FileErrors.push_back("Map-check note: " + error);
     }
 

@@ -50,7 +50,8 @@ public:
     virtual void LetPendingEventsRun() {}
     // County `county`'s picture (202 x 162 pixels, the county map at cell size 2), as pixels and as
     // the bytes of its BMP file; `file` is where that file was written (empty when none was).
-    virtual void CountyPicture(int county, const PixelImage& picture, const std::vector<uint8_t>& bmp, const std::filesystem::path& file) {
+    virtual void CountyPicture(int county, const PixelImage& picture, const std::vector<uint8_t>& bmp,
+                               const std::filesystem::path& file) {
         (void)county, (void)picture, (void)bmp, (void)file;
     }
     // Lays out the trend charts (fixed layout rectangle and axis label formats).
@@ -89,8 +90,8 @@ struct NewGameReport {
     std::vector<std::string> FileErrors;
 };
 
-inline const char* const kCountyNames[7] = {"", "Lampassas County", "Mills County", "Bosque County",
-                                            "Hamilton County", "Coryell County", "McLennan County"};
+inline const char* const kCountyNames[7] = {
+    "", "Lampassas County", "Mills County", "Bosque County", "Hamilton County", "Coryell County", "McLennan County"};
 
 // Per-county plot economics multipliers and bare-land factors.
 struct CountyEconomics {

@@ -9,16 +9,16 @@
 
 namespace gusherton {
 
-inline constexpr int kLastMonth = 120;       // the game runs months 1..120
-inline constexpr int kMonthSlots = 121;      // monthly tables hold months 0..120
-inline constexpr int kCountyCount = 6;       // counties 1..6 are played
-inline constexpr int kCountySlots = 11;      // county tables have room for 0..10
+inline constexpr int kLastMonth = 120;         // the game runs months 1..120
+inline constexpr int kMonthSlots = 121;        // monthly tables hold months 0..120
+inline constexpr int kCountyCount = 6;         // counties 1..6 are played
+inline constexpr int kCountySlots = 11;        // county tables have room for 0..10
 inline constexpr int kHistoryCountySlots = 7;  // county history and plot values: 0..6
-inline constexpr int kAllCounties = 7;       // "all counties" in charts and crude pumped
-inline constexpr int kProductCount = 5;      // products 1..5
-inline constexpr int kMessageRoom = 500;     // texts 1..500 in each message queue
+inline constexpr int kAllCounties = 7;         // "all counties" in charts and crude pumped
+inline constexpr int kProductCount = 5;        // products 1..5
+inline constexpr int kMessageRoom = 500;       // texts 1..500 in each message queue
 inline constexpr int kMaxGraphSets = 20;
-inline constexpr int kChartSlots = 6;        // items on the big graph, slots 1..6
+inline constexpr int kChartSlots = 6;  // items on the big graph, slots 1..6
 
 inline constexpr double kGallonsPerStorageUnit = 15000000.0;
 inline constexpr double kGallonsPerRefinery = 25000000.0;
@@ -103,12 +103,12 @@ struct CountyHistoryRecord {
 
 // The crude market of one month.
 struct CrudeMarketRecord {
-    double ImportPrice = 0;          // dollars per gallon paid for imported crude
-    double ExportPrice = 0;          // dollars per gallon received; the unit value of crude in net worth
-    TaggedNumber CrudeImported;      // gallons ordered for import (delivered by the next turn)
-    TaggedNumber CrudeExported;      // gallons exported (paid by the next turn)
+    double ImportPrice = 0;                     // dollars per gallon paid for imported crude
+    double ExportPrice = 0;                     // dollars per gallon received; the unit value of crude in net worth
+    TaggedNumber CrudeImported;                 // gallons ordered for import (delivered by the next turn)
+    TaggedNumber CrudeExported;                 // gallons exported (paid by the next turn)
     TaggedNumber CrudeFromWells[kCountySlots];  // gallons pumped: 1..6 per county, 7 all counties
-    TaggedNumber CrudeDemand;        // gallons of demand; no single export order may exceed it
+    TaggedNumber CrudeDemand;                   // gallons of demand; no single export order may exceed it
 };
 
 // One product in one month.
@@ -147,16 +147,16 @@ struct FacilityMarketRecord {
 
 // One loan.
 struct LoanRecord {
-    double Balance = 0;               // dollars still owed
-    int16_t VariableRate = 0;         // flag: -1 follows the prime rate, 0 fixed
-    float Rate = 0;                   // yearly fraction
+    double Balance = 0;        // dollars still owed
+    int16_t VariableRate = 0;  // flag: -1 follows the prime rate, 0 fixed
+    float Rate = 0;            // yearly fraction
     double MonthlyInterest = 0;
     TaggedNumber MonthlyPrincipal;
-    int16_t MonthTaken = 0;           // game month
-    int16_t MaturityMonth = 0;        // game month
+    int16_t MonthTaken = 0;     // game month
+    int16_t MaturityMonth = 0;  // game month
     double PaymentDue = 0;
-    double ProcessingFee = 0;         // non-zero until the next turn pays the loan out
-    TaggedNumber Arrears;             // missed payments accumulated
+    double ProcessingFee = 0;  // non-zero until the next turn pays the loan out
+    TaggedNumber Arrears;      // missed payments accumulated
 
     bool operator==(const LoanRecord&) const = default;
 };
@@ -170,10 +170,10 @@ struct ChartItem {
 
 // One named graph set. Items[s][1..3] is the ChartItem of slot s (1..6): Group, Item, ProductOrCounty.
 struct GraphSetRecord {
-    std::string Name;              // up to 16 characters
+    std::string Name;  // up to 16 characters
     int16_t Items[7][4] = {};
-    int16_t ShowAtStart = 0;       // flag: show at the start of every turn
-    int16_t Count = 0;             // items 0..6
+    int16_t ShowAtStart = 0;  // flag: show at the start of every turn
+    int16_t Count = 0;        // items 0..6
 
     bool operator==(const GraphSetRecord&) const = default;
 };

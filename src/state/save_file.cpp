@@ -89,12 +89,9 @@ enum class PlotField { Survey, Own, Sale };
 
 int16_t Unmarked(PlotField field, int16_t value) {
     switch (field) {
-        case PlotField::Survey:
-            return value == SurveyStateCode::SurveyMarked ? SurveyStateCode::NotSurveyed : value;
-        case PlotField::Own:
-            return value == OwnStateCode::PurchaseMarked ? OwnStateCode::NotOwned : value;
-        case PlotField::Sale:
-            return value == SaleStateCode::SaleMarked ? SaleStateCode::NotForSale : value;
+        case PlotField::Survey: return value == SurveyStateCode::SurveyMarked ? SurveyStateCode::NotSurveyed : value;
+        case PlotField::Own: return value == OwnStateCode::PurchaseMarked ? OwnStateCode::NotOwned : value;
+        case PlotField::Sale: return value == SaleStateCode::SaleMarked ? SaleStateCode::NotForSale : value;
     }
     return value;
 }
@@ -160,8 +157,8 @@ public:
 
     void Count(int16_t v, int low, int high, const char* what) {
         if (v < low || v > high) {
-            throw UnsavableGame(std::string(what) + " is " + std::to_string(v) + ", outside " +
-                                std::to_string(low) + " to " + std::to_string(high));
+            throw UnsavableGame(std::string(what) + " is " + std::to_string(v) + ", outside " + std::to_string(low) +
+                                " to " + std::to_string(high));
         }
         I16(v);
     }
@@ -292,8 +289,8 @@ public:
     }
     uint32_t U32() {
         const uint8_t* p = Take(4);
-        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+               (static_cast<uint32_t>(p[3]) << 24);
     }
     uint64_t U64() {
         const uint64_t low = U32();
@@ -594,9 +591,7 @@ void TransferSections(Io& io, G& game) {
         io.Require(IsFlag(set.ShowAtStart), "the show-at-start flag", set.ShowAtStart);
         io.Count(set.Count, 0, kChartSlots, "the number of items in the graph set");
         // Rows beyond the count carry no meaning and are kept as they stand.
-        for (int slot = 1; slot <= set.Count; ++slot) {
-            io.RequireChartItem(set.Items[slot], slot);
-        }
+        for (int slot = 1; slot <= set.Count; ++slot) { io.RequireChartItem(set.Items[slot], slot); }
     }
 
     // 10. The tax carried.
@@ -907,13 +902,9 @@ std::optional<std::string> Load(GameState& game, std::span<const uint8_t> bytes,
         TransferSections(reader, scratch);
         ReadLoanCounts(reader, scratch);
         RebuildCostBasis(scratch);
-    } catch (const BadSaveFile& bad) {
-        return bad.Detail;
-    } catch (const std::bad_alloc&) {
+    } catch (const BadSaveFile& bad) { return bad.Detail; } catch (const std::bad_alloc&) {
         return std::string("there is not enough memory to read it");
-    } catch (const std::exception& error) {
-        return std::string(error.what());
-    }
+    } catch (const std::exception& error) { return std::string(error.what()); }
     ApplyLoadedGame(game, scratch);
     host.RedrawCountyPictures(game);
     return std::nullopt;
@@ -924,9 +915,7 @@ std::optional<std::string> Load(GameState& game, std::span<const uint8_t> bytes,
     std::unique_ptr<GameState> scratch;
     try {
         scratch = GameState::Create();
-    } catch (const std::bad_alloc&) {
-        return std::string("there is not enough memory to read it");
-    }
+    } catch (const std::bad_alloc&) { return std::string("there is not enough memory to read it"); }
     return Load(game, bytes, host, *scratch);
 }
 
@@ -949,9 +938,7 @@ SaveFileResult SaveGame(const GameState& game, const std::filesystem::path& path
         bytes = EncodeSaveFile(game);
     } catch (const std::bad_alloc&) {
         return SaveFileResult::Failure(where + "there is not enough memory.");
-    } catch (const std::exception& error) {
-        return SaveFileResult::Failure(where + error.what() + ".");
-    }
+    } catch (const std::exception& error) { return SaveFileResult::Failure(where + error.what() + "."); }
     if (auto failure = WriteFileAtomically(path, bytes)) {
         return SaveFileResult::Failure(where + *failure + ". Any earlier file of that name is unchanged.");
     }

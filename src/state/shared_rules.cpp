@@ -37,7 +37,8 @@ TaggedNumber CalculateNetWorth(const GameState& game, int month) {
         const ProductMonthRecord& product = game.Product(m, code);
         worth += TaggedNumber(product.MarketPrice) * product.InStock;
     }
-    worth += TaggedNumber::FromInt32(game.FacilityMarket[m].RefineryPrice) * TaggedNumber::FromInt32(game.Refineries[m]);
+    worth +=
+        TaggedNumber::FromInt32(game.FacilityMarket[m].RefineryPrice) * TaggedNumber::FromInt32(game.Refineries[m]);
     worth += TaggedNumber::FromInt32(game.FacilityMarket[m].StorageUnitPrice) *
              TaggedNumber::FromInt32(game.StorageUnits[m]);
     for (int c = 1; c <= kCountyCount; ++c) {

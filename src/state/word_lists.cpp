@@ -39,7 +39,8 @@ WordList ParseWordList(std::string_view fileText, const std::string& name) {
 
     WordList words;
     words.reserve(static_cast<size_t>(count));
-    while (static_cast<long>(words.size()) < count && NextLine(fileText, pos, line)) words.push_back(Cp1252ToUtf8(line));
+    while (static_cast<long>(words.size()) < count && NextLine(fileText, pos, line))
+        words.push_back(Cp1252ToUtf8(line));
     if (words.empty()) throw WordListError("The word list " + name + " holds no words.");
     return words;
 }
@@ -56,7 +57,8 @@ WordList ReadWordList(const std::filesystem::path& path) {
 
 WordLists LoadWordLists(const std::filesystem::path& folder) {
     WordLists lists;
-    for (int k = 0; k < 3; ++k) lists.Lists[static_cast<size_t>(k)] = ReadWordList(folder / ("dat" + std::to_string(k + 1) + ".dat"));
+    for (int k = 0; k < 3; ++k)
+        lists.Lists[static_cast<size_t>(k)] = ReadWordList(folder / ("dat" + std::to_string(k + 1) + ".dat"));
     return lists;
 }
 

@@ -82,8 +82,9 @@ void CheckTurnCanStart(const GameState& game) {
         zeroBase = zeroBase || game.Product(m, code).RefineCost == 0.0;
     }
     if (zeroBase) {
-        throw std::invalid_argument("the turn needs this month's import price, refining costs, refinery cost and "
-                                    "storage-unit cost to be non-zero");
+        throw std::invalid_argument(
+            "the turn needs this month's import price, refining costs, refinery cost and "
+            "storage-unit cost to be non-zero");
     }
 }
 

@@ -98,7 +98,8 @@ void WalkFacilityPrices(GameState& game, TurnContext& turn) {
     now.RefineryPrice = CLng(now.RefineryCost - refineryDiscount * now.RefineryCost);
 
     now.StorageUnitCost = CLng(Walk(last.StorageUnitCost, kStorageUnitCost, turn.Random));
-    const double lastStorageDiscount = (static_cast<double>(last.StorageUnitCost) - last.StorageUnitPrice) / last.StorageUnitCost;
+    const double lastStorageDiscount =
+        (static_cast<double>(last.StorageUnitCost) - last.StorageUnitPrice) / last.StorageUnitCost;
     const double storageDiscount = Walk(lastStorageDiscount, kStorageUnitDiscount, turn.Random);
     now.StorageUnitPrice = CLng(now.StorageUnitCost - storageDiscount * now.StorageUnitCost);
 }

@@ -15,10 +15,10 @@ namespace {
 constexpr std::string_view kCountPattern = "###,##0";
 
 struct GallonStage {
-    int Product;                // 0 for crude, else the ProductCode
-    double Fraction;            // of the month's price
-    std::string_view Noun;      // between the count and the reason
-    std::string_view Voice;     // followed by the reason
+    int Product;             // 0 for crude, else the ProductCode
+    double Fraction;         // of the month's price
+    std::string_view Noun;   // between the count and the reason
+    std::string_view Voice;  // followed by the reason
 };
 
 // Stages 1 to 6, in the order they seize.
@@ -50,7 +50,8 @@ bool SeizeGallons(GameState& game, const GallonStage& stage, TaggedNumber& owed,
                   TaggedNumber& leftover) {
     const int m = game.CurrentMonth;
     TaggedNumber& holding = stage.Product == 0 ? game.CrudeInStock[m] : game.Product(m, stage.Product).InStock;
-    const double price = stage.Product == 0 ? game.CrudeMarket[m].ExportPrice : game.Product(m, stage.Product).MarketPrice;
+    const double price =
+        stage.Product == 0 ? game.CrudeMarket[m].ExportPrice : game.Product(m, stage.Product).MarketPrice;
     const double unitValue = stage.Fraction * price;
     // A negative holding is worth nothing and nothing of it is taken.
     const bool seizable = !(holding < 0);

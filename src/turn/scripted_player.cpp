@@ -177,7 +177,7 @@ bool PurchasePlot(GameState& game, int county, int plot) {
     const int m = game.CurrentMonth;
     CountyRecord& record = game.Counties[county];
     if (record.SaleState[plot] != SaleStateCode::NotForSale) return false;  // has been sold
-    if (record.OwnState[plot] != OwnStateCode::NotOwned) return false;     // already owned
+    if (record.OwnState[plot] != OwnStateCode::NotOwned) return false;      // already owned
     if (game.Cash[m] < static_cast<double>(record.LandValue[plot])) return false;
     if (record.SurveyState[plot] != SurveyStateCode::Surveyed) return false;  // not yet surveyed
     record.OwnState[plot] = OwnStateCode::PurchaseOrdered;
@@ -207,7 +207,7 @@ bool SellPlot(GameState& game, int county, int plot) {
     if (!IsPlot(game, county, plot)) return false;
     CountyRecord& record = game.Counties[county];
     if (record.SaleState[plot] != SaleStateCode::NotForSale) return false;  // already sold
-    if (record.OwnState[plot] != OwnStateCode::Owned) return false;        // not the player's
+    if (record.OwnState[plot] != OwnStateCode::Owned) return false;         // not the player's
     record.SaleState[plot] = SaleStateCode::FindingBuyer;
     return true;
 }
@@ -221,7 +221,8 @@ bool TakeOutLoan(GameState& game, double amount, bool variableRate) {
     if (std::trunc(amount) == 0) return false;
     if (game.LoanCount >= std::numeric_limits<int16_t>::max()) return false;
 
-    if (game.Loans.size() != static_cast<size_t>(game.LoanCount) + 1) game.Loans.resize(static_cast<size_t>(game.LoanCount) + 1);
+    if (game.Loans.size() != static_cast<size_t>(game.LoanCount) + 1)
+        game.Loans.resize(static_cast<size_t>(game.LoanCount) + 1);
     game.Loans.emplace_back();
     game.LoanCount = static_cast<int16_t>(game.LoanCount + 1);
     LoanRecord& loan = game.Loans.back();
@@ -237,7 +238,8 @@ bool TakeOutLoan(GameState& game, double amount, bool variableRate) {
         loan.VariableRate = kFalse;
         loan.Rate = static_cast<float>(static_cast<double>(game.InterestRate[m]) + 0.03);
     }
-    loan.MonthlyInterest = (TaggedNumber(loan.Rate) / TaggedNumber::FromInt16(12) * TaggedNumber(loan.Balance)).ToDouble();
+    loan.MonthlyInterest =
+        (TaggedNumber(loan.Rate) / TaggedNumber::FromInt16(12) * TaggedNumber(loan.Balance)).ToDouble();
     loan.PaymentDue = (TaggedNumber(loan.MonthlyInterest) + loan.MonthlyPrincipal).ToDouble();
     game.TotalDebt[m] = game.TotalDebt[m] + loan.Balance;
     game.TotalBorrowed += TaggedNumber(loan.Balance);
@@ -259,7 +261,8 @@ bool PayLoan(GameState& game, int index, double amount) {
     game.TotalDebt[m] = game.TotalDebt[m] - amount;
     loan.Balance = loan.Balance - amount;
     loan.MonthlyPrincipal = TaggedNumber(loan.Balance / term);
-    loan.MonthlyInterest = (TaggedNumber(loan.Rate) / TaggedNumber::FromInt16(12) * TaggedNumber(loan.Balance)).ToDouble();
+    loan.MonthlyInterest =
+        (TaggedNumber(loan.Rate) / TaggedNumber::FromInt16(12) * TaggedNumber(loan.Balance)).ToDouble();
     loan.PaymentDue = (TaggedNumber(loan.MonthlyInterest) + loan.MonthlyPrincipal).ToDouble();
     game.Cash[m] = game.Cash[m] - amount;
     return true;

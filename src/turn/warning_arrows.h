@@ -22,9 +22,9 @@ struct WarningArrowPicture {
 };
 
 struct WarningArrowUpdate {
-    int16_t State = 0;                             // the new WarningArrowState
-    std::array<WarningArrowPicture, 4> Loads{};    // the pictures to load, in order
-    int LoadCount = 0;                             // how many of Loads are used (0, 2 or 4)
+    int16_t State = 0;                           // the new WarningArrowState
+    std::array<WarningArrowPicture, 4> Loads{};  // the pictures to load, in order
+    int LoadCount = 0;                           // how many of Loads are used (0, 2 or 4)
 };
 
 // The arrows for warning `currentWarning` of `warningCount`, starting from the state `stateBefore`.

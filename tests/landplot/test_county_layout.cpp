@@ -46,7 +46,8 @@ std::vector<PlotShape> Shapes(const CountyRecord& r) {
             for (int k = 0; k < 4; ++k) {
                 if (nx[k] < 0 || ny[k] < 0 || nx[k] >= kMapWidth || ny[k] >= kMapHeight) continue;
                 const int j = ny[k] * kMapWidth + nx[k];
-                if (!seen[static_cast<size_t>(j)] && r.BlockAt(nx[k], ny[k]) == p) seen[static_cast<size_t>(j)] = 1, queue[static_cast<size_t>(tail++)] = j;
+                if (!seen[static_cast<size_t>(j)] && r.BlockAt(nx[k], ny[k]) == p)
+                    seen[static_cast<size_t>(j)] = 1, queue[static_cast<size_t>(tail++)] = j;
             }
         }
     }
@@ -115,7 +116,8 @@ TEST(CountyLayout, TheSameSeedGivesTheSameCounties) {
             auto ra = std::make_unique<CountyRecord>(), rb = std::make_unique<CountyRecord>();
             a.CreateCounty(county, *ra);
             b.CreateCounty(county, *rb);
-            ASSERT_EQ(std::memcmp(ra.get(), rb.get(), sizeof(CountyRecord)), 0) << "seed " << seed << " county " << county;
+            ASSERT_EQ(std::memcmp(ra.get(), rb.get(), sizeof(CountyRecord)), 0)
+                << "seed " << seed << " county " << county;
         }
     }
 }
@@ -124,7 +126,8 @@ TEST(CountyLayout, DifferentSeedsAndCountiesGiveDifferentMaps) {
     Landplot a, b;
     a.YoRandomize(1);
     b.YoRandomize(2);
-    auto r1 = std::make_unique<CountyRecord>(), r2 = std::make_unique<CountyRecord>(), r3 = std::make_unique<CountyRecord>();
+    auto r1 = std::make_unique<CountyRecord>(), r2 = std::make_unique<CountyRecord>(),
+         r3 = std::make_unique<CountyRecord>();
     a.CreateCounty(1, *r1);
     b.CreateCounty(1, *r2);
     a.CreateCounty(1, *r3);  // the next county from the same source
@@ -169,15 +172,18 @@ TEST(PlotArea, AcresFollowFromTheBlocksAlone) {
     r->BlockAt(61, 60) = 5;
     r->BlockAt(100, 80) = 0;
     const int plot1Blocks = kMapWidth * kMapHeight - 7 - 1 - 2 - 1;
-    struct Case { int16_t Plot; int32_t Acres; };
+    struct Case {
+        int16_t Plot;
+        int32_t Acres;
+    };
     const Case cases[] = {
         {1, static_cast<int32_t>(std::nearbyint(plot1Blocks * kAcresPerBlock))},
         {2, 18},  // 7 blocks: 17.5 acres, the half to the even acre
         {3, 2},   // 2.5 acres
         {4, 1},   // no block: still at least one acre
         {5, 5},
-        {0, 0},   // no plot
-        {6, 0},   // beyond NumPlots
+        {0, 0},  // no plot
+        {6, 0},  // beyond NumPlots
         {-1, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(CalculateArea(c.Plot, *r), c.Acres) << "plot " << c.Plot;

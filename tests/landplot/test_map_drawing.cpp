@@ -15,7 +15,9 @@
 namespace gusherton {
 
 // Lets a failing image comparison print a short description instead of the image's bytes.
-void PrintTo(const PixelImage& image, std::ostream* out) { *out << image.Width() << " x " << image.Height() << " image"; }
+void PrintTo(const PixelImage& image, std::ostream* out) {
+    *out << image.Width() << " x " << image.Height() << " image";
+}
 
 namespace {
 
@@ -54,7 +56,8 @@ std::vector<char> PlotPixels(const CountyRecord& r, int p, int size, int width, 
                 for (int v = 0; v < size; ++v)
                     for (int u = 0; u < size; ++u)
                         if (x * size + u < width && y * size + v < height)
-                            mask[static_cast<size_t>(y * size + v) * static_cast<size_t>(width) + static_cast<size_t>(x * size + u)] = 1;
+                            mask[static_cast<size_t>(y * size + v) * static_cast<size_t>(width) +
+                                 static_cast<size_t>(x * size + u)] = 1;
     return mask;
 }
 
@@ -73,11 +76,13 @@ TEST(MapDrawing, ACellSizeCoversExactlyTheMapsPixels) {
             PixelImage image(480, 360, kUntouched);
             DrawDarkGrid(image.Surface(), type, static_cast<int16_t>(size), *r);
             DrawGridBorder(image.Surface(), type, static_cast<int16_t>(size), *r);
-            for (int p = 1; p <= r->NumPlots; ++p) DrawPlotBorder(image.Surface(), static_cast<int16_t>(p), type, static_cast<int16_t>(size), *r);
+            for (int p = 1; p <= r->NumPlots; ++p)
+                DrawPlotBorder(image.Surface(), static_cast<int16_t>(p), type, static_cast<int16_t>(size), *r);
             for (int y = 0; y < image.Height(); ++y) {
                 for (int x = 0; x < image.Width(); ++x) {
                     const bool inside = x < 101 * size && y < 81 * size;
-                    ASSERT_EQ(image.At(x, y) != kUntouched, inside) << "size " << size << " type " << type << " at " << x << ", " << y;
+                    ASSERT_EQ(image.At(x, y) != kUntouched, inside)
+                        << "size " << size << " type " << type << " at " << x << ", " << y;
                 }
             }
         }
@@ -150,7 +155,9 @@ TEST(MapDrawing, GridBorderIsEveryPlotsBorder) {
         DrawDarkGrid(grid.Surface(), MapTypeCode::LandValueMap, static_cast<int16_t>(size), *r);
         plots = grid;
         DrawGridBorder(grid.Surface(), MapTypeCode::LandValueMap, static_cast<int16_t>(size), *r);
-        for (int p = r->NumPlots; p >= 1; --p) DrawPlotBorder(plots.Surface(), static_cast<int16_t>(p), MapTypeCode::LandValueMap, static_cast<int16_t>(size), *r);
+        for (int p = r->NumPlots; p >= 1; --p)
+            DrawPlotBorder(plots.Surface(), static_cast<int16_t>(p), MapTypeCode::LandValueMap,
+                           static_cast<int16_t>(size), *r);
         EXPECT_EQ(grid, plots) << "size " << size;
     }
 }
@@ -183,8 +190,10 @@ TEST(MapDrawing, PlotByPlotRedrawsAfterSelectionsAndMarksMatchAFullRedraw) {
                 // Marks go where the land-plot screen puts them: surveys on unsurveyed plots,
                 // purchases on surveyed plots not owned, drilling and sales on owned plots.
                 case 1:
-                    if (r->SurveyState[i] == SurveyStateCode::NotSurveyed) r->SurveyState[i] = SurveyStateCode::SurveyMarked;
-                    else if (r->SurveyState[i] == SurveyStateCode::SurveyMarked) r->SurveyState[i] = SurveyStateCode::NotSurveyed;
+                    if (r->SurveyState[i] == SurveyStateCode::NotSurveyed)
+                        r->SurveyState[i] = SurveyStateCode::SurveyMarked;
+                    else if (r->SurveyState[i] == SurveyStateCode::SurveyMarked)
+                        r->SurveyState[i] = SurveyStateCode::NotSurveyed;
                     break;
                 case 2:
                     if (r->SurveyState[i] != SurveyStateCode::Surveyed) break;
@@ -193,11 +202,13 @@ TEST(MapDrawing, PlotByPlotRedrawsAfterSelectionsAndMarksMatchAFullRedraw) {
                     break;
                 case 3:
                     if (r->OwnState[i] != OwnStateCode::Owned) break;
-                    r->DrillOrder[i] = r->DrillOrder[i] == DrillOrderCode::DrillMarked ? DrillOrderCode::NoDrillOrder : DrillOrderCode::DrillMarked;
+                    r->DrillOrder[i] = r->DrillOrder[i] == DrillOrderCode::DrillMarked ? DrillOrderCode::NoDrillOrder
+                                                                                       : DrillOrderCode::DrillMarked;
                     break;
                 default:
                     if (r->OwnState[i] != OwnStateCode::Owned) break;
-                    r->SaleState[i] = r->SaleState[i] == SaleStateCode::SaleMarked ? SaleStateCode::NotForSale : SaleStateCode::SaleMarked;
+                    r->SaleState[i] = r->SaleState[i] == SaleStateCode::SaleMarked ? SaleStateCode::NotForSale
+                                                                                   : SaleStateCode::SaleMarked;
                     break;
             }
             redraw(p);
@@ -233,8 +244,14 @@ TEST(MapDrawing, SelectionAndEveryMarkShowAndMarksCanStandTogether) {
     EXPECT_TRUE(OutlineColours(*r, p).count(kSelectedOutline));
     r->SelectedPlot = 1;
 
-    struct Mark { const char* Name; uint32_t Colour; };
-    const Mark marks[] = {{"survey", kSurveyMarkColour}, {"purchase", kPurchaseMarkColour}, {"drill", kDrillMarkColour}, {"sale", kSaleMarkColour}};
+    struct Mark {
+        const char* Name;
+        uint32_t Colour;
+    };
+    const Mark marks[] = {{"survey", kSurveyMarkColour},
+                          {"purchase", kPurchaseMarkColour},
+                          {"drill", kDrillMarkColour},
+                          {"sale", kSaleMarkColour}};
     auto set = [&](int mark, bool on) {
         switch (mark) {
             case 0: r->SurveyState[i] = on ? SurveyStateCode::SurveyMarked : SurveyStateCode::NotSurveyed; break;
@@ -257,7 +274,8 @@ TEST(MapDrawing, SelectionAndEveryMarkShowAndMarksCanStandTogether) {
     for (const auto& m : marks) EXPECT_TRUE(all.count(m.Colour)) << m.Name;
     EXPECT_TRUE(all.count(kSelectedOutline));
     // Distinct colours for distinct meanings.
-    const std::set<uint32_t> meanings{kPlainOutline, kSelectedOutline, kSurveyMarkColour, kPurchaseMarkColour, kDrillMarkColour, kSaleMarkColour};
+    const std::set<uint32_t> meanings{kPlainOutline,       kSelectedOutline, kSurveyMarkColour,
+                                      kPurchaseMarkColour, kDrillMarkColour, kSaleMarkColour};
     EXPECT_EQ(meanings.size(), 6u);
 }
 
@@ -275,16 +293,13 @@ TEST(MapDrawing, TheCountyMapIsDarkEnoughForWhiteTextAndNeighboursDiffer) {
             ASSERT_GE(1.05 / (Luminance(c) + 0.05), 4.5) << std::hex << c;
         }
         std::vector<uint32_t> fill(static_cast<size_t>(r->NumPlots) + 1);
-        for (int p = 1; p <= r->NumPlots; ++p) fill[static_cast<size_t>(p)] = PlotFillColour(MapTypeCode::CountyMap, static_cast<int16_t>(p), *r);
+        for (int p = 1; p <= r->NumPlots; ++p)
+            fill[static_cast<size_t>(p)] = PlotFillColour(MapTypeCode::CountyMap, static_cast<int16_t>(p), *r);
         for (int y = 0; y + 1 < kMapHeight; ++y) {
             for (int x = 0; x + 1 < kMapWidth; ++x) {
                 const int a = r->BlockAt(x, y), right = r->BlockAt(x + 1, y), below = r->BlockAt(x, y + 1);
-                if (a != right) {
-                    ASSERT_NE(fill[static_cast<size_t>(a)], fill[static_cast<size_t>(right)]);
-                }
-                if (a != below) {
-                    ASSERT_NE(fill[static_cast<size_t>(a)], fill[static_cast<size_t>(below)]);
-                }
+                if (a != right) { ASSERT_NE(fill[static_cast<size_t>(a)], fill[static_cast<size_t>(right)]); }
+                if (a != below) { ASSERT_NE(fill[static_cast<size_t>(a)], fill[static_cast<size_t>(below)]); }
             }
         }
     }
@@ -302,7 +317,8 @@ TEST(MapDrawing, MapsThatWouldRevealASurveyShowUnsurveyedPlotsNeutral) {
     for (int16_t type : {MapTypeCode::SurveyMap, MapTypeCode::StrikePercentageMap, MapTypeCode::PumpingRateMap}) {
         // Only the plot's own pixels could differ; the county's scale is unchanged by its value too.
         EXPECT_EQ(PlotFillColour(type, p, *r), PlotFillColour(type, p, *other)) << "type " << type;
-        EXPECT_EQ(PlotFillColour(type, p, *r), PlotFillColour(type, 6, *r)) << "type " << type << ": plot 6 is unsurveyed too";
+        EXPECT_EQ(PlotFillColour(type, p, *r), PlotFillColour(type, 6, *r))
+            << "type " << type << ": plot 6 is unsurveyed too";
     }
     // What a plot costs is known before a survey.
     other->LandValue[p] = r->LandValue[p] * 40;
@@ -324,13 +340,18 @@ TEST(MapDrawing, OneHugePlotDoesNotWashOutTheScale) {
     for (int p = 1; p <= r->NumPlots; ++p) r->SurveyState[p] = SurveyStateCode::Surveyed;
     auto spreadOf = [&](int16_t type) {
         std::vector<double> l;
-        for (int p = 3; p <= r->NumPlots; ++p) l.push_back(Luminance(PlotFillColour(type, static_cast<int16_t>(p), *r)));
+        for (int p = 3; p <= r->NumPlots; ++p)
+            l.push_back(Luminance(PlotFillColour(type, static_cast<int16_t>(p), *r)));
         std::sort(l.begin(), l.end());
         return l[l.size() * 3 / 4] - l[l.size() / 4];  // spread of the middle half of the plots
     };
-    struct Case { int16_t Type; double Before; };
+    struct Case {
+        int16_t Type;
+        double Before;
+    };
     std::vector<Case> before;
-    for (int16_t type : {MapTypeCode::SurveyMap, MapTypeCode::LandValueMap, MapTypeCode::PumpingRateMap}) before.push_back({type, spreadOf(type)});
+    for (int16_t type : {MapTypeCode::SurveyMap, MapTypeCode::LandValueMap, MapTypeCode::PumpingRateMap})
+        before.push_back({type, spreadOf(type)});
     // The starting plot and a struck motherlode.
     r->LandValue[1] = 200000;
     r->InitialReserves[1] = r->ReservesRemaining[1] = 39200000;

@@ -23,7 +23,9 @@ namespace fs = std::filesystem;
 // first motherlode plot draw does not come out 1.
 size_t DrawsFor(const std::vector<int>& plots) {
     size_t n = 2;
-    for (int c = 1; c <= 6; ++c) n += 5 * static_cast<size_t>(plots[static_cast<size_t>(c)] + 1) + 4 * static_cast<size_t>(plots[static_cast<size_t>(c)]);
+    for (int c = 1; c <= 6; ++c)
+        n += 5 * static_cast<size_t>(plots[static_cast<size_t>(c)] + 1) +
+             4 * static_cast<size_t>(plots[static_cast<size_t>(c)]);
     return n;
 }
 
@@ -67,7 +69,9 @@ TEST(NewGameWithLibrary, TheLibraryNeverDrawsFromTheGamesSource) {
 }
 
 TEST(NewGameWithLibrary, BuildsAPlayableGameWithPicturesAndNames) {
-    const fs::path folder = fs::temp_directory_path() / ("gusherton-new-game-library-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path folder =
+        fs::temp_directory_path() /
+        ("gusherton-new-game-library-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(folder);
     SeededRandomSource random(2024);
     LandplotLibrary library(5);
@@ -93,7 +97,8 @@ TEST(NewGameWithLibrary, BuildsAPlayableGameWithPicturesAndNames) {
             for (const auto& a : words.Lists[0])
                 for (const auto& b : words.Lists[1])
                     if (!found && name.rfind(a + b, 0) == 0 &&
-                        std::find(words.Lists[2].begin(), words.Lists[2].end(), name.substr(a.size() + b.size())) != words.Lists[2].end())
+                        std::find(words.Lists[2].begin(), words.Lists[2].end(), name.substr(a.size() + b.size())) !=
+                            words.Lists[2].end())
                         found = true;
             EXPECT_TRUE(found) << name;
             if (c == 1 && p == 1) continue;

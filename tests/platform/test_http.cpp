@@ -18,299 +18,287 @@ constexpr int kWaitMs = 15000;
 
 // Answers every request on 127.0.0.1 the way it is told, and keeps each request's head.
 class TestServer : public QObject {
- public:
-  enum class Mode { Reply, Hang, Close };
+public:
+    enum class Mode { Reply, Hang, Close };
 
-  TestServer() {
-    QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        sockets_.append(socket);
-        QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnData(socket); });
-      }
-    });
-  }
-
-  bool Listen() { return server_.listen(QHostAddress(QHostAddress::LocalHost), 0); }
-  quint16 Port() const { return server_.serverPort(); }
-  QString Base() const { return QStringLiteral("http://127.0.0.1:%1").arg(Port()); }
-
-  void Answer(int status, const QByteArray& body, const QByteArray& contentType = "text/plain") {
-    mode_ = Mode::Reply;
-    status_ = status;
-    body_ = body;
-    contentType_ = contentType;
-  }
-  void SetMode(Mode mode) { mode_ = mode; }
-  const QList<QByteArray>& Heads() const { return heads_; }
-  QByteArray RequestLine(qsizetype i) const { return heads_.value(i).split('\r').value(0); }
-
- private:
-  void OnData(QTcpSocket* socket) {
-    QByteArray& buffer = buffers_[socket];
-    buffer += socket->readAll();
-    const qsizetype end = buffer.indexOf("\r\n\r\n");
-    if (end < 0) return;
-    heads_.append(buffer.left(end));
-    buffer.clear();
-    switch (mode_) {
-      case Mode::Hang:
-        return;
-      case Mode::Close:
-        socket->abort();
-        return;
-      case Mode::Reply:
-        break;
+    TestServer() {
+        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                sockets_.append(socket);
+                QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnData(socket); });
+            }
+        });
     }
-    QByteArray reply = "HTTP/1.1 " + QByteArray::number(status_) + (status_ == 200 ? " OK" : " Not Found") + "\r\n";
-    reply += "Content-Type: " + contentType_ + "\r\nContent-Length: " + QByteArray::number(body_.size()) +
-             "\r\nConnection: close\r\n\r\n" + body_;
-    socket->write(reply);
-    socket->disconnectFromHost();
-  }
 
-  QTcpServer server_;
-  QList<QTcpSocket*> sockets_;
-  QHash<QTcpSocket*, QByteArray> buffers_;
-  QList<QByteArray> heads_;
-  Mode mode_ = Mode::Reply;
-  int status_ = 200;
-  QByteArray body_;
-  QByteArray contentType_;
+    bool Listen() { return server_.listen(QHostAddress(QHostAddress::LocalHost), 0); }
+    quint16 Port() const { return server_.serverPort(); }
+    QString Base() const { return QStringLiteral("http://127.0.0.1:%1").arg(Port()); }
+
+    void Answer(int status, const QByteArray& body, const QByteArray& contentType = "text/plain") {
+        mode_ = Mode::Reply;
+        status_ = status;
+        body_ = body;
+        contentType_ = contentType;
+    }
+    void SetMode(Mode mode) { mode_ = mode; }
+    const QList<QByteArray>& Heads() const { return heads_; }
+    QByteArray RequestLine(qsizetype i) const { return heads_.value(i).split('\r').value(0); }
+
+private:
+    void OnData(QTcpSocket* socket) {
+        QByteArray& buffer = buffers_[socket];
+        buffer += socket->readAll();
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0) return;
+        heads_.append(buffer.left(end));
+        buffer.clear();
+        switch (mode_) {
+            case Mode::Hang: return;
+            case Mode::Close: socket->abort(); return;
+            case Mode::Reply: break;
+        }
+        QByteArray reply = "HTTP/1.1 " + QByteArray::number(status_) + (status_ == 200 ? " OK" : " Not Found") + "\r\n";
+        reply += "Content-Type: " + contentType_ + "\r\nContent-Length: " + QByteArray::number(body_.size()) +
+                 "\r\nConnection: close\r\n\r\n" + body_;
+        socket->write(reply);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    QList<QTcpSocket*> sockets_;
+    QHash<QTcpSocket*, QByteArray> buffers_;
+    QList<QByteArray> heads_;
+    Mode mode_ = Mode::Reply;
+    int status_ = 200;
+    QByteArray body_;
+    QByteArray contentType_;
 };
 
 // A port on 127.0.0.1 that nothing listens on.
 quint16 ClosedPort() {
-  QTcpServer probe;
-  if (!probe.listen(QHostAddress(QHostAddress::LocalHost), 0)) return 0;
-  const quint16 port = probe.serverPort();
-  probe.close();
-  return port;
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress(QHostAddress::LocalHost), 0)) return 0;
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
 }
 
 }  // namespace
 
 class TestHttp : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void initTestCase() {
-    // The machine's own proxy settings must not send these requests anywhere else.
-    qunsetenv("http_proxy");
-    qunsetenv("HTTP_PROXY");
-    qunsetenv("https_proxy");
-    qunsetenv("all_proxy");
-  }
-
-  void CompletedRequestGivesTheReplyText() {
-    TestServer server;
-    QVERIFY(server.Listen());
-    // Fields ended by ":", with Windows-1252 letters (0xE9 is e with an acute accent, 0x80 the euro).
-    server.Answer(200, QByteArray("June 3, 2031:2:Jos\xe9:1234.5:May 1, 2031:Ann \x80:99:May 2, 2031:"));
-    QtHttpTransfer transfer;
-    QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
-    QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/cgi-bin/highscor.pl/?action=getAndRank&hstype=1.5&NumScores=0")));
-    QVERIFY(transfer.StillExecuting());
-    QVERIFY(!transfer.Execute(server.Base() + QStringLiteral("/second")));  // one at a time
-    QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, kWaitMs);
-    QCOMPARE(states.front().front().toInt(), int(kTransferResponseCompleted));
-    QVERIFY(!transfer.StillExecuting());
-    QCOMPARE(transfer.ResponseCode(), 0);
-    QCOMPARE(transfer.GetChunk(10240),
-             QStringLiteral("June 3, 2031:2:Jos\u00e9:1234.5:May 1, 2031:Ann \u20ac:99:May 2, 2031:"));
-    QCOMPARE(transfer.GetChunk(10240), QString());
-    QCOMPARE(server.Heads().size(), 1);
-    QCOMPARE(server.RequestLine(0), QByteArray("GET /cgi-bin/highscor.pl/?action=getAndRank&hstype=1.5&NumScores=0 HTTP/1.1"));
-    QTest::qWait(50);
-    QCOMPARE(states.size(), 1);  // reported once
-  }
-
-  void ReplyIsReadAsAtMost10240Characters() {
-    TestServer server;
-    QVERIFY(server.Listen());
-    QByteArray body;
-    for (int i = 0; i < 20480; ++i) body += char('a' + i % 26);
-    server.Answer(200, body);
-    QtHttpTransfer transfer;
-    QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
-    QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/big")));
-    QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, kWaitMs);
-    QCOMPARE(states.front().front().toInt(), int(kTransferResponseCompleted));
-    const QString first = transfer.GetChunk(10240);
-    QCOMPARE(first.size(), 10240);
-    QCOMPARE(first, QString::fromLatin1(body.left(10240)));
-    // Read again, the rest follows; a reply beyond the kept size ends there.
-    QCOMPARE(transfer.GetChunk(100000), QString::fromLatin1(body.mid(10240)));
-  }
-
-  void FailuresAreReportedWithTheirCode_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("code");
-    QTest::newRow("404") << 0 << 404;
-    QTest::newRow("500") << 1 << 500;
-    QTest::newRow("refused port") << 2 << kResponseCannotConnect;
-    QTest::newRow("connection dropped") << 3 << kResponseConnectionAborted;
-    QTest::newRow("not http") << 4 << kResponseInvalidUrl;
-    QTest::newRow("malformed address") << 5 << kResponseInvalidUrl;
-    QTest::newRow("unusable proxy name") << 6 << kResponseInvalidProxy;
-  }
-
-  void FailuresAreReportedWithTheirCode() {
-    QFETCH(int, kind);
-    QFETCH(int, code);
-    TestServer server;
-    QVERIFY(server.Listen());
-    QtHttpTransfer transfer;
-    QString url = server.Base() + QStringLiteral("/cgi-bin/highscor.pl/");
-    switch (kind) {
-      case 0:
-        server.Answer(404, "Error! no such script");
-        break;
-      case 1:
-        server.Answer(500, "oops");
-        break;
-      case 2:
-        url = QStringLiteral("http://127.0.0.1:%1/").arg(ClosedPort());
-        break;
-      case 3:
-        server.SetMode(TestServer::Mode::Close);
-        break;
-      case 4:
-        url = QStringLiteral("file:///etc/passwd");
-        break;
-      case 5:
-        url = QStringLiteral("http://");
-        break;
-      case 6:
-        transfer.SetProxy(TransferAccess::NamedProxy, QStringLiteral("127.0.0.1:99999"));
-        break;
+private slots:
+    void initTestCase() {
+        // The machine's own proxy settings must not send these requests anywhere else.
+        qunsetenv("http_proxy");
+        qunsetenv("HTTP_PROXY");
+        qunsetenv("https_proxy");
+        qunsetenv("all_proxy");
     }
-    QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
-    QVERIFY(transfer.Execute(url));
-    QVERIFY(states.isEmpty());  // reported from the event loop, never inside Execute
-    QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, kWaitMs);
-    QCOMPARE(states.front().front().toInt(), int(kTransferError));
-    QCOMPARE(transfer.ResponseCode(), code);
-    QVERIFY(!transfer.StillExecuting());
-    QCOMPARE(transfer.GetChunk(10240), QString());  // an error page is not a reply
-    // The transfer is ready for the next request.
-    server.Answer(200, "ok:");
-    transfer.SetProxy(TransferAccess::Direct, QString());
-    QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/again")));
-    QTRY_COMPARE_WITH_TIMEOUT(states.size(), 2, kWaitMs);
-    QCOMPARE(states.back().front().toInt(), int(kTransferResponseCompleted));
-    QCOMPARE(transfer.GetChunk(10240), QStringLiteral("ok:"));
-  }
 
-  void HangingRequestIsCancelled() {
-    TestServer server;
-    QVERIFY(server.Listen());
-    server.SetMode(TestServer::Mode::Hang);
-    QtHttpTransfer transfer;
-    QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
-    QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/slow")));
-    QTRY_COMPARE_WITH_TIMEOUT(server.Heads().size(), 1, kWaitMs);
-    QVERIFY(transfer.StillExecuting());
-    transfer.Cancel();
-    QVERIFY(!transfer.StillExecuting());
-    QCOMPARE(states.size(), 1);  // reported before Cancel returned
-    QCOMPARE(states.front().front().toInt(), int(kTransferError));
-    QCOMPARE(transfer.ResponseCode(), kResponseCancelled);
-    QTest::qWait(100);
-    QCOMPARE(states.size(), 1);  // and nothing more of that request
-    transfer.Cancel();           // cancelling an idle transfer does nothing
-    QCOMPARE(states.size(), 1);
-  }
-
-  void HangingRequestTimesOut() {
-    TestServer server;
-    QVERIFY(server.Listen());
-    server.SetMode(TestServer::Mode::Hang);
-    QtHttpTransfer transfer;
-    transfer.SetRequestTimeoutMs(300);
-    QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
-    QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/slow")));
-    QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, kWaitMs);
-    QCOMPARE(states.front().front().toInt(), int(kTransferError));
-    QCOMPARE(transfer.ResponseCode(), kResponseTimedOut);
-    QVERIFY(!transfer.StillExecuting());
-  }
-
-  void NamedProxyReceivesTheAbsoluteAddress() {
-    TestServer proxy;
-    QVERIFY(proxy.Listen());
-    proxy.Answer(200, "via proxy:");
-    QtHttpTransfer transfer;
-    transfer.SetProxy(TransferAccess::NamedProxy, QStringLiteral("127.0.0.1:%1").arg(proxy.Port()));
-    QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
-    // The server's name is never looked up: only the proxy is contacted.
-    const QString url = QStringLiteral("http://highscores.invalid/cgi-bin/highscor.pl/?action=getAndRank&hstype=1.5&NumScores=0");
-    QVERIFY(transfer.Execute(url));
-    QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, kWaitMs);
-    QCOMPARE(states.front().front().toInt(), int(kTransferResponseCompleted));
-    QCOMPARE(transfer.GetChunk(10240), QStringLiteral("via proxy:"));
-    QCOMPARE(proxy.RequestLine(0), "GET " + url.toLatin1() + " HTTP/1.1");
-    QVERIFY(proxy.Heads().front().contains("Host: highscores.invalid"));
-  }
-
-  void ProxyNamesAsTyped_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("usable");
-    QTest::addColumn<QString>("host");
-    QTest::addColumn<int>("port");
-    QTest::newRow("host:port") << QStringLiteral("proxy.example.net:8080") << true << QStringLiteral("proxy.example.net") << 8080;
-    QTest::newRow("host only") << QStringLiteral("proxy") << true << QStringLiteral("proxy") << 80;
-    QTest::newRow("with scheme") << QStringLiteral("http://10.0.0.1:3128/") << true << QStringLiteral("10.0.0.1") << 3128;
-    QTest::newRow("blanks around") << QStringLiteral("  proxy:81 ") << true << QStringLiteral("proxy") << 81;
-    QTest::newRow("ipv6") << QStringLiteral("[::1]:8080") << true << QStringLiteral("::1") << 8080;
-    QTest::newRow("empty") << QString() << false << QString() << 0;
-    QTest::newRow("only blanks") << QStringLiteral("   ") << false << QString() << 0;
-    QTest::newRow("port zero") << QStringLiteral("proxy:0") << false << QString() << 0;
-    QTest::newRow("port too big") << QStringLiteral("proxy:70000") << false << QString() << 0;
-    QTest::newRow("port not a number") << QStringLiteral("proxy:http") << false << QString() << 0;
-    QTest::newRow("no host") << QStringLiteral(":8080") << false << QString() << 0;
-    QTest::newRow("blank inside") << QStringLiteral("my proxy:8080") << false << QString() << 0;
-  }
-
-  void ProxyNamesAsTyped() {
-    QFETCH(QString, name);
-    QFETCH(bool, usable);
-    QFETCH(QString, host);
-    QFETCH(int, port);
-    QString parsedHost;
-    quint16 parsedPort = 0;
-    QCOMPARE(ParseProxyName(name, &parsedHost, &parsedPort), usable);
-    if (usable) {
-      QCOMPARE(parsedHost, host);
-      QCOMPARE(int(parsedPort), port);
+    void CompletedRequestGivesTheReplyText() {
+        TestServer server;
+        QVERIFY(server.Listen());
+        // Fields ended by ":", with Windows-1252 letters (0xE9 is e with an acute accent, 0x80 the euro).
+        server.Answer(200, QByteArray("June 3, 2031:2:Jos\xe9:1234.5:May 1, 2031:Ann \x80:99:May 2, 2031:"));
+        QtHttpTransfer transfer;
+        QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
+        QVERIFY(transfer.Execute(server.Base() +
+                                 QStringLiteral("/cgi-bin/highscor.pl/?action=getAndRank&hstype=1.5&NumScores=0")));
+        QVERIFY(transfer.StillExecuting());
+        QVERIFY(!transfer.Execute(server.Base() + QStringLiteral("/second")));  // one at a time
+        QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, kWaitMs);
+        QCOMPARE(states.front().front().toInt(), int(kTransferResponseCompleted));
+        QVERIFY(!transfer.StillExecuting());
+        QCOMPARE(transfer.ResponseCode(), 0);
+        QCOMPARE(transfer.GetChunk(10240),
+                 QStringLiteral("June 3, 2031:2:Jos\u00e9:1234.5:May 1, 2031:Ann \u20ac:99:May 2, 2031:"));
+        QCOMPARE(transfer.GetChunk(10240), QString());
+        QCOMPARE(server.Heads().size(), 1);
+        QCOMPARE(server.RequestLine(0),
+                 QByteArray("GET /cgi-bin/highscor.pl/?action=getAndRank&hstype=1.5&NumScores=0 HTTP/1.1"));
+        QTest::qWait(50);
+        QCOMPARE(states.size(), 1);  // reported once
     }
-  }
 
-  void FakeAnswersFromItsScript() {
-    FakeHttpTransfer transfer;
-    QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
-    transfer.ScriptReply(QStringLiteral("one:"));
-    transfer.ScriptFailure(kResponseCannotConnect, true);
-    transfer.SetProxy(TransferAccess::NamedProxy, QStringLiteral("p:1"));
-    QVERIFY(transfer.Execute(QStringLiteral("http://a/1")));
-    QVERIFY(!transfer.Execute(QStringLiteral("http://a/x")));
-    QVERIFY(transfer.StillExecuting());
-    QVERIFY(transfer.DeliverReply());
-    QCOMPARE(transfer.GetChunk(2), QStringLiteral("on"));
-    QCOMPARE(transfer.GetChunk(10), QStringLiteral("e:"));
-    QVERIFY(transfer.Execute(QStringLiteral("http://a/2")));
-    QCOMPARE(states.size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(states.size(), 2, kWaitMs);  // delivered from the event loop
-    QCOMPARE(states.back().front().toInt(), int(kTransferError));
-    QCOMPARE(transfer.ResponseCode(), kResponseCannotConnect);
-    QVERIFY(transfer.Execute(QStringLiteral("http://a/3")));  // unscripted: stays executing
-    QVERIFY(!transfer.DeliverReply());
-    transfer.Cancel();
-    QCOMPARE(states.size(), 3);
-    QCOMPARE(transfer.ResponseCode(), kResponseCancelled);
-    QCOMPARE(transfer.Urls(), (QStringList{QStringLiteral("http://a/1"), QStringLiteral("http://a/2"), QStringLiteral("http://a/3")}));
-    QCOMPARE(transfer.Access(), TransferAccess::NamedProxy);
-    QCOMPARE(transfer.ProxyName(), QStringLiteral("p:1"));
-  }
+    void ReplyIsReadAsAtMost10240Characters() {
+        TestServer server;
+        QVERIFY(server.Listen());
+        QByteArray body;
+        for (int i = 0; i < 20480; ++i) body += char('a' + i % 26);
+        server.Answer(200, body);
+        QtHttpTransfer transfer;
+        QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
+        QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/big")));
+        QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, kWaitMs);
+        QCOMPARE(states.front().front().toInt(), int(kTransferResponseCompleted));
+        const QString first = transfer.GetChunk(10240);
+        QCOMPARE(first.size(), 10240);
+        QCOMPARE(first, QString::fromLatin1(body.left(10240)));
+        // Read again, the rest follows; a reply beyond the kept size ends there.
+        QCOMPARE(transfer.GetChunk(100000), QString::fromLatin1(body.mid(10240)));
+    }
+
+    void FailuresAreReportedWithTheirCode_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("code");
+        QTest::newRow("404") << 0 << 404;
+        QTest::newRow("500") << 1 << 500;
+        QTest::newRow("refused port") << 2 << kResponseCannotConnect;
+        QTest::newRow("connection dropped") << 3 << kResponseConnectionAborted;
+        QTest::newRow("not http") << 4 << kResponseInvalidUrl;
+        QTest::newRow("malformed address") << 5 << kResponseInvalidUrl;
+        QTest::newRow("unusable proxy name") << 6 << kResponseInvalidProxy;
+    }
+
+    void FailuresAreReportedWithTheirCode() {
+        QFETCH(int, kind);
+        QFETCH(int, code);
+        TestServer server;
+        QVERIFY(server.Listen());
+        QtHttpTransfer transfer;
+        QString url = server.Base() + QStringLiteral("/cgi-bin/highscor.pl/");
+        switch (kind) {
+            case 0: server.Answer(404, "Error! no such script"); break;
+            case 1: server.Answer(500, "oops"); break;
+            case 2: url = QStringLiteral("http://127.0.0.1:%1/").arg(ClosedPort()); break;
+            case 3: server.SetMode(TestServer::Mode::Close); break;
+            case 4: url = QStringLiteral("file:///etc/passwd"); break;
+            case 5: url = QStringLiteral("http://"); break;
+            case 6: transfer.SetProxy(TransferAccess::NamedProxy, QStringLiteral("127.0.0.1:99999")); break;
+        }
+        QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
+        QVERIFY(transfer.Execute(url));
+        QVERIFY(states.isEmpty());  // reported from the event loop, never inside Execute
+        QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, kWaitMs);
+        QCOMPARE(states.front().front().toInt(), int(kTransferError));
+        QCOMPARE(transfer.ResponseCode(), code);
+        QVERIFY(!transfer.StillExecuting());
+        QCOMPARE(transfer.GetChunk(10240), QString());  // an error page is not a reply
+        // The transfer is ready for the next request.
+        server.Answer(200, "ok:");
+        transfer.SetProxy(TransferAccess::Direct, QString());
+        QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/again")));
+        QTRY_COMPARE_WITH_TIMEOUT(states.size(), 2, kWaitMs);
+        QCOMPARE(states.back().front().toInt(), int(kTransferResponseCompleted));
+        QCOMPARE(transfer.GetChunk(10240), QStringLiteral("ok:"));
+    }
+
+    void HangingRequestIsCancelled() {
+        TestServer server;
+        QVERIFY(server.Listen());
+        server.SetMode(TestServer::Mode::Hang);
+        QtHttpTransfer transfer;
+        QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
+        QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/slow")));
+        QTRY_COMPARE_WITH_TIMEOUT(server.Heads().size(), 1, kWaitMs);
+        QVERIFY(transfer.StillExecuting());
+        transfer.Cancel();
+        QVERIFY(!transfer.StillExecuting());
+        QCOMPARE(states.size(), 1);  // reported before Cancel returned
+        QCOMPARE(states.front().front().toInt(), int(kTransferError));
+        QCOMPARE(transfer.ResponseCode(), kResponseCancelled);
+        QTest::qWait(100);
+        QCOMPARE(states.size(), 1);  // and nothing more of that request
+        transfer.Cancel();           // cancelling an idle transfer does nothing
+        QCOMPARE(states.size(), 1);
+    }
+
+    void HangingRequestTimesOut() {
+        TestServer server;
+        QVERIFY(server.Listen());
+        server.SetMode(TestServer::Mode::Hang);
+        QtHttpTransfer transfer;
+        transfer.SetRequestTimeoutMs(300);
+        QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
+        QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/slow")));
+        QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, kWaitMs);
+        QCOMPARE(states.front().front().toInt(), int(kTransferError));
+        QCOMPARE(transfer.ResponseCode(), kResponseTimedOut);
+        QVERIFY(!transfer.StillExecuting());
+    }
+
+    void NamedProxyReceivesTheAbsoluteAddress() {
+        TestServer proxy;
+        QVERIFY(proxy.Listen());
+        proxy.Answer(200, "via proxy:");
+        QtHttpTransfer transfer;
+        transfer.SetProxy(TransferAccess::NamedProxy, QStringLiteral("127.0.0.1:%1").arg(proxy.Port()));
+        QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
+        // The server's name is never looked up: only the proxy is contacted.
+        const QString url =
+            QStringLiteral("http://highscores.invalid/cgi-bin/highscor.pl/?action=getAndRank&hstype=1.5&NumScores=0");
+        QVERIFY(transfer.Execute(url));
+        QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, kWaitMs);
+        QCOMPARE(states.front().front().toInt(), int(kTransferResponseCompleted));
+        QCOMPARE(transfer.GetChunk(10240), QStringLiteral("via proxy:"));
+        QCOMPARE(proxy.RequestLine(0), "GET " + url.toLatin1() + " HTTP/1.1");
+        QVERIFY(proxy.Heads().front().contains("Host: highscores.invalid"));
+    }
+
+    void ProxyNamesAsTyped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::newRow("host:port") << QStringLiteral("proxy.example.net:8080") << true
+                                   << QStringLiteral("proxy.example.net") << 8080;
+        QTest::newRow("host only") << QStringLiteral("proxy") << true << QStringLiteral("proxy") << 80;
+        QTest::newRow("with scheme") << QStringLiteral("http://10.0.0.1:3128/") << true << QStringLiteral("10.0.0.1")
+                                     << 3128;
+        QTest::newRow("blanks around") << QStringLiteral("  proxy:81 ") << true << QStringLiteral("proxy") << 81;
+        QTest::newRow("ipv6") << QStringLiteral("[::1]:8080") << true << QStringLiteral("::1") << 8080;
+        QTest::newRow("empty") << QString() << false << QString() << 0;
+        QTest::newRow("only blanks") << QStringLiteral("   ") << false << QString() << 0;
+        QTest::newRow("port zero") << QStringLiteral("proxy:0") << false << QString() << 0;
+        QTest::newRow("port too big") << QStringLiteral("proxy:70000") << false << QString() << 0;
+        QTest::newRow("port not a number") << QStringLiteral("proxy:http") << false << QString() << 0;
+        QTest::newRow("no host") << QStringLiteral(":8080") << false << QString() << 0;
+        QTest::newRow("blank inside") << QStringLiteral("my proxy:8080") << false << QString() << 0;
+    }
+
+    void ProxyNamesAsTyped() {
+        QFETCH(QString, name);
+        QFETCH(bool, usable);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QString parsedHost;
+        quint16 parsedPort = 0;
+        QCOMPARE(ParseProxyName(name, &parsedHost, &parsedPort), usable);
+        if (usable) {
+            QCOMPARE(parsedHost, host);
+            QCOMPARE(int(parsedPort), port);
+        }
+    }
+
+    void FakeAnswersFromItsScript() {
+        FakeHttpTransfer transfer;
+        QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
+        transfer.ScriptReply(QStringLiteral("one:"));
+        transfer.ScriptFailure(kResponseCannotConnect, true);
+        transfer.SetProxy(TransferAccess::NamedProxy, QStringLiteral("p:1"));
+        QVERIFY(transfer.Execute(QStringLiteral("http://a/1")));
+        QVERIFY(!transfer.Execute(QStringLiteral("http://a/x")));
+        QVERIFY(transfer.StillExecuting());
+        QVERIFY(transfer.DeliverReply());
+        QCOMPARE(transfer.GetChunk(2), QStringLiteral("on"));
+        QCOMPARE(transfer.GetChunk(10), QStringLiteral("e:"));
+        QVERIFY(transfer.Execute(QStringLiteral("http://a/2")));
+        QCOMPARE(states.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(states.size(), 2, kWaitMs);  // delivered from the event loop
+        QCOMPARE(states.back().front().toInt(), int(kTransferError));
+        QCOMPARE(transfer.ResponseCode(), kResponseCannotConnect);
+        QVERIFY(transfer.Execute(QStringLiteral("http://a/3")));  // unscripted: stays executing
+        QVERIFY(!transfer.DeliverReply());
+        transfer.Cancel();
+        QCOMPARE(states.size(), 3);
+        QCOMPARE(transfer.ResponseCode(), kResponseCancelled);
+        QCOMPARE(transfer.Urls(), (QStringList{QStringLiteral("http://a/1"), QStringLiteral("http://a/2"),
+                                               QStringLiteral("http://a/3")}));
+        QCOMPARE(transfer.Access(), TransferAccess::NamedProxy);
+        QCOMPARE(transfer.ProxyName(), QStringLiteral("p:1"));
+    }
 };
 
 QTEST_MAIN(TestHttp)

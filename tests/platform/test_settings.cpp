@@ -32,93 +32,93 @@ const QList<QPair<QString, QString>> kValues = {
 }  // namespace
 
 class TestSettings : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void RoundTripsEveryText_data() {
-    QTest::addColumn<bool>("real");
-    QTest::newRow("QtSettingsStore") << true;
-    QTest::newRow("FakeSettingsStore") << false;
-  }
-
-  void RoundTripsEveryText() {
-    QFETCH(bool, real);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    std::unique_ptr<SettingsStore> store;
-    if (real) {
-      store = std::make_unique<QtSettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
-    } else {
-      store = std::make_unique<FakeSettingsStore>();
+private slots:
+    void RoundTripsEveryText_data() {
+        QTest::addColumn<bool>("real");
+        QTest::newRow("QtSettingsStore") << true;
+        QTest::newRow("FakeSettingsStore") << false;
     }
-    for (const auto& [key, value] : kValues) QVERIFY(store->SaveSetting(key, value));
-    for (const auto& [key, value] : kValues) QCOMPARE(store->GetSetting(key, QStringLiteral("absent")), value);
-    QCOMPARE(store->GetSetting(QStringLiteral("Voices"), QStringLiteral("0")), QStringLiteral("0"));
-    // An empty stored text is a value, not an absent key.
-    QCOMPARE(store->GetSetting(QStringLiteral("data6"), QStringLiteral("x")), QString());
-    // A new value replaces the old.
-    QVERIFY(store->SaveSetting(QStringLiteral("Sound"), QStringLiteral("0")));
-    QCOMPARE(store->GetSetting(QStringLiteral("Sound"), QStringLiteral("-1")), QStringLiteral("0"));
-  }
 
-  void KeepsValuesInSectionMainAcrossInstances() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("settings.ini"));
-    {
-      QtSettingsStore store(path);
-      for (const auto& [key, value] : kValues) QVERIFY(store.SaveSetting(key, value));
+    void RoundTripsEveryText() {
+        QFETCH(bool, real);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        std::unique_ptr<SettingsStore> store;
+        if (real) {
+            store = std::make_unique<QtSettingsStore>(dir.filePath(QStringLiteral("settings.ini")));
+        } else {
+            store = std::make_unique<FakeSettingsStore>();
+        }
+        for (const auto& [key, value] : kValues) QVERIFY(store->SaveSetting(key, value));
+        for (const auto& [key, value] : kValues) QCOMPARE(store->GetSetting(key, QStringLiteral("absent")), value);
+        QCOMPARE(store->GetSetting(QStringLiteral("Voices"), QStringLiteral("0")), QStringLiteral("0"));
+        // An empty stored text is a value, not an absent key.
+        QCOMPARE(store->GetSetting(QStringLiteral("data6"), QStringLiteral("x")), QString());
+        // A new value replaces the old.
+        QVERIFY(store->SaveSetting(QStringLiteral("Sound"), QStringLiteral("0")));
+        QCOMPARE(store->GetSetting(QStringLiteral("Sound"), QStringLiteral("-1")), QStringLiteral("0"));
     }
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
-    QVERIFY2(text.startsWith("[Main]"), text.constData());
-    QVERIFY(!text.contains("[General]"));
 
-    QtSettingsStore again(path);
-    for (const auto& [key, value] : kValues) QCOMPARE(again.GetSetting(key, QStringLiteral("absent")), value);
-  }
+    void KeepsValuesInSectionMainAcrossInstances() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("settings.ini"));
+        {
+            QtSettingsStore store(path);
+            for (const auto& [key, value] : kValues) QVERIFY(store.SaveSetting(key, value));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.startsWith("[Main]"), text.constData());
+        QVERIFY(!text.contains("[General]"));
 
-  void ReadsTextsAnotherProgramWroteUnquoted() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("settings.ini"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Main]\nInetNames1=Smith,John\nProxy=-1\n");
-    file.close();
-    QtSettingsStore store(path);
-    QCOMPARE(store.GetSetting(QStringLiteral("InetNames1"), QString()), QStringLiteral("Smith,John"));
-    QCOMPARE(store.GetSetting(QStringLiteral("Proxy"), QStringLiteral("0")), QStringLiteral("-1"));
-  }
+        QtSettingsStore again(path);
+        for (const auto& [key, value] : kValues) QCOMPARE(again.GetSetting(key, QStringLiteral("absent")), value);
+    }
 
-  void RefusesKeysThatWouldLeaveTheSection() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QtSettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
-    QVERIFY(!store.SaveSetting(QStringLiteral("../General/x"), QStringLiteral("1")));
-    QVERIFY(!store.SaveSetting(QString(), QStringLiteral("1")));
-    QCOMPARE(store.GetSetting(QStringLiteral("../General/x"), QStringLiteral("d")), QStringLiteral("d"));
-  }
+    void ReadsTextsAnotherProgramWroteUnquoted() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("settings.ini"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Main]\nInetNames1=Smith,John\nProxy=-1\n");
+        file.close();
+        QtSettingsStore store(path);
+        QCOMPARE(store.GetSetting(QStringLiteral("InetNames1"), QString()), QStringLiteral("Smith,John"));
+        QCOMPARE(store.GetSetting(QStringLiteral("Proxy"), QStringLiteral("0")), QStringLiteral("-1"));
+    }
 
-  void UserStoreLivesInTheConfigurationFolder() {
-    QtSettingsStore store;
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QCOMPARE(store.FileName(), config + QStringLiteral("/Gusherton/Gusherton.ini"));
-  }
+    void RefusesKeysThatWouldLeaveTheSection() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QtSettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
+        QVERIFY(!store.SaveSetting(QStringLiteral("../General/x"), QStringLiteral("1")));
+        QVERIFY(!store.SaveSetting(QString(), QStringLiteral("1")));
+        QCOMPARE(store.GetSetting(QStringLiteral("../General/x"), QStringLiteral("d")), QStringLiteral("d"));
+    }
 
-  void FakeRecordsWritesAndCanFail() {
-    FakeSettingsStore store;
-    store.Preset(QStringLiteral("Voices"), QStringLiteral("1"));
-    QVERIFY(store.Writes().isEmpty());
-    QVERIFY(store.SaveSetting(QStringLiteral("Sound"), QStringLiteral("0")));
-    QCOMPARE(store.Writes().size(), 1);
-    QCOMPARE(store.Writes().front().Key, QStringLiteral("Sound"));
-    store.SetFailWrites(true);
-    QVERIFY(!store.SaveSetting(QStringLiteral("Sound"), QStringLiteral("-1")));
-    QCOMPARE(store.GetSetting(QStringLiteral("Sound"), QString()), QStringLiteral("0"));
-    QCOMPARE(store.GetSetting(QStringLiteral("Voices"), QStringLiteral("0")), QStringLiteral("1"));
-  }
+    void UserStoreLivesInTheConfigurationFolder() {
+        QtSettingsStore store;
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QCOMPARE(store.FileName(), config + QStringLiteral("/Gusherton/Gusherton.ini"));
+    }
+
+    void FakeRecordsWritesAndCanFail() {
+        FakeSettingsStore store;
+        store.Preset(QStringLiteral("Voices"), QStringLiteral("1"));
+        QVERIFY(store.Writes().isEmpty());
+        QVERIFY(store.SaveSetting(QStringLiteral("Sound"), QStringLiteral("0")));
+        QCOMPARE(store.Writes().size(), 1);
+        QCOMPARE(store.Writes().front().Key, QStringLiteral("Sound"));
+        store.SetFailWrites(true);
+        QVERIFY(!store.SaveSetting(QStringLiteral("Sound"), QStringLiteral("-1")));
+        QCOMPARE(store.GetSetting(QStringLiteral("Sound"), QString()), QStringLiteral("0"));
+        QCOMPARE(store.GetSetting(QStringLiteral("Voices"), QStringLiteral("0")), QStringLiteral("1"));
+    }
 };
 
 QTEST_MAIN(TestSettings)

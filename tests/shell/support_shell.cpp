@@ -10,74 +10,74 @@
 namespace gusherton {
 
 bool LoggingSoundPlayer::Play(const QString& fileName, SoundMode mode) {
-  const char* how = mode == SoundMode::Async ? "Async" : mode == SoundMode::Loop ? "Loop" : "Sync";
-  log_.append(QStringLiteral("sound %1 %2").arg(fileName, QLatin1String(how)));
-  return true;
+    const char* how = mode == SoundMode::Async ? "Async" : mode == SoundMode::Loop ? "Loop" : "Sync";
+    log_.append(QStringLiteral("sound %1 %2").arg(fileName, QLatin1String(how)));
+    return true;
 }
 
 ShellRig::ShellRig() : game_(GameState::Create()) {
-  SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
-  QApplication::setApplicationName(QStringLiteral("Gusherton"));
-  ShellServices services;
-  services.Settings = &Settings;
-  services.Sound = &Sound;
-  services.Speech = &Speech;
-  services.Dialog = &Dialogs;
-  services.Instance = &Instance;
-  services.Screen = &Screen;
-  services.Random = &Random;
-  services.Plots = &Plots;
-  services.Quit = [this] { ++QuitCount; };
-  services.TickCount = [] { return 123456; };
-  services.Now = [] { return OleDateFromCivil(2001, 1, 15) + 0.5; };
-  window_ = std::make_unique<MainWindow>(*game_, services);
+    SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+    QApplication::setApplicationName(QStringLiteral("Gusherton"));
+    ShellServices services;
+    services.Settings = &Settings;
+    services.Sound = &Sound;
+    services.Speech = &Speech;
+    services.Dialog = &Dialogs;
+    services.Instance = &Instance;
+    services.Screen = &Screen;
+    services.Random = &Random;
+    services.Plots = &Plots;
+    services.Quit = [this] { ++QuitCount; };
+    services.TickCount = [] { return 123456; };
+    services.Now = [] { return OleDateFromCivil(2001, 1, 15) + 0.5; };
+    window_ = std::make_unique<MainWindow>(*game_, services);
 }
 
 ShellRig::~ShellRig() {
-  window_.reset();
-  SetDataFolder(QString());
+    window_.reset();
+    SetDataFolder(QString());
 }
 
 bool ShellRig::Start(bool closeSplash) {
-  if (NoSpeechEngine) {
-    // Rebuild the window without an engine.
-    ShellServices services = window_->Services();
-    services.Speech = nullptr;
-    window_ = std::make_unique<MainWindow>(*game_, services);
-  }
-  const bool started = window_->Form_Load();
-  if (started) {
-    window_->ShowAfterStartUp();
-    if (closeSplash && window_->Splash() != nullptr) window_->Splash()->close();
-  }
-  return started;
+    if (NoSpeechEngine) {
+        // Rebuild the window without an engine.
+        ShellServices services = window_->Services();
+        services.Speech = nullptr;
+        window_ = std::make_unique<MainWindow>(*game_, services);
+    }
+    const bool started = window_->Form_Load();
+    if (started) {
+        window_->ShowAfterStartUp();
+        if (closeSplash && window_->Splash() != nullptr) window_->Splash()->close();
+    }
+    return started;
 }
 
 void ShellRig::InstallLoggingScreens() {
-  for (int16_t place = 1; place < kPlaceCount; ++place) {
-    auto* screen = new QWidget;
-    ScreenProcedures procedures;
-    procedures.Cancel = [this, place] { Log.append(QStringLiteral("cancel %1").arg(place)); };
-    procedures.Refresh = [this, place] { Log.append(QStringLiteral("refresh %1").arg(place)); };
-    window_->InstallScreen(place, screen, procedures);
-  }
+    for (int16_t place = 1; place < kPlaceCount; ++place) {
+        auto* screen = new QWidget;
+        ScreenProcedures procedures;
+        procedures.Cancel = [this, place] { Log.append(QStringLiteral("cancel %1").arg(place)); };
+        procedures.Refresh = [this, place] { Log.append(QStringLiteral("refresh %1").arg(place)); };
+        window_->InstallScreen(place, screen, procedures);
+    }
 }
 
 void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
-  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 void MoveMouse(QWidget* widget, QPoint at, Qt::MouseButtons held) {
-  SendMouse(widget, QEvent::MouseMove, Qt::NoButton, held, at);
+    SendMouse(widget, QEvent::MouseMove, Qt::NoButton, held, at);
 }
 
 void PressMouse(QWidget* widget, QPoint at, Qt::MouseButton button) {
-  SendMouse(widget, QEvent::MouseButtonPress, button, button, at);
+    SendMouse(widget, QEvent::MouseButtonPress, button, button, at);
 }
 
 void ReleaseMouse(QWidget* widget, QPoint at, Qt::MouseButton button) {
-  SendMouse(widget, QEvent::MouseButtonRelease, button, Qt::NoButton, at);
+    SendMouse(widget, QEvent::MouseButtonRelease, button, Qt::NoButton, at);
 }
 
 }  // namespace gusherton

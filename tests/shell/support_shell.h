@@ -19,44 +19,44 @@ namespace gusherton {
 
 // A sound player that writes "sound <file> <Async|Loop|Sync>" to the log.
 class LoggingSoundPlayer final : public SoundPlayer {
- public:
-  explicit LoggingSoundPlayer(QStringList& log) : log_(log) {}
-  bool Play(const QString& fileName, SoundMode mode) override;
+public:
+    explicit LoggingSoundPlayer(QStringList& log) : log_(log) {}
+    bool Play(const QString& fileName, SoundMode mode) override;
 
- private:
-  QStringList& log_;
+private:
+    QStringList& log_;
 };
 
 class ShellRig {
- public:
-  // The window on fake services: a 1024 x 768 screen, normal fonts, no other copy, a seeded game
-  // dated 15 January 2001, the bundled data of the source tree.
-  ShellRig();
-  ~ShellRig();
+public:
+    // The window on fake services: a 1024 x 768 screen, normal fonts, no other copy, a seeded game
+    // dated 15 January 2001, the bundled data of the source tree.
+    ShellRig();
+    ~ShellRig();
 
-  // Runs Form_Load; with closeSplash, closes the splash window afterwards (as the player does).
-  bool Start(bool closeSplash = true);
-  // Puts a logging test screen in places 1..9 ("cancel <p>", "refresh <p>").
-  void InstallLoggingScreens();
+    // Runs Form_Load; with closeSplash, closes the splash window afterwards (as the player does).
+    bool Start(bool closeSplash = true);
+    // Puts a logging test screen in places 1..9 ("cancel <p>", "refresh <p>").
+    void InstallLoggingScreens();
 
-  MainWindow& Window() { return *window_; }
-  GameState& Game() { return *game_; }
+    MainWindow& Window() { return *window_; }
+    GameState& Game() { return *game_; }
 
-  std::unique_ptr<GameState> game_;
-  QStringList Log;
-  FakeSettingsStore Settings;
-  LoggingSoundPlayer Sound{Log};
-  FakeSpeechEngine Speech;
-  FakeDialogs Dialogs;
-  FakeInstanceGuard Instance;
-  FakeScreenProbe Screen;
-  SeededRandomSource Random{20010115};
-  LandplotLibrary Plots{7};
-  int QuitCount = 0;
-  bool NoSpeechEngine = false;
+    std::unique_ptr<GameState> game_;
+    QStringList Log;
+    FakeSettingsStore Settings;
+    LoggingSoundPlayer Sound{Log};
+    FakeSpeechEngine Speech;
+    FakeDialogs Dialogs;
+    FakeInstanceGuard Instance;
+    FakeScreenProbe Screen;
+    SeededRandomSource Random{20010115};
+    LandplotLibrary Plots{7};
+    int QuitCount = 0;
+    bool NoSpeechEngine = false;
 
- private:
-  std::unique_ptr<MainWindow> window_;
+private:
+    std::unique_ptr<MainWindow> window_;
 };
 
 // Mouse events sent straight to a widget, as the window system delivers them; positions in the
@@ -69,7 +69,7 @@ void ReleaseMouse(QWidget* widget, QPoint at, Qt::MouseButton button);
 // The widget named `name` among the window's children (nullptr when there is none).
 template <typename T = QWidget>
 T* Find(QObject* root, const QString& name) {
-  return root->findChild<T*>(name);
+    return root->findChild<T*>(name);
 }
 
 }  // namespace gusherton

@@ -19,274 +19,274 @@ namespace {
 const QString kFilter = QStringLiteral("Gusherton! Save Files (*.sav)|*.sav|All Files (*.*)|*.*");
 
 bool CountyPicturesExist(const QString& folder) {
-  for (int n = 1; n <= 6; ++n) {
-    if (!QFileInfo::exists(folder + QStringLiteral("/Countytemp%1.bmp").arg(n))) return false;
-  }
-  return true;
+    for (int n = 1; n <= 6; ++n) {
+        if (!QFileInfo::exists(folder + QStringLiteral("/Countytemp%1.bmp").arg(n))) return false;
+    }
+    return true;
 }
 
 QList<FakeDialogs::Request> OfKind(const FakeDialogs& dialogs, FakeDialogs::Kind kind) {
-  QList<FakeDialogs::Request> found;
-  for (const FakeDialogs::Request& request : dialogs.Requests())
-    if (request.What == kind) found.append(request);
-  return found;
+    QList<FakeDialogs::Request> found;
+    for (const FakeDialogs::Request& request : dialogs.Requests())
+        if (request.What == kind) found.append(request);
+    return found;
 }
 
 }  // namespace
 
 class TestExitAndFiles : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
+private slots:
+    void init();
+    void cleanup();
 
-  void exitQuestion_data();
-  void exitQuestion();
-  void endingAtOnceAsksNothing();
-  void theGameEndsWithoutAnEndOfGameWindow();
-  void saveAsksForANameOnce();
-  void saveCancelledOrFailedKeepsNoName();
-  void loadReplacesTheGameAndReturnsHome();
-  void loadCancelledChangesNothing();
-  void damagedFileIsRefused();
+    void exitQuestion_data();
+    void exitQuestion();
+    void endingAtOnceAsksNothing();
+    void theGameEndsWithoutAnEndOfGameWindow();
+    void saveAsksForANameOnce();
+    void saveCancelledOrFailedKeepsNoName();
+    void loadReplacesTheGameAndReturnsHome();
+    void loadCancelledChangesNothing();
+    void damagedFileIsRefused();
 
- private:
-  std::unique_ptr<ShellRig> rig_;
-  QTemporaryDir files_;
+private:
+    std::unique_ptr<ShellRig> rig_;
+    QTemporaryDir files_;
 };
 
 void TestExitAndFiles::init() {
-  QVERIFY(files_.isValid());
-  rig_ = std::make_unique<ShellRig>();
-  QVERIFY(rig_->Start());
-  rig_->InstallLoggingScreens();
-  rig_->Log.clear();
+    QVERIFY(files_.isValid());
+    rig_ = std::make_unique<ShellRig>();
+    QVERIFY(rig_->Start());
+    rig_->InstallLoggingScreens();
+    rig_->Log.clear();
 }
 
 void TestExitAndFiles::cleanup() { rig_.reset(); }
 
 void TestExitAndFiles::exitQuestion_data() {
-  QTest::addColumn<int>("answer");  // MsgBoxResult
-  QTest::addColumn<QString>("savePath");  // "-" no dialog, "" cancelled, else a file name or a bad path
-  QTest::addColumn<bool>("ends");
-  QTest::addColumn<bool>("saved");
-  QTest::newRow("No") << int(MsgBoxResult::No) << "-" << true << false;
-  QTest::newRow("Cancel") << int(MsgBoxResult::Cancel) << "-" << false << false;
-  QTest::newRow("Yes, saved") << int(MsgBoxResult::Yes) << "game.sav" << true << true;
-  QTest::newRow("Yes, save cancelled") << int(MsgBoxResult::Yes) << "" << false << false;
-  QTest::newRow("Yes, save failed") << int(MsgBoxResult::Yes) << "missing/folder/game.sav" << false << false;
+    QTest::addColumn<int>("answer");        // MsgBoxResult
+    QTest::addColumn<QString>("savePath");  // "-" no dialog, "" cancelled, else a file name or a bad path
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("No") << int(MsgBoxResult::No) << "-" << true << false;
+    QTest::newRow("Cancel") << int(MsgBoxResult::Cancel) << "-" << false << false;
+    QTest::newRow("Yes, saved") << int(MsgBoxResult::Yes) << "game.sav" << true << true;
+    QTest::newRow("Yes, save cancelled") << int(MsgBoxResult::Yes) << "" << false << false;
+    QTest::newRow("Yes, save failed") << int(MsgBoxResult::Yes) << "missing/folder/game.sav" << false << false;
 }
 
 void TestExitAndFiles::exitQuestion() {
-  QFETCH(int, answer);
-  QFETCH(QString, savePath);
-  QFETCH(bool, ends);
-  QFETCH(bool, saved);
-  MainWindow& window = rig_->Window();
-  const QString folder = window.PrivateFolderPath();
-  QVERIFY(CountyPicturesExist(folder));
-  const std::vector<uint8_t> before = EncodeSaveFile(rig_->Game());
-  rig_->Dialogs.AnswerMsgBox(static_cast<MsgBoxResult>(answer));
-  const QString file = files_.filePath(savePath);
-  if (savePath == QLatin1String("")) rig_->Dialogs.AnswerFileDialog(std::nullopt);
-  else if (savePath != QLatin1String("-")) rig_->Dialogs.AnswerFileDialog(file);
+    QFETCH(int, answer);
+    QFETCH(QString, savePath);
+    QFETCH(bool, ends);
+    QFETCH(bool, saved);
+    MainWindow& window = rig_->Window();
+    const QString folder = window.PrivateFolderPath();
+    QVERIFY(CountyPicturesExist(folder));
+    const std::vector<uint8_t> before = EncodeSaveFile(rig_->Game());
+    rig_->Dialogs.AnswerMsgBox(static_cast<MsgBoxResult>(answer));
+    const QString file = files_.filePath(savePath);
+    if (savePath == QLatin1String("")) rig_->Dialogs.AnswerFileDialog(std::nullopt);
+    else if (savePath != QLatin1String("-")) rig_->Dialogs.AnswerFileDialog(file);
 
-  window.mnuExit->trigger();
+    window.mnuExit->trigger();
 
-  const FakeDialogs::Request& question = rig_->Dialogs.Requests().front();
-  QCOMPARE(question.Text, QStringLiteral("Would you like to save your game before you exit?"));
-  QCOMPARE(question.Title, QStringLiteral("Save Game"));
-  QCOMPARE(question.Buttons, MsgBoxButtons::YesNoCancel);
-  QCOMPARE(question.Icon, MsgBoxIcon::Question);
-  QCOMPARE(rig_->QuitCount, ends ? 1 : 0);
-  QCOMPARE(window.isVisible(), !ends);
-  QCOMPARE(window.Unloaded(), ends);
-  // Every way out removes the county pictures and the private folder; staying keeps them.
-  QCOMPARE(QDir(folder).exists(), !ends);
-  QCOMPARE(CountyPicturesExist(folder), !ends);
-  QCOMPARE(rig_->Log.contains(QStringLiteral("sound silence.wav Async")), ends);
-  if (saved) {
-    QVERIFY(QFileInfo::exists(file));
-    QFile written(file);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    const QByteArray bytes = written.readAll();
-    QCOMPARE(std::vector<uint8_t>(bytes.begin(), bytes.end()), before);
-  }
-  if (savePath.startsWith(QLatin1String("missing"))) {
-    // The failed write is reported, and the game goes on with nothing lost.
-    const FakeDialogs::Request& report = rig_->Dialogs.Requests().last();
-    QCOMPARE(report.What, FakeDialogs::Kind::MsgBox);
-    QCOMPARE(report.Title, QStringLiteral("Save Game"));
-    QVERIFY(!report.Text.isEmpty());
-    QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), QString());
-  }
-  QCOMPARE(EncodeSaveFile(rig_->Game()), before);
+    const FakeDialogs::Request& question = rig_->Dialogs.Requests().front();
+    QCOMPARE(question.Text, QStringLiteral("Would you like to save your game before you exit?"));
+    QCOMPARE(question.Title, QStringLiteral("Save Game"));
+    QCOMPARE(question.Buttons, MsgBoxButtons::YesNoCancel);
+    QCOMPARE(question.Icon, MsgBoxIcon::Question);
+    QCOMPARE(rig_->QuitCount, ends ? 1 : 0);
+    QCOMPARE(window.isVisible(), !ends);
+    QCOMPARE(window.Unloaded(), ends);
+    // Every way out removes the county pictures and the private folder; staying keeps them.
+    QCOMPARE(QDir(folder).exists(), !ends);
+    QCOMPARE(CountyPicturesExist(folder), !ends);
+    QCOMPARE(rig_->Log.contains(QStringLiteral("sound silence.wav Async")), ends);
+    if (saved) {
+        QVERIFY(QFileInfo::exists(file));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QCOMPARE(std::vector<uint8_t>(bytes.begin(), bytes.end()), before);
+    }
+    if (savePath.startsWith(QLatin1String("missing"))) {
+        // The failed write is reported, and the game goes on with nothing lost.
+        const FakeDialogs::Request& report = rig_->Dialogs.Requests().last();
+        QCOMPARE(report.What, FakeDialogs::Kind::MsgBox);
+        QCOMPARE(report.Title, QStringLiteral("Save Game"));
+        QVERIFY(!report.Text.isEmpty());
+        QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), QString());
+    }
+    QCOMPARE(EncodeSaveFile(rig_->Game()), before);
 }
 
 void TestExitAndFiles::endingAtOnceAsksNothing() {
-  MainWindow& window = rig_->Window();
-  const QString folder = window.PrivateFolderPath();
-  window.EndProgramAtOnce();
-  QVERIFY(rig_->Dialogs.Requests().isEmpty());
-  QCOMPARE(rig_->QuitCount, 1);
-  QVERIFY(!QDir(folder).exists());
-  QVERIFY(!rig_->Instance.Held());
-  // Once is enough.
-  window.EndProgramAtOnce();
-  window.close();
-  QCOMPARE(rig_->QuitCount, 1);
+    MainWindow& window = rig_->Window();
+    const QString folder = window.PrivateFolderPath();
+    window.EndProgramAtOnce();
+    QVERIFY(rig_->Dialogs.Requests().isEmpty());
+    QCOMPARE(rig_->QuitCount, 1);
+    QVERIFY(!QDir(folder).exists());
+    QVERIFY(!rig_->Instance.Held());
+    // Once is enough.
+    window.EndProgramAtOnce();
+    window.close();
+    QCOMPARE(rig_->QuitCount, 1);
 }
 
 void TestExitAndFiles::theGameEndsWithoutAnEndOfGameWindow() {
-  MainWindow& window = rig_->Window();
-  const QString folder = window.PrivateFolderPath();
-  rig_->Game().CurrentMonth = 120;
-  window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
-  QVERIFY(window.isHidden());
-  QCOMPARE(rig_->QuitCount, 1);
-  QVERIFY(!QDir(folder).exists());
+    MainWindow& window = rig_->Window();
+    const QString folder = window.PrivateFolderPath();
+    rig_->Game().CurrentMonth = 120;
+    window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
+    QVERIFY(window.isHidden());
+    QCOMPARE(rig_->QuitCount, 1);
+    QVERIFY(!QDir(folder).exists());
 }
 
 void TestExitAndFiles::saveAsksForANameOnce() {
-  MainWindow& window = rig_->Window();
-  const QString file = files_.filePath(QStringLiteral("first.sav"));
-  rig_->Dialogs.AnswerFileDialog(file);
-  QVERIFY(window.mnuSave_Click());
-  QList<FakeDialogs::Request> dialogs = OfKind(rig_->Dialogs, FakeDialogs::Kind::Save);
-  QCOMPARE(dialogs.size(), 1);
-  QCOMPARE(dialogs.front().Title, QStringLiteral("Save Game"));
-  QCOMPARE(dialogs.front().File.Filter, kFilter);
-  QVERIFY(dialogs.front().File.Flags & kFileDialogHideReadOnly);
-  QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), file);
-  const qint64 monthOne = QFileInfo(file).size();
+    MainWindow& window = rig_->Window();
+    const QString file = files_.filePath(QStringLiteral("first.sav"));
+    rig_->Dialogs.AnswerFileDialog(file);
+    QVERIFY(window.mnuSave_Click());
+    QList<FakeDialogs::Request> dialogs = OfKind(rig_->Dialogs, FakeDialogs::Kind::Save);
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs.front().Title, QStringLiteral("Save Game"));
+    QCOMPARE(dialogs.front().File.Filter, kFilter);
+    QVERIFY(dialogs.front().File.Flags & kFileDialogHideReadOnly);
+    QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), file);
+    const qint64 monthOne = QFileInfo(file).size();
 
-  // A second save writes to the same file without asking.
-  window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
-  QCOMPARE(rig_->Game().CurrentMonth, int16_t(2));
-  window.mnuSave->trigger();
-  QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 1);
-  QVERIFY(QFileInfo(file).size() > monthOne);
-  QFile written(file);
-  QVERIFY(written.open(QIODevice::ReadOnly));
-  const QByteArray bytes = written.readAll();
-  QCOMPARE(std::vector<uint8_t>(bytes.begin(), bytes.end()), EncodeSaveFile(rig_->Game()));
+    // A second save writes to the same file without asking.
+    window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
+    QCOMPARE(rig_->Game().CurrentMonth, int16_t(2));
+    window.mnuSave->trigger();
+    QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 1);
+    QVERIFY(QFileInfo(file).size() > monthOne);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(std::vector<uint8_t>(bytes.begin(), bytes.end()), EncodeSaveFile(rig_->Game()));
 }
 
 void TestExitAndFiles::saveCancelledOrFailedKeepsNoName() {
-  MainWindow& window = rig_->Window();
-  rig_->Dialogs.AnswerFileDialog(std::nullopt);
-  QVERIFY(!window.mnuSave_Click());
-  QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), QString());
-  QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox).size(), 0);  // a cancel is no failure
+    MainWindow& window = rig_->Window();
+    rig_->Dialogs.AnswerFileDialog(std::nullopt);
+    QVERIFY(!window.mnuSave_Click());
+    QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), QString());
+    QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox).size(), 0);  // a cancel is no failure
 
-  rig_->Dialogs.AnswerFileDialog(files_.filePath(QStringLiteral("no/such/folder/game.sav")));
-  QVERIFY(!window.mnuSave_Click());
-  QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), QString());
-  QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox).size(), 1);
-  // So the next save asks again.
-  rig_->Dialogs.AnswerFileDialog(std::nullopt);
-  window.mnuSave_Click();
-  QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 3);
+    rig_->Dialogs.AnswerFileDialog(files_.filePath(QStringLiteral("no/such/folder/game.sav")));
+    QVERIFY(!window.mnuSave_Click());
+    QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), QString());
+    QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox).size(), 1);
+    // So the next save asks again.
+    rig_->Dialogs.AnswerFileDialog(std::nullopt);
+    window.mnuSave_Click();
+    QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 3);
 }
 
 void TestExitAndFiles::loadReplacesTheGameAndReturnsHome() {
-  MainWindow& window = rig_->Window();
-  GameState& game = rig_->Game();
-  const QString file = files_.filePath(QStringLiteral("month1.sav"));
-  QVERIFY(SaveGame(game, QFile::encodeName(file).toStdString()));
-  const std::vector<uint8_t> saved = EncodeSaveFile(game);
-  // Play on, and stand on the refineries screen with an operation open.
-  window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
-  window.imgButtonUp_MouseUp(4, 1, 0, 10, 10);
-  QCOMPARE(game.CurrentMonth, int16_t(2));
-  QCOMPARE(window.CurrentPlace, PlaceCode::Refineries);
-  const QString folder = window.PrivateFolderPath();
-  QFile::remove(folder + QStringLiteral("/Countytemp3.bmp"));
-  rig_->Log.clear();
+    MainWindow& window = rig_->Window();
+    GameState& game = rig_->Game();
+    const QString file = files_.filePath(QStringLiteral("month1.sav"));
+    QVERIFY(SaveGame(game, QFile::encodeName(file).toStdString()));
+    const std::vector<uint8_t> saved = EncodeSaveFile(game);
+    // Play on, and stand on the refineries screen with an operation open.
+    window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
+    window.imgButtonUp_MouseUp(4, 1, 0, 10, 10);
+    QCOMPARE(game.CurrentMonth, int16_t(2));
+    QCOMPARE(window.CurrentPlace, PlaceCode::Refineries);
+    const QString folder = window.PrivateFolderPath();
+    QFile::remove(folder + QStringLiteral("/Countytemp3.bmp"));
+    rig_->Log.clear();
 
-  rig_->Dialogs.AnswerFileDialog(file);
-  window.mnuLoad->trigger();
-  const QList<FakeDialogs::Request> dialogs = OfKind(rig_->Dialogs, FakeDialogs::Kind::Open);
-  QCOMPARE(dialogs.size(), 1);
-  QCOMPARE(dialogs.front().Title, QStringLiteral("Load Game"));
-  QCOMPARE(dialogs.front().File.Filter, kFilter);
-  QCOMPARE(dialogs.front().File.Flags, kFileDialogHideReadOnly | kFileDialogFileMustExist);
-  QCOMPARE(game.CurrentMonth, int16_t(1));
-  QCOMPARE(EncodeSaveFile(game), saved);
-  QCOMPARE(QString::fromStdString(game.SaveFileName), file);
-  // The screen left is cancelled, the home screen shows the loaded month.
-  QCOMPARE(rig_->Log, (QStringList{"cancel 4", "sound silence.wav Async"}));
-  QCOMPARE(window.CurrentPlace, PlaceCode::Home);
-  QVERIFY(!window.Home()->isHidden());
-  QVERIFY(window.Place(PlaceCode::Refineries)->isHidden());
-  QCOMPARE(window.Home()->Value(22)->text(), QStringLiteral("January 2001 (1)"));
-  // The county pictures are drawn again from the loaded maps.
-  QVERIFY(CountyPicturesExist(folder));
-  for (int n = 1; n <= 6; ++n) {
-    QCOMPARE(window.CountyPicture(n - 1).convertToFormat(QImage::Format_RGB32),
-             QImage(folder + QStringLiteral("/Countytemp%1.bmp").arg(n)).convertToFormat(QImage::Format_RGB32));
-  }
-  // Save after a load writes to the loaded file without asking.
-  QVERIFY(window.mnuSave_Click());
-  QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 0);
+    rig_->Dialogs.AnswerFileDialog(file);
+    window.mnuLoad->trigger();
+    const QList<FakeDialogs::Request> dialogs = OfKind(rig_->Dialogs, FakeDialogs::Kind::Open);
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs.front().Title, QStringLiteral("Load Game"));
+    QCOMPARE(dialogs.front().File.Filter, kFilter);
+    QCOMPARE(dialogs.front().File.Flags, kFileDialogHideReadOnly | kFileDialogFileMustExist);
+    QCOMPARE(game.CurrentMonth, int16_t(1));
+    QCOMPARE(EncodeSaveFile(game), saved);
+    QCOMPARE(QString::fromStdString(game.SaveFileName), file);
+    // The screen left is cancelled, the home screen shows the loaded month.
+    QCOMPARE(rig_->Log, (QStringList{"cancel 4", "sound silence.wav Async"}));
+    QCOMPARE(window.CurrentPlace, PlaceCode::Home);
+    QVERIFY(!window.Home()->isHidden());
+    QVERIFY(window.Place(PlaceCode::Refineries)->isHidden());
+    QCOMPARE(window.Home()->Value(22)->text(), QStringLiteral("January 2001 (1)"));
+    // The county pictures are drawn again from the loaded maps.
+    QVERIFY(CountyPicturesExist(folder));
+    for (int n = 1; n <= 6; ++n) {
+        QCOMPARE(window.CountyPicture(n - 1).convertToFormat(QImage::Format_RGB32),
+                 QImage(folder + QStringLiteral("/Countytemp%1.bmp").arg(n)).convertToFormat(QImage::Format_RGB32));
+    }
+    // Save after a load writes to the loaded file without asking.
+    QVERIFY(window.mnuSave_Click());
+    QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 0);
 }
 
 void TestExitAndFiles::loadCancelledChangesNothing() {
-  MainWindow& window = rig_->Window();
-  window.imgButtonUp_MouseUp(6, 1, 0, 10, 10);
-  rig_->Log.clear();
-  const std::vector<uint8_t> before = EncodeSaveFile(rig_->Game());
-  rig_->Dialogs.AnswerFileDialog(std::nullopt);
-  window.mnuLoad_Click();
-  QCOMPARE(window.CurrentPlace, PlaceCode::Bank);
-  QVERIFY(!window.Place(PlaceCode::Bank)->isHidden());
-  QVERIFY(rig_->Log.isEmpty());
-  QCOMPARE(EncodeSaveFile(rig_->Game()), before);
-  QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox).size(), 0);
+    MainWindow& window = rig_->Window();
+    window.imgButtonUp_MouseUp(6, 1, 0, 10, 10);
+    rig_->Log.clear();
+    const std::vector<uint8_t> before = EncodeSaveFile(rig_->Game());
+    rig_->Dialogs.AnswerFileDialog(std::nullopt);
+    window.mnuLoad_Click();
+    QCOMPARE(window.CurrentPlace, PlaceCode::Bank);
+    QVERIFY(!window.Place(PlaceCode::Bank)->isHidden());
+    QVERIFY(rig_->Log.isEmpty());
+    QCOMPARE(EncodeSaveFile(rig_->Game()), before);
+    QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox).size(), 0);
 }
 
 void TestExitAndFiles::damagedFileIsRefused() {
-  MainWindow& window = rig_->Window();
-  GameState& game = rig_->Game();
-  const QString good = files_.filePath(QStringLiteral("good.sav"));
-  rig_->Dialogs.AnswerFileDialog(good);
-  QVERIFY(window.mnuSave_Click());
-  window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
-  window.imgButtonUp_MouseUp(2, 1, 0, 10, 10);
-  rig_->Log.clear();
-  const std::vector<uint8_t> before = EncodeSaveFile(game);
-  const QImage picture = window.CountyPicture(0);
+    MainWindow& window = rig_->Window();
+    GameState& game = rig_->Game();
+    const QString good = files_.filePath(QStringLiteral("good.sav"));
+    rig_->Dialogs.AnswerFileDialog(good);
+    QVERIFY(window.mnuSave_Click());
+    window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
+    window.imgButtonUp_MouseUp(2, 1, 0, 10, 10);
+    rig_->Log.clear();
+    const std::vector<uint8_t> before = EncodeSaveFile(game);
+    const QImage picture = window.CountyPicture(0);
 
-  // A save file cut short, and a file that is no save file at all.
-  QFile goodFile(good);
-  QVERIFY(goodFile.open(QIODevice::ReadOnly));
-  const QByteArray bytes = goodFile.readAll();
-  const QString cut = files_.filePath(QStringLiteral("cut.sav"));
-  const QString text = files_.filePath(QStringLiteral("notes.sav"));
-  for (const auto& [path, content] : {std::pair{cut, bytes.left(bytes.size() / 2)},
-                                      std::pair{text, QByteArray("A letter, not a saved game.\n")}}) {
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(content);
-  }
-  for (const QString& path : {cut, text}) {
-    rig_->Dialogs.ClearRequests();
-    rig_->Dialogs.AnswerFileDialog(path);
-    window.mnuLoad_Click();
-    const QList<FakeDialogs::Request> boxes = OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox);
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.front().Title, QStringLiteral("Load Game"));
-    QCOMPARE(boxes.front().Icon, MsgBoxIcon::Exclamation);
-    QVERIFY(!boxes.front().Text.isEmpty());
-    // The game, its file name and the screen are as they were.
-    QCOMPARE(EncodeSaveFile(game), before);
-    QCOMPARE(QString::fromStdString(game.SaveFileName), good);
-    QCOMPARE(window.CurrentPlace, PlaceCode::Sell);
-    QVERIFY(!window.Place(PlaceCode::Sell)->isHidden());
-    QVERIFY(rig_->Log.isEmpty());
-    QCOMPARE(window.CountyPicture(0), picture);
-  }
+    // A save file cut short, and a file that is no save file at all.
+    QFile goodFile(good);
+    QVERIFY(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = goodFile.readAll();
+    const QString cut = files_.filePath(QStringLiteral("cut.sav"));
+    const QString text = files_.filePath(QStringLiteral("notes.sav"));
+    for (const auto& [path, content] :
+         {std::pair{cut, bytes.left(bytes.size() / 2)}, std::pair{text, QByteArray("A letter, not a saved game.\n")}}) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    for (const QString& path : {cut, text}) {
+        rig_->Dialogs.ClearRequests();
+        rig_->Dialogs.AnswerFileDialog(path);
+        window.mnuLoad_Click();
+        const QList<FakeDialogs::Request> boxes = OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.front().Title, QStringLiteral("Load Game"));
+        QCOMPARE(boxes.front().Icon, MsgBoxIcon::Exclamation);
+        QVERIFY(!boxes.front().Text.isEmpty());
+        // The game, its file name and the screen are as they were.
+        QCOMPARE(EncodeSaveFile(game), before);
+        QCOMPARE(QString::fromStdString(game.SaveFileName), good);
+        QCOMPARE(window.CurrentPlace, PlaceCode::Sell);
+        QVERIFY(!window.Place(PlaceCode::Sell)->isHidden());
+        QVERIFY(rig_->Log.isEmpty());
+        QCOMPARE(window.CountyPicture(0), picture);
+    }
 }
 
 QTEST_MAIN(TestExitAndFiles)

@@ -21,516 +21,517 @@ QPoint RowCentre(int index) { return QPoint(100, 44 * index + 20); }
 
 // The index of the one shown image of a kind, -1 for none, -2 for more than one.
 int ShownImage(MainWindow& window, const QString& kind) {
-  int shown = -1;
-  for (int i = 0; i < kMenuButtonCount; ++i) {
-    auto* image = Find<ImageControl>(&window, QStringLiteral("%1(%2)").arg(kind).arg(i));
-    if (image != nullptr && !image->isHidden()) shown = shown == -1 ? i : -2;
-  }
-  return shown;
+    int shown = -1;
+    for (int i = 0; i < kMenuButtonCount; ++i) {
+        auto* image = Find<ImageControl>(&window, QStringLiteral("%1(%2)").arg(kind).arg(i));
+        if (image != nullptr && !image->isHidden()) shown = shown == -1 ? i : -2;
+    }
+    return shown;
 }
 
 // Only place is shown of the ten screens.
 bool OnlyShown(MainWindow& window, int place) {
-  for (int p = 0; p < kPlaceCount; ++p) {
-    if (window.Place(p)->isHidden() == (p == place)) return false;
-  }
-  return true;
+    for (int p = 0; p < kPlaceCount; ++p) {
+        if (window.Place(p)->isHidden() == (p == place)) return false;
+    }
+    return true;
 }
 
 void Click(QWidget* menu, int index, Qt::MouseButton button = Qt::LeftButton) {
-  MoveMouse(menu, RowCentre(index));
-  PressMouse(menu, RowCentre(index), button);
-  ReleaseMouse(menu, RowCentre(index), button);
+    MoveMouse(menu, RowCentre(index));
+    PressMouse(menu, RowCentre(index), button);
+    ReleaseMouse(menu, RowCentre(index), button);
 }
 
 }  // namespace
 
 class TestMainMenu : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup();
+private slots:
+    void init();
+    void cleanup();
 
-  void namesOfTheControls();
-  void hoverRows_data();
-  void hoverRows();
-  void hoverKeepsTheLitButtonOverItsImage();
-  void pressShowsThePressedLook();
-  void pressOnThePictureDoesNothing();
-  void rightButtonShowsHelpOnly_data();
-  void rightButtonShowsHelpOnly();
-  void middleButtonActs();
-  void screenButtons_data();
-  void screenButtons();
-  void screenButtonsWithoutSound();
-  void advanceTurn();
-  void advanceFromTheLandPlotScreenRefreshesIt();
-  void silenceBeforeSpeech_data();
-  void silenceBeforeSpeech();
-  void advanceFromMonth120EndsTheGameOnce();
-  void sellOut_data();
-  void sellOut();
-  void closeAndToggle();
-  void aTurnThatCannotBePlayedIsReported();
-  void turnHostShowsTheTurnOnTheScreens();
-  void closeAfterTheGameEndedHidesTheWindow();
+    void namesOfTheControls();
+    void hoverRows_data();
+    void hoverRows();
+    void hoverKeepsTheLitButtonOverItsImage();
+    void pressShowsThePressedLook();
+    void pressOnThePictureDoesNothing();
+    void rightButtonShowsHelpOnly_data();
+    void rightButtonShowsHelpOnly();
+    void middleButtonActs();
+    void screenButtons_data();
+    void screenButtons();
+    void screenButtonsWithoutSound();
+    void advanceTurn();
+    void advanceFromTheLandPlotScreenRefreshesIt();
+    void silenceBeforeSpeech_data();
+    void silenceBeforeSpeech();
+    void advanceFromMonth120EndsTheGameOnce();
+    void sellOut_data();
+    void sellOut();
+    void closeAndToggle();
+    void aTurnThatCannotBePlayedIsReported();
+    void turnHostShowsTheTurnOnTheScreens();
+    void closeAfterTheGameEndedHidesTheWindow();
 
- private:
-  std::unique_ptr<ShellRig> rig_;
-  QWidget* menu_ = nullptr;
+private:
+    std::unique_ptr<ShellRig> rig_;
+    QWidget* menu_ = nullptr;
 };
 
 void TestMainMenu::init() {
-  rig_ = std::make_unique<ShellRig>();
-  QVERIFY(rig_->Start());
-  rig_->InstallLoggingScreens();
-  rig_->Log.clear();
-  menu_ = rig_->Window().MainMenu();
+    rig_ = std::make_unique<ShellRig>();
+    QVERIFY(rig_->Start());
+    rig_->InstallLoggingScreens();
+    rig_->Log.clear();
+    menu_ = rig_->Window().MainMenu();
 }
 
 void TestMainMenu::cleanup() { rig_.reset(); }
 
 void TestMainMenu::namesOfTheControls() {
-  MainWindow& window = rig_->Window();
-  QCOMPARE(window.objectName(), QStringLiteral("frmMain"));
-  QCOMPARE(menu_->objectName(), QStringLiteral("pctMainMenu"));
-  QCOMPARE(menu_->size(), QSize(204, 444));
-  for (int i = 0; i < kPlaceCount; ++i) {
-    QVERIFY(Find(&window, QStringLiteral("pctPlaces(%1)").arg(i)) == window.Place(i));
-    QCOMPARE(window.Place(i)->geometry(), QRect(0, 0, 640, 444));
-  }
-  for (int i = 0; i < kMenuButtonCount; ++i) {
-    for (const QString& kind : {QStringLiteral("imgButtonUp"), QStringLiteral("imgButtonDown")}) {
-      auto* image = Find<ImageControl>(menu_, QStringLiteral("%1(%2)").arg(kind).arg(i));
-      QVERIFY(image != nullptr);
-      QCOMPARE(image->geometry(), QRect(0, 44 * i, 200, i == 9 ? 44 : 43));
-      QVERIFY(!image->pixmap().isNull());
-      QVERIFY(image->isHidden());
+    MainWindow& window = rig_->Window();
+    QCOMPARE(window.objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(menu_->objectName(), QStringLiteral("pctMainMenu"));
+    QCOMPARE(menu_->size(), QSize(204, 444));
+    for (int i = 0; i < kPlaceCount; ++i) {
+        QVERIFY(Find(&window, QStringLiteral("pctPlaces(%1)").arg(i)) == window.Place(i));
+        QCOMPARE(window.Place(i)->geometry(), QRect(0, 0, 640, 444));
     }
-  }
-  for (const char* name : {"mnuLoad", "mnuSave", "mnuExit", "mnuINetSetup", "mnuSound", "mnuVoicesFull",
-                           "mnuVoicesPartial", "mnuVoicesNone", "mnuViewHS", "mnuContents", "mnuIndex", "mnuAbout"}) {
-    QVERIFY2(Find<QAction>(&window, QString::fromLatin1(name)) != nullptr, name);
-  }
+    for (int i = 0; i < kMenuButtonCount; ++i) {
+        for (const QString& kind : {QStringLiteral("imgButtonUp"), QStringLiteral("imgButtonDown")}) {
+            auto* image = Find<ImageControl>(menu_, QStringLiteral("%1(%2)").arg(kind).arg(i));
+            QVERIFY(image != nullptr);
+            QCOMPARE(image->geometry(), QRect(0, 44 * i, 200, i == 9 ? 44 : 43));
+            QVERIFY(!image->pixmap().isNull());
+            QVERIFY(image->isHidden());
+        }
+    }
+    for (const char* name : {"mnuLoad", "mnuSave", "mnuExit", "mnuINetSetup", "mnuSound", "mnuVoicesFull",
+                             "mnuVoicesPartial", "mnuVoicesNone", "mnuViewHS", "mnuContents", "mnuIndex", "mnuAbout"}) {
+        QVERIFY2(Find<QAction>(&window, QString::fromLatin1(name)) != nullptr, name);
+    }
 }
 
 void TestMainMenu::hoverRows_data() {
-  QTest::addColumn<int>("y");
-  QTest::addColumn<int>("lit");
-  QTest::newRow("top of button 0") << 0 << 0;
-  QTest::newRow("groove under button 0") << 43 << 0;
-  QTest::newRow("top of button 1") << 44 << 1;
-  QTest::newRow("button 4") << 200 << 4;
-  QTest::newRow("bottom of button 9") << 439 << 9;
-  for (int y = 440; y <= 443; ++y) QTest::addRow("below the last row, y %d", y) << y << -1;
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("lit");
+    QTest::newRow("top of button 0") << 0 << 0;
+    QTest::newRow("groove under button 0") << 43 << 0;
+    QTest::newRow("top of button 1") << 44 << 1;
+    QTest::newRow("button 4") << 200 << 4;
+    QTest::newRow("bottom of button 9") << 439 << 9;
+    for (int y = 440; y <= 443; ++y) QTest::addRow("below the last row, y %d", y) << y << -1;
 }
 
 void TestMainMenu::hoverRows() {
-  QFETCH(int, y);
-  QFETCH(int, lit);
-  MainWindow& window = rig_->Window();
-  // Light another button first, so that the row under test must also put that one out.
-  MoveMouse(menu_, QPoint(100, y < 220 ? 420 : 10));
-  QVERIFY(ShownImage(window, QStringLiteral("imgButtonUp")) >= 0);
-  MoveMouse(menu_, QPoint(202, y));  // the strip right of the buttons counts by its row too
-  QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), lit);
-  QCOMPARE(ShownImage(window, QStringLiteral("imgButtonDown")), -1);
+    QFETCH(int, y);
+    QFETCH(int, lit);
+    MainWindow& window = rig_->Window();
+    // Light another button first, so that the row under test must also put that one out.
+    MoveMouse(menu_, QPoint(100, y < 220 ? 420 : 10));
+    QVERIFY(ShownImage(window, QStringLiteral("imgButtonUp")) >= 0);
+    MoveMouse(menu_, QPoint(202, y));  // the strip right of the buttons counts by its row too
+    QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), lit);
+    QCOMPARE(ShownImage(window, QStringLiteral("imgButtonDown")), -1);
 }
 
 void TestMainMenu::hoverKeepsTheLitButtonOverItsImage() {
-  MainWindow& window = rig_->Window();
-  MoveMouse(menu_, RowCentre(3));
-  QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 3);
-  // Moving about on the lit image changes nothing; the next row lights as soon as the pointer is on it.
-  MoveMouse(menu_, QPoint(5, 44 * 3 + 1));
-  QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 3);
-  MoveMouse(menu_, QPoint(5, 44 * 4 + 1));
-  QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 4);
+    MainWindow& window = rig_->Window();
+    MoveMouse(menu_, RowCentre(3));
+    QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 3);
+    // Moving about on the lit image changes nothing; the next row lights as soon as the pointer is on it.
+    MoveMouse(menu_, QPoint(5, 44 * 3 + 1));
+    QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 3);
+    MoveMouse(menu_, QPoint(5, 44 * 4 + 1));
+    QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 4);
 }
 
 void TestMainMenu::pressShowsThePressedLook() {
-  MainWindow& window = rig_->Window();
-  MoveMouse(menu_, RowCentre(2));
-  PressMouse(menu_, RowCentre(2), Qt::LeftButton);
-  QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), -1);
-  QCOMPARE(ShownImage(window, QStringLiteral("imgButtonDown")), 2);
-  // The press belongs to button 2 wherever the pointer goes before the release.
-  MoveMouse(menu_, RowCentre(6), Qt::LeftButton);
-  ReleaseMouse(menu_, RowCentre(6), Qt::LeftButton);
-  QCOMPARE(window.CurrentPlace, PlaceCode::Sell);
-  // After the action the pressed images are gone and the acted-on button stays lit.
-  QCOMPARE(ShownImage(window, QStringLiteral("imgButtonDown")), -1);
-  QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 2);
+    MainWindow& window = rig_->Window();
+    MoveMouse(menu_, RowCentre(2));
+    PressMouse(menu_, RowCentre(2), Qt::LeftButton);
+    QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), -1);
+    QCOMPARE(ShownImage(window, QStringLiteral("imgButtonDown")), 2);
+    // The press belongs to button 2 wherever the pointer goes before the release.
+    MoveMouse(menu_, RowCentre(6), Qt::LeftButton);
+    ReleaseMouse(menu_, RowCentre(6), Qt::LeftButton);
+    QCOMPARE(window.CurrentPlace, PlaceCode::Sell);
+    // After the action the pressed images are gone and the acted-on button stays lit.
+    QCOMPARE(ShownImage(window, QStringLiteral("imgButtonDown")), -1);
+    QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 2);
 }
 
 void TestMainMenu::pressOnThePictureDoesNothing() {
-  MainWindow& window = rig_->Window();
-  // No button is lit yet: the press lands on the menu picture itself.
-  PressMouse(menu_, RowCentre(1), Qt::LeftButton);
-  ReleaseMouse(menu_, RowCentre(1), Qt::LeftButton);
-  QCOMPARE(window.CurrentPlace, PlaceCode::Home);
-  QVERIFY(rig_->Log.isEmpty());
-  QVERIFY(OnlyShown(window, PlaceCode::Home));
+    MainWindow& window = rig_->Window();
+    // No button is lit yet: the press lands on the menu picture itself.
+    PressMouse(menu_, RowCentre(1), Qt::LeftButton);
+    ReleaseMouse(menu_, RowCentre(1), Qt::LeftButton);
+    QCOMPARE(window.CurrentPlace, PlaceCode::Home);
+    QVERIFY(rig_->Log.isEmpty());
+    QVERIFY(OnlyShown(window, PlaceCode::Home));
 }
 
 void TestMainMenu::rightButtonShowsHelpOnly_data() {
-  QTest::addColumn<int>("index");
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<QRectF>("rect");
-  const QRectF oneLine(207, 412, 423, 25);
-  const QRectF threeLines(207, 386, 423, 51);
-  QTest::newRow("0") << 0 << "Click this button to go to the Import / Export Screen." << oneLine;
-  QTest::newRow("3") << 3 << "Click this button to go to the Land Plots / Oil Wells Screen." << oneLine;
-  QTest::newRow("5") << 5 << "Click this button to go to the Buy / Sell Storage Units Screen." << oneLine;
-  QTest::newRow("7") << 7 << "Click this button to go to the Graphs Screen." << oneLine;
-  QTest::newRow("8") << 8
-                     << "Click this button to advance the turn.  Advancing the turn will put into effect all of the "
-                        "changes you have made for this month, such as surveying land, refining products, and "
-                        "importing crude."
-                     << threeLines;
-  QTest::newRow("9") << 9
-                     << "Click this button to sell out.  Selling out will quit the game and show a screen of "
-                        "statistics for your game.  Afterwards, it will show the high scores screen."
-                     << threeLines;
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRectF>("rect");
+    const QRectF oneLine(207, 412, 423, 25);
+    const QRectF threeLines(207, 386, 423, 51);
+    QTest::newRow("0") << 0 << "Click this button to go to the Import / Export Screen." << oneLine;
+    QTest::newRow("3") << 3 << "Click this button to go to the Land Plots / Oil Wells Screen." << oneLine;
+    QTest::newRow("5") << 5 << "Click this button to go to the Buy / Sell Storage Units Screen." << oneLine;
+    QTest::newRow("7") << 7 << "Click this button to go to the Graphs Screen." << oneLine;
+    QTest::newRow("8") << 8
+                       << "Click this button to advance the turn.  Advancing the turn will put into effect all of the "
+                          "changes you have made for this month, such as surveying land, refining products, and "
+                          "importing crude."
+                       << threeLines;
+    QTest::newRow("9") << 9
+                       << "Click this button to sell out.  Selling out will quit the game and show a screen of "
+                          "statistics for your game.  Afterwards, it will show the high scores screen."
+                       << threeLines;
 }
 
 void TestMainMenu::rightButtonShowsHelpOnly() {
-  QFETCH(int, index);
-  QFETCH(QString, text);
-  QFETCH(QRectF, rect);
-  MainWindow& window = rig_->Window();
-  QSignalSpy help(&window, &MainWindow::HelpRequested);
-  MoveMouse(menu_, RowCentre(index));
-  PressMouse(menu_, RowCentre(index), Qt::RightButton);
-  QCOMPARE(ShownImage(window, QStringLiteral("imgButtonDown")), -1);  // no pressed look
-  QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), index);
-  ReleaseMouse(menu_, RowCentre(index), Qt::RightButton);
-  QCOMPARE(help.count(), 1);
-  QCOMPARE(help.at(0).at(0).toString(), text);
-  QCOMPARE(help.at(0).at(1).toRectF(), rect);
-  // Nothing else: the screen, the month and the game are as they were.
-  QCOMPARE(window.CurrentPlace, PlaceCode::Home);
-  QVERIFY(OnlyShown(window, PlaceCode::Home));
-  QCOMPARE(rig_->Game().CurrentMonth, int16_t(1));
-  QVERIFY(rig_->Log.isEmpty());
-  QVERIFY(rig_->Dialogs.Requests().isEmpty());
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(QRectF, rect);
+    MainWindow& window = rig_->Window();
+    QSignalSpy help(&window, &MainWindow::HelpRequested);
+    MoveMouse(menu_, RowCentre(index));
+    PressMouse(menu_, RowCentre(index), Qt::RightButton);
+    QCOMPARE(ShownImage(window, QStringLiteral("imgButtonDown")), -1);  // no pressed look
+    QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), index);
+    ReleaseMouse(menu_, RowCentre(index), Qt::RightButton);
+    QCOMPARE(help.count(), 1);
+    QCOMPARE(help.at(0).at(0).toString(), text);
+    QCOMPARE(help.at(0).at(1).toRectF(), rect);
+    // Nothing else: the screen, the month and the game are as they were.
+    QCOMPARE(window.CurrentPlace, PlaceCode::Home);
+    QVERIFY(OnlyShown(window, PlaceCode::Home));
+    QCOMPARE(rig_->Game().CurrentMonth, int16_t(1));
+    QVERIFY(rig_->Log.isEmpty());
+    QVERIFY(rig_->Dialogs.Requests().isEmpty());
 }
 
 void TestMainMenu::middleButtonActs() {
-  Click(menu_, 6, Qt::MiddleButton);
-  QCOMPARE(rig_->Window().CurrentPlace, PlaceCode::Bank);
-  QVERIFY(OnlyShown(rig_->Window(), PlaceCode::Bank));
+    Click(menu_, 6, Qt::MiddleButton);
+    QCOMPARE(rig_->Window().CurrentPlace, PlaceCode::Bank);
+    QVERIFY(OnlyShown(rig_->Window(), PlaceCode::Bank));
 }
 
 void TestMainMenu::screenButtons_data() {
-  QTest::addColumn<int>("index");
-  QTest::addColumn<int>("place");
-  QTest::addColumn<QStringList>("log");
-  // Leaving the refineries screen (4) each time: its cancel runs first.
-  const auto loop = [](int place, const char* file) {
-    return QStringList{QStringLiteral("cancel 4"), QStringLiteral("refresh %1").arg(place),
-                       QStringLiteral("sound %1 Loop").arg(QLatin1String(file))};
-  };
-  const auto silence = [](int place) {
-    return QStringList{QStringLiteral("cancel 4"), QStringLiteral("sound silence.wav Async"),
-                       QStringLiteral("refresh %1").arg(place)};
-  };
-  QTest::newRow("0 Import / Export") << 0 << 1 << loop(1, "shipyard.wav");
-  QTest::newRow("1 Refine") << 1 << 2 << loop(2, "fuelloop.wav");
-  QTest::newRow("2 Sell") << 2 << 3 << loop(3, "fuelbubl.wav");
-  QTest::newRow("3 Land plots") << 3 << 6 << silence(6);
-  QTest::newRow("4 Refineries") << 4 << 4 << silence(4);
-  QTest::newRow("5 Storage units") << 5 << 5 << silence(5);
-  QTest::newRow("6 Bank") << 6 << 9 << loop(9, "bank.wav");
-  QTest::newRow("7 Graphs") << 7 << 8 << silence(8);
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QStringList>("log");
+    // Leaving the refineries screen (4) each time: its cancel runs first.
+    const auto loop = [](int place, const char* file) {
+        return QStringList{QStringLiteral("cancel 4"), QStringLiteral("refresh %1").arg(place),
+                           QStringLiteral("sound %1 Loop").arg(QLatin1String(file))};
+    };
+    const auto silence = [](int place) {
+        return QStringList{QStringLiteral("cancel 4"), QStringLiteral("sound silence.wav Async"),
+                           QStringLiteral("refresh %1").arg(place)};
+    };
+    QTest::newRow("0 Import / Export") << 0 << 1 << loop(1, "shipyard.wav");
+    QTest::newRow("1 Refine") << 1 << 2 << loop(2, "fuelloop.wav");
+    QTest::newRow("2 Sell") << 2 << 3 << loop(3, "fuelbubl.wav");
+    QTest::newRow("3 Land plots") << 3 << 6 << silence(6);
+    QTest::newRow("4 Refineries") << 4 << 4 << silence(4);
+    QTest::newRow("5 Storage units") << 5 << 5 << silence(5);
+    QTest::newRow("6 Bank") << 6 << 9 << loop(9, "bank.wav");
+    QTest::newRow("7 Graphs") << 7 << 8 << silence(8);
 }
 
 void TestMainMenu::screenButtons() {
-  QFETCH(int, index);
-  QFETCH(int, place);
-  QFETCH(QStringList, log);
-  MainWindow& window = rig_->Window();
-  Click(menu_, 4);
-  QCOMPARE(window.CurrentPlace, PlaceCode::Refineries);
-  window.cmdShowMainMenu_Click(4);  // the menu over the open screen
-  QVERIFY(!menu_->isHidden());
-  rig_->Game().ChartProduct = ProductCode::Kerosene;
-  rig_->Log.clear();
+    QFETCH(int, index);
+    QFETCH(int, place);
+    QFETCH(QStringList, log);
+    MainWindow& window = rig_->Window();
+    Click(menu_, 4);
+    QCOMPARE(window.CurrentPlace, PlaceCode::Refineries);
+    window.cmdShowMainMenu_Click(4);  // the menu over the open screen
+    QVERIFY(!menu_->isHidden());
+    rig_->Game().ChartProduct = ProductCode::Kerosene;
+    rig_->Log.clear();
 
-  Click(menu_, index);
-  QCOMPARE(int(window.CurrentPlace), place);
-  QCOMPARE(rig_->Log, log);
-  QVERIFY(OnlyShown(window, place));
-  QVERIFY(menu_->isHidden());
-  // The graph screen always opens on lubricants.
-  QCOMPARE(rig_->Game().ChartProduct, index == 7 ? ProductCode::Lubricants : ProductCode::Kerosene);
+    Click(menu_, index);
+    QCOMPARE(int(window.CurrentPlace), place);
+    QCOMPARE(rig_->Log, log);
+    QVERIFY(OnlyShown(window, place));
+    QVERIFY(menu_->isHidden());
+    // The graph screen always opens on lubricants.
+    QCOMPARE(rig_->Game().ChartProduct, index == 7 ? ProductCode::Lubricants : ProductCode::Kerosene);
 }
 
 void TestMainMenu::screenButtonsWithoutSound() {
-  MainWindow& window = rig_->Window();
-  window.mnuSound->setChecked(false);
-  Click(menu_, 0);
-  Click(menu_, 4);
-  QCOMPARE(rig_->Log, (QStringList{"refresh 1", "cancel 1", "refresh 4"}));
-  // Nor while the engine speaks.
-  window.mnuSound->setChecked(true);
-  window.Speaking = kTrue;
-  rig_->Log.clear();
-  Click(menu_, 6);
-  QCOMPARE(rig_->Log, (QStringList{"cancel 4", "refresh 9"}));
+    MainWindow& window = rig_->Window();
+    window.mnuSound->setChecked(false);
+    Click(menu_, 0);
+    Click(menu_, 4);
+    QCOMPARE(rig_->Log, (QStringList{"refresh 1", "cancel 1", "refresh 4"}));
+    // Nor while the engine speaks.
+    window.mnuSound->setChecked(true);
+    window.Speaking = kTrue;
+    rig_->Log.clear();
+    Click(menu_, 6);
+    QCOMPARE(rig_->Log, (QStringList{"cancel 4", "refresh 9"}));
 }
 
 void TestMainMenu::advanceTurn() {
-  MainWindow& window = rig_->Window();
-  GameState& game = rig_->Game();
-  Click(menu_, 1);  // on the refining screen
-  window.MarkedSurveyCost = 100;
-  window.MarkedPurchaseCost = 200;
-  window.MarkedSaleValue = 300.5F;
-  rig_->Log.clear();
-  window.cmdShowMainMenu_Click(2);
-  Click(menu_, 8);
-  QCOMPARE(game.CurrentMonth, int16_t(2));
-  // The screen stays open; its operation is closed before the turn, it shows the new month after.
-  QCOMPARE(window.CurrentPlace, PlaceCode::Refine);
-  QVERIFY(!window.Place(PlaceCode::Refine)->isHidden());
-  QCOMPARE(rig_->Log.first(), QStringLiteral("cancel 2"));
-  QCOMPARE(rig_->Log.last(), QStringLiteral("refresh 2"));
-  QCOMPARE(window.MarkedSurveyCost, 0);
-  QCOMPARE(window.MarkedPurchaseCost, 0);
-  QCOMPARE(window.MarkedSaleValue, 0.0F);
-  QCOMPARE(window.Home()->Value(22)->text(), QStringLiteral("February 2001 (2)"));
-  QVERIFY(!window.Home()->Value(23)->isHidden() || window.Home()->isHidden());
-  QVERIFY(rig_->Speech.Spoken().isEmpty());
-  Click(menu_, 8);
-  QCOMPARE(game.CurrentMonth, int16_t(3));
-  QCOMPARE(window.Home()->Value(22)->text(), QStringLiteral("March 2001 (3)"));
+    MainWindow& window = rig_->Window();
+    GameState& game = rig_->Game();
+    Click(menu_, 1);  // on the refining screen
+    window.MarkedSurveyCost = 100;
+    window.MarkedPurchaseCost = 200;
+    window.MarkedSaleValue = 300.5F;
+    rig_->Log.clear();
+    window.cmdShowMainMenu_Click(2);
+    Click(menu_, 8);
+    QCOMPARE(game.CurrentMonth, int16_t(2));
+    // The screen stays open; its operation is closed before the turn, it shows the new month after.
+    QCOMPARE(window.CurrentPlace, PlaceCode::Refine);
+    QVERIFY(!window.Place(PlaceCode::Refine)->isHidden());
+    QCOMPARE(rig_->Log.first(), QStringLiteral("cancel 2"));
+    QCOMPARE(rig_->Log.last(), QStringLiteral("refresh 2"));
+    QCOMPARE(window.MarkedSurveyCost, 0);
+    QCOMPARE(window.MarkedPurchaseCost, 0);
+    QCOMPARE(window.MarkedSaleValue, 0.0F);
+    QCOMPARE(window.Home()->Value(22)->text(), QStringLiteral("February 2001 (2)"));
+    QVERIFY(!window.Home()->Value(23)->isHidden() || window.Home()->isHidden());
+    QVERIFY(rig_->Speech.Spoken().isEmpty());
+    Click(menu_, 8);
+    QCOMPARE(game.CurrentMonth, int16_t(3));
+    QCOMPARE(window.Home()->Value(22)->text(), QStringLiteral("March 2001 (3)"));
 }
 
 void TestMainMenu::advanceFromTheLandPlotScreenRefreshesIt() {
-  MainWindow& window = rig_->Window();
-  // The county overview switches to a county's land plots itself.
-  Click(menu_, 3);
-  window.CurrentPlace = PlaceCode::LandPlotMap;
-  window.Place(PlaceCode::CountyOverview)->hide();
-  window.Place(PlaceCode::LandPlotMap)->show();
-  window.cmdShowMainMenu_Click(7);
-  rig_->Log.clear();
-  Click(menu_, 8);
-  QCOMPARE(rig_->Log, (QStringList{"cancel 7", "refresh 7"}));
+    MainWindow& window = rig_->Window();
+    // The county overview switches to a county's land plots itself.
+    Click(menu_, 3);
+    window.CurrentPlace = PlaceCode::LandPlotMap;
+    window.Place(PlaceCode::CountyOverview)->hide();
+    window.Place(PlaceCode::LandPlotMap)->show();
+    window.cmdShowMainMenu_Click(7);
+    rig_->Log.clear();
+    Click(menu_, 8);
+    QCOMPARE(rig_->Log, (QStringList{"cancel 7", "refresh 7"}));
 }
 
 void TestMainMenu::silenceBeforeSpeech_data() {
-  QTest::addColumn<int>("voiceMode");
-  QTest::addColumn<bool>("warnings");
-  QTest::addColumn<bool>("speaking");
-  QTest::addColumn<bool>("silence");
-  QTest::newRow("full with warnings") << 0 << true << false << true;
-  QTest::newRow("partial with warnings") << 1 << true << false << true;
-  QTest::newRow("none") << 2 << true << false << false;
-  QTest::newRow("7 speaks nothing") << 7 << true << false << false;
-  QTest::newRow("no warnings") << 0 << false << false << false;
-  QTest::newRow("already speaking") << 0 << true << true << false;
+    QTest::addColumn<int>("voiceMode");
+    QTest::addColumn<bool>("warnings");
+    QTest::addColumn<bool>("speaking");
+    QTest::addColumn<bool>("silence");
+    QTest::newRow("full with warnings") << 0 << true << false << true;
+    QTest::newRow("partial with warnings") << 1 << true << false << true;
+    QTest::newRow("none") << 2 << true << false << false;
+    QTest::newRow("7 speaks nothing") << 7 << true << false << false;
+    QTest::newRow("no warnings") << 0 << false << false << false;
+    QTest::newRow("already speaking") << 0 << true << true << false;
 }
 
 void TestMainMenu::silenceBeforeSpeech() {
-  QFETCH(int, voiceMode);
-  QFETCH(bool, warnings);
-  QFETCH(bool, speaking);
-  QFETCH(bool, silence);
-  MainWindow& window = rig_->Window();
-  GameState& game = rig_->Game();
-  game.VoiceMode = static_cast<int16_t>(voiceMode);
-  // The sound setting plays no part here.
-  window.mnuSound->setChecked(false);
-  window.Speaking = speaking ? kTrue : kFalse;
-  if (warnings) {
-    // Far more crude than the one storage unit holds: the turn warns about the rented storage.
-    game.CrudeInStock[1] = TaggedNumber(5.0e8);
-  }
-  window.SetMessagePlayer([this] { rig_->Log.append(QStringLiteral("play messages")); });
-  Click(menu_, 8);
-  QCOMPARE(game.CurrentMonth, int16_t(2));
-  QCOMPARE(game.WarningCount > 0, warnings);
-  QCOMPARE(rig_->Log.contains(QStringLiteral("sound silence.wav Sync")), silence);
-  // The messages are played once, after the silence.
-  QCOMPARE(rig_->Log.count(QStringLiteral("play messages")), 1);
-  if (silence) {
-    QVERIFY(rig_->Log.indexOf(QStringLiteral("sound silence.wav Sync")) < rig_->Log.indexOf(QStringLiteral("play messages")));
-  }
-  if (warnings) {
-    QCOMPARE(window.Home()->MainWarning()->text(), QString::fromStdString(game.Warnings[1]));
-  } else {
-    QCOMPARE(window.Home()->MainWarning()->text(), QString());
-  }
-  if (speaking) QCOMPARE(rig_->Speech.StopCount(), 1);
+    QFETCH(int, voiceMode);
+    QFETCH(bool, warnings);
+    QFETCH(bool, speaking);
+    QFETCH(bool, silence);
+    MainWindow& window = rig_->Window();
+    GameState& game = rig_->Game();
+    game.VoiceMode = static_cast<int16_t>(voiceMode);
+    // The sound setting plays no part here.
+    window.mnuSound->setChecked(false);
+    window.Speaking = speaking ? kTrue : kFalse;
+    if (warnings) {
+        // Far more crude than the one storage unit holds: the turn warns about the rented storage.
+        game.CrudeInStock[1] = TaggedNumber(5.0e8);
+    }
+    window.SetMessagePlayer([this] { rig_->Log.append(QStringLiteral("play messages")); });
+    Click(menu_, 8);
+    QCOMPARE(game.CurrentMonth, int16_t(2));
+    QCOMPARE(game.WarningCount > 0, warnings);
+    QCOMPARE(rig_->Log.contains(QStringLiteral("sound silence.wav Sync")), silence);
+    // The messages are played once, after the silence.
+    QCOMPARE(rig_->Log.count(QStringLiteral("play messages")), 1);
+    if (silence) {
+        QVERIFY(rig_->Log.indexOf(QStringLiteral("sound silence.wav Sync")) <
+                rig_->Log.indexOf(QStringLiteral("play messages")));
+    }
+    if (warnings) {
+        QCOMPARE(window.Home()->MainWarning()->text(), QString::fromStdString(game.Warnings[1]));
+    } else {
+        QCOMPARE(window.Home()->MainWarning()->text(), QString());
+    }
+    if (speaking) QCOMPARE(rig_->Speech.StopCount(), 1);
 }
 
 void TestMainMenu::advanceFromMonth120EndsTheGameOnce() {
-  MainWindow& window = rig_->Window();
-  GameState& game = rig_->Game();
-  int endGameWindows = 0;
-  window.SetEndGameWindow([&] { ++endGameWindows; });
-  window.SetMessagePlayer([this] { rig_->Log.append(QStringLiteral("play messages")); });
-  Click(menu_, 2);
-  window.cmdShowMainMenu_Click(3);
-  game.CurrentMonth = 120;
-  game.VoiceMode = VoiceModeCode::Full;
-  game.WarningCount = 1;
-  game.Warnings[1] = "A warning of the month before.";
-  rig_->Log.clear();
-  Click(menu_, 8);
-  QCOMPARE(endGameWindows, 1);
-  QCOMPARE(game.CurrentMonth, int16_t(120));
-  QCOMPARE(game.GameEnded, kTrue);
-  QVERIFY(window.isHidden());
-  // The turn ends there: no silence, no speech, no refresh; the screens stay as they were.
-  QCOMPARE(rig_->Log, QStringList{"cancel 3"});
-  QVERIFY(rig_->Speech.Spoken().isEmpty());
-  QVERIFY(!window.Place(PlaceCode::Sell)->isHidden());
-  QCOMPARE(rig_->QuitCount, 0);
+    MainWindow& window = rig_->Window();
+    GameState& game = rig_->Game();
+    int endGameWindows = 0;
+    window.SetEndGameWindow([&] { ++endGameWindows; });
+    window.SetMessagePlayer([this] { rig_->Log.append(QStringLiteral("play messages")); });
+    Click(menu_, 2);
+    window.cmdShowMainMenu_Click(3);
+    game.CurrentMonth = 120;
+    game.VoiceMode = VoiceModeCode::Full;
+    game.WarningCount = 1;
+    game.Warnings[1] = "A warning of the month before.";
+    rig_->Log.clear();
+    Click(menu_, 8);
+    QCOMPARE(endGameWindows, 1);
+    QCOMPARE(game.CurrentMonth, int16_t(120));
+    QCOMPARE(game.GameEnded, kTrue);
+    QVERIFY(window.isHidden());
+    // The turn ends there: no silence, no speech, no refresh; the screens stay as they were.
+    QCOMPARE(rig_->Log, QStringList{"cancel 3"});
+    QVERIFY(rig_->Speech.Spoken().isEmpty());
+    QVERIFY(!window.Place(PlaceCode::Sell)->isHidden());
+    QCOMPARE(rig_->QuitCount, 0);
 
-  // The graph view of the end-of-game window shows the main window again: neither advancing nor
-  // selling out opens another end-of-game window.
-  window.show();
-  rig_->Log.clear();
-  Click(menu_, 8);
-  Click(menu_, 9);
-  QCOMPARE(endGameWindows, 1);
-  QCOMPARE(game.CurrentMonth, int16_t(120));
-  QVERIFY(rig_->Log.isEmpty());
-  QVERIFY(rig_->Dialogs.Requests().isEmpty());
+    // The graph view of the end-of-game window shows the main window again: neither advancing nor
+    // selling out opens another end-of-game window.
+    window.show();
+    rig_->Log.clear();
+    Click(menu_, 8);
+    Click(menu_, 9);
+    QCOMPARE(endGameWindows, 1);
+    QCOMPARE(game.CurrentMonth, int16_t(120));
+    QVERIFY(rig_->Log.isEmpty());
+    QVERIFY(rig_->Dialogs.Requests().isEmpty());
 }
 
 void TestMainMenu::sellOut_data() {
-  QTest::addColumn<bool>("yes");
-  QTest::newRow("No") << false;
-  QTest::newRow("Yes") << true;
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
 }
 
 void TestMainMenu::sellOut() {
-  QFETCH(bool, yes);
-  MainWindow& window = rig_->Window();
-  int endGameWindows = 0;
-  window.SetEndGameWindow([&] { ++endGameWindows; });
-  Click(menu_, 5);
-  window.TradeMode = 1;  // an open purchase
-  window.cmdShowMainMenu_Click(5);
-  rig_->Log.clear();
-  rig_->Dialogs.AnswerMsgBox(yes ? MsgBoxResult::Yes : MsgBoxResult::No);
-  Click(menu_, 9);
-  QCOMPARE(rig_->Dialogs.Requests().size(), 1);
-  const FakeDialogs::Request& box = rig_->Dialogs.Requests().front();
-  QCOMPARE(box.Text, QStringLiteral("Are you sure you wish to sell out?"));
-  QCOMPARE(box.Title, QStringLiteral("Sell Out"));
-  QCOMPARE(box.Buttons, MsgBoxButtons::YesNo);
-  QCOMPARE(box.Icon, MsgBoxIcon::Question);
-  QCOMPARE(ShownImage(window, QStringLiteral("imgButtonDown")), -1);
-  QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 9);
-  QCOMPARE(rig_->Game().CurrentMonth, int16_t(1));
-  if (yes) {
-    QCOMPARE(rig_->Log, QStringList{"cancel 5"});
-    QCOMPARE(endGameWindows, 1);
-    QVERIFY(window.isHidden());
-    for (int p = 0; p < kPlaceCount; ++p) QVERIFY(window.Place(p)->isHidden());
-  } else {
-    QVERIFY(rig_->Log.isEmpty());
-    QCOMPARE(endGameWindows, 0);
-    QVERIFY(window.isVisible());
-    QVERIFY(OnlyShown(window, PlaceCode::StorageUnits));
-  }
+    QFETCH(bool, yes);
+    MainWindow& window = rig_->Window();
+    int endGameWindows = 0;
+    window.SetEndGameWindow([&] { ++endGameWindows; });
+    Click(menu_, 5);
+    window.TradeMode = 1;  // an open purchase
+    window.cmdShowMainMenu_Click(5);
+    rig_->Log.clear();
+    rig_->Dialogs.AnswerMsgBox(yes ? MsgBoxResult::Yes : MsgBoxResult::No);
+    Click(menu_, 9);
+    QCOMPARE(rig_->Dialogs.Requests().size(), 1);
+    const FakeDialogs::Request& box = rig_->Dialogs.Requests().front();
+    QCOMPARE(box.Text, QStringLiteral("Are you sure you wish to sell out?"));
+    QCOMPARE(box.Title, QStringLiteral("Sell Out"));
+    QCOMPARE(box.Buttons, MsgBoxButtons::YesNo);
+    QCOMPARE(box.Icon, MsgBoxIcon::Question);
+    QCOMPARE(ShownImage(window, QStringLiteral("imgButtonDown")), -1);
+    QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 9);
+    QCOMPARE(rig_->Game().CurrentMonth, int16_t(1));
+    if (yes) {
+        QCOMPARE(rig_->Log, QStringList{"cancel 5"});
+        QCOMPARE(endGameWindows, 1);
+        QVERIFY(window.isHidden());
+        for (int p = 0; p < kPlaceCount; ++p) QVERIFY(window.Place(p)->isHidden());
+    } else {
+        QVERIFY(rig_->Log.isEmpty());
+        QCOMPARE(endGameWindows, 0);
+        QVERIFY(window.isVisible());
+        QVERIFY(OnlyShown(window, PlaceCode::StorageUnits));
+    }
 }
 
 void TestMainMenu::closeAndToggle() {
-  MainWindow& window = rig_->Window();
-  QSignalSpy hidden(&window, &MainWindow::HelpHidden);
-  Click(menu_, 0);
-  QVERIFY(menu_->isHidden());
-  auto* toggle = Find<QWidget>(window.Place(1), QString());
-  Q_UNUSED(toggle);
-  window.cmdShowMainMenu_Click(1);
-  QVERIFY(!menu_->isHidden());
-  window.cmdShowMainMenu_Click(1);
-  QVERIFY(menu_->isHidden());
-  QCOMPARE(window.CurrentPlace, PlaceCode::ImportExport);
-  rig_->Log.clear();
-  hidden.clear();
-  window.cmdClose_Click(0);
-  QCOMPARE(hidden.count(), 1);
-  QCOMPARE(rig_->Log, (QStringList{"cancel 1", "sound silence.wav Async"}));
-  QCOMPARE(window.CurrentPlace, PlaceCode::Home);
-  QVERIFY(OnlyShown(window, PlaceCode::Home));
-  QVERIFY(!menu_->isHidden());
+    MainWindow& window = rig_->Window();
+    QSignalSpy hidden(&window, &MainWindow::HelpHidden);
+    Click(menu_, 0);
+    QVERIFY(menu_->isHidden());
+    auto* toggle = Find<QWidget>(window.Place(1), QString());
+    Q_UNUSED(toggle);
+    window.cmdShowMainMenu_Click(1);
+    QVERIFY(!menu_->isHidden());
+    window.cmdShowMainMenu_Click(1);
+    QVERIFY(menu_->isHidden());
+    QCOMPARE(window.CurrentPlace, PlaceCode::ImportExport);
+    rig_->Log.clear();
+    hidden.clear();
+    window.cmdClose_Click(0);
+    QCOMPARE(hidden.count(), 1);
+    QCOMPARE(rig_->Log, (QStringList{"cancel 1", "sound silence.wav Async"}));
+    QCOMPARE(window.CurrentPlace, PlaceCode::Home);
+    QVERIFY(OnlyShown(window, PlaceCode::Home));
+    QVERIFY(!menu_->isHidden());
 }
 
 void TestMainMenu::closeAfterTheGameEndedHidesTheWindow() {
-  MainWindow& window = rig_->Window();
-  Click(menu_, 7);
-  rig_->Game().GameEnded = kTrue;
-  rig_->Log.clear();
-  window.cmdClose_Click(8);
-  QVERIFY(window.isHidden());
-  QCOMPARE(window.CurrentPlace, PlaceCode::Graphs);
-  QVERIFY(rig_->Log.isEmpty());
-  QVERIFY(window.Home()->isHidden());
+    MainWindow& window = rig_->Window();
+    Click(menu_, 7);
+    rig_->Game().GameEnded = kTrue;
+    rig_->Log.clear();
+    window.cmdClose_Click(8);
+    QVERIFY(window.isHidden());
+    QCOMPARE(window.CurrentPlace, PlaceCode::Graphs);
+    QVERIFY(rig_->Log.isEmpty());
+    QVERIFY(window.Home()->isHidden());
 }
 
 void TestMainMenu::aTurnThatCannotBePlayedIsReported() {
-  MainWindow& window = rig_->Window();
-  GameState& game = rig_->Game();
-  // A month whose import price is nought: the turn refuses it before anything changes.
-  game.CrudeMarket[1].ImportPrice = 0;
-  const std::vector<uint8_t> before = EncodeSaveFile(game);
-  Click(menu_, 8);
-  QCOMPARE(rig_->Dialogs.Requests().size(), 1);
-  QCOMPARE(rig_->Dialogs.Requests().front().Icon, MsgBoxIcon::Critical);
-  QCOMPARE(EncodeSaveFile(game), before);
-  QCOMPARE(game.CurrentMonth, int16_t(1));
-  QVERIFY(window.isVisible());
-  QCOMPARE(rig_->QuitCount, 0);
+    MainWindow& window = rig_->Window();
+    GameState& game = rig_->Game();
+    // A month whose import price is nought: the turn refuses it before anything changes.
+    game.CrudeMarket[1].ImportPrice = 0;
+    const std::vector<uint8_t> before = EncodeSaveFile(game);
+    Click(menu_, 8);
+    QCOMPARE(rig_->Dialogs.Requests().size(), 1);
+    QCOMPARE(rig_->Dialogs.Requests().front().Icon, MsgBoxIcon::Critical);
+    QCOMPARE(EncodeSaveFile(game), before);
+    QCOMPARE(game.CurrentMonth, int16_t(1));
+    QVERIFY(window.isVisible());
+    QCOMPARE(rig_->QuitCount, 0);
 }
 
 void TestMainMenu::turnHostShowsTheTurnOnTheScreens() {
-  MainWindow& window = rig_->Window();
-  GameState& game = rig_->Game();
-  ShellTurnHost host(window);
-  // Three warnings: the first is shown, the next arrow lights, the previous one stays unlit.
-  game.WarningCount = 3;
-  game.Warnings[1] = "First warning.";
-  game.Warnings[2] = "Second warning.";
-  game.Warnings[3] = "Third warning.";
-  game.CurrentWarning = 1;
-  game.WarningArrowState = WarningArrowCode::NextLit;
-  host.ShowFirstWarning(game, WarningArrowCode::NoneLit);
-  QCOMPARE(window.Home()->MainWarning()->text(), QStringLiteral("First warning."));
-  QCOMPARE(window.Home()->Arrow("imgWarnArUp2")->PictureName(), QStringLiteral("2aruphi.gif"));
-  QCOMPARE(window.Home()->Arrow("imgWarnArDn2")->PictureName(), QStringLiteral("2ardnhi.gif"));
-  QCOMPARE(window.Home()->Arrow("imgWarnArUp1")->PictureName(), QStringLiteral("1arup.gif"));
-  host.ClearMainWarning();
-  QCOMPARE(window.Home()->MainWarning()->text(), QString());
+    MainWindow& window = rig_->Window();
+    GameState& game = rig_->Game();
+    ShellTurnHost host(window);
+    // Three warnings: the first is shown, the next arrow lights, the previous one stays unlit.
+    game.WarningCount = 3;
+    game.Warnings[1] = "First warning.";
+    game.Warnings[2] = "Second warning.";
+    game.Warnings[3] = "Third warning.";
+    game.CurrentWarning = 1;
+    game.WarningArrowState = WarningArrowCode::NextLit;
+    host.ShowFirstWarning(game, WarningArrowCode::NoneLit);
+    QCOMPARE(window.Home()->MainWarning()->text(), QStringLiteral("First warning."));
+    QCOMPARE(window.Home()->Arrow("imgWarnArUp2")->PictureName(), QStringLiteral("2aruphi.gif"));
+    QCOMPARE(window.Home()->Arrow("imgWarnArDn2")->PictureName(), QStringLiteral("2ardnhi.gif"));
+    QCOMPARE(window.Home()->Arrow("imgWarnArUp1")->PictureName(), QStringLiteral("1arup.gif"));
+    host.ClearMainWarning();
+    QCOMPARE(window.Home()->MainWarning()->text(), QString());
 
-  host.ShowMotherlodeMessage("Motherlode!", "You struck the motherlode!");
-  QCOMPARE(rig_->Dialogs.Requests().size(), 1);
-  const FakeDialogs::Request& box = rig_->Dialogs.Requests().front();
-  QCOMPARE(box.Title, QStringLiteral("Motherlode!"));
-  QCOMPARE(box.Text, QStringLiteral("You struck the motherlode!"));
-  QCOMPARE(box.Buttons, MsgBoxButtons::Ok);
-  QCOMPARE(box.Icon, MsgBoxIcon::Exclamation);
+    host.ShowMotherlodeMessage("Motherlode!", "You struck the motherlode!");
+    QCOMPARE(rig_->Dialogs.Requests().size(), 1);
+    const FakeDialogs::Request& box = rig_->Dialogs.Requests().front();
+    QCOMPARE(box.Title, QStringLiteral("Motherlode!"));
+    QCOMPARE(box.Text, QStringLiteral("You struck the motherlode!"));
+    QCOMPARE(box.Buttons, MsgBoxButtons::Ok);
+    QCOMPARE(box.Icon, MsgBoxIcon::Exclamation);
 
-  int reviews = 0;
-  host.StartGraphSetReview(game, 2);  // no review window yet: nothing happens
-  window.SetGraphSetReview([&](GameState& reviewed, int marked) {
-    QCOMPARE(&reviewed, &game);
-    QCOMPARE(marked, 2);
-    ++reviews;
-  });
-  host.StartGraphSetReview(game, 2);
-  QCOMPARE(reviews, 1);
+    int reviews = 0;
+    host.StartGraphSetReview(game, 2);  // no review window yet: nothing happens
+    window.SetGraphSetReview([&](GameState& reviewed, int marked) {
+        QCOMPARE(&reviewed, &game);
+        QCOMPARE(marked, 2);
+        ++reviews;
+    });
+    host.StartGraphSetReview(game, 2);
+    QCOMPARE(reviews, 1);
 
-  game.Cash[1] = 4321;
-  host.UpdateMainScreen(game);
-  QCOMPARE(window.Home()->Value(12)->text(), QStringLiteral("$4,321.00"));
+    game.Cash[1] = 4321;
+    host.UpdateMainScreen(game);
+    QCOMPARE(window.Home()->Value(12)->text(), QStringLiteral("$4,321.00"));
 }
 
 QTEST_MAIN(TestMainMenu)

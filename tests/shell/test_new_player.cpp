@@ -16,86 +16,86 @@
 using namespace gusherton;
 
 class TestNewPlayer : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void FirstSession() {
-    QTemporaryDir files;
-    QVERIFY(files.isValid());
-    ShellRig rig;
-    QVERIFY(rig.Start(false));
-    MainWindow& w = rig.Window();
-    FakeClock clock;
-    MessagesAndHelp messages(w, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+private slots:
+    void FirstSession() {
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        ShellRig rig;
+        QVERIFY(rig.Start(false));
+        MainWindow& w = rig.Window();
+        FakeClock clock;
+        MessagesAndHelp messages(w, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
 
-    // The splash closes with a click once the new game is built.
-    QVERIFY(w.Splash() != nullptr);
-    w.Splash()->close();
-    QVERIFY(w.Splash() == nullptr || !w.Splash()->isVisible());
+        // The splash closes with a click once the new game is built.
+        QVERIFY(w.Splash() != nullptr);
+        w.Splash()->close();
+        QVERIFY(w.Splash() == nullptr || !w.Splash()->isVisible());
 
-    // Every main-menu button but Advance Turn (8) and Sell Out (9) opens its screen; Close returns.
-    auto click = [&](int button) {
-      // The player moves onto the button's row of the menu, presses and releases.
-      QWidget* menu = w.MainMenu();
-      const QPoint at(100, 44 * button + 21);
-      MoveMouse(menu, at);
-      PressMouse(menu, at, Qt::LeftButton);
-      ReleaseMouse(menu, at, Qt::LeftButton);
-    };
-    for (int button = 0; button <= 7; ++button) {
-      click(button);
-      QVERIFY2(w.CurrentPlace != PlaceCode::Home, qPrintable(QString::number(button)));
-      QVERIFY(w.Place(w.CurrentPlace)->isVisible());
-      w.cmdClose_Click(w.CurrentPlace);
-      QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+        // Every main-menu button but Advance Turn (8) and Sell Out (9) opens its screen; Close returns.
+        auto click = [&](int button) {
+            // The player moves onto the button's row of the menu, presses and releases.
+            QWidget* menu = w.MainMenu();
+            const QPoint at(100, 44 * button + 21);
+            MoveMouse(menu, at);
+            PressMouse(menu, at, Qt::LeftButton);
+            ReleaseMouse(menu, at, Qt::LeftButton);
+        };
+        for (int button = 0; button <= 7; ++button) {
+            click(button);
+            QVERIFY2(w.CurrentPlace != PlaceCode::Home, qPrintable(QString::number(button)));
+            QVERIFY(w.Place(w.CurrentPlace)->isVisible());
+            w.cmdClose_Click(w.CurrentPlace);
+            QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+        }
+
+        // Two months.
+        const int16_t month = w.Game().CurrentMonth;
+        click(8);
+        click(8);
+        QCOMPARE(int(w.Game().CurrentMonth), month + 2);
+
+        // The warnings of the second month, browsed with the next arrow (a quiet month has none, and the
+        // arrow then changes nothing).
+        GameState& game = w.Game();
+        ImageControl* next = w.Home()->Arrow(QStringLiteral("imgWarnArUp2"));
+        const QString shown = w.Home()->MainWarning()->text();
+        PressMouse(next, QPoint(3, 3), Qt::LeftButton);
+        ReleaseMouse(next, QPoint(3, 3), Qt::LeftButton);
+        QVERIFY(!next->isHidden());
+        if (game.WarningCount > 1) {
+            QCOMPARE(int(game.CurrentWarning), 2);
+            QCOMPARE(w.Home()->MainWarning()->text(), QString::fromStdString(game.Warnings[2]));
+        } else {
+            QCOMPARE(w.Home()->MainWarning()->text(), shown);
+        }
+
+        // A help balloon on the net worth.
+        ReleaseMouse(Find<QWidget>(&w, QStringLiteral("mainLabel11")), QPoint(2, 2), Qt::RightButton);
+        for (int i = 0; i <= HelpBalloon::kZoomSteps; ++i) {
+            clock.Advance(HelpBalloon::kStepMilliseconds);
+            messages.Balloon().Tick();
+        }
+        QVERIFY(!messages.Balloon().pctHelp()->isHidden());
+        QVERIFY(messages.Balloon().lblHelp()->text().startsWith(QStringLiteral("Your current net worth.")));
+
+        // Save, play on, load the saved month back.
+        const QString file = files.filePath(QStringLiteral("first.sav"));
+        rig.Dialogs.AnswerFileDialog(file);
+        QVERIFY(w.mnuSave_Click());
+        click(8);
+        QCOMPARE(int(w.Game().CurrentMonth), month + 3);
+        rig.Dialogs.AnswerFileDialog(file);
+        w.mnuLoad->trigger();
+        QCOMPARE(int(w.Game().CurrentMonth), month + 2);
+
+        // Exit with Yes: the game is saved again to its file and the program ends.
+        rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
+        w.mnuExit->trigger();
+        QVERIFY(w.Unloaded());
+        QCOMPARE(rig.QuitCount, 1);
     }
-
-    // Two months.
-    const int16_t month = w.Game().CurrentMonth;
-    click(8);
-    click(8);
-    QCOMPARE(int(w.Game().CurrentMonth), month + 2);
-
-    // The warnings of the second month, browsed with the next arrow (a quiet month has none, and the
-    // arrow then changes nothing).
-    GameState& game = w.Game();
-    ImageControl* next = w.Home()->Arrow(QStringLiteral("imgWarnArUp2"));
-    const QString shown = w.Home()->MainWarning()->text();
-    PressMouse(next, QPoint(3, 3), Qt::LeftButton);
-    ReleaseMouse(next, QPoint(3, 3), Qt::LeftButton);
-    QVERIFY(!next->isHidden());
-    if (game.WarningCount > 1) {
-      QCOMPARE(int(game.CurrentWarning), 2);
-      QCOMPARE(w.Home()->MainWarning()->text(), QString::fromStdString(game.Warnings[2]));
-    } else {
-      QCOMPARE(w.Home()->MainWarning()->text(), shown);
-    }
-
-    // A help balloon on the net worth.
-    ReleaseMouse(Find<QWidget>(&w, QStringLiteral("mainLabel11")), QPoint(2, 2), Qt::RightButton);
-    for (int i = 0; i <= HelpBalloon::kZoomSteps; ++i) {
-      clock.Advance(HelpBalloon::kStepMilliseconds);
-      messages.Balloon().Tick();
-    }
-    QVERIFY(!messages.Balloon().pctHelp()->isHidden());
-    QVERIFY(messages.Balloon().lblHelp()->text().startsWith(QStringLiteral("Your current net worth.")));
-
-    // Save, play on, load the saved month back.
-    const QString file = files.filePath(QStringLiteral("first.sav"));
-    rig.Dialogs.AnswerFileDialog(file);
-    QVERIFY(w.mnuSave_Click());
-    click(8);
-    QCOMPARE(int(w.Game().CurrentMonth), month + 3);
-    rig.Dialogs.AnswerFileDialog(file);
-    w.mnuLoad->trigger();
-    QCOMPARE(int(w.Game().CurrentMonth), month + 2);
-
-    // Exit with Yes: the game is saved again to its file and the program ends.
-    rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
-    w.mnuExit->trigger();
-    QVERIFY(w.Unloaded());
-    QCOMPARE(rig.QuitCount, 1);
-  }
 };
 
 QTEST_MAIN(TestNewPlayer)

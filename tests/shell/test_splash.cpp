@@ -17,20 +17,20 @@ namespace {
 
 // The ways a player closes the window.
 void CloseBy(SplashWindow* splash, const QString& how) {
-  if (how == QLatin1String("Enter")) {
-    QTest::keyClick(splash, Qt::Key_Return);
-  } else if (how == QLatin1String("Esc")) {
-    QTest::keyClick(splash, Qt::Key_Escape);
-  } else if (how == QLatin1String("Close")) {
-    QTest::mouseClick(splash->CloseButton(), Qt::LeftButton);
-  } else if (how == QLatin1String("background")) {
-    QTest::mouseClick(splash, Qt::LeftButton, Qt::NoModifier, QPoint(520, 200));
-  } else {
-    // A picture or a text: the click goes through to the window.
-    QWidget* part = splash->findChild<QWidget*>(how);
-    QVERIFY2(part != nullptr, qPrintable(how));
-    QTest::mouseClick(part, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  }
+    if (how == QLatin1String("Enter")) {
+        QTest::keyClick(splash, Qt::Key_Return);
+    } else if (how == QLatin1String("Esc")) {
+        QTest::keyClick(splash, Qt::Key_Escape);
+    } else if (how == QLatin1String("Close")) {
+        QTest::mouseClick(splash->CloseButton(), Qt::LeftButton);
+    } else if (how == QLatin1String("background")) {
+        QTest::mouseClick(splash, Qt::LeftButton, Qt::NoModifier, QPoint(520, 200));
+    } else {
+        // A picture or a text: the click goes through to the window.
+        QWidget* part = splash->findChild<QWidget*>(how);
+        QVERIFY2(part != nullptr, qPrintable(how));
+        QTest::mouseClick(part, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
 }
 
 const QStringList kWays = {"Enter", "Esc", "Close", "background", "Image1", "Image2", "lblTitle", "lblAbout"};
@@ -38,126 +38,126 @@ const QStringList kWays = {"Enter", "Esc", "Close", "background", "Image1", "Ima
 }  // namespace
 
 class TestSplash : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void init();
-  void cleanup() { rig_.reset(); }
+private slots:
+    void init();
+    void cleanup() { rig_.reset(); }
 
-  void lookAndPlace();
-  void againstTheTopOnA640Screen();
-  void refusesToCloseWhileTheProgressShows();
-  void closes_data();
-  void closes();
-  void aboutHidesTheMainWindow_data();
-  void aboutHidesTheMainWindow();
+    void lookAndPlace();
+    void againstTheTopOnA640Screen();
+    void refusesToCloseWhileTheProgressShows();
+    void closes_data();
+    void closes();
+    void aboutHidesTheMainWindow_data();
+    void aboutHidesTheMainWindow();
 
- private:
-  std::unique_ptr<ShellRig> rig_;
+private:
+    std::unique_ptr<ShellRig> rig_;
 };
 
 void TestSplash::init() { rig_ = std::make_unique<ShellRig>(); }
 
 void TestSplash::lookAndPlace() {
-  QVERIFY(rig_->Start(false));
-  SplashWindow* splash = rig_->Window().Splash();
-  QVERIFY(splash != nullptr);
-  QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
-  QCOMPARE(splash->size(), QSize(kSplashWidth, kSplashHeight));
-  QCOMPARE(splash->pos(), QPoint((1024 - 525) / 2, (768 - 477) / 2));
-  const Qt::WindowFlags flags = splash->windowFlags();
-  QVERIFY(flags & Qt::FramelessWindowHint);
-  QVERIFY(flags & Qt::WindowStaysOnTopHint);
-  QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);  // not in the task bar
-  for (const char* name : {"Image1", "Image2"}) {
-    auto* picture = splash->findChild<ImageControl*>(QString::fromLatin1(name));
-    QVERIFY(picture != nullptr);
-    QVERIFY2(!picture->pixmap().isNull(), name);
-    QVERIFY(QRect(0, 0, kSplashWidth, kSplashHeight).contains(picture->geometry()));
-  }
-  QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Gusherton!"));
-  QCOMPARE(splash->CloseButton()->text(), QStringLiteral("&Close"));
-  QCOMPARE(splash->ProgressBar()->minimum(), 0);
-  QCOMPARE(splash->ProgressBar()->maximum(), 6);
-  // The main window is shown under it once start-up has ended.
-  QVERIFY(rig_->Window().isVisible());
-  const QImage look = splash->grab().toImage();
-  QCOMPARE(look.pixelColor(3, 3), QColor(Qt::white));        // white window
-  QCOMPARE(look.pixelColor(0, 200), QColor(128, 128, 128));   // grey frame
+    QVERIFY(rig_->Start(false));
+    SplashWindow* splash = rig_->Window().Splash();
+    QVERIFY(splash != nullptr);
+    QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
+    QCOMPARE(splash->size(), QSize(kSplashWidth, kSplashHeight));
+    QCOMPARE(splash->pos(), QPoint((1024 - 525) / 2, (768 - 477) / 2));
+    const Qt::WindowFlags flags = splash->windowFlags();
+    QVERIFY(flags & Qt::FramelessWindowHint);
+    QVERIFY(flags & Qt::WindowStaysOnTopHint);
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);  // not in the task bar
+    for (const char* name : {"Image1", "Image2"}) {
+        auto* picture = splash->findChild<ImageControl*>(QString::fromLatin1(name));
+        QVERIFY(picture != nullptr);
+        QVERIFY2(!picture->pixmap().isNull(), name);
+        QVERIFY(QRect(0, 0, kSplashWidth, kSplashHeight).contains(picture->geometry()));
+    }
+    QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Gusherton!"));
+    QCOMPARE(splash->CloseButton()->text(), QStringLiteral("&Close"));
+    QCOMPARE(splash->ProgressBar()->minimum(), 0);
+    QCOMPARE(splash->ProgressBar()->maximum(), 6);
+    // The main window is shown under it once start-up has ended.
+    QVERIFY(rig_->Window().isVisible());
+    const QImage look = splash->grab().toImage();
+    QCOMPARE(look.pixelColor(3, 3), QColor(Qt::white));        // white window
+    QCOMPARE(look.pixelColor(0, 200), QColor(128, 128, 128));  // grey frame
 }
 
 void TestSplash::againstTheTopOnA640Screen() {
-  rig_->Screen.SetScreenSize(640, 480);
-  QVERIFY(rig_->Start(false));
-  SplashWindow* splash = rig_->Window().Splash();
-  splash->grab();  // a repaint
-  QCOMPARE(splash->pos(), QPoint((640 - 525) / 2, 0));
+    rig_->Screen.SetScreenSize(640, 480);
+    QVERIFY(rig_->Start(false));
+    SplashWindow* splash = rig_->Window().Splash();
+    splash->grab();  // a repaint
+    QCOMPARE(splash->pos(), QPoint((640 - 525) / 2, 0));
 }
 
 void TestSplash::refusesToCloseWhileTheProgressShows() {
-  MainWindow& window = rig_->Window();
-  SplashWindow* splash = window.OpenSplash();
-  QPointer<SplashWindow> alive(splash);
-  splash->ShowProgress();
-  splash->SetProgressValue(3);
-  splash->SetProgressLabel(QStringLiteral("Creating Bosque County..."));
-  QVERIFY(!splash->CloseButton()->isEnabled());
-  for (const QString& way : kWays) {
-    CloseBy(splash, way);
-    QVERIFY2(alive && splash->isVisible(), qPrintable(way));
-    QVERIFY(window.isHidden());
-  }
-  QVERIFY(!splash->close());
-  QCOMPARE(splash->ProgressBar()->value(), 3);  // the progress goes on
-  splash->HideProgress();
-  QVERIFY(splash->CloseButton()->isEnabled());
-  QTest::keyClick(splash, Qt::Key_Escape);
-  QTRY_VERIFY(alive.isNull());  // unloaded when it closes
-  QVERIFY(window.isVisible());
+    MainWindow& window = rig_->Window();
+    SplashWindow* splash = window.OpenSplash();
+    QPointer<SplashWindow> alive(splash);
+    splash->ShowProgress();
+    splash->SetProgressValue(3);
+    splash->SetProgressLabel(QStringLiteral("Creating Bosque County..."));
+    QVERIFY(!splash->CloseButton()->isEnabled());
+    for (const QString& way : kWays) {
+        CloseBy(splash, way);
+        QVERIFY2(alive && splash->isVisible(), qPrintable(way));
+        QVERIFY(window.isHidden());
+    }
+    QVERIFY(!splash->close());
+    QCOMPARE(splash->ProgressBar()->value(), 3);  // the progress goes on
+    splash->HideProgress();
+    QVERIFY(splash->CloseButton()->isEnabled());
+    QTest::keyClick(splash, Qt::Key_Escape);
+    QTRY_VERIFY(alive.isNull());  // unloaded when it closes
+    QVERIFY(window.isVisible());
 }
 
 void TestSplash::closes_data() {
-  QTest::addColumn<QString>("way");
-  for (const QString& way : kWays) QTest::newRow(qPrintable(way)) << way;
+    QTest::addColumn<QString>("way");
+    for (const QString& way : kWays) QTest::newRow(qPrintable(way)) << way;
 }
 
 void TestSplash::closes() {
-  QFETCH(QString, way);
-  QVERIFY(rig_->Start(false));
-  MainWindow& window = rig_->Window();
-  QPointer<SplashWindow> splash(window.Splash());
-  QVERIFY(splash);
-  CloseBy(splash, way);
-  QVERIFY(splash.isNull() || !splash->isVisible());
-  QVERIFY(window.isVisible());
-  QTRY_VERIFY(window.Splash() == nullptr);
+    QFETCH(QString, way);
+    QVERIFY(rig_->Start(false));
+    MainWindow& window = rig_->Window();
+    QPointer<SplashWindow> splash(window.Splash());
+    QVERIFY(splash);
+    CloseBy(splash, way);
+    QVERIFY(splash.isNull() || !splash->isVisible());
+    QVERIFY(window.isVisible());
+    QTRY_VERIFY(window.Splash() == nullptr);
 }
 
 void TestSplash::aboutHidesTheMainWindow_data() { closes_data(); }
 
 void TestSplash::aboutHidesTheMainWindow() {
-  QFETCH(QString, way);
-  QVERIFY(rig_->Start(true));
-  MainWindow& window = rig_->Window();
-  QTRY_VERIFY(window.Splash() == nullptr);
-  window.imgButtonUp_MouseUp(4, 1, 0, 10, 10);
-  const std::vector<uint8_t> before = EncodeSaveFile(rig_->Game());
-  rig_->Log.clear();
-  window.mnuAbout->trigger();
-  QPointer<SplashWindow> about(window.Splash());
-  QVERIFY(about);
-  QVERIFY(about->isVisible());
-  QVERIFY(!about->ProgressShown());
-  QVERIFY(about->CloseButton()->isEnabled());
-  QVERIFY(window.isHidden());
-  CloseBy(about, way);
-  QVERIFY(about.isNull() || !about->isVisible());
-  QVERIFY(window.isVisible());
-  // The game and the screen in view are untouched.
-  QCOMPARE(EncodeSaveFile(rig_->Game()), before);
-  QCOMPARE(window.CurrentPlace, PlaceCode::Refineries);
-  QVERIFY(!window.Place(PlaceCode::Refineries)->isHidden());
-  QVERIFY(rig_->Log.isEmpty());
+    QFETCH(QString, way);
+    QVERIFY(rig_->Start(true));
+    MainWindow& window = rig_->Window();
+    QTRY_VERIFY(window.Splash() == nullptr);
+    window.imgButtonUp_MouseUp(4, 1, 0, 10, 10);
+    const std::vector<uint8_t> before = EncodeSaveFile(rig_->Game());
+    rig_->Log.clear();
+    window.mnuAbout->trigger();
+    QPointer<SplashWindow> about(window.Splash());
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    QVERIFY(!about->ProgressShown());
+    QVERIFY(about->CloseButton()->isEnabled());
+    QVERIFY(window.isHidden());
+    CloseBy(about, way);
+    QVERIFY(about.isNull() || !about->isVisible());
+    QVERIFY(window.isVisible());
+    // The game and the screen in view are untouched.
+    QCOMPARE(EncodeSaveFile(rig_->Game()), before);
+    QCOMPARE(window.CurrentPlace, PlaceCode::Refineries);
+    QVERIFY(!window.Place(PlaceCode::Refineries)->isHidden());
+    QVERIFY(rig_->Log.isEmpty());
 }
 
 QTEST_MAIN(TestSplash)

@@ -17,235 +17,246 @@
 using namespace gusherton;
 
 class TestStartUp : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void soundAndVoicesSettings_data();
-  void soundAndVoicesSettings();
-  void voicesAbsentMeansFull();
-  void screenPlacement_data();
-  void screenPlacement();
-  void refusals_data();
-  void refusals();
-  void newGameUnderTheSplash();
-  void countyPicturesComeFromThePrivateFolder();
-  void speechEngine_data();
-  void speechEngine();
+private slots:
+    void soundAndVoicesSettings_data();
+    void soundAndVoicesSettings();
+    void voicesAbsentMeansFull();
+    void screenPlacement_data();
+    void screenPlacement();
+    void refusals_data();
+    void refusals();
+    void newGameUnderTheSplash();
+    void countyPicturesComeFromThePrivateFolder();
+    void speechEngine_data();
+    void speechEngine();
 };
 
 void TestStartUp::soundAndVoicesSettings_data() {
-  QTest::addColumn<QString>("sound");
-  QTest::addColumn<QString>("voices");
-  QTest::addColumn<bool>("soundTicked");
-  QTest::addColumn<QString>("voiceTicked");
-  QTest::addColumn<int>("mode");
-  // The ticks follow the exact text, the mode the number its leading characters spell.
-  QTest::newRow("empty") << "" << "" << true << "mnuVoicesNone" << 0;
-  QTest::newRow("0") << "0" << "0" << false << "mnuVoicesFull" << 0;
-  QTest::newRow("1") << "-1" << "1" << true << "mnuVoicesPartial" << 1;
-  QTest::newRow("2") << "1" << "2" << true << "mnuVoicesNone" << 2;
-  QTest::newRow("7 speaks nothing") << "off" << "7" << true << "mnuVoicesNone" << 7;
-  QTest::newRow("abc") << "0 " << "abc" << true << "mnuVoicesNone" << 0;
-  QTest::newRow("2.5 to even") << "00" << "2.5" << true << "mnuVoicesNone" << 2;
-  QTest::newRow("3.5 to even") << "0" << "3.5" << false << "mnuVoicesNone" << 4;
-  QTest::newRow("beyond 16 bits") << "-1" << "99999" << true << "mnuVoicesNone" << int(VoiceModeCode::None);
-  QTest::newRow("below 16 bits") << "-1" << "-40000" << true << "mnuVoicesNone" << int(VoiceModeCode::None);
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<QString>("voices");
+    QTest::addColumn<bool>("soundTicked");
+    QTest::addColumn<QString>("voiceTicked");
+    QTest::addColumn<int>("mode");
+    // The ticks follow the exact text, the mode the number its leading characters spell.
+    QTest::newRow("empty") << ""
+                           << "" << true << "mnuVoicesNone" << 0;
+    QTest::newRow("0") << "0"
+                       << "0" << false << "mnuVoicesFull" << 0;
+    QTest::newRow("1") << "-1"
+                       << "1" << true << "mnuVoicesPartial" << 1;
+    QTest::newRow("2") << "1"
+                       << "2" << true << "mnuVoicesNone" << 2;
+    QTest::newRow("7 speaks nothing") << "off"
+                                      << "7" << true << "mnuVoicesNone" << 7;
+    QTest::newRow("abc") << "0 "
+                         << "abc" << true << "mnuVoicesNone" << 0;
+    QTest::newRow("2.5 to even") << "00"
+                                 << "2.5" << true << "mnuVoicesNone" << 2;
+    QTest::newRow("3.5 to even") << "0"
+                                 << "3.5" << false << "mnuVoicesNone" << 4;
+    QTest::newRow("beyond 16 bits") << "-1"
+                                    << "99999" << true << "mnuVoicesNone" << int(VoiceModeCode::None);
+    QTest::newRow("below 16 bits") << "-1"
+                                   << "-40000" << true << "mnuVoicesNone" << int(VoiceModeCode::None);
 }
 
 void TestStartUp::soundAndVoicesSettings() {
-  QFETCH(QString, sound);
-  QFETCH(QString, voices);
-  QFETCH(bool, soundTicked);
-  QFETCH(QString, voiceTicked);
-  QFETCH(int, mode);
-  ShellRig rig;
-  rig.Settings.Preset(QStringLiteral("Sound"), sound);
-  rig.Settings.Preset(QStringLiteral("Voices"), voices);
-  QVERIFY(rig.Start());
-  QCOMPARE(rig.Window().mnuSound->isChecked(), soundTicked);
-  for (QAction* action : {rig.Window().mnuVoicesFull, rig.Window().mnuVoicesPartial, rig.Window().mnuVoicesNone}) {
-    QCOMPARE(action->isChecked(), action->objectName() == voiceTicked);
-  }
-  QCOMPARE(int(rig.Game().VoiceMode), mode);
-  // Start-up never writes the settings.
-  QVERIFY(rig.Settings.Writes().isEmpty());
+    QFETCH(QString, sound);
+    QFETCH(QString, voices);
+    QFETCH(bool, soundTicked);
+    QFETCH(QString, voiceTicked);
+    QFETCH(int, mode);
+    ShellRig rig;
+    rig.Settings.Preset(QStringLiteral("Sound"), sound);
+    rig.Settings.Preset(QStringLiteral("Voices"), voices);
+    QVERIFY(rig.Start());
+    QCOMPARE(rig.Window().mnuSound->isChecked(), soundTicked);
+    for (QAction* action : {rig.Window().mnuVoicesFull, rig.Window().mnuVoicesPartial, rig.Window().mnuVoicesNone}) {
+        QCOMPARE(action->isChecked(), action->objectName() == voiceTicked);
+    }
+    QCOMPARE(int(rig.Game().VoiceMode), mode);
+    // Start-up never writes the settings.
+    QVERIFY(rig.Settings.Writes().isEmpty());
 }
 
 void TestStartUp::voicesAbsentMeansFull() {
-  ShellRig rig;
-  QVERIFY(rig.Start());
-  QVERIFY(rig.Window().mnuSound->isChecked());
-  QVERIFY(rig.Window().mnuVoicesFull->isChecked());
-  QVERIFY(!rig.Window().mnuVoicesNone->isChecked());
-  QCOMPARE(rig.Game().VoiceMode, VoiceModeCode::Full);
+    ShellRig rig;
+    QVERIFY(rig.Start());
+    QVERIFY(rig.Window().mnuSound->isChecked());
+    QVERIFY(rig.Window().mnuVoicesFull->isChecked());
+    QVERIFY(!rig.Window().mnuVoicesNone->isChecked());
+    QCOMPARE(rig.Game().VoiceMode, VoiceModeCode::Full);
 }
 
 void TestStartUp::screenPlacement_data() {
-  QTest::addColumn<int>("width");
-  QTest::addColumn<int>("height");
-  QTest::addColumn<bool>("maximised");
-  QTest::newRow("640 x 480") << 640 << 480 << true;
-  QTest::newRow("1024 x 768") << 1024 << 768 << false;
-  QTest::newRow("800 x 600") << 800 << 600 << false;
-  QTest::newRow("641 wide") << 641 << 480 << false;
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("640 x 480") << 640 << 480 << true;
+    QTest::newRow("1024 x 768") << 1024 << 768 << false;
+    QTest::newRow("800 x 600") << 800 << 600 << false;
+    QTest::newRow("641 wide") << 641 << 480 << false;
 }
 
 void TestStartUp::screenPlacement() {
-  QFETCH(int, width);
-  QFETCH(int, height);
-  QFETCH(bool, maximised);
-  ShellRig rig;
-  rig.Screen.SetScreenSize(width, height);
-  rig.Window().move(3, 4);
-  QVERIFY(rig.Window().Form_Load());
-  MainWindow& window = rig.Window();
-  QCOMPARE(bool(window.windowState() & Qt::WindowMaximized), maximised);
-  // The client area is 640 x 444 below the menu bar.
-  QCOMPARE(window.centralWidget()->size(), QSize(kClientWidth, kClientHeight));
-  if (maximised) {
-    QCOMPARE(window.pos(), QPoint(3, 4));  // not centred
-  } else {
-    // The window's centre 6 pixels left of and 26 pixels above the screen's (to the half pixel an odd
-    // size leaves).
-    const QSize outer = window.frameGeometry().size();
-    const double dx = width / 2.0 - (window.x() + outer.width() / 2.0);
-    const double dy = height / 2.0 - (window.y() + outer.height() / 2.0);
-    QVERIFY2(dx >= 6 && dx <= 6.5, qPrintable(QString::number(dx)));
-    QVERIFY2(dy >= 26 && dy <= 26.5, qPrintable(QString::number(dy)));
-  }
-  // 6 pixels left and 26 up of the exact centre, whatever the window's size.
-  const FormPosition at = CenteredPosition(1024, 768, 640, 488);
-  QCOMPARE(at.Left, 512 - 320 - 6);
-  QCOMPARE(at.Top, 384 - 244 - 26);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, maximised);
+    ShellRig rig;
+    rig.Screen.SetScreenSize(width, height);
+    rig.Window().move(3, 4);
+    QVERIFY(rig.Window().Form_Load());
+    MainWindow& window = rig.Window();
+    QCOMPARE(bool(window.windowState() & Qt::WindowMaximized), maximised);
+    // The client area is 640 x 444 below the menu bar.
+    QCOMPARE(window.centralWidget()->size(), QSize(kClientWidth, kClientHeight));
+    if (maximised) {
+        QCOMPARE(window.pos(), QPoint(3, 4));  // not centred
+    } else {
+        // The window's centre 6 pixels left of and 26 pixels above the screen's (to the half pixel an odd
+        // size leaves).
+        const QSize outer = window.frameGeometry().size();
+        const double dx = width / 2.0 - (window.x() + outer.width() / 2.0);
+        const double dy = height / 2.0 - (window.y() + outer.height() / 2.0);
+        QVERIFY2(dx >= 6 && dx <= 6.5, qPrintable(QString::number(dx)));
+        QVERIFY2(dy >= 26 && dy <= 26.5, qPrintable(QString::number(dy)));
+    }
+    // 6 pixels left and 26 up of the exact centre, whatever the window's size.
+    const FormPosition at = CenteredPosition(1024, 768, 640, 488);
+    QCOMPARE(at.Left, 512 - 320 - 6);
+    QCOMPARE(at.Top, 384 - 244 - 26);
 }
 
 void TestStartUp::refusals_data() {
-  QTest::addColumn<bool>("largeFonts");
-  QTest::addColumn<bool>("otherCopy");
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<QString>("caption");
-  const QString fonts = QStringLiteral(
-      "Gusherton! cannot run when large fonts is set.  Please change your font size to small in the Desktop "
-      "Control Panel.");
-  QTest::newRow("large fonts") << true << false << fonts << "Gusherton";
-  QTest::newRow("second copy") << false << true << "You are already running Gusherton!" << "Gusherton!";
-  QTest::newRow("both: the fonts first") << true << true << fonts << "Gusherton";
+    QTest::addColumn<bool>("largeFonts");
+    QTest::addColumn<bool>("otherCopy");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    const QString fonts = QStringLiteral(
+        "Gusherton! cannot run when large fonts is set.  Please change your font size to small in the Desktop "
+        "Control Panel.");
+    QTest::newRow("large fonts") << true << false << fonts << "Gusherton";
+    QTest::newRow("second copy") << false << true << "You are already running Gusherton!"
+                                 << "Gusherton!";
+    QTest::newRow("both: the fonts first") << true << true << fonts << "Gusherton";
 }
 
 void TestStartUp::refusals() {
-  QFETCH(bool, largeFonts);
-  QFETCH(bool, otherCopy);
-  QFETCH(QString, text);
-  QFETCH(QString, caption);
-  ShellRig rig;
-  rig.Screen.SetLargeFonts(largeFonts);
-  rig.Instance.SetOtherCopyRunning(otherCopy);
-  QVERIFY(!rig.Window().Form_Load());
-  QCOMPARE(rig.Dialogs.Requests().size(), 1);
-  const FakeDialogs::Request& box = rig.Dialogs.Requests().front();
-  QCOMPARE(box.Text, text);
-  QCOMPARE(box.Title, caption);
-  QCOMPARE(box.Buttons, MsgBoxButtons::Ok);
-  QCOMPARE(box.Icon, MsgBoxIcon::None);
-  // Nothing else ran: no splash, no game, no pictures, no guard taken.
-  QVERIFY(rig.Window().Splash() == nullptr);
-  QCOMPARE(rig.Game().CurrentMonth, int16_t(0));
-  QVERIFY(rig.Window().PrivateFolderPath().isEmpty());
-  QVERIFY(rig.Window().CountyPicture(0).isNull());
-  QVERIFY(!rig.Instance.Held());
-  QVERIFY(rig.Log.isEmpty());
+    QFETCH(bool, largeFonts);
+    QFETCH(bool, otherCopy);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    ShellRig rig;
+    rig.Screen.SetLargeFonts(largeFonts);
+    rig.Instance.SetOtherCopyRunning(otherCopy);
+    QVERIFY(!rig.Window().Form_Load());
+    QCOMPARE(rig.Dialogs.Requests().size(), 1);
+    const FakeDialogs::Request& box = rig.Dialogs.Requests().front();
+    QCOMPARE(box.Text, text);
+    QCOMPARE(box.Title, caption);
+    QCOMPARE(box.Buttons, MsgBoxButtons::Ok);
+    QCOMPARE(box.Icon, MsgBoxIcon::None);
+    // Nothing else ran: no splash, no game, no pictures, no guard taken.
+    QVERIFY(rig.Window().Splash() == nullptr);
+    QCOMPARE(rig.Game().CurrentMonth, int16_t(0));
+    QVERIFY(rig.Window().PrivateFolderPath().isEmpty());
+    QVERIFY(rig.Window().CountyPicture(0).isNull());
+    QVERIFY(!rig.Instance.Held());
+    QVERIFY(rig.Log.isEmpty());
 }
 
 void TestStartUp::newGameUnderTheSplash() {
-  ShellRig rig;
-  QVERIFY(rig.Start(false));
-  MainWindow& window = rig.Window();
-  GameState& game = rig.Game();
-  QCOMPARE(window.windowTitle(), QStringLiteral("Gusherton!"));
-  QCOMPARE(game.CurrentMonth, int16_t(1));
-  QCOMPARE(window.CurrentPlace, PlaceCode::Home);
-  QCOMPARE(game.ChartSpan, ChartSpanCode::EntireTime);
-  QCOMPARE(game.WarningArrowState, WarningArrowCode::NoneLit);
-  QCOMPARE(QString::fromStdString(game.SaveFileName), QString());
-  QCOMPARE(QString::fromStdString(game.HighScoreBaseUrl), kHighScoreBaseUrl);
-  QVERIFY(kHighScoreBaseUrl.endsWith(QLatin1String("/cgi-bin/")));
-  QVERIFY(rig.Instance.Held());
-  // The home screen shows the new game; the menu and the home screen are the screens in view.
-  QCOMPARE(window.Home()->Value(22)->text(), QStringLiteral("January 2001 (1)"));
-  QVERIFY(!window.Home()->isHidden());
-  QVERIFY(!window.MainMenu()->isHidden());
-  for (int place = 1; place < kPlaceCount; ++place) QVERIFY(window.Place(place)->isHidden());
-  // The splash window stays open above the main window, its progress done and Close enabled.
-  SplashWindow* splash = window.Splash();
-  QVERIFY(splash != nullptr);
-  QVERIFY(splash->isVisible());
-  QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);
-  QVERIFY(!splash->ProgressShown());
-  QCOMPARE(splash->ProgressBar()->maximum(), kSplashProgressSteps);
-  QCOMPARE(splash->ProgressBar()->value(), kSplashProgressSteps);
-  QCOMPARE(Find<QLabel>(splash, QStringLiteral("lblProgress"))->text(), QStringLiteral("Initializing variables..."));
-  QVERIFY(splash->CloseButton()->isEnabled());
-  QVERIFY(window.isVisible());
-  splash->close();
-  QVERIFY(window.Splash() == nullptr || !window.Splash()->isVisible());
-  QVERIFY(window.isVisible());
+    ShellRig rig;
+    QVERIFY(rig.Start(false));
+    MainWindow& window = rig.Window();
+    GameState& game = rig.Game();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Gusherton!"));
+    QCOMPARE(game.CurrentMonth, int16_t(1));
+    QCOMPARE(window.CurrentPlace, PlaceCode::Home);
+    QCOMPARE(game.ChartSpan, ChartSpanCode::EntireTime);
+    QCOMPARE(game.WarningArrowState, WarningArrowCode::NoneLit);
+    QCOMPARE(QString::fromStdString(game.SaveFileName), QString());
+    QCOMPARE(QString::fromStdString(game.HighScoreBaseUrl), kHighScoreBaseUrl);
+    QVERIFY(kHighScoreBaseUrl.endsWith(QLatin1String("/cgi-bin/")));
+    QVERIFY(rig.Instance.Held());
+    // The home screen shows the new game; the menu and the home screen are the screens in view.
+    QCOMPARE(window.Home()->Value(22)->text(), QStringLiteral("January 2001 (1)"));
+    QVERIFY(!window.Home()->isHidden());
+    QVERIFY(!window.MainMenu()->isHidden());
+    for (int place = 1; place < kPlaceCount; ++place) QVERIFY(window.Place(place)->isHidden());
+    // The splash window stays open above the main window, its progress done and Close enabled.
+    SplashWindow* splash = window.Splash();
+    QVERIFY(splash != nullptr);
+    QVERIFY(splash->isVisible());
+    QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!splash->ProgressShown());
+    QCOMPARE(splash->ProgressBar()->maximum(), kSplashProgressSteps);
+    QCOMPARE(splash->ProgressBar()->value(), kSplashProgressSteps);
+    QCOMPARE(Find<QLabel>(splash, QStringLiteral("lblProgress"))->text(), QStringLiteral("Initializing variables..."));
+    QVERIFY(splash->CloseButton()->isEnabled());
+    QVERIFY(window.isVisible());
+    splash->close();
+    QVERIFY(window.Splash() == nullptr || !window.Splash()->isVisible());
+    QVERIFY(window.isVisible());
 }
 
 void TestStartUp::countyPicturesComeFromThePrivateFolder() {
-  ShellRig rig;
-  QVERIFY(rig.Start());
-  const QString folder = rig.Window().PrivateFolderPath();
-  QVERIFY(!folder.isEmpty());
-  QVERIFY(folder.startsWith(QDir::cleanPath(qEnvironmentVariable("XDG_CACHE_HOME"))));
-  for (int n = 1; n <= 6; ++n) {
-    const QString file = folder + QStringLiteral("/Countytemp%1.bmp").arg(n);
-    QVERIFY2(QFileInfo::exists(file), qPrintable(file));
-    const QImage onDisk(file);
-    const QImage shown = rig.Window().CountyPicture(n - 1);
-    QCOMPARE(shown.size(), QSize(202, 162));
-    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), onDisk.convertToFormat(QImage::Format_RGB32));
-  }
-  // Six different counties.
-  QVERIFY(rig.Window().CountyPicture(0) != rig.Window().CountyPicture(1));
+    ShellRig rig;
+    QVERIFY(rig.Start());
+    const QString folder = rig.Window().PrivateFolderPath();
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(folder.startsWith(QDir::cleanPath(qEnvironmentVariable("XDG_CACHE_HOME"))));
+    for (int n = 1; n <= 6; ++n) {
+        const QString file = folder + QStringLiteral("/Countytemp%1.bmp").arg(n);
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+        const QImage onDisk(file);
+        const QImage shown = rig.Window().CountyPicture(n - 1);
+        QCOMPARE(shown.size(), QSize(202, 162));
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), onDisk.convertToFormat(QImage::Format_RGB32));
+    }
+    // Six different counties.
+    QVERIFY(rig.Window().CountyPicture(0) != rig.Window().CountyPicture(1));
 }
 
 void TestStartUp::speechEngine_data() {
-  QTest::addColumn<QString>("failure");
-  QTest::addColumn<bool>("works");
-  QTest::newRow("working") << "" << true;
-  QTest::newRow("no matching voice") << "find" << false;
-  QTest::newRow("voice refused") << "select" << false;
-  QTest::newRow("setting refused") << "volume" << false;
-  QTest::newRow("no engine") << "none" << false;
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("works");
+    QTest::newRow("working") << "" << true;
+    QTest::newRow("no matching voice") << "find" << false;
+    QTest::newRow("voice refused") << "select" << false;
+    QTest::newRow("setting refused") << "volume" << false;
+    QTest::newRow("no engine") << "none" << false;
 }
 
 void TestStartUp::speechEngine() {
-  QFETCH(QString, failure);
-  QFETCH(bool, works);
-  ShellRig rig;
-  rig.Settings.Preset(QStringLiteral("Voices"), QStringLiteral("1"));
-  rig.Speech.SetFailFindMode(failure == QLatin1String("find"));
-  rig.Speech.SetFailSelectMode(failure == QLatin1String("select"));
-  rig.Speech.SetFailVolume(failure == QLatin1String("volume"));
-  rig.NoSpeechEngine = failure == QLatin1String("none");
-  QVERIFY(rig.Start());
-  MainWindow& window = rig.Window();
-  if (works) {
-    QCOMPARE(rig.Speech.ModeQueries(), QStringList{QStringLiteral("ModeName=Mary")});
-    QCOMPARE(rig.Speech.SelectedMode(), 0);
-    QCOMPARE(rig.Speech.VolumeLeft(), 32767);
-    QCOMPARE(rig.Speech.VolumeRight(), 32767);
-    QCOMPARE(rig.Game().VoiceMode, VoiceModeCode::Partial);
-    QVERIFY(window.mnuVoicesPartial->isChecked());
-  } else {
-    QCOMPARE(rig.Game().VoiceMode, VoiceModeCode::None);
-    QVERIFY(window.mnuVoicesNone->isChecked());
-    QVERIFY(!window.mnuVoicesFull->isChecked());
-    QVERIFY(!window.mnuVoicesPartial->isChecked());
-  }
-  // Start-up completes either way, without a message.
-  QVERIFY(rig.Dialogs.Requests().isEmpty());
-  QCOMPARE(rig.Game().CurrentMonth, int16_t(1));
+    QFETCH(QString, failure);
+    QFETCH(bool, works);
+    ShellRig rig;
+    rig.Settings.Preset(QStringLiteral("Voices"), QStringLiteral("1"));
+    rig.Speech.SetFailFindMode(failure == QLatin1String("find"));
+    rig.Speech.SetFailSelectMode(failure == QLatin1String("select"));
+    rig.Speech.SetFailVolume(failure == QLatin1String("volume"));
+    rig.NoSpeechEngine = failure == QLatin1String("none");
+    QVERIFY(rig.Start());
+    MainWindow& window = rig.Window();
+    if (works) {
+        QCOMPARE(rig.Speech.ModeQueries(), QStringList{QStringLiteral("ModeName=Mary")});
+        QCOMPARE(rig.Speech.SelectedMode(), 0);
+        QCOMPARE(rig.Speech.VolumeLeft(), 32767);
+        QCOMPARE(rig.Speech.VolumeRight(), 32767);
+        QCOMPARE(rig.Game().VoiceMode, VoiceModeCode::Partial);
+        QVERIFY(window.mnuVoicesPartial->isChecked());
+    } else {
+        QCOMPARE(rig.Game().VoiceMode, VoiceModeCode::None);
+        QVERIFY(window.mnuVoicesNone->isChecked());
+        QVERIFY(!window.mnuVoicesFull->isChecked());
+        QVERIFY(!window.mnuVoicesPartial->isChecked());
+    }
+    // Start-up completes either way, without a message.
+    QVERIFY(rig.Dialogs.Requests().isEmpty());
+    QCOMPARE(rig.Game().CurrentMonth, int16_t(1));
 }
 
 QTEST_MAIN(TestStartUp)

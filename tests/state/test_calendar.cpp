@@ -37,7 +37,7 @@ TEST(Calendar, DayIsClippedToTheMonthsEnd) {
     const struct {
         int year, month, day, add, wantYear, wantMonth, wantDay;
     } cases[] = {
-        {2027, 1, 31, 1, 2027, 2, 28}, {2028, 1, 31, 1, 2028, 2, 29}, {2027, 1, 31, 3, 2027, 4, 30},
+        {2027, 1, 31, 1, 2027, 2, 28},  {2028, 1, 31, 1, 2028, 2, 29},  {2027, 1, 31, 3, 2027, 4, 30},
         {2027, 3, 31, 12, 2028, 3, 31}, {2027, 12, 31, 2, 2028, 2, 29}, {2027, 5, 15, -5, 2026, 12, 15},
     };
     for (const auto& c : cases) {

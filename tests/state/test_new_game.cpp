@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -34,14 +34,16 @@ public:
         log_.push_back("CreateCounty " + std::to_string(county));
         record.NumPlots = PlotsIn(county);
         for (int y = 0; y < kMapHeight; ++y)
-            for (int x = 0; x < kMapWidth; ++x) record.BlockAt(x, y) = static_cast<int16_t>(1 + x * record.NumPlots / kMapWidth);
+            for (int x = 0; x < kMapWidth; ++x)
+                record.BlockAt(x, y) = static_cast<int16_t>(1 + x * record.NumPlots / kMapWidth);
         for (const auto& [where, value] : spoiled[county]) record.BlockAt(where.first, where.second) = value;
         if (county == brokenCounty) record.NumPlots = brokenPlotCount;
     }
     void DrawDarkGrid(PixelSurface surface, int16_t mapType, int16_t cellSize, const CountyRecord& record) override {
         log_.push_back("DrawDarkGrid " + std::to_string(mapType) + " " + std::to_string(cellSize));
         for (int y = 0; y < surface.Height; ++y)
-            for (int x = 0; x < surface.Width; ++x) surface.At(x, y) = 0xFF000000u | static_cast<uint32_t>(record.NumPlots * 1000 + x);
+            for (int x = 0; x < surface.Width; ++x)
+                surface.At(x, y) = 0xFF000000u | static_cast<uint32_t>(record.NumPlots * 1000 + x);
     }
     int32_t CalculateArea(int16_t plot, const CountyRecord& record) override {
         ++areaCalls;
@@ -68,7 +70,8 @@ public:
     void SetProgressLabel(const std::string& text) override { log_.push_back("Label " + text); }
     void SetProgressValue(int value) override { log_.push_back("Progress " + std::to_string(value)); }
     void LetPendingEventsRun() override { log_.push_back("Events"); }
-    void CountyPicture(int county, const PixelImage& picture, const std::vector<uint8_t>& bmp, const fs::path& file) override {
+    void CountyPicture(int county, const PixelImage& picture, const std::vector<uint8_t>& bmp,
+                       const fs::path& file) override {
         log_.push_back("Picture " + std::to_string(county));
         pictureSizes.push_back({picture.Width(), picture.Height()});
         bmps[county] = bmp;
@@ -77,7 +80,8 @@ public:
     void InitChartLayout() override { log_.push_back("InitChartLayout"); }
     void UpdateMainScreen() override {
         log_.push_back("UpdateMainScreen");
-        if (game_) namedWhenRefreshed = !game_->PlotName[6][game_->Counties[6].NumPlots].empty() && game_->GameEnded == 0;
+        if (game_)
+            namedWhenRefreshed = !game_->PlotName[6][game_->Counties[6].NumPlots].empty() && game_->GameEnded == 0;
     }
     void HideSplashProgress() override { log_.push_back("HideSplashProgress"); }
 
@@ -94,7 +98,8 @@ private:
 // A scripted source that also notes when it is asked to reseed.
 class LoggingScript : public ScriptedRandomSource {
 public:
-    LoggingScript(std::vector<float> draws, std::vector<std::string>& log) : ScriptedRandomSource(std::move(draws)), log_(log) {}
+    LoggingScript(std::vector<float> draws, std::vector<std::string>& log)
+        : ScriptedRandomSource(std::move(draws)), log_(log) {}
     void Randomize() override { log_.push_back("Randomize"); }
 
 private:
@@ -107,7 +112,9 @@ float Pick(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<f
 WordLists TestWords() {
     WordLists words;
     for (int k = 0; k < 3; ++k)
-        for (int i = 1; i <= 10; ++i) words.Lists[static_cast<size_t>(k)].push_back("L" + std::to_string(k + 1) + "w" + std::to_string(i) + (k < 2 ? "-" : ""));
+        for (int i = 1; i <= 10; ++i)
+            words.Lists[static_cast<size_t>(k)].push_back("L" + std::to_string(k + 1) + "w" + std::to_string(i) +
+                                                          (k < 2 ? "-" : ""));
     return words;
 }
 
@@ -153,8 +160,9 @@ class TempFolder {
 public:
     TempFolder() {
         static int serial = 0;
-        path_ = fs::temp_directory_path() / ("gusherton-new-game-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                             std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" + std::to_string(serial++));
+        path_ = fs::temp_directory_path() /
+                ("gusherton-new-game-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" + std::to_string(serial++));
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -218,10 +226,12 @@ TEST(NewGame, DrawsExactlyTheListedNumberInTheListedOrder) {
         }
         for (int p = 1; p <= r.NumPlots; ++p) {
             SCOPED_TRACE(testing::Message() << "county " << c << " plot " << p);
-            EXPECT_DOUBLE_EQ(g.PlotDepletedValue[c][p], r.LandValue[p] / static_cast<double>(7 + (c + p) % 10) * e.BareLand);
+            EXPECT_DOUBLE_EQ(g.PlotDepletedValue[c][p],
+                             r.LandValue[p] / static_cast<double>(7 + (c + p) % 10) * e.BareLand);
             EXPECT_EQ(g.PlotFullValue[c][p], r.LandValue[p]);
-            const std::string expected = "L1w" + std::to_string((c + p) % 10 + 1) + "-" + "L2w" + std::to_string((c + p + 1) % 10 + 1) + "-" +
-                                         "L3w" + std::to_string((c + p + 2) % 10 + 1);
+            const std::string expected = "L1w" + std::to_string((c + p) % 10 + 1) + "-" + "L2w" +
+                                         std::to_string((c + p + 1) % 10 + 1) + "-" + "L3w" +
+                                         std::to_string((c + p + 2) % 10 + 1);
             EXPECT_EQ(g.PlotName[c][p], expected);
         }
         EXPECT_TRUE(g.PlotName[c][r.NumPlots + 1].empty());
@@ -257,11 +267,13 @@ TEST(NewGame, TheStepsReachTheHostAndTheLibraryInOrder) {
     std::vector<std::string> expected = {"ShowSplash", "Randomize", "YoRandomize", "ShowSplashProgress", "Progress 0"};
     for (int c = 1; c <= 6; ++c) {
         const std::string name = kCountyNames[c];
-        for (const std::string& step : {"Label Creating " + name + "...", std::string("Events"), "CreateCounty " + std::to_string(c),
-                                        std::string("DrawDarkGrid 1 2"), "Picture " + std::to_string(c), "Progress " + std::to_string(c)})
+        for (const std::string& step :
+             {"Label Creating " + name + "...", std::string("Events"), "CreateCounty " + std::to_string(c),
+              std::string("DrawDarkGrid 1 2"), "Picture " + std::to_string(c), "Progress " + std::to_string(c)})
             expected.push_back(step);
     }
-    for (const char* step : {"Label Initializing variables...", "Events", "InitChartLayout", "UpdateMainScreen", "HideSplashProgress"})
+    for (const char* step :
+         {"Label Initializing variables...", "Events", "InitChartLayout", "UpdateMainScreen", "HideSplashProgress"})
         expected.push_back(step);
     EXPECT_EQ(run.Log, expected);
     EXPECT_TRUE(run.Host.namedWhenRefreshed) << "the home screen must be refreshed from the finished game";
@@ -310,9 +322,11 @@ TEST(GeneratePlotEconomics, MatchesHandWorkedValues) {
     const Case cases[] = {
         // 3500 x 0.9 + 2500 = 5650; (1125 + 500) x 100 x 0.7 = 113,750; (71250 + 5000) x 100 x 0.6 =
         // 4,575,000; 200 x 100 + 40000; k = (4/3)^6 = 5.62 -> 6: 16000 x 6.
-        {"Lampassas", 0.9f, 0.6f, 0.7f, 1.0f, 100, 0.5f, 0.25f, 0.75f, 0.5f, 0.5f, 0.565f, 113750, 4575000, 60000, 96000},
+        {"Lampassas", 0.9f, 0.6f, 0.7f, 1.0f, 100, 0.5f, 0.25f, 0.75f, 0.5f, 0.5f, 0.565f, 113750, 4575000, 60000,
+         96000},
         // The cheapest well pumps 64 times as much; the largest draws stay below the next whole number.
-        {"Hamilton", 1.0f, 0.9f, 1.0f, 0.8f, 7, 0.99999994f, 0.99999994f, 0.99999994f, 0.0f, 0.99999994f, 0.9499f, 34993, 629994, 40000, 870349},
+        {"Hamilton", 1.0f, 0.9f, 1.0f, 0.8f, 7, 0.99999994f, 0.99999994f, 0.99999994f, 0.0f, 0.99999994f, 0.9499f,
+         34993, 629994, 40000, 870349},
         // k = 2 from a well cost of 68,700, 3 just below; 1 from 74,800, 2 just below.
         {"k 68700", 1.0f, 1.0f, 1.0f, 1.0f, 1, 0.0f, 0.0f, 0.0f, 287.5f / 400, 0.0f, 0.25f, 500, 5000, 68700, 30000},
         {"k 68600", 1.0f, 1.0f, 1.0f, 1.0f, 1, 0.0f, 0.0f, 0.0f, 286.5f / 400, 0.0f, 0.25f, 500, 5000, 68600, 45000},
@@ -320,9 +334,11 @@ TEST(GeneratePlotEconomics, MatchesHandWorkedValues) {
         {"k 74700", 1.0f, 1.0f, 1.0f, 1.0f, 1, 0.0f, 0.0f, 0.0f, 347.5f / 400, 0.0f, 0.25f, 500, 5000, 74700, 30000},
         // Halves go to the even dollar: 501 x 0.5 = 250.5 -> 250; 5001 x 0.5 = 2500.5 -> 2500;
         // 15001 x 1 x 0.5 = 7500.5 -> 7500 (k = 1 at 79,900).
-        {"halves", 0.5f, 0.5f, 0.5f, 0.5f, 1, 0.0f, 1.5f / 4500, 1.5f / 95000, 399.5f / 400, 1.5f / 2000, 0.25f, 250, 2500, 79900, 7500},
+        {"halves", 0.5f, 0.5f, 0.5f, 0.5f, 1, 0.0f, 1.5f / 4500, 1.5f / 95000, 399.5f / 400, 1.5f / 2000, 0.25f, 250,
+         2500, 79900, 7500},
         // 503 x 0.5 = 251.5 -> 252.
-        {"halves up", 0.5f, 0.5f, 0.5f, 0.5f, 1, 0.0f, 3.5f / 4500, 3.5f / 95000, 399.5f / 400, 3.5f / 2000, 0.25f, 252, 2502, 79900, 7502},
+        {"halves up", 0.5f, 0.5f, 0.5f, 0.5f, 1, 0.0f, 3.5f / 4500, 3.5f / 95000, 399.5f / 400, 3.5f / 2000, 0.25f, 252,
+         2502, 79900, 7502},
     };
     // A library whose plot 1 has the case's area (plot 0 none).
     class OnePlot : public PlotLibrary {
@@ -340,7 +356,8 @@ TEST(GeneratePlotEconomics, MatchesHandWorkedValues) {
         OnePlot library;
         library.Acres = c.Acres;
         // Each pass draws for plot 0, then plot 1.
-        ScriptedRandomSource random({0.0f, c.DrawStrike, 0.0f, c.DrawLand, 0.0f, c.DrawReserves, 0.0f, c.DrawCost, 0.0f, c.DrawPumping});
+        ScriptedRandomSource random(
+            {0.0f, c.DrawStrike, 0.0f, c.DrawLand, 0.0f, c.DrawReserves, 0.0f, c.DrawCost, 0.0f, c.DrawPumping});
         GeneratePlotEconomics(*county, c.Strike, c.Reserves, c.Land, c.Pumping, random, library);
         EXPECT_EQ(random.Remaining(), 0u);
         EXPECT_FLOAT_EQ(county->StrikePct[1], c.StrikePct);
@@ -443,8 +460,11 @@ TEST(NewGame, CountyPicturesGoToThePrivateFolderAsBitmaps) {
         ASSERT_GE(bytes.size(), 54u);
         EXPECT_EQ(bytes.substr(0, 2), "BM");
         // 202 x 162 pixels, 24 bits, rows padded to 608 bytes.
-        auto u32 = [&](size_t at) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8 |
-                                                                 static_cast<uint8_t>(bytes[at + 2]) << 16 | static_cast<uint8_t>(bytes[at + 3]) << 24); };
+        auto u32 = [&](size_t at) {
+            return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8 |
+                                         static_cast<uint8_t>(bytes[at + 2]) << 16 |
+                                         static_cast<uint8_t>(bytes[at + 3]) << 24);
+        };
         EXPECT_EQ(u32(18), 202u);
         EXPECT_EQ(u32(22), 162u);
         EXPECT_EQ(bytes.size(), 54u + 608u * 162u);
@@ -453,7 +473,8 @@ TEST(NewGame, CountyPicturesGoToThePrivateFolderAsBitmaps) {
         EXPECT_EQ(static_cast<uint8_t>(bytes[54 + 3 * 5]), static_cast<uint8_t>((2 + c) * 1000 + 5));
     }
     EXPECT_FALSE(fs::exists(folder.Path() / "Countytemp3.bmp.part"));
-    EXPECT_EQ(ReadFile(folder.Path() / "Countytemp3.bmp").size(), 100000u) << "outside the private folder nothing is touched";
+    EXPECT_EQ(ReadFile(folder.Path() / "Countytemp3.bmp").size(), 100000u)
+        << "outside the private folder nothing is touched";
 }
 
 TEST(NewGame, WithoutAPrivateFolderNothingIsWrittenAndAFailedWriteIsReported) {
@@ -564,9 +585,16 @@ TEST(OpeningPosition, ValuesAndKindsOfMonthOne) {
     }
     EXPECT_EQ(g.CrudeMarket[0].CrudeImported.Kind(), TaggedKind::Empty);
 
-    struct Product { int Code; double RefineCost, MarketPrice; const char* Name; };
-    const Product products[] = {{1, 1.97, 2.40, "Lubricants"}, {2, 0.90, 1.20, "Gasoline"}, {3, 0.825, 1.00, "Fuel Oil"},
-                                {4, 2.25, 2.60, "Oil Products"}, {5, 0.77, 0.85, "Kerosene"}};
+    struct Product {
+        int Code;
+        double RefineCost, MarketPrice;
+        const char* Name;
+    };
+    const Product products[] = {{1, 1.97, 2.40, "Lubricants"},
+                                {2, 0.90, 1.20, "Gasoline"},
+                                {3, 0.825, 1.00, "Fuel Oil"},
+                                {4, 2.25, 2.60, "Oil Products"},
+                                {5, 0.77, 0.85, "Kerosene"}};
     for (const auto& p : products) {
         EXPECT_EQ(g.Product(1, p.Code).RefineCost, p.RefineCost) << p.Name;
         EXPECT_EQ(g.Product(1, p.Code).MarketPrice, p.MarketPrice) << p.Name;

@@ -51,7 +51,8 @@ TEST(WordLists, UnusableListsAreClearErrors) {
             EXPECT_NE(std::string(e.what()).find("dat2.dat"), std::string::npos) << e.what();
         }
     }
-    EXPECT_THROW(ReadWordList(std::filesystem::path(GUSHERTON_BINARY_DIR) / "no-such-folder" / "dat1.dat"), WordListError);
+    EXPECT_THROW(ReadWordList(std::filesystem::path(GUSHERTON_BINARY_DIR) / "no-such-folder" / "dat1.dat"),
+                 WordListError);
     EXPECT_THROW(LoadWordLists(std::filesystem::path(GUSHERTON_BINARY_DIR) / "no-such-folder"), WordListError);
 }
 
@@ -120,14 +121,13 @@ TEST(ShippedWordLists, SplitSpokenWarningsOnlyAtAPlotNamesFirstWord) {
         return {};
     };
     for (const char* warning : kWarningFirstWords) {
-        for (const std::string& w : first) EXPECT_NE(std::string(warning).rfind(w, 0), 0u) << w << " begins " << warning;
+        for (const std::string& w : first)
+            EXPECT_NE(std::string(warning).rfind(w, 0), 0u) << w << " begins " << warning;
         EXPECT_EQ(splitAt(std::string(warning) + " has been paid off."), "");
     }
     for (const std::string& a : first)
         for (const std::string& b : first)
-            if (a != b) {
-                EXPECT_NE(b.rfind(a, 0), 0u) << a << " begins " << b;
-            }
+            if (a != b) { EXPECT_NE(b.rfind(a, 0), 0u) << a << " begins " << b; }
     for (const std::string& a : first)
         for (const std::string& b : lists.Lists[1])
             EXPECT_EQ(splitAt(a + b + lists.Lists[2][0] + " in Mills County has been depleted."), a);

@@ -137,8 +137,8 @@ std::unique_ptr<GameState> SmallGame() {
     loan.Balance = 1024.0;
     loan.MaturityMonth = 14;
     loan.MonthlyPrincipal = TaggedNumber(0.5);
-    g.PlotName[1][1] = "Caf\xC3\xA9";      // "Café"
-    g.PlotName[6][2] = "\xE2\x82\xAC";     // "€"
+    g.PlotName[1][1] = "Caf\xC3\xA9";   // "Café"
+    g.PlotName[6][2] = "\xE2\x82\xAC";  // "€"
     g.GraphSetCount = 1;
     GraphSetRecord& set = g.GraphSets[1];
     set.Name = "Net";
@@ -157,15 +157,15 @@ HandFile SmallGameFile() {
     HandFile f;
     // 1. County maps: x 0..100, y 0..80 with y fastest, 16,362 bytes a county.
     f.Mark("maps");
-    f.U16(1);   // county 1 (0, 0)
-    f.U16(2);   // (0, 1)
+    f.U16(1);  // county 1 (0, 0)
+    f.U16(2);  // (0, 1)
     f.Zeros(2 * 79);
     f.Mark("block(1,0)");
-    f.U16(2);   // (1, 0)
+    f.U16(2);  // (1, 0)
     f.Zeros(16362 - 2 * 82);
     f.Zeros(16362 * 4);
     f.Zeros(16362 - 2);
-    f.U16(1);   // county 6 (100, 80), its last block
+    f.U16(1);  // county 6 (100, 80), its last block
     // 2. Plots.
     for (int c = 1; c <= 6; ++c) {
         f.Mark("NumPlots" + std::to_string(c));
@@ -175,9 +175,9 @@ HandFile SmallGameFile() {
             f.U32(0x01020304);
             f.U32(0x3F000000);  // 0.5f
             f.Mark("SurveyState1");
-            f.U16(0xFFFF);      // Surveyed
+            f.U16(0xFFFF);  // Surveyed
             f.Mark("OwnState1");
-            f.U16(0xFFFF);      // Owned
+            f.U16(0xFFFF);  // Owned
             f.U32(200000);
             f.U32(1);
             f.U32(5000);
@@ -188,7 +188,7 @@ HandFile SmallGameFile() {
             f.U32(0);
             f.Mark("SaleState1");
             f.U16(0);
-            f.Zeros(42);        // plot 2: every mark written as its unmarked state
+            f.Zeros(42);  // plot 2: every mark written as its unmarked state
         } else {
             f.Zeros(84);
         }
@@ -208,29 +208,32 @@ HandFile SmallGameFile() {
     f.Raw({2, 0, 0, 0});                                          // CrudeExported Int16 0
     f.Raw({4, 0, 0x00, 0x00, 0xC0, 0x3F});                        // CrudeFromWells(1) Float32 1.5
     for (int w = 2; w <= 6; ++w) f.Empty();
-    f.Raw({5, 0, 0, 0, 0, 0, 0, 0, 0, 0x40});                     // CrudeFromWells(7) Float64 2
-    f.Raw({2, 0, 7, 0});                                          // CrudeImported
-    f.Raw({3, 0, 0x80, 0xF0, 0xFA, 0x02});                        // CrudeDemand 50,000,000
-    f.U64(0x3FC0000000000000);                                    // ExportPrice 0.125
-    f.U64(0x3FD0000000000000);                                    // ImportPrice 0.25
+    f.Raw({5, 0, 0, 0, 0, 0, 0, 0, 0, 0x40});  // CrudeFromWells(7) Float64 2
+    f.Raw({2, 0, 7, 0});                       // CrudeImported
+    f.Raw({3, 0, 0x80, 0xF0, 0xFA, 0x02});     // CrudeDemand 50,000,000
+    f.U64(0x3FC0000000000000);                 // ExportPrice 0.125
+    f.U64(0x3FD0000000000000);                 // ImportPrice 0.25
     // Products: fuel oil, gasoline, lubricants, kerosene, oil products.
     const struct {
         int stock;
         uint64_t price;
-    } products[] = {{30, 0x4008000000000000}, {20, 0x4000000000000000}, {10, 0x3FF0000000000000},
-                    {50, 0x4014000000000000}, {40, 0x4010000000000000}};
+    } products[] = {{30, 0x4008000000000000},
+                    {20, 0x4000000000000000},
+                    {10, 0x3FF0000000000000},
+                    {50, 0x4014000000000000},
+                    {40, 0x4010000000000000}};
     for (const auto& product : products) {
         f.Raw({2, 0, product.stock, 0});
         f.U64(0);
         f.U64(product.price);
-        f.Empty();                                 // ToRefine
+        f.Empty();  // ToRefine
         if (product.stock == 20) {
-            f.Raw({2, 0, 5, 0});                   // gasoline's ToSell
+            f.Raw({2, 0, 5, 0});  // gasoline's ToSell
         } else {
             f.Empty();
         }
     }
-    for (uint32_t v = 1; v <= 8; ++v) f.U32(v);    // the facility market in its file order
+    for (uint32_t v = 1; v <= 8; ++v) f.U32(v);  // the facility market in its file order
     // County history.
     f.Mark("History");
     f.U32(3);
@@ -241,45 +244,45 @@ HandFile SmallGameFile() {
     f.U32(9);
     f.U32(4);
     f.U64(0x3FE0000000000000);
-    f.Zeros(26);                                   // plot 2
-    f.U64(0x3FF0000000000000);                     // MaxReserves 1
+    f.Zeros(26);                // plot 2
+    f.U64(0x3FF0000000000000);  // MaxReserves 1
     for (int c = 2; c <= 6; ++c) f.Zeros(2 * 26 + 8);
-    f.U32(0x3E000000);                             // InterestRate 0.125
+    f.U32(0x3E000000);  // InterestRate 0.125
     f.Mark("CreditRating");
     f.U16(6);
-    f.U64(0);                                      // TotalDebt
-    f.U64(0x4000000000000000);                     // NetWorth 2
-    f.U64(0);                                      // AvgCrudeCost
-    f.U64(0);                                      // RentDebt
-    f.U16(1);                                      // RentOverdueMonths
+    f.U64(0);                   // TotalDebt
+    f.U64(0x4000000000000000);  // NetWorth 2
+    f.U64(0);                   // AvgCrudeCost
+    f.U64(0);                   // RentDebt
+    f.U16(1);                   // RentOverdueMonths
     f.U64(0);
-    f.U64(0x3FE0000000000000);                     // Breakeven of gasoline
+    f.U64(0x3FE0000000000000);  // Breakeven of gasoline
     f.U64(0);
     f.U64(0);
     f.U64(0);
-    f.U64(0);                                      // Taxes
+    f.U64(0);  // Taxes
     // 5. Plot values.
     f.U64(0x3FF0000000000000);
     f.U64(0x4000000000000000);
     f.Zeros(16 + 5 * 32);
     // 6. Start date.
-    f.U64(0x40E0000000000000);                     // 32768
+    f.U64(0x40E0000000000000);  // 32768
     // 7. Loans.
     f.Mark("LoanCount");
     f.U16(1);
     f.Mark("MonthTaken");
     f.U16(1);
     f.Raw({14, 0, 1, 0x80, 0, 0, 0, 0, 25, 0, 0, 0, 0, 0, 0, 0});  // Arrears -2.5
-    f.U64(0);                                      // MonthlyInterest
-    f.U32(0x3E800000);                             // Rate 0.25
+    f.U64(0);                                                      // MonthlyInterest
+    f.U32(0x3E800000);                                             // Rate 0.25
     f.Mark("VariableRate");
     f.U16(0xFFFF);
-    f.U64(0x4090000000000000);                     // Balance 1024
+    f.U64(0x4090000000000000);  // Balance 1024
     f.Mark("MaturityMonth");
     f.U16(14);
-    f.U64(0);                                      // PaymentDue
-    f.Raw({5, 0, 0, 0, 0, 0, 0, 0, 0xE0, 0x3F});   // MonthlyPrincipal Float64 0.5
-    f.U64(0);                                      // ProcessingFee
+    f.U64(0);                                     // PaymentDue
+    f.Raw({5, 0, 0, 0, 0, 0, 0, 0, 0xE0, 0x3F});  // MonthlyPrincipal Float64 0.5
+    f.U64(0);                                     // ProcessingFee
     // 8. Plot names, Windows-1252.
     f.Mark("PlotName1");
     f.Raw({4, 0, 0, 0, 'C', 'a', 'f', 0xE9});
@@ -292,15 +295,15 @@ HandFile SmallGameFile() {
     f.U16(1);
     f.Raw({3, 0, 0, 0, 'N', 'e', 't'});
     f.Mark("Items");
-    f.Zeros(6);                                    // slot 1: General, Net Worth
-    f.Raw({2, 0, 5, 0, 3, 0});                     // slot 2: Products, Breakeven, fuel oil
+    f.Zeros(6);                 // slot 1: General, Net Worth
+    f.Raw({2, 0, 5, 0, 3, 0});  // slot 2: Products, Breakeven, fuel oil
     f.Zeros(4 * 6);
     f.Mark("ShowAtStart");
     f.U16(0xFFFF);
     f.Mark("SetCount");
     f.U16(2);
     // 10. Tax carried.
-    f.U64(0xBFF0000000000000);                     // -1
+    f.U64(0xBFF0000000000000);  // -1
     // 11. Loan counts.
     f.Mark("LoanCounts");
     f.U16(1);
@@ -662,7 +665,10 @@ std::vector<Damage> DamagedFiles() {
         {"a product item without a product", u16("Items", 0, 10)},
         {"a product item of product 6", u16("Items", 6, 10)},
         {"one trailing byte", [](HandFile& f) { f.Bytes.push_back(0); }},
-        {"a trailing month of loan counts", [](HandFile& f) { f.Raw({1, 0}); }},
+        {"a trailing month of loan counts",
+         [](HandFile& f) {
+             f.Raw({1, 0});
+         }},
         {"half the loan counts", [](HandFile& f) { f.Bytes.pop_back(); }},
         {"an empty file", [](HandFile& f) { f.Bytes.clear(); }},
     };
@@ -710,8 +716,9 @@ TEST(SaveFile, RefusalsSayWhatIsWrongAndWhere) {
         {"GraphSetCount", 21, "the number of graph sets is 21"},
         {"CrudeInStockKind", 7, "unknown kind code 7 (the company's figures, month 1)"},
         {"maps", 5, "block (0, 0) belongs to plot 5 of a county of 2 plots (the county maps, county 1)"},
-        {"Items", 7, "slot 1 holds group 7, item 0, product or county 0, which the graph screen does not have "
-                     "(the graph sets, graph set 1)"},
+        {"Items", 7,
+         "slot 1 holds group 7, item 0, product or county 0, which the graph screen does not have "
+         "(the graph sets, graph set 1)"},
         {"SurveyState1", 4, "the survey state is 4 (the plots, county 1, plot 1)"},
     };
     for (const auto& c : cases) {

@@ -32,8 +32,8 @@ inline size_t TaggedBytes(const TaggedNumber& n) {
 // Same kind and the same payload, bit for bit.
 inline ::testing::AssertionResult SameTagged(const TaggedNumber& a, const TaggedNumber& b) {
     if (a.Kind() != b.Kind()) {
-        return ::testing::AssertionFailure() << "kind " << static_cast<int>(a.Kind()) << " vs "
-                                             << static_cast<int>(b.Kind());
+        return ::testing::AssertionFailure()
+               << "kind " << static_cast<int>(a.Kind()) << " vs " << static_cast<int>(b.Kind());
     }
     bool same = true;
     switch (a.Kind()) {
@@ -197,16 +197,15 @@ inline size_t ExpectedFileSize(const GameState& g) {
     size_t plots = 0;
     for (int c = 1; c <= 6; ++c) plots += static_cast<size_t>(g.Counties[c].NumPlots);
     const size_t months = static_cast<size_t>(g.CurrentMonth);
-    size_t size = 98172                      // county maps
-                  + 6 * 6 + 42 * plots       // plots
-                  + 2                        // month
-                  + months * (280 + 26 * plots)  // the months' fixed-width fields
-                  + 16 * plots               // plot values
-                  + 8                        // start date
-                  + 2 + 42 * static_cast<size_t>(g.LoanCount)
-                  + 2                        // graph-set count
-                  + 8                        // tax carried
-                  + 2 * months;              // loan counts
+    size_t size = 98172                                            // county maps
+                  + 6 * 6 + 42 * plots                             // plots
+                  + 2                                              // month
+                  + months * (280 + 26 * plots)                    // the months' fixed-width fields
+                  + 16 * plots                                     // plot values
+                  + 8                                              // start date
+                  + 2 + 42 * static_cast<size_t>(g.LoanCount) + 2  // graph-set count
+                  + 8                                              // tax carried
+                  + 2 * months;                                    // loan counts
     for (size_t m = 1; m <= months; ++m) {
         size += TaggedBytes(g.CrudeInStock[m]) + TaggedBytes(g.StorageAvailable[m]) + TaggedBytes(g.SpareMonthly[m]);
         const CrudeMarketRecord& crude = g.CrudeMarket[m];

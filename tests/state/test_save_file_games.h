@@ -44,14 +44,15 @@ public:
             case 0: return TaggedNumber::FromInt16(static_cast<int16_t>(Between(0, 30000)));
             case 1: return TaggedNumber::FromInt32(Between(0, 400000000));
             case 2: return TaggedNumber(Real(0, 1e9));
-            default: return TaggedNumber(*Decimal::FromParts(static_cast<UInt128>(Between(0, INT32_MAX)) * 1000u,
-                                                              Chance(0.2), Between(0, 4)));
+            default:
+                return TaggedNumber(*Decimal::FromParts(static_cast<UInt128>(Between(0, INT32_MAX)) * 1000u,
+                                                        Chance(0.2), Between(0, 4)));
         }
     }
 
     std::string Name() {
-        static const char* const kWords[] = {"Red",  "Dusty", "Mesa",   "Caf\xC3\xA9", "Creek", "Ol\xC3\xA9",
-                                             "Hill", "Big",   "Tank",   "\xE2\x82\xACGap", "Ridge", "Flat"};
+        static const char* const kWords[] = {"Red",  "Dusty", "Mesa", "Caf\xC3\xA9",     "Creek", "Ol\xC3\xA9",
+                                             "Hill", "Big",   "Tank", "\xE2\x82\xACGap", "Ridge", "Flat"};
         if (Chance(0.03)) return std::string();
         std::string name = kWords[Between(0, 11)];
         name += ' ';
@@ -94,8 +95,8 @@ inline std::unique_ptr<GameState> BuildSampleGame(int months, uint64_t seed, int
         for (int p = 1; p <= plots; ++p) {
             county.PlotTag[p] = random.Between(INT32_MIN, INT32_MAX);
             county.StrikePct[p] = static_cast<float>(random.Real(0, 1));
-            county.SurveyState[p] = SomeOf(random, {SurveyStateCode::NotSurveyed, SurveyStateCode::SurveyOrdered,
-                                                    SurveyStateCode::Surveyed});
+            county.SurveyState[p] = SomeOf(
+                random, {SurveyStateCode::NotSurveyed, SurveyStateCode::SurveyOrdered, SurveyStateCode::Surveyed});
             county.OwnState[p] =
                 SomeOf(random, {OwnStateCode::NotOwned, OwnStateCode::PurchaseOrdered, OwnStateCode::Owned});
             county.LandValue[p] = random.Between(-500000, 900000);
@@ -205,8 +206,8 @@ inline std::unique_ptr<GameState> BuildSampleGame(int months, uint64_t seed, int
             const int16_t group = static_cast<int16_t>(random.Between(0, 6));
             set.Items[slot][1] = group;
             set.Items[slot][2] = static_cast<int16_t>(random.Between(0, kGroupItems[group] - 1));
-            set.Items[slot][3] = static_cast<int16_t>(group == ChartGroupCode::LandPlots ? random.Between(1, 7)
-                                                                                          : random.Between(1, 5));
+            set.Items[slot][3] =
+                static_cast<int16_t>(group == ChartGroupCode::LandPlots ? random.Between(1, 7) : random.Between(1, 5));
         }
     }
     g.TaxCarry = random.Real(-1e6, 1e6);

@@ -112,7 +112,8 @@ TEST(SaveFilePlayed, LoadedGameGetsOnlyItsOwnDeliveriesWhateverWasPlayedBefore) 
     double ordersLeftBehind = 0;
     for (int m = 11; m <= 50; ++m) {
         ordersLeftBehind += longGame->CrudeMarket[m].CrudeImported.ToDouble() +
-                            longGame->FacilityMarket[m].RefineriesBought + longGame->FacilityMarket[m].StorageUnitsBought;
+                            longGame->FacilityMarket[m].RefineriesBought +
+                            longGame->FacilityMarket[m].StorageUnitsBought;
     }
     ASSERT_GT(ordersLeftBehind, 0) << "the long game should leave orders behind in the months after 10";
     // The motherlode belongs to the program run and stays through a load: the same in both.

@@ -15,9 +15,23 @@ TEST(FilterNumericInput, KeepsDigitsAndAtMostOneMinus) {
         const char* typed;
         const char* filtered;
     } cases[] = {
-        {"1,234", "1234"}, {"--5", "5"},     {"-5-", "5"},     {"5-", "5-"},   {"-", ""},       {"", ""},
-        {"-12", "-12"},    {"12.5", "125"},  {"abc", ""},      {" 7 ", "7"},   {"1-2", "1-2"},  {"$1,000.99", "100099"},
-        {"\xe9" "9", "9"}, {"---", ""},      {"- ", ""},
+        {"1,234", "1234"},
+        {"--5", "5"},
+        {"-5-", "5"},
+        {"5-", "5-"},
+        {"-", ""},
+        {"", ""},
+        {"-12", "-12"},
+        {"12.5", "125"},
+        {"abc", ""},
+        {" 7 ", "7"},
+        {"1-2", "1-2"},
+        {"$1,000.99", "100099"},
+        {"\xe9"
+         "9",
+         "9"},
+        {"---", ""},
+        {"- ", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(FilterNumericInput(c.typed), c.filtered) << "typed: " << c.typed;
 }
@@ -70,11 +84,11 @@ TEST(CalculateNetWorth, CountsOwnedPlotsOnlyAndSubtractsDebt) {
     county.NumPlots = 4;
     county.OwnState[1] = OwnStateCode::PurchaseOrdered;  // ordered, not yet owned: adds nothing
     county.LandValue[1] = 50000;
-    county.OwnState[2] = OwnStateCode::Owned;            // being sold: its negative value still counts
+    county.OwnState[2] = OwnStateCode::Owned;  // being sold: its negative value still counts
     county.LandValue[2] = -30000;
     county.OwnState[4] = OwnStateCode::Owned;
     county.LandValue[4] = 1000;
-    county.OwnState[5] = OwnStateCode::Owned;            // beyond NumPlots: not a plot
+    county.OwnState[5] = OwnStateCode::Owned;  // beyond NumPlots: not a plot
     county.LandValue[5] = 99999;
     game->TotalDebt[1] = 10000.5;
     EXPECT_DOUBLE_EQ(CalculateNetWorth(*game, 1).ToDouble(), 2060000.0 - 30000 + 1000 - 10000.5);
@@ -104,7 +118,8 @@ TEST(CalculateInterestRate, FollowsTheFormulaAndItsFloorAndCeiling) {
     const struct {
         double spread;
         bool takesDraw;
-    } cases[] = {{1.505, false}, {10.0, false}, {0.5, false}, {-50.0, false}, {-0.2, false}, {0.0005, true}, {0.0, true}};
+    } cases[] = {{1.505, false}, {10.0, false},  {0.5, false}, {-50.0, false},
+                 {-0.2, false},  {0.0005, true}, {0.0, true}};
     for (const auto& c : cases) {
         auto game = OpeningPosition();
         SetSpread(*game, c.spread);

@@ -14,10 +14,10 @@ namespace gusherton::testing {
 
 namespace {
 
-const char* const kCountyNames[kCountyCount + 1] = {"", "Ashford", "Brambly", "Cutler", "Dunmore", "Eastwick",
-                                                    "Fallow"};
-const char* const kProductNames[kProductCount + 1] = {"", "Lubricants", "Gasoline", "Fuel Oil", "Oil Products",
-                                                      "Kerosene"};
+const char* const kCountyNames[kCountyCount + 1] = {"",        "Ashford",  "Brambly", "Cutler",
+                                                    "Dunmore", "Eastwick", "Fallow"};
+const char* const kProductNames[kProductCount + 1] = {"",         "Lubricants",   "Gasoline",
+                                                      "Fuel Oil", "Oil Products", "Kerosene"};
 const double kOpeningRefineCost[kProductCount + 1] = {0, 1.97, 0.90, 0.825, 2.25, 0.77};
 const double kOpeningMarketPrice[kProductCount + 1] = {0, 2.40, 1.20, 1.00, 2.60, 0.85};
 
@@ -31,15 +31,14 @@ double ParseDouble(std::string_view text, std::string_view line) {
         const double value = std::stod(std::string(text), &used);
         if (used != text.size()) Fail(line, "not a number: " + std::string(text));
         return value;
-    } catch (const std::logic_error&) {
-        Fail(line, "not a number: " + std::string(text));
-    }
+    } catch (const std::logic_error&) { Fail(line, "not a number: " + std::string(text)); }
 }
 
 long long ParseWhole(std::string_view text, std::string_view line) {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) Fail(line, "not a whole number: " + std::string(text));
+    if (error != std::errc() || end != text.data() + text.size())
+        Fail(line, "not a whole number: " + std::string(text));
     return value;
 }
 
@@ -60,7 +59,8 @@ TaggedNumber ParseTaggedIn(std::string_view text, std::string_view line) {
     const size_t colon = text.find(':');
     const std::string_view number = text.substr(0, colon);
     if (colon == std::string_view::npos) {
-        if (number.find_first_of(".eE") == std::string_view::npos) return TaggedNumber::Constant(ParseWhole(number, line));
+        if (number.find_first_of(".eE") == std::string_view::npos)
+            return TaggedNumber::Constant(ParseWhole(number, line));
         return TaggedNumber(ParseDouble(number, line));
     }
     const std::string_view kind = text.substr(colon + 1);
@@ -77,10 +77,11 @@ TaggedNumber ParseTaggedIn(std::string_view text, std::string_view line) {
 }
 
 int ParseProductIn(std::string_view name, std::string_view line) {
-    static const std::map<std::string, int, std::less<>> products = {
-        {"lubricants", ProductCode::Lubricants}, {"gasoline", ProductCode::Gasoline},
-        {"fuel-oil", ProductCode::FuelOil},       {"oil-products", ProductCode::OilProducts},
-        {"kerosene", ProductCode::Kerosene}};
+    static const std::map<std::string, int, std::less<>> products = {{"lubricants", ProductCode::Lubricants},
+                                                                     {"gasoline", ProductCode::Gasoline},
+                                                                     {"fuel-oil", ProductCode::FuelOil},
+                                                                     {"oil-products", ProductCode::OilProducts},
+                                                                     {"kerosene", ProductCode::Kerosene}};
     const auto found = products.find(name);
     if (found == products.end()) Fail(line, "unknown product: " + std::string(name));
     return found->second;
@@ -134,23 +135,29 @@ void ApplyPlot(GameState& game, const std::vector<std::string>& words, std::stri
         return value;
     };
     if (auto v = take("survey")) {
-        county.SurveyState[p] = ParseState(*v, {{"none", SurveyStateCode::NotSurveyed},
-                                                {"marked", SurveyStateCode::SurveyMarked},
-                                                {"ordered", SurveyStateCode::SurveyOrdered},
-                                                {"done", SurveyStateCode::Surveyed}}, line);
+        county.SurveyState[p] = ParseState(*v,
+                                           {{"none", SurveyStateCode::NotSurveyed},
+                                            {"marked", SurveyStateCode::SurveyMarked},
+                                            {"ordered", SurveyStateCode::SurveyOrdered},
+                                            {"done", SurveyStateCode::Surveyed}},
+                                           line);
     }
     if (auto v = take("own")) {
-        county.OwnState[p] = ParseState(*v, {{"none", OwnStateCode::NotOwned},
-                                             {"marked", OwnStateCode::PurchaseMarked},
-                                             {"ordered", OwnStateCode::PurchaseOrdered},
-                                             {"owned", OwnStateCode::Owned}}, line);
+        county.OwnState[p] = ParseState(*v,
+                                        {{"none", OwnStateCode::NotOwned},
+                                         {"marked", OwnStateCode::PurchaseMarked},
+                                         {"ordered", OwnStateCode::PurchaseOrdered},
+                                         {"owned", OwnStateCode::Owned}},
+                                        line);
     }
     if (auto v = take("sale")) {
-        county.SaleState[p] = ParseState(*v, {{"none", SaleStateCode::NotForSale},
-                                              {"sold", SaleStateCode::Sold},
-                                              {"finding", SaleStateCode::FindingBuyer},
-                                              {"marked", SaleStateCode::SaleMarked},
-                                              {"selling", SaleStateCode::Selling}}, line);
+        county.SaleState[p] = ParseState(*v,
+                                         {{"none", SaleStateCode::NotForSale},
+                                          {"sold", SaleStateCode::Sold},
+                                          {"finding", SaleStateCode::FindingBuyer},
+                                          {"marked", SaleStateCode::SaleMarked},
+                                          {"selling", SaleStateCode::Selling}},
+                                         line);
     }
     if (auto v = take("drill")) {
         county.DrillOrder[p] = *v == "marked" ? DrillOrderCode::DrillMarked : ParseLong(*v, line);
@@ -265,7 +272,9 @@ void ApplyLine(GameState& game, const std::vector<std::string>& words, std::stri
     } else if (command == "stock" || command == "refine" || command == "sell") {
         needs(3);
         ProductMonthRecord& product = game.Product(m, ParseProductIn(words[1], line));
-        TaggedNumber& field = command == "stock" ? product.InStock : command == "refine" ? product.ToRefine : product.ToSell;
+        TaggedNumber& field = command == "stock"    ? product.InStock
+                              : command == "refine" ? product.ToRefine
+                                                    : product.ToSell;
         field = ParseTaggedIn(words[2], line);
     } else if (command == "price") {
         if (words.size() < 3) Fail(line, "price needs a product and refine= / market=");

@@ -253,7 +253,8 @@ std::vector<std::string> GameWideDifferences(const GameState& a, const GameState
     if (a.Loans.size() != b.Loans.size()) {
         d.Same("Loans.size", a.Loans.size(), b.Loans.size());
     } else {
-        for (size_t i = 0; i < a.Loans.size(); ++i) SameLoan(d, "Loans[" + std::to_string(i) + "]", a.Loans[i], b.Loans[i]);
+        for (size_t i = 0; i < a.Loans.size(); ++i)
+            SameLoan(d, "Loans[" + std::to_string(i) + "]", a.Loans[i], b.Loans[i]);
     }
     d.Same("SelectedLoan", a.SelectedLoan, b.SelectedLoan);
     d.Same("CreditUpgradeCounter", a.CreditUpgradeCounter, b.CreditUpgradeCounter);
@@ -297,7 +298,8 @@ std::vector<std::string> GameWideDifferences(const GameState& a, const GameState
 std::vector<std::string> AllDifferences(const GameState& a, const GameState& b) {
     std::vector<std::string> all = GameWideDifferences(a, b);
     for (int m = 0; m < kMonthSlots; ++m) {
-        for (const std::string& field : MonthDifferences(a, b, m)) all.push_back("month " + std::to_string(m) + ": " + field);
+        for (const std::string& field : MonthDifferences(a, b, m))
+            all.push_back("month " + std::to_string(m) + ": " + field);
     }
     return all;
 }

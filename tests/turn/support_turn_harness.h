@@ -33,10 +33,10 @@ public:
 
     std::vector<Call> Calls;
     std::vector<std::pair<std::string, std::string>> MessageBoxes;  // title, text
-    std::vector<int16_t> ArrowStatesBefore;   // ShowFirstWarning's arrowStateBefore, call by call
-    std::vector<std::string> FirstWarnings;   // Warnings(1) as ShowFirstWarning saw it ("" with none)
-    std::vector<int> ReviewMarkedCounts;      // StartGraphSetReview's markedCount
-    std::vector<int16_t> ReviewGraphSets;     // CurrentGraphSet when the review opened
+    std::vector<int16_t> ArrowStatesBefore;                         // ShowFirstWarning's arrowStateBefore, call by call
+    std::vector<std::string> FirstWarnings;  // Warnings(1) as ShowFirstWarning saw it ("" with none)
+    std::vector<int> ReviewMarkedCounts;     // StartGraphSetReview's markedCount
+    std::vector<int16_t> ReviewGraphSets;    // CurrentGraphSet when the review opened
 
     // The calls' What in order.
     std::vector<std::string> Names() const;

@@ -35,8 +35,8 @@ std::vector<std::string> CheckTurnInvariants(const BeforeTurn& before, const Gam
     const auto fail = [&](const std::string& what) {
         broken.push_back("month " + std::to_string(game.CurrentMonth) + ": " + what);
     };
-#define CHECK_RULE(holds, what) \
-    do {                        \
+#define CHECK_RULE(holds, what)   \
+    do {                          \
         if (!(holds)) fail(what); \
     } while (false)
     const int m = game.CurrentMonth;
@@ -46,7 +46,7 @@ std::vector<std::string> CheckTurnInvariants(const BeforeTurn& before, const Gam
     CHECK_RULE(game.Cash[m] >= 0, "cash " + std::to_string(game.Cash[m]) + " is negative");
 
     CHECK_RULE(game.LoanCount >= 0 && game.Loans.size() == static_cast<size_t>(game.LoanCount) + 1,
-          "Loans has room for exactly 0..LoanCount");
+               "Loans has room for exactly 0..LoanCount");
     double debt = 0;
     for (int i = 1; i <= game.LoanCount && static_cast<size_t>(i) < game.Loans.size(); ++i) {
         const LoanRecord& loan = game.Loans[static_cast<size_t>(i)];
@@ -70,17 +70,19 @@ std::vector<std::string> CheckTurnInvariants(const BeforeTurn& before, const Gam
         const CountyRecord& county = game.Counties[c];
         for (int p = 1; p <= PlayedPlots(county); ++p, ++wellIndex) {
 #define PLOT_TEXT ("county " + std::to_string(c) + " plot " + std::to_string(p) + ": ")
-            CHECK_RULE(county.SurveyState[p] == SurveyStateCode::NotSurveyed || county.SurveyState[p] == SurveyStateCode::Surveyed,
-                  PLOT_TEXT + "survey state final");
+            CHECK_RULE(county.SurveyState[p] == SurveyStateCode::NotSurveyed ||
+                           county.SurveyState[p] == SurveyStateCode::Surveyed,
+                       PLOT_TEXT + "survey state final");
             CHECK_RULE(county.OwnState[p] == OwnStateCode::NotOwned || county.OwnState[p] == OwnStateCode::Owned,
-                  PLOT_TEXT + "ownership final");
+                       PLOT_TEXT + "ownership final");
             CHECK_RULE(county.SaleState[p] == SaleStateCode::NotForSale || county.SaleState[p] == SaleStateCode::Sold ||
-                      county.SaleState[p] == SaleStateCode::Selling,
-                  PLOT_TEXT + "no sale waiting for a buyer");
+                           county.SaleState[p] == SaleStateCode::Selling,
+                       PLOT_TEXT + "no sale waiting for a buyer");
             CHECK_RULE(county.DrillOrder[p] == DrillOrderCode::NoDrillOrder, PLOT_TEXT + "no drilling order left");
-            CHECK_RULE(wellIndex >= before.Wells.size() || county.Wells[p] >= before.Wells[wellIndex], PLOT_TEXT + "wells never fall");
+            CHECK_RULE(wellIndex >= before.Wells.size() || county.Wells[p] >= before.Wells[wellIndex],
+                       PLOT_TEXT + "wells never fall");
             CHECK_RULE(county.ReservesRemaining[p] >= 0 && county.ReservesRemaining[p] <= county.InitialReserves[p],
-                  PLOT_TEXT + "reserves 0..initial");
+                       PLOT_TEXT + "reserves 0..initial");
         }
     }
 
@@ -93,20 +95,22 @@ std::vector<std::string> CheckTurnInvariants(const BeforeTurn& before, const Gam
             CHECK_RULE(basis == 0 && game.Breakeven[code][m] == 0, "no stock, no cost basis or breakeven");
         } else {
             CHECK_RULE(Near(game.Breakeven[code][m] * product.InStock.ToDouble(), basis),
-                  "breakeven x stock is the cost basis of product " + std::to_string(code));
+                       "breakeven x stock is the cost basis of product " + std::to_string(code));
         }
     }
     CHECK_RULE(game.StorageAvailable[m].Kind() == TaggedKind::Decimal, "free storage is of the Decimal kind");
     CHECK_RULE(game.Taxes[m] >= 0, "taxes are not negative");
     CHECK_RULE(game.InterestRate[m] >= 0.0375f, "the prime rate is at least 0.0375");
     const double scale = std::fabs(game.Cash[m]) + std::fabs(game.TotalDebt[m]) + std::fabs(game.Taxes[m]);
-    CHECK_RULE(Near(game.NetWorth[m], CalculateNetWorth(game, m).ToDouble(), scale), "the net worth is the company's value after tax");
+    CHECK_RULE(Near(game.NetWorth[m], CalculateNetWorth(game, m).ToDouble(), scale),
+               "the net worth is the company's value after tax");
 
     CHECK_RULE(game.WarningCount >= 0 && game.WarningCount <= kMessageRoom, "at most 500 warnings");
     CHECK_RULE(game.VoiceMessageCount >= 0 && game.VoiceMessageCount <= kMessageRoom, "at most 500 voice messages");
     CHECK_RULE(game.CurrentWarning == 1, "warning 1 is shown");
-    CHECK_RULE(game.WarningArrowState == (game.WarningCount >= 2 ? WarningArrowCode::NextLit : WarningArrowCode::NoneLit),
-          "the arrows match the warnings");
+    CHECK_RULE(
+        game.WarningArrowState == (game.WarningCount >= 2 ? WarningArrowCode::NextLit : WarningArrowCode::NoneLit),
+        "the arrows match the warnings");
 #undef PLOT_TEXT
 #undef CHECK_RULE
     return broken;

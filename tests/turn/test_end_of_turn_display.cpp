@@ -38,24 +38,44 @@ TEST(UpdateWarningArrows, LightsTheArrowsThatLeadSomewhereAndReloadsOnlyChangedO
         int16_t after;
         std::vector<std::string> loads;
     } cases[] = {
-        {"no warning, both lit before", 1, 0, BothLit, NoneLit,
+        {"no warning, both lit before",
+         1,
+         0,
+         BothLit,
+         NoneLit,
          {"imgWarnArDn1 \\1ardn.gif", "imgWarnArDn2 \\2ardn.gif", "imgWarnArUp1 \\1arup.gif",
           "imgWarnArUp2 \\2arup.gif"}},
         {"no warning, none lit: nothing to load", 1, 0, NoneLit, NoneLit, {}},
         {"one warning: both unlit", 1, 1, NextLit, NoneLit, {"imgWarnArDn2 \\2ardn.gif", "imgWarnArUp2 \\2arup.gif"}},
-        {"two warnings: the next arrow lit", 1, 2, NoneLit, NextLit,
+        {"two warnings: the next arrow lit",
+         1,
+         2,
+         NoneLit,
+         NextLit,
          {"imgWarnArDn2 \\2ardnhi.gif", "imgWarnArUp2 \\2aruphi.gif"}},
         {"already in the state it needs: loads no picture", 1, 5, NextLit, NextLit, {}},
-        {"from previous lit to next lit", 1, 3, PreviousLit, NextLit,
+        {"from previous lit to next lit",
+         1,
+         3,
+         PreviousLit,
+         NextLit,
          {"imgWarnArDn1 \\1ardn.gif", "imgWarnArDn2 \\2ardnhi.gif", "imgWarnArUp1 \\1arup.gif",
           "imgWarnArUp2 \\2aruphi.gif"}},
         {"from both lit to next lit", 1, 3, BothLit, NextLit, {"imgWarnArDn1 \\1ardn.gif", "imgWarnArUp1 \\1arup.gif"}},
         // Browsing on the home screen: three warnings, from warning 1.
-        {"previous from 1 wraps to 3", 3, 3, NextLit, PreviousLit,
+        {"previous from 1 wraps to 3",
+         3,
+         3,
+         NextLit,
+         PreviousLit,
          {"imgWarnArDn1 \\1ardnhi.gif", "imgWarnArDn2 \\2ardn.gif", "imgWarnArUp1 \\1aruphi.gif",
           "imgWarnArUp2 \\2arup.gif"}},
         {"next from 1 goes to 2", 2, 3, NextLit, BothLit, {"imgWarnArDn1 \\1ardnhi.gif", "imgWarnArUp1 \\1aruphi.gif"}},
-        {"a state outside 0..3 is read by its low bits", 1, 2, 7, NextLit,
+        {"a state outside 0..3 is read by its low bits",
+         1,
+         2,
+         7,
+         NextLit,
          {"imgWarnArDn1 \\1ardn.gif", "imgWarnArUp1 \\1arup.gif"}},
     };
     for (const auto& c : cases) {
@@ -105,14 +125,29 @@ TEST(ReviewGraphSetsAtStart, OpensOnTheLowestMarkedSetOrNotAtAll) {
     } cases[] = {
         {"no graph set: no review, the home screen refreshed", "current-graph-set 0", {"update-main"}, 0, 0, 0},
         {"graph sets, none marked: the turn ends without refreshing the home screen",
-         "graph-set A show=no\ngraph-set B show=no\ncurrent-graph-set 2", {}, 0, 0, 0},
-        {"one marked set", "graph-set A show=no\ngraph-set B show=yes\ngraph-set C show=no\ncurrent-graph-set 3",
-         {"review", "update-main"}, 1, 1, 3},
+         "graph-set A show=no\ngraph-set B show=no\ncurrent-graph-set 2",
+         {},
+         0,
+         0,
+         0},
+        {"one marked set",
+         "graph-set A show=no\ngraph-set B show=yes\ngraph-set C show=no\ncurrent-graph-set 3",
+         {"review", "update-main"},
+         1,
+         1,
+         3},
         {"the lowest-numbered of several marked sets, whatever was current",
          "graph-set A show=no\ngraph-set B show=yes\ngraph-set C show=yes\ncurrent-graph-set 3",
-         {"review", "update-main"}, 2, 1, 3},
-        {"the first set marked", "graph-set A show=yes\ngraph-set B show=no\ngraph-set C show=yes",
-         {"review", "update-main"}, 2, 0, 0},
+         {"review", "update-main"},
+         2,
+         1,
+         3},
+        {"the first set marked",
+         "graph-set A show=yes\ngraph-set B show=no\ngraph-set C show=yes",
+         {"review", "update-main"},
+         2,
+         0,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,16 +168,17 @@ TEST(ReviewGraphSetsAtStart, OpensOnTheLowestMarkedSetOrNotAtAll) {
 }
 
 TEST(EndOfTurnDisplay, ComesLastInTheTurnInItsOrder) {
-    auto game = BuildGame("plot 1 1 own=owned wells=1 reserves=0 initial=1000\nplot 1 2 own=owned wells=1 reserves=0 "
-                          "initial=1000\ngraph-set Prices show=yes");
+    auto game = BuildGame(
+        "plot 1 1 own=owned wells=1 reserves=0 initial=1000\nplot 1 2 own=owned wells=1 reserves=0 "
+        "initial=1000\ngraph-set Prices show=yes");
     ScriptedRandomSource random = testing::QuietTurnDraws();
     testing::RecordingHost host(&random);
     ASSERT_EQ(AdvanceTurn(*game, random, host), TurnOutcome::Advanced);
     const std::vector<std::string> names = host.Names();
     ASSERT_GE(names.size(), 6u);
     const std::vector<std::string> tail(names.end() - 6, names.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"step 31", "first-warning", "step 32", "review", "step 33",
-                                              "update-main"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"step 31", "first-warning", "step 32", "review", "step 33", "update-main"}));
     EXPECT_EQ(game->WarningCount, 2);
     EXPECT_EQ(game->CurrentWarning, 1);
     EXPECT_EQ(game->WarningArrowState, WarningArrowCode::NextLit);

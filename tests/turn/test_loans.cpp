@@ -34,9 +34,7 @@ void RunBankSteps(GameState& game, TurnContext& turn) {
 }
 
 // A twelfth of a single rate times the balance, as the turn forms the monthly interest.
-double MonthlyInterest(float rate, double balance) {
-    return static_cast<double>(rate / 12.0f) * balance;
-}
+double MonthlyInterest(float rate, double balance) { return static_cast<double>(rate / 12.0f) * balance; }
 
 TEST(LoanSteps, WithoutLoansNothingHappens) {
     auto game = BuildGame("cash 5000");
@@ -93,21 +91,48 @@ TEST(LoanSteps, PaymentsMissesAndArrears) {
         int16_t counterAfterPass;  // after the loan pass, before the recovery step counts
         std::vector<std::string> warnings;
     } cases[] = {
-        {"cash exactly the payment pays it", "cash 10000\nrating 4\nloan balance=120000 principal=9000 due=10000", 0, 0,
-         4, 0, {}},
+        {"cash exactly the payment pays it",
+         "cash 10000\nrating 4\nloan balance=120000 principal=9000 due=10000",
+         0,
+         0,
+         4,
+         0,
+         {}},
         {"cash short by a cent misses it; the cash is not touched above D",
-         "cash 9999.99\nrating 4\nloan balance=120000 principal=9000 due=10000 arrears=250", 9999.99, 10250, 3, 1,
+         "cash 9999.99\nrating 4\nloan balance=120000 principal=9000 due=10000 arrears=250",
+         9999.99,
+         10250,
+         3,
+         1,
          {"You have missed a payment for loan on March 2001"}},
-        {"cash left over pays the arrears", "cash 15000\nrating 4\nloan balance=120000 principal=9000 due=10000 arrears=2000",
-         3000, 0, 4, 0, {}},
+        {"cash left over pays the arrears",
+         "cash 15000\nrating 4\nloan balance=120000 principal=9000 due=10000 arrears=2000",
+         3000,
+         0,
+         4,
+         0,
+         {}},
         {"cash left exactly equal to the arrears is a partial payment and a miss",
-         "cash 12000\nrating 4\nloan balance=120000 principal=9000 due=10000 arrears=2000", 0, 0, 3, 1,
+         "cash 12000\nrating 4\nloan balance=120000 principal=9000 due=10000 arrears=2000",
+         0,
+         0,
+         3,
+         1,
          {"You have missed a payment for the loan on March 2001."}},
         {"cash left below the arrears pays part of them",
-         "cash 11500\nrating 2\nloan balance=120000 principal=9000 due=10000 arrears=2000", 0, 500, 1, 1,
+         "cash 11500\nrating 2\nloan balance=120000 principal=9000 due=10000 arrears=2000",
+         0,
+         500,
+         1,
+         1,
          {"You have missed a payment for the loan on March 2001."}},
         {"no cash left after the payment keeps the arrears, no miss",
-         "cash 10000\nrating 4\nloan balance=120000 principal=9000 due=10000 arrears=2000", 0, 2000, 4, 0, {}},
+         "cash 10000\nrating 4\nloan balance=120000 principal=9000 due=10000 arrears=2000",
+         0,
+         2000,
+         4,
+         0,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,16 +152,15 @@ TEST(LoanSteps, PaymentsMissesAndArrears) {
         EXPECT_EQ(loan.PaymentDue, 9000.0);
         EXPECT_EQ(WarningTexts(*game), c.warnings);
         EXPECT_EQ(game->VoiceMessageCount, static_cast<int16_t>(c.warnings.size()));
-        if (!c.warnings.empty()) {
-            EXPECT_EQ(game->VoiceMessages[1], "You have missed a loan payment.");
-        }
+        if (!c.warnings.empty()) { EXPECT_EQ(game->VoiceMessages[1], "You have missed a loan payment."); }
     }
 }
 
 TEST(LoanSteps, AMissAtRatingDIsCollectedByRepossession) {
     // Crude at 0.25 a gallon (half an export price of 0.5): 12,000.10 owed takes 48,001 gallons.
-    auto game = BuildGame("cash 500\nrating 1\nloan balance=120000 principal=9000 due=10000 "
-                          "arrears=2000.10");
+    auto game = BuildGame(
+        "cash 500\nrating 1\nloan balance=120000 principal=9000 due=10000 "
+        "arrears=2000.10");
     game->CrudeMarket[2].ExportPrice = 0.5;  // the seizure is at the new month's prices
     OpenTurn open(*game);
     RunBankSteps(*game, open.Turn);
@@ -149,17 +173,17 @@ TEST(LoanSteps, AMissAtRatingDIsCollectedByRepossession) {
     EXPECT_EQ(game->TotalGallonsRepossessed, 48001);
     EXPECT_EQ(game->CreditUpgradeCounter, 2);  // set to 1 by the miss, counted once by the recovery step
     EXPECT_EQ(WarningTexts(*game),
-              (std::vector<std::string>{
-                  "Repossessed 48,001 gallons of crude to pay off debt for loan on March 2001.",
-                  "You have missed a payment for loan on March 2001"}));
+              (std::vector<std::string>{"Repossessed 48,001 gallons of crude to pay off debt for loan on March 2001.",
+                                        "You have missed a payment for loan on March 2001"}));
     EXPECT_EQ(VoiceTexts(*game),
               (std::vector<std::string>{"Crude has been repossessed to pay off debt for loan on March 2001.",
                                         "You have missed a loan payment."}));
 }
 
 TEST(LoanSteps, APartialArrearsPaymentAtRatingDIsCollectedToo) {
-    auto game = BuildGame("cash 11000\nrating 1\nloan balance=120000 principal=9000 due=10000 "
-                          "arrears=5000");
+    auto game = BuildGame(
+        "cash 11000\nrating 1\nloan balance=120000 principal=9000 due=10000 "
+        "arrears=5000");
     game->CrudeMarket[2].ExportPrice = 0.5;  // the seizure is at the new month's prices
     OpenTurn open(*game);
     CarryCreditRating(*game, open.Turn);
@@ -169,16 +193,16 @@ TEST(LoanSteps, APartialArrearsPaymentAtRatingDIsCollectedToo) {
     EXPECT_EQ(game->Loans[1].Arrears, 0);
     EXPECT_EQ(game->CrudeInStock[2], 1000000 - 16000);
     EXPECT_EQ(WarningTexts(*game),
-              (std::vector<std::string>{
-                  "Repossessed 16,000 gallons of crude to pay off debt for loan on March 2001.",
-                  "You have missed a payment for the loan on March 2001."}));
+              (std::vector<std::string>{"Repossessed 16,000 gallons of crude to pay off debt for loan on March 2001.",
+                                        "You have missed a payment for the loan on March 2001."}));
 }
 
 TEST(LoanSteps, ASeizureThatCannotMeetTheArrearsLeavesThemOwedAndNoCash) {
     // Nothing to seize but one plot worth 0.8 x 10,000: of 12,000 owed, 4,000 stays owed.
-    auto game = BuildGame("cash 0\nrating 1\ncrude 0\nrefineries 0\nstorage-units 0\n"
-                          "plot 2 1 own=owned land=10000\n"
-                          "loan balance=120000 principal=9000 due=10000 arrears=2000");
+    auto game = BuildGame(
+        "cash 0\nrating 1\ncrude 0\nrefineries 0\nstorage-units 0\n"
+        "plot 2 1 own=owned land=10000\n"
+        "loan balance=120000 principal=9000 due=10000 arrears=2000");
     OpenTurn open(*game);
     RunBankSteps(*game, open.Turn);
     ASSERT_EQ(game->LoanCount, 1);
@@ -193,11 +217,12 @@ TEST(LoanSteps, ASeizureThatCannotMeetTheArrearsLeavesThemOwedAndNoCash) {
 }
 
 TEST(LoanSteps, FourMissesAtRatingAReachDAndTheFourthIsCollected) {
-    auto game = BuildGame("cash 0\nrating 4\n"
-                          "loan balance=50000 principal=1000 due=2000 taken=1\n"
-                          "loan balance=50000 principal=1000 due=2000 taken=2\n"
-                          "loan balance=50000 principal=1000 due=2000 taken=3\n"
-                          "loan balance=50000 principal=1000 due=2000 taken=4");
+    auto game = BuildGame(
+        "cash 0\nrating 4\n"
+        "loan balance=50000 principal=1000 due=2000 taken=1\n"
+        "loan balance=50000 principal=1000 due=2000 taken=2\n"
+        "loan balance=50000 principal=1000 due=2000 taken=3\n"
+        "loan balance=50000 principal=1000 due=2000 taken=4");
     OpenTurn open(*game);
     CarryCreditRating(*game, open.Turn);
     RunLoanPass(*game, open.Turn);
@@ -221,40 +246,46 @@ TEST(LoanSteps, PaidOffLoansLeaveInThePassOrAfterIt) {
         std::vector<double> balancesAfter;  // loans left, in order
         std::vector<double> duesAfter;
         std::vector<std::string> warnings;
-        double interestAdded;               // TotalLoanInterest of the turn
+        double interestAdded;  // TotalLoanInterest of the turn
     } cases[] = {
         {"a balance between -1 and 1 counts as zero",
          "loan balance=0.99 taken=1\nloan balance=-0.99 taken=2\nloan balance=1 principal=1 due=1 taken=3",
-         {}, {},
+         {},
+         {},
          {"Loan for March 2001 has been paid off.", "Loan for April 2001 has been paid off.",
           "Loan for May 2001 has been paid off."},
          0},
         {"the second of three paid down on the bank screen: the third waits a turn",
          "loan balance=12000 rate=0.12 principal=1000 due=1100 taken=1\nloan balance=0 taken=2\n"
          "loan balance=6000 rate=0.12 principal=500 interest=60 due=560 taken=3",
-         {11000, 6000}, {1000 + MonthlyInterest(0.12f, 11000), 560},
+         {11000, 6000},
+         {1000 + MonthlyInterest(0.12f, 11000), 560},
          {"Loan for April 2001 has been paid off."},
          MonthlyInterest(0.12f, 11000)},
         {"the first of three paid off: the loan moving into its place is handled at once",
          "loan balance=0 taken=1\nloan balance=12000 rate=0.12 principal=1000 due=1100 taken=2\n"
          "loan balance=6000 rate=0.12 principal=500 due=560 taken=3",
-         {11000, 5500}, {1000 + MonthlyInterest(0.12f, 11000), 500 + MonthlyInterest(0.12f, 5500)},
+         {11000, 5500},
+         {1000 + MonthlyInterest(0.12f, 11000), 500 + MonthlyInterest(0.12f, 5500)},
          {"Loan for March 2001 has been paid off."},
          MonthlyInterest(0.12f, 11000) + MonthlyInterest(0.12f, 5500)},
         {"the last loan paid down but in arrears: left by the pass, removed after it with its arrears",
          "loan balance=12000 rate=0.12 principal=1000 due=1100 taken=1\nloan balance=0 arrears=500 taken=2",
-         {11000}, {1000 + MonthlyInterest(0.12f, 11000)},
+         {11000},
+         {1000 + MonthlyInterest(0.12f, 11000)},
          {"Loan for April 2001 has been paid off."},
          MonthlyInterest(0.12f, 11000)},
         {"a loan paid down but in arrears, not the last, is handled: its arrears are paid",
          "loan balance=0 arrears=500 taken=1\nloan balance=12000 rate=0.12 principal=1000 due=1100 taken=2",
-         {11000}, {1000 + MonthlyInterest(0.12f, 11000)},
+         {11000},
+         {1000 + MonthlyInterest(0.12f, 11000)},
          {"Loan for March 2001 has been paid off."},
          MonthlyInterest(0.12f, 11000)},
         {"two loans in a row reaching zero are both removed after the pass",
          "loan balance=100 principal=100 due=100 taken=1\nloan balance=50 principal=50 due=50 taken=2\n"
          "loan balance=900 principal=100 due=100 taken=3",
-         {800}, {100},
+         {800},
+         {100},
          {"Loan for March 2001 has been paid off.", "Loan for April 2001 has been paid off."},
          0},
     };
@@ -346,7 +377,7 @@ TEST(CalculateMaxLoan, TakesTheRatingsShareOfNetWorthLessTheDebt) {
         {CreditRatingCode::AAA, 1000000, 750000, 0},
         {CreditRatingCode::AAA, 1000000, 800000, 0},  // debt beyond the share
         {CreditRatingCode::AAA, -5000000, 0, 0},
-        {CreditRatingCode::AAA, -0.5, -10, 9},        // floor(-0.375) = -1, less -10
+        {CreditRatingCode::AAA, -0.5, -10, 9},  // floor(-0.375) = -1, less -10
         {0, 1000000, 0, 0},
         {7, 1000000, 0, 0},
         {CreditRatingCode::AAA, 1e300, 0, std::numeric_limits<int64_t>::max()},

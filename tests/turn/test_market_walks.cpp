@@ -48,7 +48,8 @@ TEST(RandomWalkPrice, NeverLeavesItsBoundsWithAStepOfOneOrLess) {
     SeededRandomSource random(7);
     for (int i = 0; i < 2000; ++i) {
         const double value = 0.3 + 1.2 * (i % 101) / 100.0;
-        const double result = RandomWalkPrice(value, 1.5, 0.3, i % 2 ? 1.0 : 0.65, static_cast<int16_t>(i % 18), random).ToDouble();
+        const double result =
+            RandomWalkPrice(value, 1.5, 0.3, i % 2 ? 1.0 : 0.65, static_cast<int16_t>(i % 18), random).ToDouble();
         ASSERT_GE(result, 0.3);
         ASSERT_LE(result, 1.5);
     }
@@ -82,8 +83,8 @@ TEST(MarketWalks, RunInTheOrderOfTheTable) {
     const std::vector<double> quiet = TurnWithDraws(QuietWalkDraws());
     // For walk k, the values that move when only walk k draws a move: a walked cost or export price
     // also moves the price derived from it.
-    const std::set<size_t> moved[17] = {{0},  {1, 2},   {2},  {3, 4},   {4},  {5, 6},   {6},  {7, 8},  {8},
-                                        {9, 10}, {10}, {11, 12}, {12}, {13, 14}, {14}, {15, 16}, {16}};
+    const std::set<size_t> moved[17] = {{0},     {1, 2}, {2},      {3, 4}, {4},      {5, 6}, {6},      {7, 8}, {8},
+                                        {9, 10}, {10},   {11, 12}, {12},   {13, 14}, {14},   {15, 16}, {16}};
     for (size_t walk = 0; walk < 17; ++walk) {
         SCOPED_TRACE("walk " + std::to_string(walk + 1));
         std::vector<float> draws = QuietWalkDraws();
@@ -188,8 +189,10 @@ TEST(MarketWalks, StayWithinTheirBoundsOverAWholeGame) {
         const struct {
             int16_t code;
             double low, high, lowShare, highShare;
-        } products[] = {{ProductCode::Gasoline, 0.3, 1.5, 0.9, 1.6},     {ProductCode::Lubricants, 0.44, 3.5, 0.9, 1.6},
-                        {ProductCode::FuelOil, 0.4, 1.25, 0.9, 1.6},     {ProductCode::OilProducts, 1.93, 2.57, 0.9, 1.3},
+        } products[] = {{ProductCode::Gasoline, 0.3, 1.5, 0.9, 1.6},
+                        {ProductCode::Lubricants, 0.44, 3.5, 0.9, 1.6},
+                        {ProductCode::FuelOil, 0.4, 1.25, 0.9, 1.6},
+                        {ProductCode::OilProducts, 1.93, 2.57, 0.9, 1.3},
                         {ProductCode::Kerosene, 0.5, 0.9, 0.95, 1.3}};
         for (const auto& p : products) {
             const ProductMonthRecord& product = game->Product(m, p.code);

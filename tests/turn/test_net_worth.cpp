@@ -37,7 +37,8 @@ TEST(SetNetWorth, ValuesTheCompanyAndWarnsWhenItIsNegative) {
         EXPECT_EQ(game->NetWorth[2], CalculateNetWorth(*game, 2).ToDouble());
         EXPECT_EQ(game->NetWorth[2] < 0, c.negative);
         const std::vector<std::string> expected =
-            c.negative ? std::vector<std::string>{"You currently have negative net worth."} : std::vector<std::string>{};
+            c.negative ? std::vector<std::string>{"You currently have negative net worth."}
+                       : std::vector<std::string>{};
         EXPECT_EQ(WarningTexts(*game), expected);
         EXPECT_EQ(VoiceTexts(*game), expected);
     }
@@ -62,12 +63,17 @@ TEST(PayTaxes, TaxesTheGainAndCarriesLossesAndUnpaidTax) {
     } cases[] = {
         {"no change and no carry: nothing happens", 100000, 0, {{100000, 5000, 0, 5000, 100000, 0}}},
         {"a loss of 3,000 builds a credit of 990; a gain of 10,000 then pays 2,310",
-         100000, 0,
+         100000,
+         0,
          {{97000, 50000, 0, 50000, 97000, 990}, {107000, 50000, 2310, 47690, 104690, 0}}},
         {"a tax of 3,300 with 1,000 cash pays 1,000; a tax of 1,000 next month pays 3,300",
-         100000, 0,
-         {{110000, 1000, 1000, 0, 109000, -2300}, {109000 + 1000 / 0.33, 5000, 3300, 1700, 109000 + 1000 / 0.33 - 3300, 0}}},
-        {"a credit larger than the tax: nothing paid, the credit shrinks", 100000, 5000,
+         100000,
+         0,
+         {{110000, 1000, 1000, 0, 109000, -2300},
+          {109000 + 1000 / 0.33, 5000, 3300, 1700, 109000 + 1000 / 0.33 - 3300, 0}}},
+        {"a credit larger than the tax: nothing paid, the credit shrinks",
+         100000,
+         5000,
          {{110000, 8000, 0, 8000, 110000, 1700}}},
         {"a loss first cancels unpaid tax", 100000, -2300, {{97000, 8000, 0, 8000, 97000, -1310}}},
         {"a negative net worth is still taxed on its gain", -100000, 0, {{-90000, 10000, 3300, 6700, -93300, 0}}},
@@ -126,7 +132,7 @@ TEST(SetProductCostBasis, AddsRefiningSubtractsSalesAndClearsAnEmptyStock) {
     const struct {
         const char* name;
         const char* game;
-        const char* stockNow;   // gasoline InStock of the new month
+        const char* stockNow;  // gasoline InStock of the new month
         double basis;
         double breakeven;
     } cases[] = {

@@ -125,11 +125,11 @@ TEST(Plots, EdgeCases) {
          "\nplot 2 5 own=owned wells=2 reserves=0 initial=1\nplot 4 2 own=owned wells=9 reserves=0 initial=1",
          {{}},
          [](const GameState& g, const RecordingHost&) {
-             EXPECT_EQ(Warnings(g), (Strings{"Plot 2-1 in Brambly has been depleted.", "Plot 2-3 in Brambly has been depleted.",
-                                             "Plot 2-5 in Brambly has been depleted.",
-                                             "Plot 4-2 in Dunmore has been depleted."}));
-             EXPECT_EQ(VoiceMessages(g), (Strings{"3 plots in Brambly have been depleted.",
-                                                  "Plot in Dunmore has been depleted."}));
+             EXPECT_EQ(Warnings(g),
+                       (Strings{"Plot 2-1 in Brambly has been depleted.", "Plot 2-3 in Brambly has been depleted.",
+                                "Plot 2-5 in Brambly has been depleted.", "Plot 4-2 in Dunmore has been depleted."}));
+             EXPECT_EQ(VoiceMessages(g),
+                       (Strings{"3 plots in Brambly have been depleted.", "Plot in Dunmore has been depleted."}));
          }},
         {"a plot surveyed and bought in the same month has both states final",
          "plot 3 1 survey=ordered own=ordered",
@@ -218,8 +218,9 @@ TEST(Plots, EdgeCases) {
 }
 
 TEST(Plots, PumpingAddsTheDepletionCostAndTheGallonsToTheTurn) {
-    auto game = BuildGame("plot 1 1 own=owned wells=2 rate=1000 cost=10000\nplot 4 2 own=owned wells=1 rate=300 reserves=200 "
-                          "initial=1000 full=5000 cost=3000");
+    auto game = BuildGame(
+        "plot 1 1 own=owned wells=2 rate=1000 cost=10000\nplot 4 2 own=owned wells=1 rate=300 reserves=200 "
+        "initial=1000 full=5000 cost=3000");
     ScriptedRandomSource random;
     TurnHost host;
     TurnContext turn(random, host);
@@ -238,15 +239,17 @@ TEST(Plots, PumpingAddsTheDepletionCostAndTheGallonsToTheTurn) {
 }
 
 TEST(Plots, TheMotherlodeIsFoundOnceWithItsMessage) {
-    Played played = Play("motherlode 3 5\nplots 3 6\nplot 3 5 own=owned survey=done wells=0 drill=4 name=Gully_Creek_Flats\n"
-                         "county 3 Cutler Hollow",
-                         {{0.99f, 0.99f, 0.99f, 0.99f}});
+    Played played = Play(
+        "motherlode 3 5\nplots 3 6\nplot 3 5 own=owned survey=done wells=0 drill=4 name=Gully_Creek_Flats\n"
+        "county 3 Cutler Hollow",
+        {{0.99f, 0.99f, 0.99f, 0.99f}});
     GameState& g = *played.Game;
     ASSERT_EQ(played.Host.MessageBoxes.size(), 1u);
     EXPECT_EQ(played.Host.MessageBoxes[0].first, "Woohoo!");
-    EXPECT_EQ(played.Host.MessageBoxes[0].second,
-              "CONGRATULATIONS!  You just found the motherlode!  The plot Gully Creek Flats in Cutler Hollow has exploded "
-              "into the largest cache of oil in the history of the world!");
+    EXPECT_EQ(
+        played.Host.MessageBoxes[0].second,
+        "CONGRATULATIONS!  You just found the motherlode!  The plot Gully Creek Flats in Cutler Hollow has exploded "
+        "into the largest cache of oil in the history of the world!");
     const CountyRecord& county = g.Counties[3];
     EXPECT_EQ(county.Wells[5], 4);  // every well strikes, even on draws of 0.99
     EXPECT_EQ(county.ReservesRemaining[5], 1000000000);
@@ -291,8 +294,9 @@ TEST(Plots, TheMotherlodeNeedsWellsOrderedOnItWhileItHasNone) {
 
 TEST(Plots, ThirtyThousandWellsDoNotOverflow) {
     // 30,000 wells x 100,000 gallons and 30,000 wells x 100,000 dollars both pass 32 bits.
-    auto game = BuildGame("plot 1 1 own=owned wells=30000 rate=100000 cost=100000 reserves=2000000000 full=1000000\n"
-                          "plot 1 2 own=owned wells=30000 rate=10000000 strike=1 drill=30000 reserves=2100000000");
+    auto game = BuildGame(
+        "plot 1 1 own=owned wells=30000 rate=100000 cost=100000 reserves=2000000000 full=1000000\n"
+        "plot 1 2 own=owned wells=30000 rate=10000000 strike=1 drill=30000 reserves=2100000000");
     ScriptedRandomSource random;
     TurnHost host;
     TurnContext turn(random, host);

@@ -66,8 +66,9 @@ TEST(Orders, MaxRefinableIsTheSmallestOfCapacityCrudeAndCash) {
 }
 
 TEST(Orders, RefiningAndSelling) {
-    auto game = BuildGame("cash 1000\nprice gasoline refine=0.12 market=1.2\nstock gasoline 500:int16\n"
-                          "free-storage -3000:decimal");
+    auto game = BuildGame(
+        "cash 1000\nprice gasoline refine=0.12 market=1.2\nstock gasoline 500:int16\n"
+        "free-storage -3000:decimal");
     EXPECT_TRUE(RefineProduct(*game, ProductCode::Gasoline, 1000));
     EXPECT_DOUBLE_EQ(game->Cash[1], 880);
     EXPECT_EQ(game->CrudeInStock[1], 1000000 - 1000);
@@ -86,8 +87,9 @@ TEST(Orders, RefiningAndSelling) {
 }
 
 TEST(Orders, RefineriesAndStorageUnits) {
-    auto game = BuildGame("cash 25000000.50\nfacility refinery-cost=8000000 storage-cost=1000000\nstorage-units 2\n"
-                          "free-storage 10000000:decimal");
+    auto game = BuildGame(
+        "cash 25000000.50\nfacility refinery-cost=8000000 storage-cost=1000000\nstorage-units 2\n"
+        "free-storage 10000000:decimal");
     ExpectRefused(*game, [&] { return BuyRefineries(*game, 4); });
     EXPECT_TRUE(BuyRefineries(*game, 3));
     EXPECT_DOUBLE_EQ(game->Cash[1], 1000000.50);
@@ -106,8 +108,9 @@ TEST(Orders, RefineriesAndStorageUnits) {
 }
 
 TEST(Orders, LandOneOrderAtATime) {
-    auto game = BuildGame("cash 1000000\nplot 2 1 land=50000\nplot 2 2 survey=done land=50000\n"
-                          "plot 3 1 own=owned survey=done cost=10000");
+    auto game = BuildGame(
+        "cash 1000000\nplot 2 1 land=50000\nplot 2 2 survey=done land=50000\n"
+        "plot 3 1 own=owned survey=done cost=10000");
     const double surveyCost = CalculateArea(1, game->Counties[2]) * 15.0;
     EXPECT_TRUE(SurveyPlot(*game, 2, 1));
     EXPECT_EQ(game->Counties[2].SurveyState[1], SurveyStateCode::SurveyOrdered);
@@ -149,7 +152,7 @@ TEST(Orders, LoansAndPayments) {
     EXPECT_EQ(loan.MaturityMonth, 18);
     EXPECT_EQ(game->TotalDebt[5], 1200000.0);
     EXPECT_EQ(game->SelectedLoan, 1);
-    EXPECT_DOUBLE_EQ(game->Cash[5], 1000000);  // paid out by the next turn
+    EXPECT_DOUBLE_EQ(game->Cash[5], 1000000);                    // paid out by the next turn
     ExpectRefused(*game, [&] { return PayLoan(*game, 1, 0); });  // not in the month it was taken
 
     // AAA: 0.75 x 4,000,000 less the debt of 1,200,000 leaves 1,800,000.

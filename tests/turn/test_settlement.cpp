@@ -36,9 +36,10 @@ std::unique_ptr<GameState> PlayOneTurn(const std::string& lines, const std::vect
 }
 
 TEST(Settlement, WithoutOrdersTheNewMonthEqualsTheLast) {
-    auto game = PlayOneTurn("cash 1234567.89\ncrude 777777:int32\nstock lubricants 10.5:float32\nstock kerosene 3:decimal"
-                            "\nrefineries 4\nstorage-units 3",
-                            RestlessWalkDraws());
+    auto game = PlayOneTurn(
+        "cash 1234567.89\ncrude 777777:int32\nstock lubricants 10.5:float32\nstock kerosene 3:decimal"
+        "\nrefineries 4\nstorage-units 3",
+        RestlessWalkDraws());
     EXPECT_EQ(game->Cash[2], game->Cash[1]);
     EXPECT_TRUE(SameTagged(game->CrudeInStock[2], game->CrudeInStock[1]));
     for (int code = ProductCode::Lubricants; code <= ProductCode::Kerosene; ++code) {
@@ -71,7 +72,8 @@ TEST(Settlement, SalesArePaidAtTheirOwnMonthsPricesAfterTheWalks) {
         SCOPED_TRACE(c.name);
         auto game = PlayOneTurn(std::string("cash 500000\n") + c.orders, RestlessWalkDraws());
         EXPECT_NE(game->CrudeMarket[2].ExportPrice, game->CrudeMarket[1].ExportPrice);
-        EXPECT_NE(game->Product(2, ProductCode::Gasoline).MarketPrice, game->Product(1, ProductCode::Gasoline).MarketPrice);
+        EXPECT_NE(game->Product(2, ProductCode::Gasoline).MarketPrice,
+                  game->Product(1, ProductCode::Gasoline).MarketPrice);
         EXPECT_DOUBLE_EQ(game->Cash[2], 500000 + c.proceeds);
     }
 }
@@ -100,7 +102,8 @@ TEST(Settlement, ImportedCrudeEntersAsWholeGallonsAndCostsLastMonthsPrice) {
         CarryForward(*game, turn);
         DeliverCrudeImports(*game, turn);
         EXPECT_TRUE(SameTagged(game->CrudeInStock[2], ParseTagged(c.stockAfter)))
-            << "got " << game->CrudeInStock[2].ToDouble() << " of kind " << static_cast<int>(game->CrudeInStock[2].Kind());
+            << "got " << game->CrudeInStock[2].ToDouble() << " of kind "
+            << static_cast<int>(game->CrudeInStock[2].Kind());
         EXPECT_DOUBLE_EQ(turn.NewCrudeCost.ToDouble(), c.cost);
         // The order itself stays in its month as history.
         EXPECT_TRUE(SameTagged(game->CrudeMarket[1].CrudeImported, ParseTagged(c.imported)));
@@ -108,9 +111,10 @@ TEST(Settlement, ImportedCrudeEntersAsWholeGallonsAndCostsLastMonthsPrice) {
 }
 
 TEST(Settlement, DeliversRefiningAndFacilitiesIntoTheNewMonth) {
-    auto game = PlayOneTurn("stock gasoline 100:int16\nrefine gasoline 250.5\nrefine kerosene 40000:int32"
-                            "\nrefineries 2\nstorage-units 5\nfacility refineries-bought=3 storage-bought=1",
-                            testing::QuietWalkDraws());
+    auto game = PlayOneTurn(
+        "stock gasoline 100:int16\nrefine gasoline 250.5\nrefine kerosene 40000:int32"
+        "\nrefineries 2\nstorage-units 5\nfacility refineries-bought=3 storage-bought=1",
+        testing::QuietWalkDraws());
     EXPECT_TRUE(SameTagged(game->Product(2, ProductCode::Gasoline).InStock, TaggedNumber(350.5)));
     EXPECT_TRUE(SameTagged(game->Product(2, ProductCode::Kerosene).InStock, TaggedNumber::FromInt32(40000)));
     EXPECT_TRUE(SameTagged(game->Product(2, ProductCode::Lubricants).InStock, TaggedNumber::FromInt16(0)));

@@ -57,20 +57,41 @@ TEST(StorageSteps, OverCapacityRent) {
         std::vector<std::string> warnings;
     } cases[] = {
         {"free storage exactly 0: no rent", "cash 5000\nstorage-units 1\ncrude 15000000:int32", 5000, 0, 0, {}},
-        {"a million gallons over: 15,000 dollars", "cash 20000\nstorage-units 1\ncrude 16000000:int32", 5000, 0, 0,
+        {"a million gallons over: 15,000 dollars",
+         "cash 20000\nstorage-units 1\ncrude 16000000:int32",
+         5000,
+         0,
+         0,
          {"You are currently renting storage for 1,000,000 gallons of crude / products."}},
-        {"rent equal to the cash is paid", "cash 15000\nstorage-units 1\ncrude 16000000:int32", 0, 0, 0,
+        {"rent equal to the cash is paid",
+         "cash 15000\nstorage-units 1\ncrude 16000000:int32",
+         0,
+         0,
+         0,
          {"You are currently renting storage for 1,000,000 gallons of crude / products."}},
         {"cash short of the rent: the shortfall becomes rent debt, not yet overdue",
-         "cash 4000\nstorage-units 1\ncrude 16000000:int32", 0, 11000, 0,
+         "cash 4000\nstorage-units 1\ncrude 16000000:int32",
+         0,
+         11000,
+         0,
          {"You are currently renting storage for 1,000,000 gallons of crude / products."}},
         {"cash short while an older debt is owed: the new debt is the month's rent alone",
-         "cash 100\nrent-debt 900\nstorage-units 0\ncrude 0\nstock gasoline 2000000:int32", 0, 30000, 1,
+         "cash 100\nrent-debt 900\nstorage-units 0\ncrude 0\nstock gasoline 2000000:int32",
+         0,
+         30000,
+         1,
          {"You are currently renting storage for 2,000,000 gallons of crude / products."}},
-        {"an old debt the cash covers is paid first", "cash 10000\nrent-debt 2500.5\nrent-overdue 1\nstorage-units 1",
-         7499.5, 0, 0, {}},
+        {"an old debt the cash covers is paid first",
+         "cash 10000\nrent-debt 2500.5\nrent-overdue 1\nstorage-units 1",
+         7499.5,
+         0,
+         0,
+         {}},
         {"fractional gallons over capacity are rented to the gallon's fraction",
-         "cash 1000\nstorage-units 0\ncrude 0\nstock lubricants 100.5", 1000 - 100.5 * 0.015, 0, 0,
+         "cash 1000\nstorage-units 0\ncrude 0\nstock lubricants 100.5",
+         1000 - 100.5 * 0.015,
+         0,
+         0,
          {"You are currently renting storage for 101 gallons of crude / products."}},
     };
     for (const auto& c : cases) {
@@ -84,8 +105,7 @@ TEST(StorageSteps, OverCapacityRent) {
         EXPECT_DOUBLE_EQ(game->RentDebt[2], c.rentDebtAfter);
         EXPECT_EQ(game->RentOverdueMonths[2], c.overdueAfter);
         EXPECT_EQ(WarningTexts(*game), c.warnings);
-        EXPECT_EQ(VoiceTexts(*game),
-                  std::vector<std::string>(c.warnings.size(), "You are currently renting storage."));
+        EXPECT_EQ(VoiceTexts(*game), std::vector<std::string>(c.warnings.size(), "You are currently renting storage."));
         EXPECT_EQ(game->StorageAvailable[2].Kind(), TaggedKind::Decimal);
     }
 }
@@ -118,8 +138,9 @@ TEST(StorageSteps, RentUnpaidTwoTurnsRunningIsCollected) {
 }
 
 TEST(StorageSteps, RentThatNoSeizureCanMeetStaysOwedAndOverdue) {
-    auto game = BuildGame("cash 0\nrent-debt 50000\nrent-overdue 1\ncrude 0\nrefineries 0\nstorage-units 0\n"
-                          "plot 1 2 own=owned land=10000");
+    auto game = BuildGame(
+        "cash 0\nrent-debt 50000\nrent-overdue 1\ncrude 0\nrefineries 0\nstorage-units 0\n"
+        "plot 1 2 own=owned land=10000");
     OpenTurn open(*game);
     SetFreeStorage(*game, open.Turn);
     SettleRentDebt(*game, open.Turn);
@@ -168,15 +189,22 @@ TEST(RepossessAssets, StageByStage) {
         std::vector<std::string> warnings;
         std::vector<std::string> voices;
     } cases[] = {
-        {"a holding worth exactly the debt is taken whole", "crude 1000:int32\ncrude-prices export=0.5", "250", 0,
+        {"a holding worth exactly the debt is taken whole",
+         "crude 1000:int32\ncrude-prices export=0.5",
+         "250",
+         0,
          {"Repossessed 1,000 gallons of crude to pay storage rent."},
          {"Crude has been repossessed to pay storage rent."}},
-        {"nothing owed: stage 1 covers it with 0 gallons", "", "0", 0,
+        {"nothing owed: stage 1 covers it with 0 gallons",
+         "",
+         "0",
+         0,
          {"Repossessed 0 gallons of crude to pay storage rent."},
          {"Crude has been repossessed to pay storage rent."}},
         {"crude taken whole, lubricants cover the rest",
          "crude 1000:int32\ncrude-prices export=0.5\nstock lubricants 10000:int32\nprice lubricants refine=1 market=2",
-         "400.5", -1,  // 150.50 left after the crude's 250; at 1.50 a gallon: 101 gallons
+         "400.5",
+         -1,  // 150.50 left after the crude's 250; at 1.50 a gallon: 101 gallons
          {"Repossessed 1,000 gallons of crude to pay storage rent.",
           "Repossessed 101 gallons of lubricants to pay storage rent."},
          {"Crude has been repossessed to pay storage rent.", "Lubricants have been repossessed to pay storage rent."}},
@@ -184,7 +212,8 @@ TEST(RepossessAssets, StageByStage) {
          "crude 0\nstock gasoline 10:int16\nstock fuel-oil 10:int16\nstock oil-products 10:int16\n"
          "stock kerosene 1000:int16\nprice gasoline refine=1 market=1\nprice fuel-oil refine=1 market=1\n"
          "price oil-products refine=1 market=1\nprice kerosene refine=1 market=1",
-         "30", 0,  // 7.50 from each of three products, then 10 gallons of kerosene at 0.75
+         "30",
+         0,  // 7.50 from each of three products, then 10 gallons of kerosene at 0.75
          {"Repossessed 10 gallons of gasoline to pay storage rent.",
           "Repossessed 10 gallons of fuel oil to pay storage rent.",
           "Repossessed 10 gallons of oil products to pay storage rent.",
@@ -192,18 +221,29 @@ TEST(RepossessAssets, StageByStage) {
          {"Gasoline has been repossessed to pay storage rent.", "Fuel Oil has been repossessed to pay storage rent.",
           "Oil products have been repossessed to pay storage rent.",
           "Kerosene has been repossessed to pay storage rent."}},
-        {"one refinery covers: the singular noun", "crude 0\nrefineries 5\nfacility refinery-price=100000", "1000",
-         -74000, {"Repossessed 1 refinery to pay storage rent."}, {"Refineries repossessed."}},
-        {"three refineries cover: the plural noun", "crude 0\nrefineries 5\nfacility refinery-price=100000", "200000",
-         -25000, {"Repossessed 3 refineries to pay storage rent."}, {"Refineries repossessed."}},
+        {"one refinery covers: the singular noun",
+         "crude 0\nrefineries 5\nfacility refinery-price=100000",
+         "1000",
+         -74000,
+         {"Repossessed 1 refinery to pay storage rent."},
+         {"Refineries repossessed."}},
+        {"three refineries cover: the plural noun",
+         "crude 0\nrefineries 5\nfacility refinery-price=100000",
+         "200000",
+         -25000,
+         {"Repossessed 3 refineries to pay storage rent."},
+         {"Refineries repossessed."}},
         {"one refinery taken whole, one storage unit covers",
-         "crude 0\nrefineries 1\nstorage-units 4\nfacility refinery-price=100000 storage-price=100000", "80000", -55000,
+         "crude 0\nrefineries 1\nstorage-units 4\nfacility refinery-price=100000 storage-price=100000",
+         "80000",
+         -55000,
          {"Repossessed 1 refinery to pay storage rent.", "Repossessed 1 storage unit to pay storage rent."},
          {"Refineries repossessed.", "Storage units repossessed."}},
         {"three of each taken whole, then the plots",
          "crude 0\nrefineries 3\nstorage-units 3\nfacility refinery-price=100000 storage-price=100000\n"
          "plot 3 1 own=owned land=100000",
-         "480000", -5000,  // 225,000 + 180,000, then 80,000 for the plot of 100,000
+         "480000",
+         -5000,  // 225,000 + 180,000, then 80,000 for the plot of 100,000
          {"Repossessed 3 refineries to pay storage rent.", "Repossessed 3 storage units to pay storage rent.",
           "Repossessed 1 plots in Cutler to pay storage rent."},
          {"Refineries repossessed.", "Storage units repossessed.", "repossessed plots in Cutler to pay storage rent."}},
@@ -211,18 +251,23 @@ TEST(RepossessAssets, StageByStage) {
          "crude 0\nrefineries 0\nstorage-units 0\nplot 1 1 own=owned land=1000 sale=selling\n"
          "plot 1 2 own=owned land=1000\nplot 2 1 own=ordered land=1000\nplot 2 2 own=owned land=1000\n"
          "plot 4 1 own=owned land=1000\nplot 4 2 own=owned land=1000",
-         "1000", -600,  // 800 in Ashford, then 800 in Brambly meets it: Dunmore is not looked at
+         "1000",
+         -600,  // 800 in Ashford, then 800 in Brambly meets it: Dunmore is not looked at
          {"Repossessed 1 plots in Ashford to pay storage rent.", "Repossessed 1 plots in Brambly to pay storage rent."},
          {"repossessed plots in Ashford to pay storage rent.", "repossessed plots in Brambly to pay storage rent."}},
         {"the plots stop at the one that meets the debt",
          "crude 0\nrefineries 0\nstorage-units 0\nplot 5 1 own=owned land=1000\nplot 5 2 own=owned land=1000\n"
          "plot 6 1 own=owned land=1000",
-         "800", 0, {"Repossessed 1 plots in Eastwick to pay storage rent."},
+         "800",
+         0,
+         {"Repossessed 1 plots in Eastwick to pay storage rent."},
          {"repossessed plots in Eastwick to pay storage rent."}},
         {"everything seized and still short: a positive leftover",
          "crude 100:int16\ncrude-prices export=1\nrefineries 0\nstorage-units 0\nplot 6 2 own=owned land=500",
-         "1000", 550,
-         {"Repossessed 100 gallons of crude to pay storage rent.", "Repossessed 1 plots in Fallow to pay storage rent."},
+         "1000",
+         550,
+         {"Repossessed 100 gallons of crude to pay storage rent.",
+          "Repossessed 1 plots in Fallow to pay storage rent."},
          {"Crude has been repossessed to pay storage rent.", "repossessed plots in Fallow to pay storage rent."}},
     };
     for (const auto& c : cases) {
@@ -238,10 +283,11 @@ TEST(RepossessAssets, StageByStage) {
 }
 
 TEST(RepossessAssets, TakesWhatTheWarningsSay) {
-    Seizure s = Seize("crude 1000:int32\ncrude-prices export=0.5\nstock lubricants 10000:int32\n"
-                      "price lubricants refine=1 market=2\nrefineries 2\nstorage-units 3\n"
-                      "plot 3 1 own=owned wells=7 reserves=5000 land=100000",
-                      TaggedNumber(400.0));
+    Seizure s = Seize(
+        "crude 1000:int32\ncrude-prices export=0.5\nstock lubricants 10000:int32\n"
+        "price lubricants refine=1 market=2\nrefineries 2\nstorage-units 3\n"
+        "plot 3 1 own=owned wells=7 reserves=5000 land=100000",
+        TaggedNumber(400.0));
     const GameState& g = *s.Game;
     EXPECT_EQ(g.CrudeInStock[1], 0);
     EXPECT_EQ(g.Product(1, ProductCode::Lubricants).InStock, 10000 - 100);
@@ -252,8 +298,9 @@ TEST(RepossessAssets, TakesWhatTheWarningsSay) {
     EXPECT_EQ(g.StorageUnits[1], 3);
     EXPECT_EQ(g.Counties[3].OwnState[1], OwnStateCode::Owned);
 
-    Seizure plots = Seize("crude 0\nrefineries 0\nstorage-units 0\nplot 3 1 own=owned wells=7 reserves=5000 land=100000",
-                          TaggedNumber(1.0));
+    Seizure plots =
+        Seize("crude 0\nrefineries 0\nstorage-units 0\nplot 3 1 own=owned wells=7 reserves=5000 land=100000",
+              TaggedNumber(1.0));
     const CountyRecord& county = plots.Game->Counties[3];
     EXPECT_EQ(county.OwnState[1], OwnStateCode::NotOwned);
     EXPECT_EQ(county.SaleState[1], SaleStateCode::Sold);
@@ -297,8 +344,8 @@ TEST(RepossessAssets, NeverTakesMoreUnitsThanTheHolding) {
 
 TEST(RepossessAssets, FormsRefineryValuesIn64Bits) {
     // 3,000 refineries at 2,000,000 dollars: 6,000,000,000 before the fraction.
-    Seizure full = Seize("crude 0\nrefineries 3000\nstorage-units 0\nfacility refinery-price=2000000",
-                         TaggedNumber(5.0e9));
+    Seizure full =
+        Seize("crude 0\nrefineries 3000\nstorage-units 0\nfacility refinery-price=2000000", TaggedNumber(5.0e9));
     EXPECT_EQ(full.Game->Refineries[1], 0);
     EXPECT_DOUBLE_EQ(full.Owed.ToDouble(), 5.0e9 - 4.5e9);
     EXPECT_EQ(full.Game->Warnings[1], "Repossessed 3,000 refineries to pay storage rent.");

@@ -8,8 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "turn/advance_turn.h"
 #include "state/shared_rules.h"
+#include "turn/advance_turn.h"
 #include "turn/message_queues.h"
 #include "turn/support_game_builder.h"
 #include "turn/support_turn_harness.h"
@@ -202,11 +202,12 @@ TEST(AdvanceTurn, TouchesOnlyTheNewMonthAndTheSnapshotOfTheMonthLeft) {
 }
 
 TEST(CarryForward, KeepsTaggedKindsAndStartsTheNewOrdersAtInt16Zero) {
-    const char* const values[] = {"1000000:int32", "250:int16", "1.5:float32", "2500000.25:float64", "123.45:decimal",
-                                  "empty"};
+    const char* const values[] = {"1000000:int32",      "250:int16",      "1.5:float32",
+                                  "2500000.25:float64", "123.45:decimal", "empty"};
     for (const char* value : values) {
         SCOPED_TRACE(value);
-        auto game = BuildGame(std::string("crude ") + value + "\nstock gasoline " + value + "\nstock kerosene " + value);
+        auto game =
+            BuildGame(std::string("crude ") + value + "\nstock gasoline " + value + "\nstock kerosene " + value);
         // Leftovers in the month about to begin must not survive as its orders.
         game->Product(2, ProductCode::Gasoline).ToRefine = TaggedNumber(99.5);
         game->Product(2, ProductCode::Kerosene).ToSell = TaggedNumber::FromInt32(7);
@@ -267,7 +268,8 @@ TEST(MessageQueues, ATurnWithMoreThanFiveHundredDryPlotsKeepsTheFirstFiveHundred
     std::string lines;
     for (int c = 1; c <= kCountyCount; ++c) {
         for (int p = 1; p <= 100; ++p) {
-            lines += "plot " + std::to_string(c) + " " + std::to_string(p) + " own=owned wells=1 reserves=0 initial=1000\n";
+            lines +=
+                "plot " + std::to_string(c) + " " + std::to_string(p) + " own=owned wells=1 reserves=0 initial=1000\n";
         }
     }
     auto game = BuildGame(lines);

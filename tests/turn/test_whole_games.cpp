@@ -30,9 +30,9 @@ constexpr int kShards = 10;
 constexpr int kNewGamesPerShard = 5;
 constexpr int kGamesPerNewGame = 20;
 
-const char* const kEncounterKinds[] = {"Repossessed ", "You have missed a payment", "negative net worth",
-                                       "You are currently renting storage", "has been paid off",
-                                       "has been depleted"};
+const char* const kEncounterKinds[] = {"Repossessed ",       "You have missed a payment",
+                                       "negative net worth", "You are currently renting storage",
+                                       "has been paid off",  "has been depleted"};
 
 // What a run of games ran into: for each kind of warning, the games in which it came up.
 struct Encounters {
@@ -207,8 +207,7 @@ TEST(WholeGame, ASavedGameLoadedInAProgramThatPlayedAnotherGameGoesOnTheSame) {
             ASSERT_EQ(UnsavedDifferences(*here.Game, *there.Game), std::vector<std::string>{})
                 << "month " << here.Game->CurrentMonth;
             if (turns % 10 == 0 || here.Game->CurrentMonth == kLastMonth) {
-                ASSERT_TRUE(SavedItems(*here.Game) == SavedItems(*there.Game))
-                    << "month " << here.Game->CurrentMonth;
+                ASSERT_TRUE(SavedItems(*here.Game) == SavedItems(*there.Game)) << "month " << here.Game->CurrentMonth;
             }
         }
         EXPECT_EQ(here.Game->CurrentMonth, kLastMonth);
