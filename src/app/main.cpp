@@ -14,6 +14,7 @@
 #include "platform/qt_screen_probe.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_sound_player.h"
+#include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
 #include "state/game_state.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
 
     gusherton::MainWindow window(*game, services);
     dialogs.SetParent(&window);
+    gusherton::InstallScreens(window);
     if (!window.Form_Load()) return 0;
     // The turn's messages, speech and sounds, the fading warnings, help balloons and the guide.
     gusherton::SteadyClock clock;

@@ -10,6 +10,10 @@ constexpr ChartRgb kWhite{255, 255, 255};
 constexpr ChartRgb kTan{210, 180, 140};
 constexpr ChartRgb kLightRed{255, 136, 136};
 constexpr ChartRgb kAmber{255, 206, 84};
+// The progress chart: the way covered in bright amber, the second half still to go in a dim slate,
+// so that a new company's chart does not read as one full bar.
+constexpr ChartRgb kProgressBright{255, 200, 64};
+constexpr ChartRgb kProgressDim{46, 60, 84};
 
 // The trend charts measure 617 x 122 pixels; their legend rows lie right of the plot, which ends at
 // 8200 twips once the new game has laid the charts out.
@@ -83,14 +87,16 @@ ChartDesign ChartDesignFor(int chartNumber) {
             return d;
         }
         case 8: {
-            // The home screen's progress chart: one row of two bars, 50 each until the first refresh.
+            // The home screen's progress chart: one row of two bars, 50 each until the first refresh. The
+            // first, the progress through the first half, is bright; the second, the part of the
+            // second half still to go, is dim.
             ChartDesign d;
             d.Name = "MSChart8";
             d.Kind = ChartKind::Bars;
             d.WidthPixels = 161;
             d.HeightPixels = 169;
             d.ColumnCount = 2;
-            d.SeriesColors = {kAmber, kBlue, kWhite, kWhite, kWhite, kWhite};
+            d.SeriesColors = {kProgressBright, kProgressDim, kWhite, kWhite, kWhite, kWhite};
             d.LegendTexts = {"C1", "C2", "", "", "", ""};
             d.ShowLegend = false;
             d.LabelPixelSize = 10;

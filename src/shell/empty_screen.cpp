@@ -1,11 +1,10 @@
 #include "shell/empty_screen.h"
 
-#include <QGuiApplication>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 
 #include "shell/main_window.h"
+#include "shell/screen_style.h"
 #include "state/records.h"
 
 namespace gusherton {
@@ -33,7 +32,7 @@ EmptyScreen::EmptyScreen(MainWindow& window, int place, const QString& title, QW
     toggle_->setObjectName(QStringLiteral("cmdShowMainMenu(%1)").arg(place));
     toggle_->setGeometry(370, 410, 121, 25);
     close_ = new QPushButton(QStringLiteral("&Close"), this);
-    close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(place));
+    close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(place - 1));
     close_->setGeometry(500, 410, 121, 25);
     QObject::connect(toggle_, &QPushButton::clicked, this, [&window, place] { window.cmdShowMainMenu_Click(place); });
     QObject::connect(close_, &QPushButton::clicked, this, [&window, place] { window.cmdClose_Click(place); });
@@ -41,15 +40,9 @@ EmptyScreen::EmptyScreen(MainWindow& window, int place, const QString& title, QW
 
 void EmptyScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QLinearGradient ground(0, 0, 0, height());
-    ground.setColorAt(0, QColor(27, 32, 39));
-    ground.setColorAt(1, QColor(12, 14, 18));
-    painter.fillRect(rect(), ground);
-    QFont font = QGuiApplication::font();
-    font.setPointSize(16);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(176, 184, 194));
+    DrawGround(painter, rect());
+    painter.setFont(ScreenFont(kTitlePointSize, true));
+    painter.setPen(kCaptionSteel);
     painter.drawText(QRect(220, 16, 400, 36), Qt::AlignLeft | Qt::AlignVCenter, title_);
 }
 

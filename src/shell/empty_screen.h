@@ -1,5 +1,6 @@
 // The page shown in the place of a screen that this build does not have: its name, a Close button
-// and a Toggle Main Menu button, so the main menu can open it and the player can leave it.
+// and a Toggle Main Menu button, so the main menu can open it and the player can leave it. As on
+// every screen, the Close button of screen n is cmdClose(n - 1).
 #pragma once
 
 #include <QWidget>
@@ -14,7 +15,7 @@ class EmptyScreen : public QWidget {
     Q_OBJECT
 
 public:
-    EmptyScreen(MainWindow& window, int place, const QString& title, QWidget* parent);
+    EmptyScreen(MainWindow& window, int place, const QString& title, QWidget* parent = nullptr);
 
     QPushButton* CloseButton() const { return close_; }
     QPushButton* ToggleButton() const { return toggle_; }

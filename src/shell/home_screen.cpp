@@ -1,9 +1,7 @@
 #include "shell/home_screen.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include "platform/chart_design.h"
@@ -11,25 +9,14 @@
 #include "shell/home_figures.h"
 #include "shell/image_control.h"
 #include "shell/main_window.h"
+#include "shell/picture_button.h"
+#include "shell/screen_style.h"
 #include "state/game_state.h"
 #include "turn/warning_arrows.h"
 
 namespace gusherton {
 
 namespace {
-
-// The screen's look: gunmetal plates on a dark ground, steel captions, white figures, amber for the
-// month and the warnings (the colours of the main menu's artwork).
-const QColor kGroundTop{27, 32, 39};
-const QColor kGroundBottom{12, 14, 18};
-const QColor kPlateTop{44, 50, 58};
-const QColor kPlateBottom{28, 32, 38};
-const QColor kPlateEdgeLight{86, 96, 108};
-const QColor kPlateEdgeDark{8, 9, 11};
-const QColor kCaptionSteel{176, 184, 194};
-const QColor kAmber{255, 193, 94};
-const QColor kWarningText{255, 214, 130};
-const QColor kRule{92, 104, 118};
 
 // The plates behind the groups that are always shown.
 const QRect kHeaderPlate{210, 6, 424, 32};
@@ -53,32 +40,6 @@ constexpr FigureRow kFigureRows[] = {
 constexpr int kFirstRowTop = 53;
 constexpr int kRowStep = 22;
 
-QFont ScreenFont(int pointSize, bool bold) {
-    QFont font = QGuiApplication::font();
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-void SetTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
-void DrawPlate(QPainter& painter, const QRect& rect) {
-    QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
-    fill.setColorAt(0, kPlateTop);
-    fill.setColorAt(1, kPlateBottom);
-    painter.fillRect(rect, fill);
-    painter.setPen(kPlateEdgeLight);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(kPlateEdgeDark);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-}
-
 }  // namespace
 
 HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent) {
@@ -87,9 +48,9 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent) {
 
     // Month.
     AddCaption(64, QStringLiteral("Month:"), QRect(220, 12, 60, 20));
-    QLabel* month = AddValue(22, QRect(282, 8, 344, 28), 13);
+    QLabel* month = AddValue(22, QRect(282, 8, 344, 28), kMonthPointSize);
     month->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetTextColour(month, kAmber);
+    SetTextColour(*month, kAmber);
 
     // The company's figures.
     int top = kFirstRowTop;
@@ -126,32 +87,30 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent) {
     AddValue(26, QRect(530, 327, 98, 18));
 
     // The turn's warning and the browse arrows (pressed look under the raised one).
-    const QRect previous(218, 386, 24, 24);
-    const QRect next(602, 386, 24, 24);
-    arrows_.insert(QStringLiteral("imgWarnArDn1"),
-                   new ImageControl(QStringLiteral("imgWarnArDn1"), previous, QStringLiteral("1ardn.gif"), this));
-    arrows_.insert(QStringLiteral("imgWarnArDn2"),
-                   new ImageControl(QStringLiteral("imgWarnArDn2"), next, QStringLiteral("2ardn.gif"), this));
-    arrows_.insert(QStringLiteral("imgWarnArUp1"),
-                   new ImageControl(QStringLiteral("imgWarnArUp1"), previous, QStringLiteral("1arup.gif"), this));
-    arrows_.insert(QStringLiteral("imgWarnArUp2"),
-                   new ImageControl(QStringLiteral("imgWarnArUp2"), next, QStringLiteral("2arup.gif"), this));
+    const QRect arrowPlaces[2] = {QRect(218, 386, 24, 24), QRect(602, 386, 24, 24)};
+    for (int arrow = 1; arrow <= 2; ++arrow) {
+        auto* pair = new PictureButtonPair(
+            QStringLiteral("imgWarnAr%1").arg(arrow), arrowPlaces[arrow - 1],
+            QStringLiteral("imgWarnArUp%1").arg(arrow), QStringLiteral("%1arup.gif").arg(arrow),
+            QStringLiteral("imgWarnArDn%1").arg(arrow), QStringLiteral("%1ardn.gif").arg(arrow), this);
+        arrowPairs_[arrow - 1] = pair;
+        arrows_.insert(pair->Raised()->objectName(), pair->Raised());
+        arrows_.insert(pair->Pressed()->objectName(), pair->Pressed());
+    }
     lblMainWarning_ = new QLabel(this);
     lblMainWarning_->setObjectName(QStringLiteral("lblMainWarning"));
     lblMainWarning_->setGeometry(250, 362, 344, 72);
     lblMainWarning_->setAlignment(Qt::AlignCenter);
     lblMainWarning_->setWordWrap(true);
-    lblMainWarning_->setFont(ScreenFont(10, true));
-    SetTextColour(lblMainWarning_, kWarningText);
+    lblMainWarning_->setFont(ScreenFont(kWarningPointSize, true));
+    SetTextColour(*lblMainWarning_, kWarningText);
 }
 
 QLabel* HomeScreen::AddCaption(int index, const QString& text, const QRect& geometry) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("TheLabel(%1)").arg(index));
     label->setGeometry(geometry);
-    label->setFont(ScreenFont(9, false));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetTextColour(label, kCaptionSteel);
+    StyleCaption(*label);
     captions_.insert(index, label);
     return label;
 }
@@ -160,9 +119,7 @@ QLabel* HomeScreen::AddValue(int number, const QRect& geometry, int fontPointSiz
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("mainLabel%1").arg(number));
     label->setGeometry(geometry);
-    label->setFont(ScreenFont(fontPointSize > 0 ? fontPointSize : 9, true));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetTextColour(label, kFigureWhite);
+    StyleFigure(*label, fontPointSize > 0 ? fontPointSize : kLabelPointSize);
     values_.insert(number, label);
     return label;
 }
@@ -170,6 +127,9 @@ QLabel* HomeScreen::AddValue(int number, const QRect& geometry, int fontPointSiz
 QLabel* HomeScreen::Value(int number) const { return values_.value(number, nullptr); }
 QLabel* HomeScreen::Caption(int index) const { return captions_.value(index, nullptr); }
 ImageControl* HomeScreen::Arrow(const QString& name) const { return arrows_.value(name, nullptr); }
+PictureButtonPair* HomeScreen::ArrowPair(int arrow) const {
+    return arrow == 1 || arrow == 2 ? arrowPairs_[arrow - 1] : nullptr;
+}
 
 void HomeScreen::SetMainWarning(const QString& text) { lblMainWarning_->setText(text); }
 
@@ -221,17 +181,14 @@ void HomeScreen::UpdateMainScreen(const GameState& game) {
     chart_->SetCurrentData(f.ChartColumn2);
     chart_->SetCurrentRowLabel(f.ChartRowLabel);
 
-    SetTextColour(values_.value(25), f.ProfitIsLoss ? kFigureLightRed : kFigureWhite);
-    SetTextColour(values_.value(20), f.StorageOverCapacity ? kFigureLightRed : kFigureWhite);
+    SetTextColour(*values_.value(25), f.ProfitIsLoss ? kFigureLightRed : kFigureWhite);
+    SetTextColour(*values_.value(20), f.StorageOverCapacity ? kFigureLightRed : kFigureWhite);
     put(21, f.RentDebt);
 }
 
 void HomeScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QLinearGradient ground(0, 0, 0, height());
-    ground.setColorAt(0, kGroundTop);
-    ground.setColorAt(1, kGroundBottom);
-    painter.fillRect(rect(), ground);
+    DrawGround(painter, rect());
     DrawPlate(painter, kHeaderPlate);
     DrawPlate(painter, kFiguresPlate);
     DrawPlate(painter, kWarningPlate);

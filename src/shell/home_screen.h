@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "shell/screen_style.h"
+
 class QFrame;
 class QLabel;
 
@@ -14,12 +16,9 @@ namespace gusherton {
 
 class GameState;
 class ImageControl;
+class PictureButtonPair;
 class QtChartControl;
 struct WarningArrowUpdate;
-
-// The two colours of the figures: white, and light red for a loss or storage over capacity.
-inline const QColor kFigureWhite{255, 255, 255};
-inline const QColor kFigureLightRed{255, 192, 192};
 
 class HomeScreen : public QWidget {
     Q_OBJECT
@@ -40,7 +39,10 @@ public:
     QLabel* Value(int number) const;
     QLabel* Caption(int index) const;
     QtChartControl* ProgressChart() const { return chart_; }
+    // The arrow images by name (imgWarnArUp1, imgWarnArDn1, imgWarnArUp2, imgWarnArDn2), and the
+    // picture-button pair of each arrow (1 previous, 2 next), which takes the arrow's clicks.
     ImageControl* Arrow(const QString& name) const;
+    PictureButtonPair* ArrowPair(int arrow) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +55,7 @@ private:
     QHash<int, QLabel*> values_;
     QHash<int, QLabel*> captions_;
     QHash<QString, ImageControl*> arrows_;
+    PictureButtonPair* arrowPairs_[2] = {nullptr, nullptr};
     QLabel* lblMainWarning_ = nullptr;
     ImageControl* image8_ = nullptr;
     QFrame* rules_[2] = {nullptr, nullptr};

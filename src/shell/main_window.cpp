@@ -6,19 +6,21 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "platform/chart_qt.h"
 #include "platform/speech_engine.h"
-#include "shell/empty_screen.h"
 #include "shell/home_screen.h"
 #include "shell/main_menu.h"
 #include "shell/private_folder.h"
 #include "shell/shell_hosts.h"
 #include "shell/splash_window.h"
+#include "shell/warning_fader.h"
 #include "state/bmp_writer.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
@@ -32,6 +34,7 @@ MainWindow::MainWindow(GameState& game, ShellServices services, QWidget* parent)
       privateFolder_(std::make_unique<PrivateFolder>()),
       turnHost_(std::make_unique<ShellTurnHost>(*this)) {
     setObjectName(QStringLiteral("frmMain"));
+    fader_ = new WarningFader(this);
     setWindowTitle(QStringLiteral("Gusherton!"));
     BuildMenus();
     BuildPlaces();
@@ -122,12 +125,7 @@ void MainWindow::BuildPlaces() {
     places_[0] = home_;
     procedures_[0].Refresh = [this] { UpdateMainScreen(); };
     RegisterChart(8, home_->ProgressChart());
-    for (int place = 1; place < kPlaceCount; ++place) {
-        auto* page = new EmptyScreen(*this, place, ScreenTitle(place), client_);
-        page->move(0, 0);
-        page->hide();
-        places_[static_cast<std::size_t>(place)] = page;
-    }
+    // Places 1..9 stay empty until InstallScreens puts the screens in.
     menu_ = new MainMenuBox(*this, client_);
     menu_->raise();
 }
@@ -175,6 +173,80 @@ void MainWindow::RegisterChart(int number, ChartControl* chart) {
 }
 
 void MainWindow::UpdateMainScreen() { home_->UpdateMainScreen(game_); }
+
+// --- Return and Escape ------------------------------------------------------------------------------
+
+namespace {
+bool IsScreenPlace(int16_t place) { return place >= 1 && place < kPlaceCount; }
+}  // namespace
+
+void MainWindow::SetDefaultButton(int16_t place, QPushButton* button) {
+    if (IsScreenPlace(place)) buttons_[static_cast<std::size_t>(place)].Default = button;
+}
+
+void MainWindow::SetCancelButton(int16_t place, QPushButton* button) {
+    if (IsScreenPlace(place)) buttons_[static_cast<std::size_t>(place)].Cancel = button;
+}
+
+QPushButton* MainWindow::DefaultButton(int16_t place) const {
+    return IsScreenPlace(place) ? buttons_[static_cast<std::size_t>(place)].Default.data() : nullptr;
+}
+
+QPushButton* MainWindow::CancelButton(int16_t place) const {
+    return IsScreenPlace(place) ? buttons_[static_cast<std::size_t>(place)].Cancel.data() : nullptr;
+}
+
+void MainWindow::SetCloseButton(int16_t place, QPushButton* close) {
+    if (!IsScreenPlace(place)) return;
+    buttons_[static_cast<std::size_t>(place)].Close = close;
+    buttons_[static_cast<std::size_t>(place)].Cancel = close;
+}
+
+void MainWindow::OpenOperationButtons(int16_t place, QPushButton* ok, QPushButton* cancel) {
+    SetDefaultButton(place, ok);
+    SetCancelButton(place, cancel);
+}
+
+void MainWindow::CloseOperationButtons(int16_t place) {
+    if (!IsScreenPlace(place)) return;
+    PlaceButtons& buttons = buttons_[static_cast<std::size_t>(place)];
+    buttons.Default = nullptr;
+    buttons.Cancel = buttons.Close;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    QPushButton* button = nullptr;
+    if ((key == Qt::Key_Return && modifiers == Qt::NoModifier) ||
+        (key == Qt::Key_Enter && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier)) {
+        button = DefaultButton(CurrentPlace);
+    } else if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        button = CancelButton(CurrentPlace);
+    } else {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // Only the shown screen's own buttons, and only enabled ones.
+    const QWidget* screen = Place(CurrentPlace);
+    if (button != nullptr && screen != nullptr && screen->isVisible() && screen->isAncestorOf(button) &&
+        button->isVisibleTo(screen) && button->isEnabled()) {
+        event->accept();
+        button->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// --- Warnings that fade -----------------------------------------------------------------------------
+
+void MainWindow::ShowFadingWarning(QLabel* label, const QString& text, int32_t colour) {
+    fader_->ShowWarning(label, text, colour);
+}
+
+void MainWindow::DropFadingWarning(QLabel* label) { fader_->DropWarning(label); }
+
+QLabel* MainWindow::FadingWarningLabel() const { return fader_->FadingWarningLabel(); }
 
 // --- Sounds, speech and the help balloon ------------------------------------------------------------
 

@@ -2,8 +2,9 @@
 // their left edge, the menu bar, start-up and shut-down, and the variables the screens share.
 //
 // The screens of the other modules plug in through InstallScreen (their widget, cancel procedure and
-// refresh, by PlaceCode) and RegisterChart; they reach the shared services through the public
-// methods below (sound, help balloon, navigation) rather than through each other.
+// refresh, by PlaceCode) and RegisterChart, all of them in InstallScreens (install_screens.h); they
+// reach the shared services through the public methods below (sound, help balloon, navigation, fading
+// warnings, Return and Escape) rather than through each other.
 #pragma once
 
 #include <QImage>
@@ -20,8 +21,10 @@
 
 class QAction;
 class QActionGroup;
+class QKeyEvent;
 class QLabel;
 class QMenu;
+class QPushButton;
 
 namespace gusherton {
 
@@ -38,6 +41,7 @@ class SettingsStore;
 class SpeechEngine;
 class SplashWindow;
 class ShellTurnHost;
+class WarningFader;
 
 // The desktop services and game sources the main window works with. Nothing here is owned.
 struct ShellServices {
@@ -81,19 +85,19 @@ public:
     const ShellServices& Services() const { return services_; }
 
     // --- The main-window variables: shared by the screens, all 0 when the window is made ---------
-    int16_t CurrentPlace = 0;             // PlaceCode of the screen last opened or returned to
-    int16_t RefineProduct = 0;            // refining screen: product of the open order, 0 none
-    int16_t ImportExportMode = 0;         // crude screen: 0 none, 1 import, 2 export
-    int16_t TradeMode = 0;                // refinery / storage screens: 1 buy, 2 sell; selling screen: product
-    int16_t PlotOperation = 0;            // land plots: 0 none, 1 survey, 2 purchase, 3 drill, 4 sell
-    int32_t MarkedSurveyCost = 0;         // dollars: the plots marked for survey
-    int32_t MarkedPurchaseCost = 0;       // dollars: the plots marked for purchase
-    float MarkedSaleValue = 0;            // dollars: the plots marked for sale
-    QPointer<QLabel> FadingWarningLabel;  // the warning label being faded (none at first)
-    int16_t BankMode = 0;                 // bank: 0 none, 1 apply for a loan, 2 payment
-    int16_t SuppressChartClicks = 0;      // flag: the graph screen is ticking chart check boxes itself
-    int16_t HelpShown = 0;                // flag: the last help request has shown its balloon
-    int16_t Speaking = 0;                 // flag: -1 while the speech engine's audio runs
+    int16_t CurrentPlace = 0;        // PlaceCode of the screen last opened or returned to
+    int16_t RefineProduct = 0;       // refining screen: product of the open order, 0 none
+    int16_t ImportExportMode = 0;    // crude screen: 0 none, 1 import, 2 export
+    int16_t TradeMode = 0;           // refinery / storage screens: 1 buy, 2 sell; selling screen: product
+    int16_t PlotOperation = 0;       // land plots: 0 none, 1 survey, 2 purchase, 3 drill, 4 sell
+    int32_t MarkedSurveyCost = 0;    // dollars: the plots marked for survey
+    int32_t MarkedPurchaseCost = 0;  // dollars: the plots marked for purchase
+    float MarkedSaleValue = 0;       // dollars: the plots marked for sale
+    // FadingWarningLabel, the warning label being faded, is the fader's (FadingWarningLabel() below).
+    int16_t BankMode = 0;             // bank: 0 none, 1 apply for a loan, 2 payment
+    int16_t SuppressChartClicks = 0;  // flag: the graph screen is ticking chart check boxes itself
+    int16_t HelpShown = 0;            // flag: the last help request has shown its balloon
+    int16_t Speaking = 0;             // flag: -1 while the speech engine's audio runs
 
     // --- Start-up and shut-down -------------------------------------------------------------------
     // Start-up, run once before the window is first shown. False when the program must end at once
@@ -113,7 +117,7 @@ public:
     bool Unloaded() const { return unloaded_; }
 
     // --- Screens ----------------------------------------------------------------------------------
-    // pctPlaces(place), place 0..9.
+    // pctPlaces(place), place 0..9; places 1..9 are empty until InstallScreens has run.
     QWidget* Place(int place) const;
     HomeScreen* Home() const { return home_; }
     QWidget* MainMenu() const;  // pctMainMenu
@@ -127,6 +131,35 @@ public:
     // The charts MSChart1..8, registered by the screens that hold them (the new game lays them out).
     void RegisterChart(int number, ChartControl* chart);
     const ChartControlSet& Charts() const { return charts_; }
+
+    // --- Return and Escape -------------------------------------------------------------------------
+    // Each screen (place 1..9) has at most one default button, pressed by Return or Enter, and one
+    // cancel button, pressed by Escape, when the key reaches the window unused, the screen is the one
+    // shown and the button is enabled. While no operation is open a screen has no default button and
+    // its Close button cancels; an open operation has its OK as default and its Cancel as cancel
+    // button. The home screen has neither. Buttons outside the place's screen are never pressed.
+    void SetDefaultButton(int16_t place, QPushButton* button);
+    void SetCancelButton(int16_t place, QPushButton* button);
+    QPushButton* DefaultButton(int16_t place) const;
+    QPushButton* CancelButton(int16_t place) const;
+    // The screen's Close button: the cancel button whenever no operation is open. Setting it makes
+    // it the cancel button now.
+    void SetCloseButton(int16_t place, QPushButton* close);
+    // An operation opens: its OK becomes the default button and its Cancel the cancel button.
+    void OpenOperationButtons(int16_t place, QPushButton* ok, QPushButton* cancel);
+    // The operation closes: no default button, and the screen's Close button cancels.
+    void CloseOperationButtons(int16_t place);
+
+    // --- Warnings that fade -------------------------------------------------------------------------
+    // A screen's warning: text in the label in its starting colour (kWarningYellow, kWarningDarkRed on
+    // the storage-unit screen), held three seconds, then darkened away to black and empty. A label
+    // faded before keeps its text and the colour it had reached; only one label fades at a time.
+    void ShowFadingWarning(QLabel* label, const QString& text, int32_t colour);
+    // A screen's cancel: the label emptied and the fade stopped.
+    void DropFadingWarning(QLabel* label);
+    QLabel* FadingWarningLabel() const;
+    // The fade timer timWarningFade (tests step it).
+    WarningFader& Fader() { return *fader_; }
 
     // --- Main menu and navigation (button: 1 left, 2 right, 4 middle as a bit set) ----------------
     void pctMainMenu_MouseMove(int button, int shift, float x, float y);
@@ -218,6 +251,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildMenus();
@@ -235,6 +269,13 @@ private:
     QWidget* client_ = nullptr;
     std::array<QWidget*, kPlaceCount> places_{};
     std::array<ScreenProcedures, kPlaceCount> procedures_{};
+    struct PlaceButtons {
+        QPointer<QPushButton> Default;
+        QPointer<QPushButton> Cancel;
+        QPointer<QPushButton> Close;
+    };
+    std::array<PlaceButtons, kPlaceCount> buttons_{};
+    WarningFader* fader_ = nullptr;
     HomeScreen* home_ = nullptr;
     MainMenuBox* menu_ = nullptr;
     QActionGroup* voices_ = nullptr;

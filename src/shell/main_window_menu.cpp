@@ -118,7 +118,7 @@ void MainWindow::MenuAction(int index) {
         // 7.
         const ScreenButton& target = kScreenButtons[index];
         if (target.SilenceFirst) PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
-        Place(target.Place)->show();
+        if (QWidget* screen = Place(target.Place)) screen->show();
         CurrentPlace = target.Place;
         if (target.Place == PlaceCode::Graphs) game_.ChartProduct = ProductCode::Lubricants;
         RefreshScreen(target.Place);
@@ -161,7 +161,9 @@ void MainWindow::AdvanceTurnAction() {
 }
 
 void MainWindow::HideAllPlaces() {
-    for (int place = 1; place < kPlaceCount; ++place) Place(place)->hide();
+    for (int place = 1; place < kPlaceCount; ++place) {
+        if (QWidget* screen = Place(place)) screen->hide();
+    }
     menu_->hide();
     Place(PlaceCode::Home)->hide();
 }
@@ -175,7 +177,7 @@ void MainWindow::cmdClose_Click(int) {
         hide();
         return;
     }
-    Place(CurrentPlace)->hide();
+    if (QWidget* screen = Place(CurrentPlace)) screen->hide();
     Place(PlaceCode::Home)->show();
     menu_->show();
     CancelScreen(CurrentPlace);

@@ -16,8 +16,8 @@
 #include "shell/ambient_sounds.h"
 #include "shell/help_texts.h"
 #include "shell/home_screen.h"
-#include "shell/image_control.h"
 #include "shell/main_window.h"
+#include "shell/picture_button.h"
 #include "shell/start_up_settings.h"
 #include "state/game_state.h"
 #include "state/records.h"
@@ -65,6 +65,18 @@ MessagesAndHelp::MessagesAndHelp(MainWindow& window, const Clock& clock, QString
             [self = QPointer<MessagesAndHelp>(this)](const ChartMouseEvent& event) {
                 if (self) self->MSChart8_MouseUp(event);
             });
+    }
+    // The warning arrows: each pair takes its arrow's presses and releases.
+    for (int arrow = 1; arrow <= 2; ++arrow) {
+        PictureButtonPair* pair = window.Home() != nullptr ? window.Home()->ArrowPair(arrow) : nullptr;
+        if (pair == nullptr) continue;
+        const QPointer<MessagesAndHelp> self(this);
+        pair->SetMouseDownHandler([self, arrow](const PictureButtonMouse& mouse) {
+            if (self) self->imgWarnArUp_MouseDown(arrow, mouse.Buttons | mouse.Button);
+        });
+        pair->SetMouseUpHandler([self, arrow](const PictureButtonMouse& mouse) {
+            if (self) self->imgWarnArUp_MouseUp(arrow, mouse.Button);
+        });
     }
     // Right clicks on any control of the window, the screens installed later included.
     qApp->installEventFilter(this);
@@ -156,7 +168,7 @@ void MessagesAndHelp::mnuIndex_Click() { OpenViewer().ShowIndex(); }
 void MessagesAndHelp::imgWarnArUp_MouseDown(int arrow, Qt::MouseButtons buttons) {
     window_.HideHelp();
     if (window_.Game().WarningCount != 0 && !(buttons & Qt::RightButton)) {
-        if (ImageControl* up = window_.Home()->Arrow(QStringLiteral("imgWarnArUp%1").arg(arrow))) up->hide();
+        if (PictureButtonPair* pair = window_.Home()->ArrowPair(arrow)) pair->ShowPressed(true);
     }
 }
 
@@ -166,7 +178,7 @@ void MessagesAndHelp::imgWarnArUp_MouseUp(int arrow, Qt::MouseButton button) {
                             kArrowHelpHeight);
         return;
     }
-    if (ImageControl* up = window_.Home()->Arrow(QStringLiteral("imgWarnArUp%1").arg(arrow))) up->show();
+    if (PictureButtonPair* pair = window_.Home()->ArrowPair(arrow)) pair->ShowPressed(false);
     GameState& game = window_.Game();
     const WarningBrowse browse = BrowseWarnings(game, arrow == 1 ? BrowseDirection::Previous : BrowseDirection::Next);
     if (!browse.Moved) return;
@@ -209,21 +221,6 @@ bool MessagesAndHelp::eventFilter(QObject* watched, QEvent* event) {
     if (widget == nullptr || widget->window() != &window_) return QObject::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QString name = widget->objectName();
-
-    // The two browse arrows: the raised image takes the press; the release may land on the pressed one.
-    if (name == QLatin1StringView("imgWarnArUp1") || name == QLatin1StringView("imgWarnArUp2") ||
-        name == QLatin1StringView("imgWarnArDn1") || name == QLatin1StringView("imgWarnArDn2")) {
-        const int arrow = name.endsWith(u'1') ? 1 : 2;
-        if (type == QEvent::MouseButtonPress) {
-            imgWarnArUp_MouseDown(arrow, mouse->buttons() | mouse->button());
-            return true;
-        }
-        if (type == QEvent::MouseButtonRelease) {
-            imgWarnArUp_MouseUp(arrow, mouse->button());
-            return true;
-        }
-        return false;
-    }
 
     const int caption = CaptionIndex(name);
     if (caption >= 0) {

@@ -15,7 +15,6 @@
 #include "shell/help_balloon.h"
 #include "shell/help_viewer.h"
 #include "shell/messages.h"
-#include "shell/warning_fader.h"
 
 class QMouseEvent;
 
@@ -62,7 +61,6 @@ public:
     void TheLabel_MouseUp(int index, QWidget* caption, QMouseEvent* event);
 
     HelpBalloon& Balloon() { return *balloon_; }
-    WarningFader& Fader() { return fader_; }
     HelpViewer* Viewer() const { return viewer_; }
 
 protected:
@@ -75,7 +73,6 @@ private:
     MainWindow& window_;
     QString dataFolder_;
     std::unique_ptr<HelpBalloon> balloon_;
-    WarningFader fader_;
     QPointer<HelpViewer> viewer_;
     std::vector<std::string> splitItems_;
     bool splitItemsRead_ = false;

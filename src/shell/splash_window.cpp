@@ -62,7 +62,7 @@ SplashWindow::SplashWindow(MainWindow& main, const ScreenProbe& screen)
                                "Reach a net worth of $1,000,000,000 and you are a billionaire."),
                 QRect(232, 128, 278, 170), SplashFont(9, false), kTextInk, Qt::AlignLeft | Qt::AlignTop);
     about->setWordWrap(true);
-    AddText(QStringLiteral("lblHint"), QStringLiteral("Right-click anything in the game to learn what it is."),
+    AddText(QStringLiteral("lblHint"), QStringLiteral("Right-click a figure or a button to learn what it is."),
             QRect(232, 300, 278, 34), SplashFont(8, false, true), kTextInk, Qt::AlignLeft | Qt::AlignTop)
         ->setWordWrap(true);
 

@@ -26,6 +26,7 @@
 #include "platform/qt_settings_store.h"
 #include "platform/qt_sound_player.h"
 #include "platform/wav_file.h"
+#include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
 #include "shell/splash_window.h"
@@ -194,6 +195,7 @@ private slots:
         services.Plots = &plots;
 
         MainWindow window(*game, services);
+        InstallScreens(window);
         QVERIFY(window.Form_Load());
         SteadyClock clock;
         auto* messages = new MessagesAndHelp(window, clock, DataFolder());

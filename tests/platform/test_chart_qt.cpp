@@ -372,6 +372,9 @@ private slots:
                 50);
         QVERIFY(CountColor(image, chart.Geometry().Plot.toAlignedRect(), Color(ChartDesignFor(8).SeriesColors[1])) >
                 50);
+        // The way covered reads bright, the half still to go dim, so a new company's chart is no full bar.
+        QVERIFY(Color(ChartDesignFor(8).SeriesColors[0]).lightness() >
+                2 * Color(ChartDesignFor(8).SeriesColors[1]).lightness());
     }
 
     void MoveAndVisibility() {

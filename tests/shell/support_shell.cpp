@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "platform/data_folder.h"
+#include "shell/install_screens.h"
 #include "shell/splash_window.h"
 #include "state/calendar.h"
 
@@ -31,6 +32,7 @@ ShellRig::ShellRig() : game_(GameState::Create()) {
     services.TickCount = [] { return 123456; };
     services.Now = [] { return OleDateFromCivil(2001, 1, 15) + 0.5; };
     window_ = std::make_unique<MainWindow>(*game_, services);
+    InstallScreens(*window_);
 }
 
 ShellRig::~ShellRig() {
@@ -44,6 +46,7 @@ bool ShellRig::Start(bool closeSplash) {
         ShellServices services = window_->Services();
         services.Speech = nullptr;
         window_ = std::make_unique<MainWindow>(*game_, services);
+        InstallScreens(*window_);
     }
     const bool started = window_->Form_Load();
     if (started) {

@@ -29,8 +29,8 @@ private:
 
 class ShellRig {
 public:
-    // The window on fake services: a 1024 x 768 screen, normal fonts, no other copy, a seeded game
-    // dated 15 January 2001, the bundled data of the source tree.
+    // The window on fake services, with the program's screens installed: a 1024 x 768 screen, normal
+    // fonts, no other copy, a seeded game dated 15 January 2001, the bundled data of the source tree.
     ShellRig();
     ~ShellRig();
 

@@ -9,6 +9,7 @@
 #include "shell/home_figures.h"
 #include "shell/home_screen.h"
 #include "shell/image_control.h"
+#include "shell/picture_button.h"
 #include "state/calendar.h"
 #include "state/game_state.h"
 
@@ -248,9 +249,15 @@ void TestHomeScreen::controlsByName() {
         QCOMPARE(arrow->PictureName(), picture);
         QVERIFY(!arrow->pixmap().isNull());
     }
-    QCOMPARE(screen.Arrow("imgWarnArUp1")->geometry(), screen.Arrow("imgWarnArDn1")->geometry());
-    QVERIFY(screen.children().indexOf(screen.Arrow("imgWarnArUp1")) >
-            screen.children().indexOf(screen.Arrow("imgWarnArDn1")));
+    // Each arrow is one picture-button pair holding both looks, the raised one above.
+    for (int arrow = 1; arrow <= 2; ++arrow) {
+        PictureButtonPair* pair = screen.ArrowPair(arrow);
+        QVERIFY(pair != nullptr);
+        QCOMPARE(pair->Raised(), screen.Arrow(QStringLiteral("imgWarnArUp%1").arg(arrow)));
+        QCOMPARE(pair->Pressed(), screen.Arrow(QStringLiteral("imgWarnArDn%1").arg(arrow)));
+        QCOMPARE(pair->Raised()->geometry(), pair->Pressed()->geometry());
+        QVERIFY(pair->children().indexOf(pair->Raised()) > pair->children().indexOf(pair->Pressed()));
+    }
     // Every value and caption fits inside the screen, clear of the main menu.
     for (QLabel* label : screen.findChildren<QLabel*>()) {
         if (label->objectName().startsWith(QLatin1String("img")) || label->objectName() == QLatin1String("Image8"))

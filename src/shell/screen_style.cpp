@@ -1,0 +1,56 @@
+#include "shell/screen_style.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPalette>
+
+namespace gusherton {
+
+QFont ScreenFont(int pointSize, bool bold) {
+    QFont font = QGuiApplication::font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetTextColour(QLabel& label, const QColor& colour) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label.setPalette(palette);
+}
+
+void StyleCaption(QLabel& label) {
+    label.setFont(ScreenFont(kLabelPointSize, false));
+    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetTextColour(label, kCaptionSteel);
+}
+
+void StyleFigure(QLabel& label, int pointSize) {
+    label.setFont(ScreenFont(pointSize, true));
+    label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetTextColour(label, kFigureWhite);
+}
+
+void DrawGround(QPainter& painter, const QRect& rect) {
+    QLinearGradient ground(rect.topLeft(), rect.bottomLeft());
+    ground.setColorAt(0, kGroundTop);
+    ground.setColorAt(1, kGroundBottom);
+    painter.fillRect(rect, ground);
+}
+
+void DrawPlate(QPainter& painter, const QRect& rect) {
+    QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
+    fill.setColorAt(0, kPlateTop);
+    fill.setColorAt(1, kPlateBottom);
+    painter.fillRect(rect, fill);
+    painter.setPen(kPlateEdgeLight);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(kPlateEdgeDark);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+}  // namespace gusherton

@@ -1,0 +1,49 @@
+// The look the screens share: a dark ground with gunmetal plates, steel captions, white figures and
+// amber for the month and the warnings (the colours of the main menu's artwork), with the fonts of
+// their labels. The home screen uses it, and so do the screens that stand in its place.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QLabel;
+class QPainter;
+
+namespace gusherton {
+
+inline const QColor kGroundTop{27, 32, 39};
+inline const QColor kGroundBottom{12, 14, 18};
+inline const QColor kPlateTop{44, 50, 58};
+inline const QColor kPlateBottom{28, 32, 38};
+inline const QColor kPlateEdgeLight{86, 96, 108};
+inline const QColor kPlateEdgeDark{8, 9, 11};
+inline const QColor kCaptionSteel{176, 184, 194};
+inline const QColor kAmber{255, 193, 94};
+inline const QColor kWarningText{255, 214, 130};
+inline const QColor kRule{92, 104, 118};
+// The two colours of the figures: white, and light red for a loss or storage over capacity.
+inline const QColor kFigureWhite{255, 255, 255};
+inline const QColor kFigureLightRed{255, 192, 192};
+
+// Point sizes: captions and figures, the warnings, a screen's title, the month.
+inline constexpr int kLabelPointSize = 9;
+inline constexpr int kWarningPointSize = 10;
+inline constexpr int kMonthPointSize = 13;
+inline constexpr int kTitlePointSize = 16;
+
+// The program's font at pointSize, bold or not.
+QFont ScreenFont(int pointSize, bool bold);
+// The label's text in colour.
+void SetTextColour(QLabel& label, const QColor& colour);
+// A caption (steel, plain, left-aligned) and a figure (white, bold, right-aligned).
+void StyleCaption(QLabel& label);
+void StyleFigure(QLabel& label, int pointSize = kLabelPointSize);
+
+// The dark ground of a whole screen, darker towards the bottom.
+void DrawGround(QPainter& painter, const QRect& rect);
+// A raised gunmetal plate behind a group of labels: light along the top and left, dark along the
+// bottom and right.
+void DrawPlate(QPainter& painter, const QRect& rect);
+
+}  // namespace gusherton

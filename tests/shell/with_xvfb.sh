@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs a widget test on its own X server (Xvfb) with the xcb platform, so the window system's own
+# pointer, grabs and event order take part. The server picks a free display itself (-displayfd), so
+# tests run side by side never race for a display number. The program's exit status is the script's.
+#   with_xvfb.sh PROGRAM [ARGS...]
+set -euo pipefail
+
+if ! command -v Xvfb >/dev/null; then
+  echo "with_xvfb: Xvfb is missing (scripts/setup installs it)" >&2
+  exit 1
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/gusherton-xvfb.XXXXXX")
+server=""
+program=""
+cleanup() {
+  set +e
+  if [ -n "$program" ]; then
+    kill -TERM "$program" 2>/dev/null
+    wait "$program" 2>/dev/null
+  fi
+  if [ -n "$server" ]; then
+    kill -TERM "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+display=""
+read -r -t 30 display <"$work/display" || true
+if [ -z "$display" ]; then
+  echo "with_xvfb: the X server did not start:" >&2
+  cat "$work/xvfb.log" >&2 || true
+  exit 1
+fi
+
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS
+status=0
+"$@" &
+program=$!
+wait "$program" || status=$?
+program=""
+exit "$status"
