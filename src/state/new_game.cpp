@@ -18,13 +18,6 @@ namespace {
 
 constexpr int kPictureCellSize = 2;
 
-int32_t SystemTickCount() {
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ms)));  // wraps like a 32-bit tick count
-}
-
 // Int of a single: the largest whole number not above it, still a single.
 float IntF(float v) { return std::floor(v); }
 
@@ -114,6 +107,13 @@ void NamePlots(GameState& game, RandomSource& random, const WordLists& words) {
 }
 
 }  // namespace
+
+int32_t SystemTickCount() {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ms)));  // wraps like a 32-bit tick count
+}
 
 void GeneratePlotEconomics(CountyRecord& county, float strike, float reserves, float landValue, float pumping,
                            RandomSource& random, PlotLibrary& library) {

@@ -111,6 +111,11 @@ inline constexpr CountyEconomics kCountyEconomics[7] = {
     {0.8f, 1.0f, 0.9f, 0.7f, 0.95},
 };
 
+// The system's millisecond tick count as a 32-bit number that wraps round (about every 49.7 days):
+// what GameStartTick is read from when no other tick count is given, and what the time played at
+// the end of the game is measured against.
+int32_t SystemTickCount();
+
 // Builds the new game in `game`, which should hold the program-start state. Reads the word lists
 // first, so a missing or empty list throws WordListError before anything is changed; a plot
 // library that gives a county fewer than 2 or more than 255 plots throws NewGameError.
