@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "state/shared_rules.h"
+#include "support/game_builder.h"
+#include "support/turn_harness.h"
 #include "turn/advance_turn.h"
 #include "turn/net_worth_steps.h"
-#include "turn/support_game_builder.h"
-#include "turn/support_turn_harness.h"
 
 namespace gusherton {
 namespace {

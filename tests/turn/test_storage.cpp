@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "numeric/number_format.h"
+#include "support/game_builder.h"
+#include "support/turn_harness.h"
 #include "turn/advance_turn.h"
 #include "turn/repossession.h"
 #include "turn/storage_steps.h"
-#include "turn/support_game_builder.h"
-#include "turn/support_turn_harness.h"
 
 namespace gusherton {
 namespace {

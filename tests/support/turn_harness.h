@@ -1,12 +1,13 @@
 #pragma once
-// Test support for the turn: a host that records every call, quiet market draws, and field-by-field
-// comparison of two games.
+// Test support for the turn: a host that records every call, quiet market draws, and (through
+// game_comparison.h) the field-by-field comparison of two games.
 
 #include <string>
 #include <vector>
 
 #include "state/game_state.h"
 #include "state/random_source.h"
+#include "support/game_comparison.h"
 #include "turn/turn_context.h"
 #include "turn/turn_host.h"
 
@@ -67,19 +68,5 @@ std::vector<float> QuietWalkDraws();
 
 // A scripted source for one turn: the quiet walks, then the given drilling draws.
 ScriptedRandomSource QuietTurnDraws(const std::vector<float>& drillingDraws = {});
-
-// Tagged numbers equal in kind and stored value (a Decimal also in its scale).
-bool SameTagged(const TaggedNumber& a, const TaggedNumber& b);
-
-// The names of the monthly fields that differ between a and b in month m. CountyHistory of month m
-// is left out when skipCountyHistory is set.
-std::vector<std::string> MonthDifferences(const GameState& a, const GameState& b, int m,
-                                          bool skipCountyHistory = false);
-
-// The names of the game-wide (not monthly) fields that differ.
-std::vector<std::string> GameWideDifferences(const GameState& a, const GameState& b);
-
-// Every difference: game-wide ones and, for each month, "month <m>: <field>".
-std::vector<std::string> AllDifferences(const GameState& a, const GameState& b);
 
 }  // namespace gusherton::testing
