@@ -67,4 +67,10 @@ ScriptedRandomSource QuietTurnDraws(const std::vector<float>& drillingDraws) {
     return ScriptedRandomSource(draws);
 }
 
+TurnOutcome PlayQuietTurn(GameState& game, const std::vector<float>& drillingDraws) {
+    ScriptedRandomSource random = QuietTurnDraws(drillingDraws);
+    TurnHost host;
+    return AdvanceTurn(game, random, host);
+}
+
 }  // namespace gusherton::testing

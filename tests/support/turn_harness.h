@@ -1,6 +1,6 @@
 #pragma once
-// Test support for the turn: a host that records every call, quiet market draws, and (through
-// game_comparison.h) the field-by-field comparison of two games.
+// Test support for the turn: a host that records every call, quiet market draws, a turn played on
+// them, and (through game_comparison.h) the field-by-field comparison of two games.
 
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "state/game_state.h"
 #include "state/random_source.h"
 #include "support/game_comparison.h"
+#include "turn/advance_turn.h"
 #include "turn/turn_context.h"
 #include "turn/turn_host.h"
 
@@ -68,5 +69,8 @@ std::vector<float> QuietWalkDraws();
 
 // A scripted source for one turn: the quiet walks, then the given drilling draws.
 ScriptedRandomSource QuietTurnDraws(const std::vector<float>& drillingDraws = {});
+
+// One whole turn on the quiet walks, then the given drilling draws, with a host that does nothing.
+TurnOutcome PlayQuietTurn(GameState& game, const std::vector<float>& drillingDraws = {});
 
 }  // namespace gusherton::testing

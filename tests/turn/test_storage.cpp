@@ -358,9 +358,7 @@ TEST(RepossessAssets, FormsRefineryValuesIn64Bits) {
 
 TEST(StorageSteps, RunInTheirPlaceInAWholeTurn) {
     auto game = BuildGame("cash 10000\nstorage-units 0\ncrude 100000:int32\ntax-carry 1e15");
-    ScriptedRandomSource random = testing::QuietTurnDraws();
-    TurnHost host;
-    ASSERT_EQ(AdvanceTurn(*game, random, host), TurnOutcome::Advanced);
+    ASSERT_EQ(testing::PlayQuietTurn(*game), TurnOutcome::Advanced);
     EXPECT_TRUE(SameTagged(game->StorageAvailable[2], TaggedNumber(*Decimal::Parse("-100000"))));
     EXPECT_DOUBLE_EQ(game->Cash[2], 10000 - 1500);
     EXPECT_EQ(game->Warnings[1], "You are currently renting storage for 100,000 gallons of crude / products.");
