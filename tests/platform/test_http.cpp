@@ -1,14 +1,13 @@
-// The Internet transfer against a small server of this test's own on 127.0.0.1: a completed reply,
+// The Internet transfer against the local test server on 127.0.0.1: a completed reply,
 // HTTP and connection failures, cancelling a hanging request, the 10,240-character reply limit, the
 // timeout and a named proxy; and the scripted fake.
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 #include <memory>
 
 #include "platform/fake_services.h"
 #include "platform/qt_http_transfer.h"
+#include "support/http_test_server.h"
 
 using namespace gusherton;
 
@@ -16,72 +15,8 @@ namespace {
 
 constexpr int kWaitMs = 15000;
 
-// Answers every request on 127.0.0.1 the way it is told, and keeps each request's head.
-class TestServer : public QObject {
-public:
-    enum class Mode { Reply, Hang, Close };
-
-    TestServer() {
-        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                sockets_.append(socket);
-                QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnData(socket); });
-            }
-        });
-    }
-
-    bool Listen() { return server_.listen(QHostAddress(QHostAddress::LocalHost), 0); }
-    quint16 Port() const { return server_.serverPort(); }
-    QString Base() const { return QStringLiteral("http://127.0.0.1:%1").arg(Port()); }
-
-    void Answer(int status, const QByteArray& body, const QByteArray& contentType = "text/plain") {
-        mode_ = Mode::Reply;
-        status_ = status;
-        body_ = body;
-        contentType_ = contentType;
-    }
-    void SetMode(Mode mode) { mode_ = mode; }
-    const QList<QByteArray>& Heads() const { return heads_; }
-    QByteArray RequestLine(qsizetype i) const { return heads_.value(i).split('\r').value(0); }
-
-private:
-    void OnData(QTcpSocket* socket) {
-        QByteArray& buffer = buffers_[socket];
-        buffer += socket->readAll();
-        const qsizetype end = buffer.indexOf("\r\n\r\n");
-        if (end < 0) return;
-        heads_.append(buffer.left(end));
-        buffer.clear();
-        switch (mode_) {
-            case Mode::Hang: return;
-            case Mode::Close: socket->abort(); return;
-            case Mode::Reply: break;
-        }
-        QByteArray reply = "HTTP/1.1 " + QByteArray::number(status_) + (status_ == 200 ? " OK" : " Not Found") + "\r\n";
-        reply += "Content-Type: " + contentType_ + "\r\nContent-Length: " + QByteArray::number(body_.size()) +
-                 "\r\nConnection: close\r\n\r\n" + body_;
-        socket->write(reply);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer server_;
-    QList<QTcpSocket*> sockets_;
-    QHash<QTcpSocket*, QByteArray> buffers_;
-    QList<QByteArray> heads_;
-    Mode mode_ = Mode::Reply;
-    int status_ = 200;
-    QByteArray body_;
-    QByteArray contentType_;
-};
-
-// A port on 127.0.0.1 that nothing listens on.
-quint16 ClosedPort() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress(QHostAddress::LocalHost), 0)) return 0;
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
+using gusherton::testing::ClosedPort;
+using gusherton::testing::HttpTestServer;
 
 }  // namespace
 
@@ -98,7 +33,7 @@ private slots:
     }
 
     void CompletedRequestGivesTheReplyText() {
-        TestServer server;
+        HttpTestServer server;
         QVERIFY(server.Listen());
         // Fields ended by ":", with Windows-1252 letters (0xE9 is e with an acute accent, 0x80 the euro).
         server.Answer(200, QByteArray("June 3, 2031:2:Jos\xe9:1234.5:May 1, 2031:Ann \x80:99:May 2, 2031:"));
@@ -123,7 +58,7 @@ private slots:
     }
 
     void ReplyIsReadAsAtMost10240Characters() {
-        TestServer server;
+        HttpTestServer server;
         QVERIFY(server.Listen());
         QByteArray body;
         for (int i = 0; i < 20480; ++i) body += char('a' + i % 26);
@@ -155,7 +90,7 @@ private slots:
     void FailuresAreReportedWithTheirCode() {
         QFETCH(int, kind);
         QFETCH(int, code);
-        TestServer server;
+        HttpTestServer server;
         QVERIFY(server.Listen());
         QtHttpTransfer transfer;
         QString url = server.Base() + QStringLiteral("/cgi-bin/highscor.pl/");
@@ -163,7 +98,7 @@ private slots:
             case 0: server.Answer(404, "Error! no such script"); break;
             case 1: server.Answer(500, "oops"); break;
             case 2: url = QStringLiteral("http://127.0.0.1:%1/").arg(ClosedPort()); break;
-            case 3: server.SetMode(TestServer::Mode::Close); break;
+            case 3: server.SetMode(HttpTestServer::Mode::Close); break;
             case 4: url = QStringLiteral("file:///etc/passwd"); break;
             case 5: url = QStringLiteral("http://"); break;
             case 6: transfer.SetProxy(TransferAccess::NamedProxy, QStringLiteral("127.0.0.1:99999")); break;
@@ -186,9 +121,9 @@ private slots:
     }
 
     void HangingRequestIsCancelled() {
-        TestServer server;
+        HttpTestServer server;
         QVERIFY(server.Listen());
-        server.SetMode(TestServer::Mode::Hang);
+        server.SetMode(HttpTestServer::Mode::Hang);
         QtHttpTransfer transfer;
         QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
         QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/slow")));
@@ -206,9 +141,9 @@ private slots:
     }
 
     void HangingRequestTimesOut() {
-        TestServer server;
+        HttpTestServer server;
         QVERIFY(server.Listen());
-        server.SetMode(TestServer::Mode::Hang);
+        server.SetMode(HttpTestServer::Mode::Hang);
         QtHttpTransfer transfer;
         transfer.SetRequestTimeoutMs(300);
         QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
@@ -220,7 +155,7 @@ private slots:
     }
 
     void NamedProxyReceivesTheAbsoluteAddress() {
-        TestServer proxy;
+        HttpTestServer proxy;
         QVERIFY(proxy.Listen());
         proxy.Answer(200, "via proxy:");
         QtHttpTransfer transfer;

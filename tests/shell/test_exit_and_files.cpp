@@ -10,7 +10,7 @@
 
 #include "shell/home_screen.h"
 #include "state/save_file.h"
-#include "support_shell.h"
+#include "support/shell_rig.h"
 
 using namespace gusherton;
 

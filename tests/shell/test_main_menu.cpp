@@ -11,7 +11,7 @@
 #include "shell/main_menu.h"
 #include "shell/shell_hosts.h"
 #include "state/save_file.h"
-#include "support_shell.h"
+#include "support/shell_rig.h"
 
 using namespace gusherton;
 

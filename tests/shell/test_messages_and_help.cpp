@@ -10,7 +10,7 @@
 #include "shell/image_control.h"
 #include "shell/messages_and_help.h"
 #include "state/records.h"
-#include "support_shell.h"
+#include "support/shell_rig.h"
 
 using namespace gusherton;
 

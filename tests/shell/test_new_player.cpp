@@ -11,7 +11,7 @@
 #include "shell/messages_and_help.h"
 #include "shell/splash_window.h"
 #include "state/records.h"
-#include "support_shell.h"
+#include "support/shell_rig.h"
 
 using namespace gusherton;
 

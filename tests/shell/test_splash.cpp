@@ -9,7 +9,7 @@
 #include "shell/image_control.h"
 #include "shell/splash_window.h"
 #include "state/save_file.h"
-#include "support_shell.h"
+#include "support/shell_rig.h"
 
 using namespace gusherton;
 

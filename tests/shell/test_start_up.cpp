@@ -12,7 +12,7 @@
 #include "shell/home_screen.h"
 #include "shell/splash_window.h"
 #include "shell/start_up_settings.h"
-#include "support_shell.h"
+#include "support/shell_rig.h"
 
 using namespace gusherton;
 

@@ -20,6 +20,9 @@ namespace {
 
 using save_samples::BuildSampleGame;
 using namespace save_checks;
+using testing::GameFields;
+using testing::SameGame;
+using testing::SameTagged;
 
 // ---------------------------------------------------------------------------------------------
 // A small game and its file, written out field by field
@@ -337,7 +340,7 @@ TEST(SaveFile, SmallGameFileLoadsBackWithTheMarksCleared) {
     one.OwnState[2] = OwnStateCode::NotOwned;
     one.DrillOrder[2] = DrillOrderCode::NoDrillOrder;
     one.SaleState[2] = SaleStateCode::NotForSale;
-    ExpectSameSavedItems(*expected, *loaded);
+    EXPECT_TRUE(SameGame(*expected, *loaded, GameFields::Saved));
     EXPECT_EQ(loaded->PlotName[1][1], "Caf\xC3\xA9");
     EXPECT_EQ(loaded->PlotName[6][2], "\xE2\x82\xAC");
     EXPECT_EQ(loaded->SelectedLoan, 1);
@@ -361,7 +364,7 @@ TEST(SaveFile, PlayedGamesComeBackIdenticalWithEveryKind) {
         for (GameState* target : {fresh.get(), other.get()}) {
             const SaveFileResult result = LoadSaveFile(*target, bytes, host);
             ASSERT_TRUE(result.Ok) << result.Message;
-            ExpectSameSavedItems(*original, *target);
+            EXPECT_TRUE(SameGame(*original, *target, GameFields::Saved));
             EXPECT_EQ(EncodeSaveFile(*target), bytes);
         }
         EXPECT_EQ(host.Calls, 2);
@@ -448,7 +451,7 @@ TEST(SaveFile, LoadResetsWhatTheTurnWouldCarryOverAndKeepsTheRest) {
     RecordingHost host;
     const SaveFileResult result = LoadSaveFile(g, bytes, host);
     ASSERT_TRUE(result.Ok) << result.Message;
-    ExpectSameSavedItems(*saved, g);
+    EXPECT_TRUE(SameGame(*saved, g, GameFields::Saved));
 
     for (int m = 11; m <= 120; ++m) {
         SCOPED_TRACE(m);

@@ -1,6 +1,6 @@
 #pragma once
-// Checks shared by the save-file tests: the same saved items in two games (kinds and payloads bit
-// for bit), and the file size that follows from the counts and kinds a game holds.
+// Checks shared by the save-file tests: the file size that follows from the counts and kinds a game
+// holds, and the raw bytes of a game. Two games are compared with support/game_comparison.h.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,12 @@
 #include "numeric/tagged_number.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
+#include "support/game_comparison.h"
 
 namespace gusherton::save_checks {
 
 // ---------------------------------------------------------------------------------------------
-// Comparing games
+// Bytes
 
 inline size_t TaggedBytes(const TaggedNumber& n) {
     switch (n.Kind()) {
@@ -29,141 +30,9 @@ inline size_t TaggedBytes(const TaggedNumber& n) {
     return 0;
 }
 
-// Same kind and the same payload, bit for bit.
-inline ::testing::AssertionResult SameTagged(const TaggedNumber& a, const TaggedNumber& b) {
-    if (a.Kind() != b.Kind()) {
-        return ::testing::AssertionFailure()
-               << "kind " << static_cast<int>(a.Kind()) << " vs " << static_cast<int>(b.Kind());
-    }
-    bool same = true;
-    switch (a.Kind()) {
-        case TaggedKind::Empty: break;
-        case TaggedKind::Int16: same = a.AsInt16() == b.AsInt16(); break;
-        case TaggedKind::Int32: same = a.AsInt32() == b.AsInt32(); break;
-        case TaggedKind::Float32: {
-            const float x = a.AsFloat32(), y = b.AsFloat32();
-            same = std::memcmp(&x, &y, sizeof x) == 0;
-            break;
-        }
-        case TaggedKind::Float64: {
-            const double x = a.AsFloat64(), y = b.AsFloat64();
-            same = std::memcmp(&x, &y, sizeof x) == 0;
-            break;
-        }
-        case TaggedKind::Decimal:
-            same = a.AsDecimal().Magnitude() == b.AsDecimal().Magnitude() &&
-                   a.AsDecimal().IsNegative() == b.AsDecimal().IsNegative() &&
-                   a.AsDecimal().Scale() == b.AsDecimal().Scale();
-            break;
-    }
-    if (!same) return ::testing::AssertionFailure() << "payloads differ: " << a.ToDouble() << " vs " << b.ToDouble();
-    return ::testing::AssertionSuccess();
-}
-
 template <typename T>
 inline bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// Every item the file holds is the same in both games.
-inline void ExpectSameSavedItems(const GameState& a, const GameState& b) {
-    ASSERT_EQ(a.CurrentMonth, b.CurrentMonth);
-    for (int c = 1; c <= kCountyCount; ++c) {
-        const CountyRecord& x = a.Counties[c];
-        const CountyRecord& y = b.Counties[c];
-        ASSERT_EQ(x.NumPlots, y.NumPlots) << "county " << c;
-        EXPECT_EQ(x.MaxReserves, y.MaxReserves);
-        EXPECT_EQ(std::memcmp(x.Block, y.Block, sizeof x.Block), 0) << "county " << c;
-        for (int p = 1; p <= x.NumPlots; ++p) {
-            SCOPED_TRACE("county " + std::to_string(c) + " plot " + std::to_string(p));
-            ASSERT_EQ(x.PlotTag[p], y.PlotTag[p]);
-            ASSERT_TRUE(SameBits(x.StrikePct[p], y.StrikePct[p]));
-            ASSERT_EQ(x.SurveyState[p], y.SurveyState[p]);
-            ASSERT_EQ(x.OwnState[p], y.OwnState[p]);
-            ASSERT_EQ(x.LandValue[p], y.LandValue[p]);
-            ASSERT_EQ(x.Wells[p], y.Wells[p]);
-            ASSERT_EQ(x.CostPerWell[p], y.CostPerWell[p]);
-            ASSERT_EQ(x.PumpingRate[p], y.PumpingRate[p]);
-            ASSERT_EQ(x.InitialReserves[p], y.InitialReserves[p]);
-            ASSERT_EQ(x.ReservesRemaining[p], y.ReservesRemaining[p]);
-            ASSERT_EQ(x.DrillOrder[p], y.DrillOrder[p]);
-            ASSERT_EQ(x.SaleState[p], y.SaleState[p]);
-            ASSERT_TRUE(SameBits(a.PlotDepletedValue[c][p], b.PlotDepletedValue[c][p]));
-            ASSERT_TRUE(SameBits(a.PlotFullValue[c][p], b.PlotFullValue[c][p]));
-            ASSERT_EQ(a.PlotName[c][p], b.PlotName[c][p]);
-        }
-    }
-    for (int m = 1; m <= a.CurrentMonth; ++m) {
-        SCOPED_TRACE("month " + std::to_string(m));
-        ASSERT_TRUE(SameBits(a.Cash[m], b.Cash[m]));
-        ASSERT_TRUE(SameTagged(a.CrudeInStock[m], b.CrudeInStock[m]));
-        ASSERT_EQ(a.Refineries[m], b.Refineries[m]);
-        ASSERT_EQ(a.StorageUnits[m], b.StorageUnits[m]);
-        ASSERT_TRUE(SameTagged(a.StorageAvailable[m], b.StorageAvailable[m]));
-        ASSERT_TRUE(SameTagged(a.SpareMonthly[m], b.SpareMonthly[m]));
-        const CrudeMarketRecord& x = a.CrudeMarket[m];
-        const CrudeMarketRecord& y = b.CrudeMarket[m];
-        ASSERT_TRUE(SameTagged(x.CrudeExported, y.CrudeExported));
-        for (int w = 1; w <= 7; ++w) ASSERT_TRUE(SameTagged(x.CrudeFromWells[w], y.CrudeFromWells[w])) << w;
-        ASSERT_TRUE(SameTagged(x.CrudeImported, y.CrudeImported));
-        ASSERT_TRUE(SameTagged(x.CrudeDemand, y.CrudeDemand));
-        ASSERT_TRUE(SameBits(x.ExportPrice, y.ExportPrice));
-        ASSERT_TRUE(SameBits(x.ImportPrice, y.ImportPrice));
-        for (int p = 1; p <= kProductCount; ++p) {
-            const ProductMonthRecord& u = a.Product(m, p);
-            const ProductMonthRecord& v = b.Product(m, p);
-            ASSERT_TRUE(SameTagged(u.InStock, v.InStock)) << "product " << p;
-            ASSERT_TRUE(SameBits(u.RefineCost, v.RefineCost));
-            ASSERT_TRUE(SameBits(u.MarketPrice, v.MarketPrice));
-            ASSERT_TRUE(SameTagged(u.ToRefine, v.ToRefine)) << "product " << p;
-            ASSERT_TRUE(SameTagged(u.ToSell, v.ToSell)) << "product " << p;
-            ASSERT_TRUE(SameBits(a.Breakeven[p][m], b.Breakeven[p][m]));
-        }
-        ASSERT_TRUE(SameBits(a.FacilityMarket[m], b.FacilityMarket[m]));
-        for (int c = 1; c <= kCountyCount; ++c) {
-            const CountyHistoryRecord& h = a.CountyHistory[c][m];
-            const CountyHistoryRecord& k = b.CountyHistory[c][m];
-            for (int p = 1; p <= a.Counties[c].NumPlots; ++p) {
-                ASSERT_EQ(h.DrillOrder[p], k.DrillOrder[p]);
-                ASSERT_EQ(h.SaleState[p], k.SaleState[p]);
-                ASSERT_EQ(h.SurveyState[p], k.SurveyState[p]);
-                ASSERT_EQ(h.OwnState[p], k.OwnState[p]);
-                ASSERT_EQ(h.LandValue[p], k.LandValue[p]);
-                ASSERT_EQ(h.Wells[p], k.Wells[p]);
-                ASSERT_TRUE(SameBits(h.ReservesRemaining[p], k.ReservesRemaining[p]));
-            }
-            ASSERT_TRUE(SameBits(h.MaxReserves, k.MaxReserves));
-        }
-        ASSERT_TRUE(SameBits(a.InterestRate[m], b.InterestRate[m]));
-        ASSERT_EQ(a.CreditRating[m], b.CreditRating[m]);
-        ASSERT_TRUE(SameBits(a.TotalDebt[m], b.TotalDebt[m]));
-        ASSERT_TRUE(SameBits(a.NetWorth[m], b.NetWorth[m]));
-        ASSERT_TRUE(SameBits(a.AvgCrudeCost[m], b.AvgCrudeCost[m]));
-        ASSERT_TRUE(SameBits(a.RentDebt[m], b.RentDebt[m]));
-        ASSERT_EQ(a.RentOverdueMonths[m], b.RentOverdueMonths[m]);
-        ASSERT_TRUE(SameBits(a.Taxes[m], b.Taxes[m]));
-        ASSERT_EQ(a.LoanCountHistory[m], b.LoanCountHistory[m]);
-    }
-    EXPECT_TRUE(SameBits(a.StartDate, b.StartDate));
-    ASSERT_EQ(a.LoanCount, b.LoanCount);
-    ASSERT_GE(b.Loans.size(), static_cast<size_t>(b.LoanCount) + 1);
-    for (int i = 1; i <= a.LoanCount; ++i) {
-        const LoanRecord& x = a.Loans[static_cast<size_t>(i)];
-        const LoanRecord& y = b.Loans[static_cast<size_t>(i)];
-        EXPECT_EQ(x.MonthTaken, y.MonthTaken);
-        EXPECT_TRUE(SameTagged(x.Arrears, y.Arrears));
-        EXPECT_TRUE(SameBits(x.MonthlyInterest, y.MonthlyInterest));
-        EXPECT_TRUE(SameBits(x.Rate, y.Rate));
-        EXPECT_EQ(x.VariableRate, y.VariableRate);
-        EXPECT_TRUE(SameBits(x.Balance, y.Balance));
-        EXPECT_EQ(x.MaturityMonth, y.MaturityMonth);
-        EXPECT_TRUE(SameBits(x.PaymentDue, y.PaymentDue));
-        EXPECT_TRUE(SameTagged(x.MonthlyPrincipal, y.MonthlyPrincipal));
-        EXPECT_TRUE(SameBits(x.ProcessingFee, y.ProcessingFee));
-    }
-    ASSERT_EQ(a.GraphSetCount, b.GraphSetCount);
-    for (int s = 1; s <= a.GraphSetCount; ++s) EXPECT_EQ(a.GraphSets[s], b.GraphSets[s]) << "set " << s;
-    EXPECT_TRUE(SameBits(a.TaxCarry, b.TaxCarry));
 }
 
 // The raw bytes of a game object: an untouched game gives the same bytes again.

@@ -20,6 +20,9 @@ namespace {
 using namespace save_checks;
 using played_games::NewGame;
 using played_games::PlayedGame;
+using testing::GameFields;
+using testing::SameGame;
+using testing::SameTagged;
 
 int PlotCount(const GameState& game) {
     int plots = 0;
@@ -43,7 +46,7 @@ TEST(SaveFilePlayed, NewGameComesBackIdentical) {
     for (GameState* target : {fresh.get(), other.get()}) {
         const SaveFileResult result = LoadSaveFile(*target, bytes, host);
         ASSERT_TRUE(result.Ok) << result.Message;
-        ExpectSameSavedItems(*game, *target);
+        EXPECT_TRUE(SameGame(*game, *target, GameFields::Saved));
         EXPECT_EQ(EncodeSaveFile(*target), bytes);
     }
 }
@@ -72,7 +75,7 @@ TEST(SaveFilePlayed, PlayedGamesComeBackIdentical) {
         RecordingHost host;
         const SaveFileResult result = LoadSaveFile(*target, bytes, host);
         ASSERT_TRUE(result.Ok) << result.Message;
-        ExpectSameSavedItems(*game, *target);
+        EXPECT_TRUE(SameGame(*game, *target, GameFields::Saved));
         EXPECT_EQ(EncodeSaveFile(*target), bytes);
         EXPECT_EQ(host.Calls, 1);
     }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "support/game_builder.h"
+#include "support/turn_harness.h"
 #include "turn/advance_turn.h"
 #include "turn/end_of_turn_display.h"
 #include "turn/message_queues.h"
-#include "turn/support_game_builder.h"
-#include "turn/support_turn_harness.h"
 #include "turn/warning_arrows.h"
 
 namespace gusherton {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "support/game_builder.h"
+#include "support/turn_harness.h"
 #include "turn/advance_turn.h"
 #include "turn/loan_steps.h"
-#include "turn/support_game_builder.h"
-#include "turn/support_turn_harness.h"
 
 namespace gusherton {
 namespace {
@@ -412,9 +412,7 @@ TEST(LoanDate, NamesTheMonthAndYearTheLoanWasTaken) {
 // The whole turn: the loan steps run in their place, after the plots and before the storage steps.
 TEST(LoanSteps, RunInTheirPlaceInAWholeTurn) {
     auto game = BuildGame("cash 0\nrating 4\nloan balance=50000 principal=1000 due=2000");
-    ScriptedRandomSource random = testing::QuietTurnDraws();
-    TurnHost host;
-    ASSERT_EQ(AdvanceTurn(*game, random, host), TurnOutcome::Advanced);
+    ASSERT_EQ(testing::PlayQuietTurn(*game), TurnOutcome::Advanced);
     EXPECT_EQ(game->CreditRating[2], 3);
     EXPECT_EQ(game->CreditRating[1], 4);
     EXPECT_EQ(game->CreditUpgradeCounter, 2);

@@ -4,10 +4,10 @@
 
 #include <set>
 
+#include "support/game_builder.h"
+#include "support/turn_harness.h"
 #include "turn/advance_turn.h"
 #include "turn/market_walks.h"
-#include "turn/support_game_builder.h"
-#include "turn/support_turn_harness.h"
 
 namespace gusherton {
 namespace {
@@ -101,9 +101,7 @@ TEST(MarketWalks, RunInTheOrderOfTheTable) {
 
 TEST(MarketWalks, QuietDrawsKeepEveryRatioOfTheMonthPlayed) {
     auto game = BuildGame();
-    ScriptedRandomSource random = testing::QuietTurnDraws();
-    TurnHost host;
-    AdvanceTurn(*game, random, host);
+    ASSERT_EQ(testing::PlayQuietTurn(*game), TurnOutcome::Advanced);
     EXPECT_EQ(game->CrudeMarket[2].CrudeDemand.ToDouble(), 50000000.0);
     EXPECT_EQ(game->CrudeMarket[2].ExportPrice, 0.08);
     // The markup of 0.68 is applied to the export price: 0.68 x 0.08 + 0.08 + 0.15.

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "state/shared_rules.h"
+#include "support/game_builder.h"
+#include "support/turn_harness.h"
 #include "turn/advance_turn.h"
 #include "turn/net_worth_steps.h"
-#include "turn/support_game_builder.h"
-#include "turn/support_turn_harness.h"
 
 namespace gusherton {
 namespace {
@@ -172,9 +172,7 @@ TEST(NetWorthSteps, RunInTheirPlaceInAWholeTurn) {
     auto game = BuildGame("cash 500000\nsell gasoline 100000:int32\nstock gasoline 100000:int32");
     const double before = CalculateNetWorth(*game, 1).ToDouble();
     game->NetWorth[1] = before;
-    ScriptedRandomSource random = testing::QuietTurnDraws();
-    TurnHost host;
-    ASSERT_EQ(AdvanceTurn(*game, random, host), TurnOutcome::Advanced);
+    ASSERT_EQ(testing::PlayQuietTurn(*game), TurnOutcome::Advanced);
     // The sale of 100,000 gallons at 1.20 is paid; the stock carried into month 2 still holds them.
     const double gain = 500000 + 120000 + 100000 * 1.20 + 1000000 * 0.08 + 500000 + 280000 - before;
     EXPECT_NEAR(game->Taxes[2], gain * 0.33, 1e-6);

@@ -4,10 +4,10 @@
 
 #include <functional>
 
+#include "support/game_builder.h"
+#include "support/turn_harness.h"
 #include "turn/advance_turn.h"
 #include "turn/plots.h"
-#include "turn/support_game_builder.h"
-#include "turn/support_turn_harness.h"
 
 namespace gusherton {
 namespace {

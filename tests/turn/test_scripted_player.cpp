@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "landplot/landplot.h"
+#include "support/game_builder.h"
+#include "support/turn_harness.h"
 #include "turn/scripted_player.h"
-#include "turn/support_game_builder.h"
-#include "turn/support_turn_harness.h"
 
 namespace gusherton {
 namespace {

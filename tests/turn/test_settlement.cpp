@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/game_builder.h"
+#include "support/turn_harness.h"
 #include "turn/advance_turn.h"
 #include "turn/settlement.h"
-#include "turn/support_game_builder.h"
-#include "turn/support_turn_harness.h"
 
 namespace gusherton {
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "numeric/number_format.h"
+#include "support/game_builder.h"
+#include "support/turn_harness.h"
 #include "turn/advance_turn.h"
 #include "turn/repossession.h"
 #include "turn/storage_steps.h"
-#include "turn/support_game_builder.h"
-#include "turn/support_turn_harness.h"
 
 namespace gusherton {
 namespace {
@@ -358,9 +358,7 @@ TEST(RepossessAssets, FormsRefineryValuesIn64Bits) {
 
 TEST(StorageSteps, RunInTheirPlaceInAWholeTurn) {
     auto game = BuildGame("cash 10000\nstorage-units 0\ncrude 100000:int32\ntax-carry 1e15");
-    ScriptedRandomSource random = testing::QuietTurnDraws();
-    TurnHost host;
-    ASSERT_EQ(AdvanceTurn(*game, random, host), TurnOutcome::Advanced);
+    ASSERT_EQ(testing::PlayQuietTurn(*game), TurnOutcome::Advanced);
     EXPECT_TRUE(SameTagged(game->StorageAvailable[2], TaggedNumber(*Decimal::Parse("-100000"))));
     EXPECT_DOUBLE_EQ(game->Cash[2], 10000 - 1500);
     EXPECT_EQ(game->Warnings[1], "You are currently renting storage for 100,000 gallons of crude / products.");

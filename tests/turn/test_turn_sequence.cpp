@@ -9,10 +9,10 @@
 #include <stdexcept>
 
 #include "state/shared_rules.h"
+#include "support/game_builder.h"
+#include "support/turn_harness.h"
 #include "turn/advance_turn.h"
 #include "turn/message_queues.h"
-#include "turn/support_game_builder.h"
-#include "turn/support_turn_harness.h"
 
 namespace gusherton {
 namespace {
@@ -172,9 +172,7 @@ TEST(AdvanceTurn, TouchesOnlyTheNewMonthAndTheSnapshotOfTheMonthLeft) {
                               "\nplot 5 1 own=owned wells=1 drill=2\nimport 1000\nrefine gasoline 300\nsell kerosene 5"
                               "\nfacility refineries-bought=1 storage-sold=1");
         const GameState before = *game;
-        ScriptedRandomSource random = QuietTurnDraws({0.1f, 0.9f});
-        TurnHost host;
-        ASSERT_EQ(AdvanceTurn(*game, random, host), TurnOutcome::Advanced);
+        ASSERT_EQ(testing::PlayQuietTurn(*game, {0.1f, 0.9f}), TurnOutcome::Advanced);
         ASSERT_EQ(game->CurrentMonth, month + 1);
 
         for (int m = 0; m < kMonthSlots; ++m) {
@@ -242,9 +240,7 @@ TEST(CarryForward, KindsSurviveAWholeQuietTurn) {
     for (const char* value : values) {
         SCOPED_TRACE(value);
         auto game = BuildGame(std::string("crude ") + value + "\nstock fuel-oil " + value);
-        ScriptedRandomSource random = QuietTurnDraws();
-        TurnHost host;
-        AdvanceTurn(*game, random, host);
+        ASSERT_EQ(testing::PlayQuietTurn(*game), TurnOutcome::Advanced);
         EXPECT_TRUE(SameTagged(game->CrudeInStock[2], ParseTagged(value))) << KindName(game->CrudeInStock[2]);
         EXPECT_TRUE(SameTagged(game->Product(2, ProductCode::FuelOil).InStock, ParseTagged(value)));
     }
@@ -273,9 +269,7 @@ TEST(MessageQueues, ATurnWithMoreThanFiveHundredDryPlotsKeepsTheFirstFiveHundred
         }
     }
     auto game = BuildGame(lines);
-    ScriptedRandomSource random = QuietTurnDraws();
-    TurnHost host;
-    AdvanceTurn(*game, random, host);
+    ASSERT_EQ(testing::PlayQuietTurn(*game), TurnOutcome::Advanced);
     EXPECT_EQ(game->WarningCount, 500);
     EXPECT_EQ(game->Warnings[500], "Plot 5-100 in Eastwick has been depleted.");
     // One voice message per county; then the 600 plots now being sold count at their negative land
@@ -303,9 +297,7 @@ TEST(MessageQueues, EachTurnStartsEmptyAndClearsTheWarningLabel) {
     }
     {
         // The plot is now being sold, so the second turn has nothing to say.
-        ScriptedRandomSource random = QuietTurnDraws();
-        TurnHost host;
-        AdvanceTurn(*game, random, host);
+        ASSERT_EQ(testing::PlayQuietTurn(*game), TurnOutcome::Advanced);
         EXPECT_EQ(game->WarningCount, 0);
         EXPECT_EQ(game->VoiceMessageCount, 0);
     }
@@ -313,9 +305,7 @@ TEST(MessageQueues, EachTurnStartsEmptyAndClearsTheWarningLabel) {
 
 TEST(AdvanceTurn, CarriesTheCreditRatingAndSetsThePrimeRate) {
     auto game = BuildGame("rating 3");
-    ScriptedRandomSource random = QuietTurnDraws();
-    TurnHost host;
-    AdvanceTurn(*game, random, host);
+    ASSERT_EQ(testing::PlayQuietTurn(*game), TurnOutcome::Advanced);
     EXPECT_EQ(game->CreditRating[2], 3);
     EXPECT_EQ(game->CreditRating[1], 3);
     // The rate of the new month's walked prices and last month's 0.12, stored as a single.

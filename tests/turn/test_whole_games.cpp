@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "state/save_file.h"
+#include "support/turn_harness.h"
 #include "turn/scripted_player.h"
-#include "turn/support_turn_harness.h"
 #include "turn/support_whole_game.h"
 
 namespace gusherton {

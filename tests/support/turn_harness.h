@@ -1,12 +1,14 @@
 #pragma once
-// Test support for the turn: a host that records every call, quiet market draws, and field-by-field
-// comparison of two games.
+// Test support for the turn: a host that records every call, quiet market draws, a turn played on
+// them, and (through game_comparison.h) the field-by-field comparison of two games.
 
 #include <string>
 #include <vector>
 
 #include "state/game_state.h"
 #include "state/random_source.h"
+#include "support/game_comparison.h"
+#include "turn/advance_turn.h"
 #include "turn/turn_context.h"
 #include "turn/turn_host.h"
 
@@ -68,18 +70,7 @@ std::vector<float> QuietWalkDraws();
 // A scripted source for one turn: the quiet walks, then the given drilling draws.
 ScriptedRandomSource QuietTurnDraws(const std::vector<float>& drillingDraws = {});
 
-// Tagged numbers equal in kind and stored value (a Decimal also in its scale).
-bool SameTagged(const TaggedNumber& a, const TaggedNumber& b);
-
-// The names of the monthly fields that differ between a and b in month m. CountyHistory of month m
-// is left out when skipCountyHistory is set.
-std::vector<std::string> MonthDifferences(const GameState& a, const GameState& b, int m,
-                                          bool skipCountyHistory = false);
-
-// The names of the game-wide (not monthly) fields that differ.
-std::vector<std::string> GameWideDifferences(const GameState& a, const GameState& b);
-
-// Every difference: game-wide ones and, for each month, "month <m>: <field>".
-std::vector<std::string> AllDifferences(const GameState& a, const GameState& b);
+// One whole turn on the quiet walks, then the given drilling draws, with a host that does nothing.
+TurnOutcome PlayQuietTurn(GameState& game, const std::vector<float>& drillingDraws = {});
 
 }  // namespace gusherton::testing

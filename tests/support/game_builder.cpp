@@ -1,4 +1,4 @@
-#include "turn/support_game_builder.h"
+#include "support/game_builder.h"
 
 #include <charconv>
 #include <map>

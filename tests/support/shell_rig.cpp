@@ -1,4 +1,4 @@
-#include "support_shell.h"
+#include "support/shell_rig.h"
 
 #include <QApplication>
 #include <QTest>
