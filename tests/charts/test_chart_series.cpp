@@ -11,7 +11,7 @@
 
 #include "charts/chart_series.h"
 #include "state/game_state.h"
-#include "turn/support_game_builder.h"
+#include "support/game_builder.h"
 
 namespace gusherton {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "charts/graph_plan.h"
 #include "state/game_state.h"
-#include "turn/support_game_builder.h"
+#include "support/game_builder.h"
 
 namespace gusherton {
 namespace {

@@ -8,7 +8,7 @@
 #include "charts/graph_time_axis.h"
 #include "state/calendar.h"
 #include "state/game_state.h"
-#include "turn/support_game_builder.h"
+#include "support/game_builder.h"
 
 namespace gusherton {
 

@@ -6,7 +6,7 @@
 
 #include "endgame/end_game_display.h"
 #include "endgame/end_game_statistics.h"
-#include "turn/support_game_builder.h"
+#include "support/game_builder.h"
 
 namespace gusherton {
 namespace {

@@ -13,7 +13,7 @@
 #include "shell/messages_and_help.h"
 #include "shell/picture_button.h"
 #include "shell/splash_window.h"
-#include "support_shell.h"
+#include "support/shell_rig.h"
 #include "turn/warning_arrows.h"
 
 using namespace gusherton;

@@ -9,7 +9,7 @@
 #include "shell/messages_and_help.h"
 #include "shell/warning_fader.h"
 #include "state/records.h"
-#include "support_shell.h"
+#include "support/shell_rig.h"
 
 using namespace gusherton;
 
