@@ -9,13 +9,10 @@
 #include "orders/support_orders.h"
 #include "turn/support_game_builder.h"
 
-namespace gusherton {
+namespace gusherton::testing {
 namespace {
 
 using namespace orders;
-using testing::BuildGame;
-using testing::ExpectRefused;
-using testing::Place;
 
 TEST(Bank, LoansAndPayments) {
     auto game = BuildGame("month 5\ncash 1000000\nnet-worth 4000000\nrate 0.05");
@@ -83,4 +80,4 @@ TEST(Bank, BookingsTouchOnlyTheirFields) {
 }
 
 }  // namespace
-}  // namespace gusherton
+}  // namespace gusherton::testing

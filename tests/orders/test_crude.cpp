@@ -11,14 +11,10 @@
 #include "orders/support_orders.h"
 #include "turn/support_game_builder.h"
 
-namespace gusherton {
+namespace gusherton::testing {
 namespace {
 
 using namespace orders;
-using testing::BuildGame;
-using testing::ExpectRefused;
-using testing::Place;
-using testing::SameTagged;
 
 TEST(Crude, ImportAndExport) {
     auto game = BuildGame("cash 100\ncrude-prices import=0.3\ncrude 500:int32\ndemand 300.5");
@@ -73,4 +69,4 @@ TEST(Crude, BookingsTouchOnlyTheirFields) {
 }
 
 }  // namespace
-}  // namespace gusherton
+}  // namespace gusherton::testing

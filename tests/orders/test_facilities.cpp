@@ -10,13 +10,10 @@
 #include "orders/support_orders.h"
 #include "turn/support_game_builder.h"
 
-namespace gusherton {
+namespace gusherton::testing {
 namespace {
 
 using namespace orders;
-using testing::BuildGame;
-using testing::ExpectRefused;
-using testing::Place;
 
 TEST(Facilities, RefineriesAndStorageUnits) {
     auto game = BuildGame(
@@ -75,4 +72,4 @@ TEST(Facilities, BookingsTouchOnlyTheirFields) {
 }
 
 }  // namespace
-}  // namespace gusherton
+}  // namespace gusherton::testing

@@ -11,13 +11,10 @@
 #include "orders/support_orders.h"
 #include "turn/support_game_builder.h"
 
-namespace gusherton {
+namespace gusherton::testing {
 namespace {
 
 using namespace orders;
-using testing::BuildGame;
-using testing::ExpectRefused;
-using testing::Place;
 
 TEST(Land, OneOrderAtATime) {
     auto game = BuildGame(
@@ -103,4 +100,4 @@ TEST(Land, BookingsTouchOnlyTheirFields) {
 }
 
 }  // namespace
-}  // namespace gusherton
+}  // namespace gusherton::testing

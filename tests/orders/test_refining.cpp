@@ -9,14 +9,10 @@
 #include "orders/support_orders.h"
 #include "turn/support_game_builder.h"
 
-namespace gusherton {
+namespace gusherton::testing {
 namespace {
 
 using namespace orders;
-using testing::BuildGame;
-using testing::ExpectRefused;
-using testing::Place;
-using testing::SameTagged;
 
 TEST(Refining, MaxRefinableIsTheSmallestOfCapacityCrudeAndCash) {
     const struct {
@@ -81,4 +77,4 @@ TEST(Refining, BookingTouchesOnlyItsFields) {
 }
 
 }  // namespace
-}  // namespace gusherton
+}  // namespace gusherton::testing

@@ -9,14 +9,10 @@
 #include "orders/support_orders.h"
 #include "turn/support_game_builder.h"
 
-namespace gusherton {
+namespace gusherton::testing {
 namespace {
 
 using namespace orders;
-using testing::BuildGame;
-using testing::ExpectRefused;
-using testing::Place;
-using testing::SameTagged;
 
 TEST(Selling, RefusesWhatIsNotInStock) {
     auto game =
@@ -47,4 +43,4 @@ TEST(Selling, BookingTouchesOnlyItsFields) {
 }
 
 }  // namespace
-}  // namespace gusherton
+}  // namespace gusherton::testing
