@@ -6,7 +6,6 @@
 
 #include "orders/order_checks.h"
 #include "state/game_state.h"
-#include "turn/storage_steps.h"
 
 namespace gusherton::orders {
 
@@ -86,7 +85,7 @@ void BookSale(GameState& game, const FacilityOrder& order) {
     owned = static_cast<int32_t>(owned - static_cast<int64_t>(order.Count));
     sold = static_cast<int32_t>(static_cast<int64_t>(sold) + static_cast<int64_t>(order.Count));
     if (order.Kind == Facility::StorageUnit) {
-        game.StorageAvailable[m] -= TaggedNumber(order.Count * static_cast<double>(kStorageUnitGallons));
+        game.StorageAvailable[m] -= TaggedNumber(order.Count * static_cast<double>(kGallonsPerStorageUnit));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "orders/order_checks.h"
 #include "state/game_state.h"
+#include "state/shared_rules.h"
 
 namespace gusherton::orders {
 
@@ -37,10 +38,7 @@ constexpr OrderRule<RefiningOrder> kRefine{kRefineChecks, BookRefining};
 TaggedNumber MaxRefinable(const GameState& game, int product) {
     if (!IsProduct(product)) return TaggedNumber();
     const int m = game.CurrentMonth;
-    TaggedNumber capacity = TaggedNumber(static_cast<double>(game.Refineries[m]) * kGallonsPerRefinery);
-    for (int code = ProductCode::Lubricants; code <= ProductCode::Kerosene; ++code) {
-        capacity -= game.Product(m, code).ToRefine;
-    }
+    const TaggedNumber capacity = RefineryCapacityLeft(game, m);
     const double refineCost = game.Product(m, product).RefineCost;
     const TaggedNumber& crude = game.CrudeInStock[m];
     TaggedNumber result;
