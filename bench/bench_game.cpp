@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "turn/scripted_player.h"
+#include "headless/headless_game.h"
 
 namespace gusherton {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "headless/headless_game.h"
 #include "state/game_state.h"
 #include "state/random_source.h"
 #include "turn/advance_turn.h"
-#include "turn/scripted_player.h"
 
 namespace gusherton {
 namespace {

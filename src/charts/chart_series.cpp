@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "state/game_state.h"
+#include "state/shared_rules.h"
 
 namespace gusherton {
 
@@ -244,7 +245,7 @@ double RefiningValue(const GameState& game, int item, int m) {
             for (int p = ProductCode::Gasoline; p <= ProductCode::Kerosene; ++p) total += game.Product(m, p).ToRefine;
             return total.ToDouble();
         }
-        case 6: return static_cast<double>(game.Refineries[m]) * kGallonsPerRefinery;
+        case 6: return static_cast<double>(RefineryCapacity(game, m));
         case 7: return game.FacilityMarket[m].RefineryCost;
         case 8: return game.FacilityMarket[m].RefineryPrice;
         default: return 0;

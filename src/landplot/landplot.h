@@ -19,8 +19,8 @@
 
 #include <cstdint>
 
-#include "landplot/pixel_surface.h"
 #include "state/county_record.h"
+#include "state/pixel_surface.h"
 #include "state/random_source.h"
 
 namespace gusherton {

@@ -6,6 +6,7 @@
 #include "numeric/number_format.h"
 #include "state/calendar.h"
 #include "state/game_state.h"
+#include "state/shared_rules.h"
 
 namespace gusherton {
 
@@ -29,11 +30,6 @@ TaggedNumber SumOverOwnedPlots(const GameState& game, ValueOf valueOf) {
         }
     }
     return total;
-}
-
-std::string MonthCaption(const GameState& game, int month) {
-    const double date = GameMonthDate(game, month);
-    return MonthName(date) + " " + std::to_string(CivilFromOleDate(date).Year) + " (" + std::to_string(month) + ")";
 }
 
 }  // namespace
@@ -63,9 +59,7 @@ HomeScreenFigures ComputeHomeScreenFigures(const GameState& game) {
     f.Wells = FormatNumber(TotalOwnedWells(game), kWells);
     f.Reserves = FormatNumber(TotalOwnedReserves(game), kGallons);
     f.Refineries = PlainDecimal(static_cast<double>(game.Refineries[m]));
-    // In 64 bits: 86 refineries already pass what a 32-bit product can hold.
-    const std::int64_t refinable = static_cast<std::int64_t>(game.Refineries[m]) * 25000000;
-    f.RefinableGallons = FormatNumber(static_cast<double>(refinable), kGallons);
+    f.RefinableGallons = FormatNumber(static_cast<double>(RefineryCapacity(game, m)), kGallons);
     f.StorageUnits = PlainDecimal(static_cast<double>(game.StorageUnits[m]));
     f.StorageAvailable = FormatNumber(game.StorageAvailable[m], kGallons);
     f.RentDebt = FormatNumber(game.RentDebt[m], kSmallMoneyCents);

@@ -5,6 +5,7 @@
 
 #include "numeric/cp1252.h"
 #include "shell/ambient_sounds.h"
+#include "state/shared_rules.h"
 
 namespace gusherton {
 
@@ -90,10 +91,7 @@ bool ExportsReachDemand(const GameState& game) {
 
 bool RefineriesAtFullCapacity(const GameState& game) {
     const int m = game.CurrentMonth;
-    TaggedNumber ordered = TaggedNumber::FromInt16(0);
-    for (int code = ProductCode::Lubricants; code <= ProductCode::Kerosene; ++code)
-        ordered += game.Product(m, code).ToRefine;
-    return TaggedNumber(static_cast<double>(game.Refineries[m]) * kGallonsPerRefinery) <= ordered;
+    return TaggedNumber(static_cast<double>(RefineryCapacity(game, m))) <= RefiningOrdered(game, m);
 }
 
 QString AmbientLoopOf(int16_t place) { return AmbientLoop(place); }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "landplot/pixel_surface.h"
+#include "state/pixel_surface.h"
 
 namespace gusherton {
 

@@ -76,6 +76,11 @@ double AddMonths(double date, int months) {
 
 double GameMonthDate(const GameState& game, int month) { return AddMonths(game.StartDate, month - 1); }
 
+std::string MonthCaption(const GameState& game, int month) {
+    const double date = GameMonthDate(game, month);
+    return MonthName(date) + " " + std::to_string(CivilFromOleDate(date).Year) + " (" + std::to_string(month) + ")";
+}
+
 double OleDateNow() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(now);

@@ -28,6 +28,9 @@ double GameMonthDate(const GameState& game, int month);
 // The computer's local date and time now.
 double OleDateNow();
 
+// The caption of game month m: its month name, its year and m in brackets, "July 2000 (1)".
+std::string MonthCaption(const GameState& game, int month);
+
 // "January".."December" and "Jan".."Dec" of a date's month.
 std::string MonthName(double date);
 std::string MonthAbbrev(double date);

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "landplot/pixel_surface.h"
 #include "state/county_record.h"
+#include "state/pixel_surface.h"
 #include "state/word_lists.h"
 
 namespace gusherton {

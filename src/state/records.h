@@ -20,8 +20,9 @@ inline constexpr int kMessageRoom = 500;       // texts 1..500 in each message q
 inline constexpr int kMaxGraphSets = 20;
 inline constexpr int kChartSlots = 6;  // items on the big graph, slots 1..6
 
-inline constexpr double kGallonsPerStorageUnit = 15000000.0;
-inline constexpr double kGallonsPerRefinery = 25000000.0;
+// Gallons one storage unit holds, and gallons one refinery refines in a month.
+inline constexpr int32_t kGallonsPerStorageUnit = 15000000;
+inline constexpr int32_t kGallonsPerRefinery = 25000000;
 
 // Value sets: namespaces of constants that compare directly with the 16-bit fields holding them.
 namespace ProductCode {

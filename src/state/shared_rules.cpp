@@ -73,4 +73,24 @@ TaggedNumber CalculateInterestRate(const GameState& game, RandomSource& random) 
     return TaggedNumber(rate);
 }
 
+int64_t RefineryCapacity(const GameState& game, int month) {
+    return static_cast<int64_t>(game.Refineries[month]) * kGallonsPerRefinery;
+}
+
+TaggedNumber RefiningOrdered(const GameState& game, int month) {
+    TaggedNumber ordered = TaggedNumber::FromInt16(0);
+    for (int code = ProductCode::Lubricants; code <= ProductCode::Kerosene; ++code) {
+        ordered += game.Product(month, code).ToRefine;
+    }
+    return ordered;
+}
+
+TaggedNumber RefineryCapacityLeft(const GameState& game, int month) {
+    TaggedNumber left = TaggedNumber(static_cast<double>(RefineryCapacity(game, month)));
+    for (int code = ProductCode::Lubricants; code <= ProductCode::Kerosene; ++code) {
+        left -= game.Product(month, code).ToRefine;
+    }
+    return left;
+}
+
 }  // namespace gusherton

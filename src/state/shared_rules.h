@@ -1,6 +1,7 @@
 #pragma once
 // Small rules shared by the new game, the turn and the screens.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,17 @@ TaggedNumber CalculateNetWorth(const GameState& game, int month);
 // previous month's rate; at least 0.0375, and a random 0.30..0.38 (one draw) when the spread is so
 // thin that the rule would pass 35.
 TaggedNumber CalculateInterestRate(const GameState& game, RandomSource& random);
+
+// The refineries' full capacity in `month`: Refineries x 25,000,000 gallons, formed in 64 bits (86
+// refineries already pass what 32 bits hold).
+int64_t RefineryCapacity(const GameState& game, int month);
+
+// The month's refining orders: the five products' ToRefine added to an Int16 0 in product order.
+TaggedNumber RefiningOrdered(const GameState& game, int month);
+
+// The refining capacity still free in `month`: the full capacity (a Float64) less each product's
+// ToRefine in product order. Not limited to 0: after a sale of refineries that leaves less capacity
+// than the month's orders it is negative.
+TaggedNumber RefineryCapacityLeft(const GameState& game, int month);
 
 }  // namespace gusherton

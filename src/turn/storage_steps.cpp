@@ -13,7 +13,7 @@ namespace gusherton {
 TaggedNumber CalculateFreeStorage(const GameState& game, int month) {
     if (month < 0 || month > kLastMonth) throw std::out_of_range("free storage asked for a month outside 0..120");
     TaggedNumber free =
-        TaggedNumber(Decimal::FromInt64(game.StorageUnits[month])) * TaggedNumber::FromInt32(kStorageUnitGallons);
+        TaggedNumber(Decimal::FromInt64(game.StorageUnits[month])) * TaggedNumber::FromInt32(kGallonsPerStorageUnit);
     for (int code = ProductCode::Lubricants; code <= ProductCode::Kerosene; ++code) {
         free -= game.Product(month, code).InStock;
     }

@@ -9,8 +9,6 @@ namespace gusherton {
 
 class GameState;
 
-// Gallons one storage unit holds.
-inline constexpr int32_t kStorageUnitGallons = 15000000;
 // Dollars of rent per gallon stored over capacity, per month.
 inline constexpr double kOverCapacityRentPerGallon = 0.015;
 

@@ -33,6 +33,14 @@ TEST(Calendar, GameMonthsFollowTheStartDate) {
     EXPECT_DOUBLE_EQ(GameMonthDate(*game, 2) - static_cast<int>(GameMonthDate(*game, 2)), 0.5);  // time kept
 }
 
+TEST(Calendar, MonthCaptionNamesTheMonthItsYearAndItsNumber) {
+    auto game = GameState::Create();
+    game->StartDate = OleDateFromCivil(2000, 7, 31) + 0.25;
+    EXPECT_EQ(MonthCaption(*game, 1), "July 2000 (1)");
+    EXPECT_EQ(MonthCaption(*game, 7), "January 2001 (7)");
+    EXPECT_EQ(MonthCaption(*game, 120), "June 2010 (120)");
+}
+
 TEST(Calendar, DayIsClippedToTheMonthsEnd) {
     const struct {
         int year, month, day, add, wantYear, wantMonth, wantDay;

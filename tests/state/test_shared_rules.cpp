@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "state/calendar.h"
 #include "state/game_state.h"
@@ -99,6 +101,39 @@ TEST(CalculateNetWorth, FacilityProductsDoNotOverflow) {
     game->Refineries[1] = 100000;  // 100,000 x 500,000 passes 32 bits
     const double worth = CalculateNetWorth(*game, 1).ToDouble();
     EXPECT_DOUBLE_EQ(worth, 2060000.0 - 500000 + 100000.0 * 500000.0);
+}
+
+TEST(RefineryCapacity, IsFormedIn64Bits) {
+    auto game = OpeningPosition();
+    game->Refineries[1] = 86;  // 2,150,000,000 gallons: past what 32 bits hold
+    EXPECT_EQ(RefineryCapacity(*game, 1), 2150000000);
+    game->Refineries[1] = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(RefineryCapacity(*game, 1), int64_t{std::numeric_limits<int32_t>::max()} * 25000000);
+}
+
+TEST(RefineryCapacity, WhatIsLeftMayBeNegative) {
+    auto game = OpeningPosition();
+    game->Refineries[1] = 1;
+    game->Product(1, ProductCode::Gasoline).ToRefine = TaggedNumber::FromInt32(20000000);
+    game->Product(1, ProductCode::Kerosene).ToRefine = TaggedNumber::FromInt32(10000000);
+    const TaggedNumber left = RefineryCapacityLeft(*game, 1);
+    EXPECT_EQ(left.Kind(), TaggedKind::Float64);
+    EXPECT_EQ(left.ToDouble(), -5000000);
+    EXPECT_EQ(RefiningOrdered(*game, 1).Kind(), TaggedKind::Int32);
+    EXPECT_EQ(RefiningOrdered(*game, 1).ToDouble(), 30000000);
+}
+
+// The orders added up and the capacity less each order are two figures, each in its own arithmetic:
+// a sum of Singles rounds as a Single, the capacity less a Single is a Double.
+TEST(RefineryCapacity, TheOrdersSumAndWhatIsLeftKeepTheirOwnKinds) {
+    auto game = OpeningPosition();
+    game->Refineries[1] = 1;
+    game->Product(1, ProductCode::Lubricants).ToRefine = TaggedNumber(24999998.0f);
+    game->Product(1, ProductCode::Gasoline).ToRefine = TaggedNumber(1.0f);
+    EXPECT_EQ(RefiningOrdered(*game, 1).Kind(), TaggedKind::Float32);
+    EXPECT_EQ(RefiningOrdered(*game, 1).ToDouble(), 25000000);  // 24,999,999 is no Single
+    EXPECT_EQ(RefineryCapacityLeft(*game, 1).Kind(), TaggedKind::Float64);
+    EXPECT_EQ(RefineryCapacityLeft(*game, 1).ToDouble(), 1);
 }
 
 TEST(CalculateInterestRate, OpeningRate) {

@@ -1,4 +1,4 @@
-#include "turn/support_whole_game.h"
+#include "headless/support_whole_game.h"
 
 #include <algorithm>
 #include <cmath>

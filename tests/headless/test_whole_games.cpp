@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "headless/headless_game.h"
+#include "headless/support_whole_game.h"
 #include "state/save_file.h"
 #include "support/turn_harness.h"
-#include "turn/scripted_player.h"
-#include "turn/support_whole_game.h"
 
 namespace gusherton {
 namespace {
@@ -25,7 +25,7 @@ using testing::RecordBeforeTurn;
 
 // 10 shards x 5 new games x 20 games each = 1,000 whole games. A new game costs several times what
 // playing it does, so each new game is played twenty times with other turn draws and another player.
-// The soak (tests/turn/soak_whole_games.sh) plays many more through WholeGameSoak below.
+// The soak (tests/headless/soak_whole_games.sh) plays many more through WholeGameSoak below.
 constexpr int kShards = 10;
 constexpr int kNewGamesPerShard = 5;
 constexpr int kGamesPerNewGame = 20;
@@ -101,7 +101,7 @@ TEST_P(WholeGames, KeepTheTurnsGuaranteesAfterEveryTurn) {
 }
 
 // The long run: GUSHERTON_SOAK_GAMES games (default 20,000) from seeds after those of the suite,
-// twenty to a new game. Disabled in the suite; tests/turn/soak_whole_games.sh runs it.
+// twenty to a new game. Disabled in the suite; tests/headless/soak_whole_games.sh runs it.
 TEST(WholeGameSoak, DISABLED_KeepTheTurnsGuaranteesOverManyGames) {
     const char* setting = std::getenv("GUSHERTON_SOAK_GAMES");
     const long games = setting ? std::strtol(setting, nullptr, 10) : 20000;

@@ -1,0 +1,72 @@
+// Crude imports and exports: what they refuse, and what they book.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "orders/crude.h"
+#include "orders/support_orders.h"
+#include "support/game_builder.h"
+
+namespace gusherton::testing {
+namespace {
+
+using namespace orders;
+
+TEST(Crude, ImportAndExport) {
+    auto game = BuildGame("cash 100\ncrude-prices import=0.3\ncrude 500:int32\ndemand 300.5");
+    ExpectRefused(*game, [&] { return ImportCrude(*game, 334); });
+    ExpectRefused(*game, [&] { return ImportCrude(*game, -5); });
+    EXPECT_TRUE(ImportCrude(*game, 333));
+    EXPECT_NEAR(game->Cash[1], 0.10, 1e-9);
+    EXPECT_EQ(game->CrudeMarket[1].CrudeImported, 333);
+    EXPECT_EQ(game->CrudeInStock[1], 500);  // delivered by the next turn
+
+    ExpectRefused(*game, [&] { return ExportCrude(*game, 301); });  // beyond the demand
+    ExpectRefused(*game, [&] { return ExportCrude(*game, -1); });
+    EXPECT_TRUE(ExportCrude(*game, 200));
+    EXPECT_TRUE(ExportCrude(*game, 200));
+    ExpectRefused(*game, [&] { return ExportCrude(*game, 101); });  // 100 left
+    EXPECT_EQ(game->CrudeInStock[1], 100);
+    EXPECT_EQ(game->CrudeMarket[1].CrudeExported, 400);
+}
+
+TEST(Crude, RefusesAmountsThePromptCannotGive) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double gallons : {0.5, -0.5, nan, inf, -inf}) {
+        SCOPED_TRACE(gallons);
+        auto game = BuildGame("cash 1000000\ncrude 500.75:float64\ndemand 1000000");
+        ExpectRefused(*game, [&] { return ImportCrude(*game, gallons); });
+        ExpectRefused(*game, [&] { return ExportCrude(*game, gallons); });
+    }
+    // No import at all without an import price.
+    auto free = BuildGame("cash 1000000\ncrude-prices import=0");
+    ExpectRefused(*free, [&] { return ImportCrude(*free, 0); });
+    // The whole gallons of the stock can leave, not its fraction.
+    auto partial = BuildGame("crude 500.75:float64\ndemand 1000000");
+    ExpectRefused(*partial, [&] { return ExportCrude(*partial, 501); });
+    EXPECT_TRUE(ExportCrude(*partial, 500));
+}
+
+TEST(Crude, BookingsTouchOnlyTheirFields) {
+    auto game = BuildGame("cash 1000\ncrude-prices import=0.25\ncrude 800:int16\ndemand 5000");
+    const auto import = Place(*game, [&] { return ImportCrude(*game, 4000); });
+    EXPECT_TRUE(import.Result);
+    EXPECT_EQ(import.Result.Message, "");
+    EXPECT_EQ(import.Changed, (std::vector<std::string>{"month 1: Cash", "month 1: CrudeImported"}));
+    EXPECT_EQ(game->Cash[1], 0);
+    EXPECT_TRUE(SameTagged(game->CrudeMarket[1].CrudeImported, TaggedNumber(4000.0)));
+
+    const auto exported = Place(*game, [&] { return ExportCrude(*game, 300); });
+    EXPECT_TRUE(exported.Result);
+    EXPECT_EQ(exported.Changed, (std::vector<std::string>{"month 1: CrudeInStock", "month 1: CrudeExported"}));
+    EXPECT_TRUE(SameTagged(game->CrudeInStock[1], TaggedNumber(500.0)));
+    EXPECT_TRUE(SameTagged(game->CrudeMarket[1].CrudeExported, TaggedNumber(300.0)));
+}
+
+}  // namespace
+}  // namespace gusherton::testing
