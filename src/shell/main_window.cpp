@@ -121,7 +121,7 @@ void MainWindow::BuildPlaces() {
     home_->move(0, 0);
     places_[0] = home_;
     procedures_[0].Refresh = [this] { UpdateMainScreen(); };
-    RegisterChart(8, home_->ProgressChart());
+    RegisterChart(8, home_->ProgressChartControl());
     for (int place = 1; place < kPlaceCount; ++place) {
         auto* page = new EmptyScreen(*this, place, ScreenTitle(place), client_);
         page->move(0, 0);
