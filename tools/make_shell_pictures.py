@@ -39,6 +39,11 @@ AMBER = "#ffae33"
 AMBER_DEEP = "#b9812b"
 
 
+# Every picture is written with 8 bits a channel (the gradients would otherwise give 16, which the
+# program decodes several times slower at start-up) and without metadata or time stamps.
+FINISH = ["-strip", "-depth", "8", "-define", "png:exclude-chunks=date,time"]
+
+
 def run(args):
     subprocess.run(["convert"] + args, check=True)
 
@@ -166,7 +171,7 @@ def make_splash_art(out):
              "-draw", " ".join(cmds), art])
         # A thin steel frame.
         run([art, "-fill", "none", "-stroke", "#3a4149", "-strokewidth", "1", "-draw", f"rectangle 0,0 {w - 1},{h - 1}",
-             "-strip", os.path.join(out, "splashart.png")])
+             *FINISH, os.path.join(out, "splashart.png")])
 
 
 def rivets(w, h, inset=6):
@@ -204,7 +209,7 @@ def make_banner(out):
     text = "SURVEY   \u2022   DRILL   \u2022   REFINE   \u2022   SELL"
     run(["-size", f"{w}x{h}", f"gradient:{PLATE_TOP}-{PLATE_BOTTOM}", "-draw", " ".join(cmds), "-font", FONT,
          "-pointsize", "15", "-fill", "#0b0d10", "-gravity", "center", "-annotate", "+1-6", text, "-fill", STEEL,
-         "-annotate", "+0-7", text, "-strip", os.path.join(out, "splashbanner.png")])
+         "-annotate", "+0-7", text, *FINISH, os.path.join(out, "splashbanner.png")])
 
 
 def make_progress_frame(out):
@@ -215,7 +220,7 @@ def make_progress_frame(out):
              f"line 1,27 {w - 2},27", f"line 1,27 1,{h - 4}", "stroke none"]
     cmds += [f"fill {AMBER_DEEP}", "rectangle 14,22 150,22"]
     run(["-size", f"{w}x{h}", f"gradient:{PLATE_TOP}-{PLATE_BOTTOM}", "-draw", " ".join(cmds), "-font", FONT,
-         "-pointsize", "11", "-fill", AMBER, "-gravity", "north", "-annotate", "+0+6", "ROAD TO $1 BILLION", "-strip",
+         "-pointsize", "11", "-fill", AMBER, "-gravity", "north", "-annotate", "+0+6", "ROAD TO $1 BILLION", *FINISH,
          os.path.join(out, "progressframe.png")])
 
 
@@ -234,7 +239,7 @@ def make_icon(out):
         art = os.path.join(tmp, "art.png")
         run([sky, "-draw", " ".join(cmds), art])
         run([art, mask, "-alpha", "off", "-compose", "CopyOpacity", "-composite", "-fill", "none", "-stroke",
-             "#2a1a16", "-strokewidth", "3", "-draw", f"roundrectangle 8,8 {s - 9},{s - 9} 44,44", "-strip",
+             "#2a1a16", "-strokewidth", "3", "-draw", f"roundrectangle 8,8 {s - 9},{s - 9} 44,44", *FINISH,
              os.path.join(out, "gusherton.png")])
 
 

@@ -207,6 +207,11 @@ void QtChartControl::Sync() {
     viewport()->update();
 }
 
+void QtChartControl::SetState(const ChartState& state) {
+    state_ = state;
+    Sync();
+}
+
 void QtChartControl::RenderTo(QPainter& painter, const QRectF& target) {
     // A chart that has not been shown yet has not had its resize event: its view would still have the
     // default size. Deliver it now, as showing the chart would.

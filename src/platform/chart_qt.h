@@ -117,6 +117,9 @@ public:
 
     // Draws the data now instead of once the event loop runs.
     void Sync();
+    // Takes over every setting and figure of state (a stand-in kept them until this chart was built) and
+    // draws them.
+    void SetState(const ChartState& state);
     // The chart as it looks at its present size, the data brought up to date first; RenderTo draws it
     // into the target rectangle of any painter (scaled to fit).
     QImage Render();

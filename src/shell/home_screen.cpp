@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/chart_design.h"
+#include "platform/chart_lazy.h"
 #include "platform/chart_qt.h"
 #include "shell/home_figures.h"
 #include "shell/image_control.h"
@@ -63,7 +64,7 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent) {
     // The progress chart in its frame.
     image8_ =
         new ImageControl(QStringLiteral("Image8"), QRect(469, 44, 165, 252), QStringLiteral("progressframe.png"), this);
-    chart_ = new QtChartControl(ChartDesignFor(8), this);
+    chart_ = new LazyChartControl(ChartDesignFor(8), this);
     chart_->setObjectName(QStringLiteral("MSChart8"));
     chart_->Move(471, 72, 161, 220);
 
@@ -123,6 +124,9 @@ QLabel* HomeScreen::AddValue(int number, const QRect& geometry, int fontPointSiz
     values_.insert(number, label);
     return label;
 }
+
+QtChartControl* HomeScreen::ProgressChart() const { return chart_->Chart(); }
+ChartControl* HomeScreen::ProgressChartControl() const { return chart_; }
 
 QLabel* HomeScreen::Value(int number) const { return values_.value(number, nullptr); }
 QLabel* HomeScreen::Caption(int index) const { return captions_.value(index, nullptr); }

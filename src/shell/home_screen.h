@@ -15,7 +15,9 @@ class QLabel;
 namespace gusherton {
 
 class GameState;
+class ChartControl;
 class ImageControl;
+class LazyChartControl;
 class PictureButtonPair;
 class QtChartControl;
 struct WarningArrowUpdate;
@@ -38,7 +40,10 @@ public:
     // The value label mainLabel<number> (11..26) and the caption TheLabel(<index>).
     QLabel* Value(int number) const;
     QLabel* Caption(int index) const;
-    QtChartControl* ProgressChart() const { return chart_; }
+    // The progress chart MSChart8. Its Qt Charts view is built when the chart first shows (from month 2)
+    // or when ProgressChart() is first asked for; ProgressChartControl() answers without building it.
+    QtChartControl* ProgressChart() const;
+    ChartControl* ProgressChartControl() const;
     // The arrow images by name (imgWarnArUp1, imgWarnArDn1, imgWarnArUp2, imgWarnArDn2), and the
     // picture-button pair of each arrow (1 previous, 2 next), which takes the arrow's clicks.
     ImageControl* Arrow(const QString& name) const;
@@ -59,7 +64,7 @@ private:
     QLabel* lblMainWarning_ = nullptr;
     ImageControl* image8_ = nullptr;
     QFrame* rules_[2] = {nullptr, nullptr};
-    QtChartControl* chart_ = nullptr;
+    LazyChartControl* chart_ = nullptr;
 };
 
 }  // namespace gusherton

@@ -124,7 +124,7 @@ void MainWindow::BuildPlaces() {
     home_->move(0, 0);
     places_[0] = home_;
     procedures_[0].Refresh = [this] { UpdateMainScreen(); };
-    RegisterChart(8, home_->ProgressChart());
+    RegisterChart(8, home_->ProgressChartControl());
     // Places 1..9 stay empty until InstallScreens puts the screens in.
     menu_ = new MainMenuBox(*this, client_);
     menu_->raise();

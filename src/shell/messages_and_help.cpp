@@ -58,10 +58,10 @@ MessagesAndHelp::MessagesAndHelp(MainWindow& window, const Clock& clock, QString
         connect(speech, &SpeechEngine::AudioStop, this, [this] { TextToSpeech1_AudioStop(); });
     }
     // The home screen's progress chart explains itself on a right click.
-    if (window.Home() != nullptr && window.Home()->ProgressChart() != nullptr) {
+    if (window.Home() != nullptr && window.Home()->ProgressChartControl() != nullptr) {
         // The window may outlive this object (or be half torn down when this object goes with it), so the
         // handler checks that this object is still there rather than being taken off in the destructor.
-        window.Home()->ProgressChart()->SetMouseUpHandler(
+        window.Home()->ProgressChartControl()->SetMouseUpHandler(
             [self = QPointer<MessagesAndHelp>(this)](const ChartMouseEvent& event) {
                 if (self) self->MSChart8_MouseUp(event);
             });
