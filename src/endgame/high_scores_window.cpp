@@ -101,7 +101,7 @@ QString PlacingText(int placing, double netWorth) {
 QString StorableName(const QString& typed) {
     QString name;
     for (const char32_t code : typed.toUcs4()) {
-        if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0 && !CodePointToCp1252(code))) continue;
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) continue;  // C0, DEL and C1 controls
         if (!CodePointToCp1252(code)) {
             name += QLatin1Char('?');
         } else {

@@ -155,7 +155,8 @@ private slots:
         QTest::newRow("markup stays text")
             << Answers{QStringLiteral("<b>Bold</b>")} << 1 << QStringLiteral("<b>Bold</b>");
         QTest::newRow("control characters dropped, no code page byte gives ?")
-            << Answers{QStringLiteral("Jos\u00e9\t\u20ac\u0101")} << 1 << QStringLiteral("Jos\u00e9\u20ac?");
+            << Answers{QStringLiteral("Jos\u00e9\t\u20ac\u0101\u0085\u007f")} << 1
+            << QStringLiteral("Jos\u00e9\u20ac?");
     }
     void TheEndOfAGameAsksForAName() {
         QFETCH(QList<std::optional<QString>>, answers);
