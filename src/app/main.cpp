@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <memory>
 
+#include "endgame/end_of_game.h"
 #include "landplot/landplot_library.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -60,14 +61,17 @@ int main(int argc, char** argv) {
     services.Random = &random;
     services.Plots = &plots;
 
+    // Paces the help balloons' zoom and the end-of-game bars.
+    gusherton::SteadyClock clock;
     gusherton::MainWindow window(*game, services);
     dialogs.SetParent(&window);
     gusherton::InstallScreens(window);
     if (!window.Form_Load()) return 0;
     // The turn's messages, speech and sounds, the fading warnings, help balloons and the guide.
-    gusherton::SteadyClock clock;
     auto* messages = new gusherton::MessagesAndHelp(window, clock, gusherton::DataFolder());  // owned by the window
     window.SetMessagePlayer([messages] { messages->PlayMessages(); });
+    // The end-of-game and high-score windows (owned by the window).
+    new gusherton::EndOfGame(window, clock);
     window.ShowAfterStartUp();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "platform/qt_dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -61,8 +62,17 @@ MsgBoxResult EscapeResult(const std::vector<ButtonSpec>& specs) {
 
 }  // namespace
 
+QWidget* QtDialogs::Owner() const {
+    // A modal window that is open (the high-score window) owns the dialogs asked for over it; so does
+    // any shown window when the main window is hidden (the end of the game).
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (parent_ != nullptr && parent_->isVisible()) return parent_.data();
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return parent_.data();
+}
+
 MsgBoxResult QtDialogs::MsgBox(const QString& text, MsgBoxButtons buttons, MsgBoxIcon icon, const QString& title) {
-    QMessageBox box(parent_.data());
+    QMessageBox box(Owner());
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);  // texts from outside (server replies) are never read as markup
     box.setText(text);
@@ -85,7 +95,7 @@ MsgBoxResult QtDialogs::MsgBox(const QString& text, MsgBoxButtons buttons, MsgBo
 }
 
 std::optional<QString> QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    QInputDialog dialog(parent_.data());
+    QInputDialog dialog(Owner());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
@@ -99,7 +109,7 @@ std::optional<QString> QtDialogs::ShowOpen(const FileDialogRequest& request) { r
 std::optional<QString> QtDialogs::ShowSave(const FileDialogRequest& request) { return ShowFileDialog(request, true); }
 
 std::optional<QString> QtDialogs::ShowFileDialog(const FileDialogRequest& request, bool save) {
-    QFileDialog dialog(parent_.data(), request.Title, request.Folder);
+    QFileDialog dialog(Owner(), request.Title, request.Folder);
     QStringList filters = ToQtFilterList(request.Filter);
     for (QString& f : filters) f.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
     if (!filters.isEmpty()) dialog.setNameFilters(filters);

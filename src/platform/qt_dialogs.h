@@ -24,6 +24,9 @@ public:
 
 private:
     std::optional<QString> ShowFileDialog(const FileDialogRequest& request, bool save);
+    // The window a dialog stands over: the open modal window, else the main window while it is shown,
+    // else the active window.
+    QWidget* Owner() const;
     QPointer<QWidget> parent_;
 };
 

@@ -111,7 +111,7 @@ public:
     // program ended.
     void Form_Unload();
     // Ends the program at once without the exit question (the high-score window after a finished
-    // game); the county pictures and the private folder are removed all the same.
+    // game); the county pictures and the private folder are removed and the sound silenced all the same.
     void EndProgramAtOnce();
     // True once shut-down has run.
     bool Unloaded() const { return unloaded_; }

@@ -176,6 +176,7 @@ void MainWindow::EndProgramAtOnce() {
     if (unloaded_) return;
     unloaded_ = true;
     RemovePrivateFiles();
+    PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
     if (services_.Instance != nullptr) services_.Instance->Release();
     Quit();
 }

@@ -1,11 +1,16 @@
-// A new player's first session, on the real window with fake services: start, close the splash, open
-// every screen from the main menu, play two months of a seeded game, browse the warnings, ask for a
-// help balloon, save, load and leave with Yes.
+// A new player's sessions, on the real window with fake services. The first: start, close the splash,
+// open every screen from the main menu, play two months of a seeded game, browse the warnings, ask for
+// a help balloon, save, load and leave with Yes. The second: a few months, sell out, the statistics
+// and the graphs, then the high scores with the player's name, and exit.
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "endgame/end_game_display.h"
+#include "endgame/end_of_game.h"
+#include "numeric/number_format.h"
 #include "shell/home_screen.h"
 #include "shell/image_control.h"
 #include "shell/messages_and_help.h"
@@ -95,6 +100,89 @@ private slots:
         w.mnuExit->trigger();
         QVERIFY(w.Unloaded());
         QCOMPARE(rig.QuitCount, 1);
+    }
+
+    void SecondSessionSellsOutToTheHighScores() {
+        ShellRig rig;
+        QVERIFY(rig.Start());
+        MainWindow& w = rig.Window();
+        FakeClock clock;
+        EndOfGame* end = new EndOfGame(w, clock);  // owned by the window
+        auto click = [&](int button) {
+            QWidget* menu = w.MainMenu();
+            const QPoint at(100, 44 * button + 21);
+            MoveMouse(menu, at);
+            PressMouse(menu, at, Qt::LeftButton);
+            ReleaseMouse(menu, at, Qt::LeftButton);
+        };
+        // A click sent to a shown window in the middle of one of its buttons.
+        auto clickButton = [](QWidget* window, QPushButton* button) {
+            QVERIFY(button != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                              button->mapTo(window, button->rect().center()));
+        };
+
+        // Three months, then Sell Out answered Yes.
+        for (int month = 0; month < 3; ++month) click(8);
+        QCOMPARE(int(w.Game().CurrentMonth), 4);
+        rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
+        click(9);
+        QVERIFY(!w.isVisible());
+        EndGameWindow* stats = end->EndGame();
+        QVERIFY(stats != nullptr);
+        QVERIFY(stats->isVisible());
+
+        // The bars run to their end; the figures are the game's.
+        int steps = 0;
+        while (stats->Animating() && steps < 1000) {
+            clock.Advance(kBarStepMilliseconds);
+            stats->Tick();
+            ++steps;
+        }
+        QVERIFY(!stats->Animating());
+        const GameState& game = w.Game();
+        const auto text = [&](const char* name) { return Find<QLabel>(stats, QLatin1String(name))->text(); };
+        QCOMPARE(text("lblGenInfo(0)"), QString::fromStdString(FormatNumber(game.NetWorth[4], "$###,##0.00")));
+        for (const LabelText& label : EndGameLabelTexts(stats->Statistics(), 1, 1)) {
+            QCOMPARE(Find<QLabel>(stats, QString::fromStdString(label.Name))->text(),
+                     QString::fromStdString(label.Text));
+        }
+        // The starting plot is the only one owned: county 1 holds all the plots.
+        QCOMPARE(text("lblCountyInfoPcts(0)"), QStringLiteral("100.00%"));
+        QCOMPARE(stats->Trough(0)->LastColumn(), 574);
+
+        // The graphs, and Close back to the statistics.
+        clickButton(stats, Find<QPushButton>(stats, QStringLiteral("Command1")));
+        QVERIFY(w.isVisible());
+        QVERIFY(w.Place(PlaceCode::Graphs)->isVisible());
+        QPushButton* close = nullptr;
+        for (QPushButton* button : w.Place(PlaceCode::Graphs)->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("&Close")) close = button;
+        }
+        clickButton(&w, close);
+        QVERIFY(!w.isVisible());
+        QVERIFY(stats->isVisible());
+
+        // Done, a name, and the local list with the new row.
+        rig.Dialogs.AnswerInputBox(QStringLiteral("Wildcatter"));
+        clickButton(stats, Find<QPushButton>(stats, QStringLiteral("Command2")));
+        HighScoresWindow* scores = end->HighScores();
+        QVERIFY(scores != nullptr);
+        QVERIFY(scores->isVisible());
+        QCOMPARE(Find<QLabel>(scores, QStringLiteral("lblNames(0)"))->text(), QStringLiteral("Wildcatter"));
+        QVERIFY(Find<QLabel>(scores, QStringLiteral("lblNames(0)"))->autoFillBackground());
+        QVERIFY(Find<QLabel>(scores, QStringLiteral("lblPlacing"))->text().contains(QStringLiteral("You placed 1st")));
+        QVERIFY(Find<QLabel>(scores, QStringLiteral("lblRank"))->isVisible());
+
+        // Exit: the program ends, with no save question.
+        rig.Dialogs.ClearRequests();
+        QPushButton* exit = Find<QPushButton>(scores, QStringLiteral("Command1"));
+        QCOMPARE(exit->text(), QStringLiteral("E&xit Gusherton"));
+        clickButton(scores, exit);
+        QCOMPARE(rig.QuitCount, 1);
+        QVERIFY(w.Unloaded());
+        QVERIFY(rig.Dialogs.Requests().isEmpty());
     }
 };
 

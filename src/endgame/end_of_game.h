@@ -1,0 +1,46 @@
+// The end of the game as the program wires it: the end-of-game window opened when a game ends, the
+// high-score window opened from it and from Options > View High Scores, and the high-score values
+// that live for the whole run. Made once, after the main window; the program and the tests both use it.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "endgame/end_game_window.h"
+#include "endgame/high_scores_window.h"
+#include "platform/clock.h"
+
+namespace gusherton {
+
+class MainWindow;
+
+class EndOfGame : public QObject {
+    Q_OBJECT
+
+public:
+    // Sets the main window's end-of-game and high-score windows (View High Scores becomes enabled).
+    // The clock paces the bars.
+    EndOfGame(MainWindow& main, const Clock& clock);
+    ~EndOfGame() override;
+
+    // The end of the game: File > Load greyed out, the end-of-game window opened (it returns once the
+    // bars have started).
+    void OpenEndGameWindow();
+    // The high-score window, modal; gameOver for the finished game. closed runs once it has closed
+    // (when the program goes on).
+    void OpenHighScores(bool gameOver, std::function<void()> closed = {});
+
+    EndGameWindow* EndGame() const { return endGame_.data(); }
+    HighScoresWindow* HighScores() const { return highScores_.data(); }
+    HighScoreValues& Values() { return values_; }
+
+private:
+    MainWindow& main_;
+    const Clock& clock_;
+    HighScoreValues values_;
+    QPointer<EndGameWindow> endGame_;
+    QPointer<HighScoresWindow> highScores_;
+};
+
+}  // namespace gusherton

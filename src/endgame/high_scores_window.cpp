@@ -1,0 +1,372 @@
+#include "endgame/high_scores_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "numeric/cp1252.h"
+#include "numeric/number_format.h"
+#include "platform/dialogs.h"
+#include "platform/screen_probe.h"
+#include "platform/settings_store.h"
+#include "platform/sound_player.h"
+#include "shell/center_form.h"
+#include "shell/main_window.h"
+#include "state/calendar.h"
+#include "state/game_state.h"
+#include "state/records.h"
+
+namespace gusherton {
+
+namespace {
+
+const QColor kLightGreen(192, 255, 192);  // &H00C0FFC0&
+const QColor kDarkBlue(0, 0, 128);        // &H00800000&
+const QColor kMarkedYellow(255, 255, 0);  // &H0000FFFF&
+
+constexpr double kTwips = 15.0;  // twips a pixel
+QRect Twips(int left, int top, int width, int height) {
+    return QRect(static_cast<int>(std::lround(left / kTwips)), static_cast<int>(std::lround(top / kTwips)),
+                 static_cast<int>(std::lround(width / kTwips)), static_cast<int>(std::lround(height / kTwips)));
+}
+
+QFont WindowFont(bool bold) {
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, bool bold) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setGeometry(geometry);
+    label->setFont(WindowFont(bold));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetColour(*label, QPalette::WindowText, Qt::white);
+    return label;
+}
+
+const QString kPrompt = QStringLiteral(
+    "Congratulations!!!  You have received a new high score!  Please enter your name in the box below "
+    "(max 40 characters).");
+
+}  // namespace
+
+QString RankTitle(double netWorth) {
+    struct Rank {
+        double From;
+        const char* Title;
+    };
+    static constexpr Rank kRanks[] = {{1000000000.0, "Rank:  Richlord"},      {900000000.0, "Rank:  Mogul"},
+                                      {750000000.0, "Rank:  Magnate"},        {500000000.0, "Rank:  Industrialist"},
+                                      {250000000.0, "Rank:  Capitalist"},     {100000000.0, "Rank:  Entrepreneur"},
+                                      {10000000.0, "Rank:  Business Student"}};
+    for (const Rank& rank : kRanks) {
+        if (netWorth >= rank.From) return QString::fromLatin1(rank.Title);
+    }
+    return QStringLiteral("Rank:  White House Economist");
+}
+
+QString PlacingSuffix(int placing) {
+    const int last = placing % 10;
+    if (last == 1 && placing != 11) return QStringLiteral("st");
+    if (last == 2 && placing != 12) return QStringLiteral("nd");
+    if (last == 3 && placing != 13) return QStringLiteral("rd");
+    return QStringLiteral("th");
+}
+
+QString PlacingText(int placing, double netWorth) {
+    return QStringLiteral("You have a new high score!  You placed ") + QString::number(placing) +
+           PlacingSuffix(placing) + QStringLiteral(" with your score of ") +
+           QString::fromStdString(FormatNumber(netWorth, "$###,##0.00"));
+}
+
+QString StorableName(const QString& typed) {
+    QString name;
+    for (const char32_t code : typed.toUcs4()) {
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) continue;  // C0, DEL and C1 controls
+        if (!CodePointToCp1252(code)) {
+            name += QLatin1Char('?');
+        } else {
+            name += QString::fromUcs4(&code, 1);
+        }
+    }
+    return name;
+}
+
+HighScoresWindow::HighScoresWindow(MainWindow& main, HighScoreValues& values, bool gameOver,
+                                   std::function<void()> closed)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      main_(main),
+      values_(values),
+      gameOver_(gameOver),
+      closed_(std::move(closed)) {
+    setObjectName(QStringLiteral("frmHighScores"));
+    setWindowTitle(QStringLiteral("High Scores"));
+    setFixedSize(kHighScoresClientWidth, kHighScoresClientHeight);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    SetColour(*this, QPalette::Window, Qt::black);
+    SetColour(*this, QPalette::WindowText, Qt::white);
+    setAutoFillBackground(true);
+    setFont(WindowFont(false));
+    BuildControls();
+}
+
+void HighScoresWindow::BuildControls() {
+    AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Rank"), Twips(120, 120, 855, 255), true);
+    AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Name"), Twips(1080, 120, 3615, 255), true);
+    AddLabel(this, QStringLiteral("Label6"), QStringLiteral("Date"), Twips(4680, 120, 2175, 255), true);
+    AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Score"), Twips(6960, 120, 1695, 255), true);
+    static constexpr const char* kRowNames[4] = {"lblRanks", "lblNames", "lblDates", "lblScores"};
+    static constexpr int kRowLeft[4] = {120, 1080, 4680, 6960};
+    static constexpr int kRowWidth[4] = {975, 3660, 2295, 1695};
+    for (int r = 0; r < kHighScoreRows; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            QLabel* label = AddLabel(this, QStringLiteral("%1(%2)").arg(QLatin1String(kRowNames[c])).arg(r), QString(),
+                                     Twips(kRowLeft[c], 480 + 240 * r, kRowWidth[c], 255), false);
+            SetColour(*label, QPalette::Window, kDarkBlue);
+            label->setAutoFillBackground(false);
+            label->hide();
+            rows_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = label;
+        }
+    }
+    scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_->setObjectName(QStringLiteral("VScroll1"));
+    scroll_->setGeometry(Twips(9000, 480, 255, 2295));
+    scroll_->setRange(0, 0);
+    scroll_->setPageStep(10);
+    scroll_->setEnabled(false);
+    connect(scroll_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+
+    AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Current as of:"), Twips(120, 3000, 1335, 255), true);
+    date_ = AddLabel(this, QStringLiteral("lblDate"), QString(), Twips(1440, 3000, 2655, 255), false);
+
+    auto* noUpload = new QCheckBox(QStringLiteral("Do not upload my scores when updating the Internet scores."), this);
+    noUpload->setObjectName(QStringLiteral("chkNoUpload"));
+    noUpload->setGeometry(Twips(4680, 3000, 4575, 255));
+    local_ = new QRadioButton(QStringLiteral("Local Scores"), this);
+    local_->setObjectName(QStringLiteral("optLocalScores"));
+    local_->setGeometry(Twips(120, 3360, 2055, 255));
+    local_->setChecked(true);
+    connect(local_, &QRadioButton::clicked, this, [this] { optLocalScores_Click(); });
+    auto* internet = new QRadioButton(QStringLiteral("Top 10 Internet Scores"), this);
+    internet->setObjectName(QStringLiteral("optInternetScores"));
+    internet->setGeometry(Twips(1800, 3360, 2055, 255));
+    auto* recent = new QRadioButton(QStringLiteral("Top 10 Internet Scores in the Past 30 Days"), this);
+    recent->setObjectName(QStringLiteral("opt30DaysHS"));
+    recent->setGeometry(Twips(4080, 3360, 3495, 255));
+
+    placing_ = AddLabel(this, QStringLiteral("lblPlacing"), QString(), Twips(120, 3720, 9255, 255), true);
+    rank_ = AddLabel(this, QStringLiteral("lblRank"), QString(), Twips(120, 3960, 9255, 255), true);
+    for (QLabel* label : {placing_, rank_}) {
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        SetColour(*label, QPalette::WindowText, kLightGreen);
+    }
+    placing_->hide();
+
+    auto* update = new QPushButton(QStringLiteral("&Update Internet Scores"), this);
+    update->setObjectName(QStringLiteral("cmdUpdateIntScores"));
+    update->setGeometry(Twips(2880, 4320, 2055, 375));
+    update->setDefault(true);
+    command1_ = new QPushButton(QStringLiteral("&Exit Gusherton!"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(Twips(5040, 4320, 2055, 375));
+    command1_->setAutoDefault(false);
+    connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    QLabel* note =
+        AddLabel(this, QStringLiteral("Label5"),
+                 QStringLiteral(
+                     "Note:  The scores you upload will be verified before they are posted to the high score Internet "
+                     "list. Your scores will be compared to the Internet list, and the combined top 10 scores will be "
+                     "returned to this program.  However, they will not appear on the Internet until they have been "
+                     "verified."),
+                 Twips(120, 4800, 9255, 855), false);
+    note->setWordWrap(true);
+
+    QLabel* progressText =
+        AddLabel(this, QStringLiteral("lblUploadProgress"), QString(), Twips(120, 5760, 2655, 255), true);
+    progressText->hide();
+    auto* progress = new QProgressBar(this);
+    progress->setObjectName(QStringLiteral("pgbUploadProgress"));
+    progress->setGeometry(Twips(2880, 5760, 5535, 255));
+    progress->hide();
+    auto* cancelUpload = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelUpload->setObjectName(QStringLiteral("cmdCancelUpload"));
+    cancelUpload->setGeometry(Twips(8640, 5715, 735, 375));
+    cancelUpload->setAutoDefault(false);
+    cancelUpload->hide();
+
+    // The Internet lists are not built yet: their controls are placed, and disabled.
+    for (QWidget* widget : std::initializer_list<QWidget*>{noUpload, internet, recent, update, cancelUpload}) {
+        widget->setEnabled(false);
+    }
+    for (QWidget* widget : std::initializer_list<QWidget*>{noUpload, local_, internet, recent}) {
+        SetColour(*widget, QPalette::WindowText, Qt::white);
+        widget->setFont(WindowFont(false));
+    }
+}
+
+LocalScoreServices HighScoresWindow::ScoreServices() const {
+    const auto& now = main_.Services().Now;
+    return LocalScoreServices{*main_.Services().Settings, *main_.Services().Dialog, now ? now() : OleDateNow()};
+}
+
+double HighScoresWindow::FinalNetWorth() const {
+    const GameState& game = main_.Game();
+    return game.NetWorth[game.CurrentMonth];
+}
+
+void HighScoresWindow::Form_Load() {
+    // 1. Shown and centred (once shown its frame is known) before the prompt, so that the prompt
+    // stands over it.
+    show();
+    if (const ScreenProbe* screen = main_.Services().Screen) CenterForm(*this, *screen);
+    // 2, 3.
+    HighScoreLists& lists = values_.Lists;
+    LoadLocalScores(lists, ScoreServices());
+    lists.NewScorePlacing = 0;
+    // 5. The case comes from the opener.
+    const double netWorth = FinalNetWorth();
+    if (gameOver_ && LocalScoreQualifies(lists, netWorth)) {
+        // 6.
+        QString name;
+        do {
+            const std::optional<QString> answer =
+                main_.Services().Dialog->InputBox(kPrompt, QStringLiteral("New HighScore"), QString());
+            name = StorableName(answer.value_or(QString()));
+        } while (name.size() > kLongestPlayerName);
+        values_.PlayerName = name;
+        if (!name.isEmpty()) {
+            values_.PlayerName.remove(QLatin1Char(':'));
+            const int16_t placing = AddLocalScore(lists, ScoreServices(), values_.PlayerName, netWorth);
+            if (placing > 0) {
+                placing_->setText(PlacingText(placing, netWorth));
+                placing_->show();
+                command1_->setText(QStringLiteral("E&xit Gusherton"));
+            }
+            LoadLocalScores(lists, ScoreServices());
+            lists.NewScorePlacing = placing;
+        }
+        rank_->setText(RankTitle(netWorth));
+        rank_->show();
+    } else if (!gameOver_) {
+        // 7.
+        command1_->setText(QStringLiteral("&Close"));
+        rank_->hide();
+    } else {
+        // 8.
+        rank_->setText(RankTitle(netWorth));
+        rank_->show();
+    }
+    // 9, 10.
+    values_.LastUpdateText =
+        main_.Services().Settings->GetSetting(QStringLiteral("LastUpdateDate"), QStringLiteral("No Date"));
+    DisplayScoreList();
+}
+
+void HighScoresWindow::DisplayScoreList() {
+    const HighScoreLists& lists = values_.Lists;
+    const int count = std::max<int>(0, lists.DisplayCount);
+    const int first = scroll_->value();
+    const QString netWorthText = QString::fromStdString(FormatNumber(FinalNetWorth(), "$###,##0.00"));
+    const QFontMetrics metrics(font());
+    const int shown = std::min(count, kHighScoreRows);
+    for (int r = 0; r < shown; ++r) {
+        const std::size_t e = static_cast<std::size_t>(first + r + 1);
+        auto& row = rows_[static_cast<std::size_t>(r)];
+        if (e >= lists.DisplayNames.size() || e >= lists.DisplayScores.size() || e >= lists.DisplayDates.size()) {
+            for (QLabel* label : row) label->hide();
+            continue;
+        }
+        for (QLabel* label : row) label->show();
+        row[0]->setText(QString::number(GetListRank(static_cast<int32_t>(e))) + QLatin1Char('.'));
+        QString name = lists.DisplayNames[e];
+        while (!name.isEmpty() && metrics.horizontalAdvance(name) > kNameColumnWidth) name.chop(1);
+        row[1]->setText(name);
+        const QString score = QString::fromStdString(FormatNumber(lists.DisplayScores[e], "$###,##0.00"));
+        row[3]->setText(score);
+        row[2]->setText(lists.DisplayDates[e]);
+        const bool highlight = score == netWorthText && lists.DisplayNames[e] == values_.PlayerName;
+        const bool marked = e < lists.DisplayMarks.size() && lists.DisplayMarks[e] == kTrue;
+        for (QLabel* label : row) {
+            label->setAutoFillBackground(highlight);
+            SetColour(*label, QPalette::WindowText, marked ? kMarkedYellow : QColor(Qt::white));
+        }
+    }
+    const int16_t suppress = SuppressScrollRedraw;
+    SuppressScrollRedraw = kTrue;
+    if (count < kHighScoreRows + 1) {
+        for (int r = count; r < kHighScoreRows; ++r) {
+            for (QLabel* label : rows_[static_cast<std::size_t>(r)]) label->hide();
+        }
+        scroll_->setEnabled(false);
+    } else {
+        scroll_->setEnabled(true);
+        scroll_->setMaximum(count - kHighScoreRows);
+    }
+    SuppressScrollRedraw = suppress;
+    date_->setText(local_->isChecked() ? lists.DateLabel : values_.LastUpdateText);
+}
+
+void HighScoresWindow::optLocalScores_Click() {
+    SuppressScrollRedraw = kTrue;
+    scroll_->setValue(0);
+    SuppressScrollRedraw = 0;
+    LoadLocalScores(values_.Lists, ScoreServices());
+    DisplayScoreList();
+    if (values_.Lists.NewScorePlacing == 0) {
+        placing_->hide();
+    } else {
+        placing_->setText(PlacingText(values_.Lists.NewScorePlacing, FinalNetWorth()));
+        placing_->show();
+    }
+}
+
+void HighScoresWindow::VScroll1_Change() {
+    if (SuppressScrollRedraw == 0) DisplayScoreList();
+}
+
+void HighScoresWindow::Command1_Click() {
+    if (closing_) return;
+    closing_ = true;
+    hide();
+    if (gameOver_) {
+        // The end of the game: the program ends here, with no save question.
+        main_.EndProgramAtOnce();
+    } else if (closed_) {
+        closed_();
+    }
+    if (gameOver_ && closed_) closed_();
+    deleteLater();
+}
+
+void HighScoresWindow::Finish() { Command1_Click(); }
+
+void HighScoresWindow::closeEvent(QCloseEvent* event) {
+    // The close box does what the button does.
+    event->ignore();
+    Finish();
+}
+
+void HighScoresWindow::reject() { Finish(); }
+
+}  // namespace gusherton

@@ -1,0 +1,94 @@
+// frmHighScores, the high-score window: the local table ten rows at a time, the new-score prompt at
+// the end of a game, the placing and the rank title. The Internet lists' controls are in place but
+// disabled until the Internet high-score lists exist.
+//
+// The window is modal and built afresh at each opening; what lives for the whole run (the lists, the
+// player's name, the last download's date) is the program's HighScoreValues. Whether the game is over
+// comes from the opener: the end-of-game window's "&Done" opens it for the finished game, the main
+// window's Options > View High Scores always as a viewer.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "endgame/local_score_table.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace gusherton {
+
+class MainWindow;
+
+// The high-score window's values that outlive it.
+struct HighScoreValues {
+    HighScoreLists Lists;
+    QString PlayerName;      // the name given at the last new-score prompt, without ":"
+    QString LastUpdateText;  // the date of the last Internet download
+};
+
+inline constexpr int kHighScoresClientWidth = 635;
+inline constexpr int kHighScoresClientHeight = 410;
+inline constexpr int kHighScoreRows = 10;
+inline constexpr int kNameColumnWidth = 244;
+inline constexpr int kLongestPlayerName = 40;
+
+// "Rank:  White House Economist" ... "Rank:  Richlord" for a final net worth in dollars.
+QString RankTitle(double netWorth);
+// 1st, 2nd, 3rd, 4th, 11th, 12th, 13th, 21st, ...
+QString PlacingSuffix(int placing);
+// "You have a new high score!  You placed 1st with your score of $1,234.00"
+QString PlacingText(int placing, double netWorth);
+// A typed name as the table can hold it: control characters dropped, every character without a
+// Windows-1252 code turned into "?".
+QString StorableName(const QString& typed);
+
+class HighScoresWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // gameOver: opened for the finished game (the prompt, the rank title, the exit button ending the
+    // program). closed runs when the window has closed and the program goes on.
+    HighScoresWindow(MainWindow& main, HighScoreValues& values, bool gameOver, std::function<void()> closed);
+
+    // Centres the window, shows it modally and loads it (the prompt over it, when the score qualifies).
+    void Form_Load();
+    void DisplayScoreList();
+    void Command1_Click();
+    void optLocalScores_Click();
+    void VScroll1_Change();
+    int32_t GetListRank(int32_t n) const { return n; }
+
+    int16_t SuppressScrollRedraw = 0;
+    bool GameOver() const { return gameOver_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void BuildControls();
+    LocalScoreServices ScoreServices() const;
+    double FinalNetWorth() const;
+    void Finish();
+
+    MainWindow& main_;
+    HighScoreValues& values_;
+    bool gameOver_;
+    std::function<void()> closed_;
+    bool closing_ = false;
+    std::array<std::array<QLabel*, 4>, kHighScoreRows> rows_{};  // rank, name, date, score
+    QScrollBar* scroll_ = nullptr;
+    QLabel* date_ = nullptr;
+    QLabel* placing_ = nullptr;
+    QLabel* rank_ = nullptr;
+    QRadioButton* local_ = nullptr;
+    QPushButton* command1_ = nullptr;
+};
+
+}  // namespace gusherton

@@ -1,0 +1,406 @@
+// The end-of-game window on the real main window with fake services and a fake clock: its layout,
+// the bars' runs step by step, the arrows (pressed and released with the mouse at their place),
+// "&View Graphs", "&Done" and the close box, the sounds, and a repaint that keeps the bars.
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "endgame/end_game_display.h"
+#include "endgame/end_of_game.h"
+#include "numeric/number_format.h"
+#include "shell/center_form.h"
+#include "shell/picture_button.h"
+#include "support/shell_rig.h"
+#include "state/records.h"
+#include "support/game_builder.h"
+
+using namespace gusherton;
+
+namespace {
+
+// Counties 1 and 2 own one like plot each (every county share of county 1 is 0.5); nothing refined.
+constexpr const char* kHalfAndHalf = R"(
+    plot 1 1 own=owned wells=2
+    plot 2 1 own=owned wells=2
+)";
+
+// Plots in three counties, two products refined and one sold: shares that differ from group to group.
+constexpr const char* kMixed = R"(
+    month 3
+    plot 1 1 own=owned wells=2
+    plot 2 1 own=owned wells=5
+    plot 2 2 sale=sold wells=1
+    plot 3 1 own=owned wells=3
+    refine lubricants 100
+    refine gasoline 300
+    sell gasoline 50
+)";
+
+// The main window (not started) with the end of the game installed, on a fake clock.
+struct EndRig {
+    explicit EndRig(const char* game, bool sound = true) {
+        *rig.game_ = *testing::BuildGame(game);
+        rig.InstallLoggingScreens();
+        rig.Window().mnuSound->setChecked(sound);
+        end = new EndOfGame(rig.Window(), clock);
+    }
+    // The game ends: the main window hidden and the end-of-game window opened.
+    EndGameWindow* Open() {
+        rig.Log.clear();
+        rig.Window().OpenEndGameWindow();
+        return end->EndGame();
+    }
+    // Steps the bars until every run has ended; returns the ticks taken.
+    int RunBars() {
+        int ticks = 0;
+        while (end->EndGame() != nullptr && end->EndGame()->Animating() && ticks < 10000) {
+            clock.Advance(kBarStepMilliseconds);
+            end->EndGame()->Tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.Advance(kBarStepMilliseconds);
+            end->EndGame()->Tick();
+        }
+    }
+    QString Text(const QString& name) const {
+        auto* label = end->EndGame()->findChild<QLabel*>(name);
+        return label != nullptr ? label->text() : QStringLiteral("<none>");
+    }
+    QStringList Sounds() const {
+        QStringList sounds;
+        for (const QString& line : rig.Log) {
+            if (line.startsWith(QStringLiteral("sound "))) sounds.append(line);
+        }
+        return sounds;
+    }
+
+    FakeClock clock;
+    ShellRig rig;
+    EndOfGame* end = nullptr;  // owned by the main window
+};
+
+// A press and release of the left button in the middle of an arrow pair, sent to the window at that
+// place as the player clicks it.
+void ClickArrow(EndGameWindow* window, const QString& name) {
+    auto* pair = window->findChild<PictureButtonPair*>(name);
+    QVERIFY2(pair != nullptr, qPrintable(name));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint at = pair->geometry().center();
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(pair->PressedShown());
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(!pair->PressedShown());
+}
+
+// A click sent to the window in the middle of the named button.
+void ClickButton(QWidget* window, const QString& name) {
+    auto* button = window->findChild<QPushButton*>(name);
+    QVERIFY2(button != nullptr, qPrintable(name));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window, button->rect().center()));
+}
+
+// The bars and percent labels the last runs of each group leave for the window's county and product.
+void ExpectFinalBars(EndRig& r) {
+    EndGameWindow* w = r.end->EndGame();
+    const BarShares shares = ComputeBarShares(w->Statistics(), w->StatsCounty, w->StatsProduct);
+    for (int16_t group : {BarGroupCode::CountyBars, BarGroupCode::ProductBars}) {
+        const double largest = LargestShare(shares, group);
+        const int32_t last = LastBarStep(largest);
+        for (int bar = 0; bar < kBarCount; ++bar) {
+            if (!BarAnimated(group, bar)) continue;
+            const double share = shares[static_cast<std::size_t>(bar)];
+            QCOMPARE(w->Trough(bar)->FirstColumn(), 347);
+            QCOMPARE(w->Trough(bar)->LastColumn(), BarColumnX(share, last, largest));
+            QCOMPARE(r.Text(QString::fromStdString(BarPercentLabelName(bar))),
+                     QString::fromStdString(BarPercentText(share, last, largest)));
+        }
+    }
+    for (const LabelText& label : EndGameLabelTexts(w->Statistics(), w->StatsCounty, w->StatsProduct)) {
+        QCOMPARE(r.Text(QString::fromStdString(label.Name)), QString::fromStdString(label.Text));
+    }
+}
+
+void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+class TestEndGameWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void OpensOverTheHiddenMainWindowWithItsLayout() {
+        EndRig r(kHalfAndHalf);
+        EndGameWindow* w = r.Open();
+        QVERIFY(w != nullptr);
+        QVERIFY(w->isVisible());
+        QVERIFY(!r.rig.Window().isVisible());
+        QCOMPARE(int(r.rig.Game().GameEnded), int(kTrue));
+        QCOMPARE(int(r.rig.Game().RestartingGame), 0);
+        QCOMPARE(w->windowTitle(), QStringLiteral("End Game Statistics"));
+        QCOMPARE(w->size(), QSize(638, 461));
+        // A loaded game could no longer be played.
+        QVERIFY(!r.rig.Window().mnuLoad->isEnabled());
+        // The opening call returned with the animation under way.
+        QVERIFY(w->Animating());
+        QCOMPARE(r.Text(QStringLiteral("lblCountyName")), QStringLiteral("Lampassas"));
+        QCOMPARE(r.Text(QStringLiteral("lblProductName")), QStringLiteral("Lubricants"));
+        const struct {
+            const char* Name;
+            QRect Place;
+        } places[] = {
+            {"Command1", {328, 104, 105, 25}},          {"Command2", {488, 104, 105, 25}},
+            {"imgPrevCounty", {280, 136, 18, 25}},      {"imgNextCounty", {472, 136, 18, 25}},
+            {"imgPrevProduct", {280, 320, 18, 25}},     {"imgNextProduct", {472, 320, 18, 25}},
+            {"imgBackBar(0)", {344, 168, 234, 23}},     {"imgBackBar(5)", {344, 288, 234, 23}},
+            {"imgBackBar(6)", {344, 352, 234, 23}},     {"imgBackBar(9)", {344, 424, 234, 23}},
+            {"lblCountyName", {296, 136, 177, 25}},     {"lblGenInfo(0)", {136, 32, 168, 16}},
+            {"lblBankInfo(3)", {464, 80, 172, 16}},     {"lblCountyInfo(5)", {176, 288, 166, 23}},
+            {"lblProductInfo(3)", {176, 424, 166, 23}}, {"lblProductInfoPcts(3)", {584, 424, 54, 23}},
+        };
+        for (const auto& place : places) {
+            auto* widget = w->findChild<QWidget*>(QLatin1String(place.Name));
+            QVERIFY2(widget != nullptr, place.Name);
+            QCOMPARE(widget->geometry(), place.Place);
+        }
+        QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("&View Graphs"));
+        QCOMPARE(w->findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("&Done"));
+        QVERIFY(w->findChild<QWidget*>(QStringLiteral("imgNextCountyUp")) != nullptr);
+        QVERIFY(w->findChild<QWidget*>(QStringLiteral("imgNextCountyDown")) != nullptr);
+        // Centred by CenterForm on the 1024 x 768 screen.
+        const FormPosition at = CenteredPosition(1024, 768, w->frameGeometry().width(), w->frameGeometry().height());
+        QCOMPARE(w->frameGeometry().topLeft(), QPoint(at.Left, at.Top));
+    }
+
+    void A640WideScreenMaximises() {
+        EndRig r(kHalfAndHalf);
+        r.rig.Screen.SetScreenSize(640, 480);
+        EndGameWindow* w = r.Open();
+        QVERIFY(w->windowState() & Qt::WindowMaximized);
+    }
+
+    void AShareOfOneHalfRuns114StepsToX460() {
+        EndRig r(kHalfAndHalf);
+        EndGameWindow* w = r.Open();
+        QCOMPARE(w->Trough(0)->LastColumn(), 347);
+        QCOMPARE(r.Text(QStringLiteral("lblCountyInfoPcts(0)")), QStringLiteral("0.00%"));
+        // Too early: the step has not lasted its 15 ms.
+        r.clock.Advance(kBarStepMilliseconds - 1);
+        w->Tick();
+        QCOMPARE(w->Trough(0)->LastColumn(), 347);
+        r.clock.Advance(1);
+        w->Tick();
+        QCOMPARE(w->Trough(0)->LastColumn(), 348);
+        // Steps 0 to 113, then the last step's wait.
+        QCOMPARE(r.RunBars(), 113);
+        QVERIFY(!w->Animating());
+        QCOMPARE(w->Trough(0)->LastColumn(), 460);
+        QCOMPARE(r.Text(QStringLiteral("lblCountyInfoPcts(0)")), QStringLiteral("49.78%"));
+        // Nothing pumped, nothing refined: one column at 0.00%.
+        for (int bar : {1, 6, 7, 8, 9}) {
+            QCOMPARE(w->Trough(bar)->FirstColumn(), 347);
+            QCOMPARE(w->Trough(bar)->LastColumn(), 347);
+            QCOMPARE(r.Text(QString::fromStdString(BarPercentLabelName(bar))), QStringLiteral("0.00%"));
+        }
+    }
+
+    void AllCountiesFillsTheBarsWithATotal() {
+        EndRig r(kHalfAndHalf);
+        EndGameWindow* w = r.Open();
+        r.RunBars();
+        ClickArrow(w, QStringLiteral("imgPrevCounty"));
+        QCOMPARE(int(w->StatsCounty), 7);
+        QCOMPARE(r.Text(QStringLiteral("lblCountyName")), QStringLiteral("All Counties"));
+        QCOMPARE(r.Text(QStringLiteral("lblProductName")), QStringLiteral("Lubricants"));
+        QCOMPARE(r.RunBars(), 228);  // steps 1 to 227, then the last step's wait
+        for (int bar : {0, 2, 3, 4, 5}) {
+            QCOMPARE(w->Trough(bar)->LastColumn() - w->Trough(bar)->FirstColumn() + 1, 228);
+            QCOMPARE(r.Text(QString::fromStdString(BarPercentLabelName(bar))), QStringLiteral("100.00%"));
+        }
+        QCOMPARE(r.Text(QStringLiteral("lblCountyInfoPcts(1)")), QStringLiteral("0.00%"));
+        QCOMPARE(r.Text(QStringLiteral("lblCountyInfo(0)")), QStringLiteral("2"));
+    }
+
+    void NoRefiningGivesOneStepProductRuns() {
+        EndRig r(kHalfAndHalf);
+        EndGameWindow* w = r.Open();
+        r.RunBars();
+        ClickArrow(w, QStringLiteral("imgNextProduct"));
+        QCOMPARE(int(w->StatsProduct), 2);
+        QVERIFY(w->ProductBarsAnimating());
+        QVERIFY(!w->CountyBarsAnimating());
+        QCOMPARE(r.RunBars(), 1);
+        for (int bar = kFirstProductBar; bar < kBarCount; ++bar) {
+            QCOMPARE(w->Trough(bar)->LastColumn(), 347);
+            QCOMPARE(r.Text(QString::fromStdString(BarPercentLabelName(bar))), QStringLiteral("0.00%"));
+        }
+        // The county bars were not wiped.
+        QCOMPARE(w->Trough(0)->LastColumn(), 460);
+    }
+
+    void ArrowsWrapThroughTheCountiesAndProducts() {
+        EndRig r(kMixed);
+        EndGameWindow* w = r.Open();
+        const GameState& game = r.rig.Game();
+        ClickArrow(w, QStringLiteral("imgPrevProduct"));
+        QCOMPARE(r.Text(QStringLiteral("lblProductName")), QStringLiteral("All Products"));
+        ClickArrow(w, QStringLiteral("imgNextProduct"));
+        QCOMPARE(int(w->StatsProduct), 1);
+        QCOMPARE(r.Text(QStringLiteral("lblProductName")), QString::fromStdString(game.ProductName[1]));
+        for (int n = 0; n < 6; ++n) ClickArrow(w, QStringLiteral("imgNextCounty"));
+        QCOMPARE(int(w->StatsCounty), 7);
+        ClickArrow(w, QStringLiteral("imgNextCounty"));
+        QCOMPARE(int(w->StatsCounty), 1);
+        QCOMPARE(r.Text(QStringLiteral("lblCountyName")), QString::fromStdString(game.CountyName[1]));
+        r.RunBars();
+        ExpectFinalBars(r);
+    }
+
+    void ArrowsDuringTheOpeningAndNestedArrowsEndOnTheirOwnFigures() {
+        EndRig r(kMixed);
+        EndGameWindow* w = r.Open();
+        r.Ticks(20);
+        ClickArrow(w, QStringLiteral("imgNextCounty"));  // county 2, during the opening run
+        r.Ticks(10);
+        ClickArrow(w, QStringLiteral("imgNextProduct"));  // product 2, during the county run
+        r.Ticks(5);
+        ClickArrow(w, QStringLiteral("imgNextCounty"));  // county 3, during both
+        r.Ticks(3);
+        QVERIFY(w->CountyBarsAnimating());
+        QVERIFY(w->ProductBarsAnimating());
+        r.RunBars();
+        QCOMPARE(int(w->StatsCounty), 3);
+        QCOMPARE(int(w->StatsProduct), 2);
+        ExpectFinalBars(r);
+
+        // An arrow during the opening only: the other group finishes the opening run.
+        EndRig s(kMixed);
+        EndGameWindow* v = s.Open();
+        s.Ticks(4);
+        ClickArrow(v, QStringLiteral("imgPrevCounty"));
+        s.RunBars();
+        QCOMPARE(int(v->StatsCounty), 7);
+        const BarShares shares = ComputeBarShares(v->Statistics(), 7, 1);
+        const double opening = LargestShare(ComputeBarShares(v->Statistics(), 1, 1), BarGroupCode::AllBars);
+        for (int bar = kFirstProductBar; bar < kBarCount; ++bar) {
+            QCOMPARE(v->Trough(bar)->LastColumn(),
+                     BarColumnX(shares[static_cast<std::size_t>(bar)], LastBarStep(opening), opening));
+        }
+        ExpectFinalBars(s);
+    }
+
+    void DoneDuringAnArrowsRunOpensTheHighScoresAtOnceAndDrawsNoMore() {
+        EndRig r(kMixed);
+        EndGameWindow* w = r.Open();
+        r.RunBars();
+        ClickArrow(w, QStringLiteral("imgNextCounty"));
+        r.Ticks(3);
+        const int32_t drawn = w->Trough(0)->LastColumn();
+        const QString percent = r.Text(QStringLiteral("lblCountyInfoPcts(0)"));
+        r.rig.Log.clear();
+        ClickButton(w, QStringLiteral("Command2"));
+        QVERIFY(r.end->HighScores() != nullptr);
+        QVERIFY(r.end->HighScores()->isVisible());
+        QVERIFY(r.end->HighScores()->GameOver());
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->Animating());
+        r.Ticks(20);
+        QCOMPARE(w->Trough(0)->LastColumn(), drawn);
+        QCOMPARE(r.Text(QStringLiteral("lblCountyInfoPcts(0)")), percent);
+        QCOMPARE(r.Sounds(), QStringList{QStringLiteral("sound silence.wav Async")});
+        // The empty table asks for a name; none is given. Closing the high scores ends the program and
+        // the end-of-game window goes.
+        r.end->HighScores()->Command1_Click();
+        QCOMPARE(r.rig.QuitCount, 1);
+        FlushDeletes();
+        QVERIFY(r.end->EndGame() == nullptr);
+        QVERIFY(r.end->HighScores() == nullptr);
+    }
+
+    void TheCloseBoxLeadsToTheHighScoresAsDoneDoes() {
+        EndRig r(kHalfAndHalf);
+        EndGameWindow* w = r.Open();
+        QVERIFY(!w->close());  // the window stays until the high-score window has closed
+        QVERIFY(r.end->HighScores() != nullptr);
+        QVERIFY(r.end->HighScores()->GameOver());
+        QVERIFY(!w->isVisible());
+        // A second close does not open a second high-score window.
+        w->close();
+        r.end->HighScores()->Command1_Click();
+        FlushDeletes();
+        QVERIFY(r.end->EndGame() == nullptr);
+        QCOMPARE(r.rig.QuitCount, 1);
+    }
+
+    void BleepLoopsWhileBarsRunAndSilenceFollowsTheLast_data() {
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("Sound ticked") << true;
+        QTest::newRow("Sound unticked") << false;
+    }
+    void BleepLoopsWhileBarsRunAndSilenceFollowsTheLast() {
+        QFETCH(bool, sound);
+        EndRig r(kMixed, sound);
+        EndGameWindow* w = r.Open();
+        const QString bleep = QStringLiteral("sound bleep.wav Loop");
+        const QString silence = QStringLiteral("sound silence.wav Async");
+        QCOMPARE(r.Sounds(), sound ? QStringList{bleep} : QStringList{});
+        QCOMPARE(int(w->BarSoundOn), int(kTrue));
+        r.Ticks(5);
+        ClickArrow(w, QStringLiteral("imgNextProduct"));  // a second run beside the opening one
+        r.RunBars();
+        QCOMPARE(r.Sounds(), sound ? QStringList({bleep, bleep, silence}) : QStringList{});
+        QCOMPARE(int(w->BarSoundOn), 0);
+        ClickArrow(w, QStringLiteral("imgNextCounty"));
+        r.RunBars();
+        QCOMPARE(r.Sounds(), sound ? QStringList({bleep, bleep, silence, bleep, silence}) : QStringList{});
+    }
+
+    void ARepaintKeepsTheBars() {
+        EndRig r(kHalfAndHalf);
+        EndGameWindow* w = r.Open();
+        r.RunBars();
+        // As after the window was covered: painted again from scratch.
+        for (int pass = 0; pass < 2; ++pass) {
+            const QImage shot = w->grab().toImage();
+            for (int row = 0; row < kBarColumnHeight; ++row) {
+                const BarRgb shade = BarShade(0, row);
+                QCOMPARE(QColor(shot.pixel(347, 171 + row)), QColor(shade.Red, shade.Green, shade.Blue));
+                QCOMPARE(QColor(shot.pixel(460, 171 + row)), QColor(shade.Red, shade.Green, shade.Blue));
+            }
+            const BarRgb full = BarShade(0, 8);
+            QVERIFY(QColor(shot.pixel(461, 179)) != QColor(full.Red, full.Green, full.Blue));
+            w->repaint();
+        }
+    }
+
+    void ViewGraphsShowsTheGraphScreenOverTheMenuAndCloseHidesItAgain() {
+        EndRig r(kHalfAndHalf);
+        MainWindow& main = r.rig.Window();
+        main.CurrentPlace = PlaceCode::Bank;
+        r.rig.Game().ChartProduct = 3;
+        EndGameWindow* w = r.Open();
+        ClickButton(w, QStringLiteral("Command1"));
+        QVERIFY(main.isVisible());
+        QVERIFY(main.Place(PlaceCode::Graphs)->isVisible());
+        QCOMPARE(int(r.rig.Game().ChartProduct), int(ProductCode::Lubricants));
+        QCOMPARE(int(main.CurrentPlace), int(PlaceCode::Bank));
+        QVERIFY(r.rig.Log.contains(QStringLiteral("refresh 8")));
+        const QObjectList& stack = main.Place(PlaceCode::Graphs)->parent()->children();
+        QVERIFY(stack.indexOf(main.Place(PlaceCode::Graphs)) > stack.indexOf(main.MainMenu()));
+        QVERIFY(stack.indexOf(main.Place(PlaceCode::Graphs)) > stack.indexOf(main.Place(PlaceCode::Bank)));
+        // The end-of-game window stays open; a Close button of the main window hides it again.
+        QVERIFY(w->isVisible());
+        main.cmdClose_Click(8);
+        QVERIFY(!main.isVisible());
+        QCOMPARE(int(main.CurrentPlace), int(PlaceCode::Bank));
+    }
+};
+
+QTEST_MAIN(TestEndGameWindow)
+#include "test_end_game_window.moc"

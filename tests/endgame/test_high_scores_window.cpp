@@ -1,0 +1,386 @@
+// The high-score window on the main window with fake services: its controls, the three cases of its
+// opening, the name prompt, the rows it draws, and how it closes (keys and clicks sent to the window).
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "endgame/end_of_game.h"
+#include "endgame/score_record.h"
+#include "support/shell_rig.h"
+#include "state/calendar.h"
+#include "state/records.h"
+
+using namespace gusherton;
+
+namespace {
+
+const QString kPrompt = QStringLiteral(
+    "Congratulations!!!  You have received a new high score!  Please enter your name in the box below "
+    "(max 40 characters).");
+const QString kToday = QStringLiteral("January 15, 2001");  // the rig's date
+
+struct ScoreRig {
+    ScoreRig() {
+        rig.game_->CurrentMonth = 120;
+        SetNetWorth(1234567.89);
+        end = new EndOfGame(rig.Window(), clock);
+    }
+    void SetNetWorth(double dollars) { rig.game_->NetWorth[120] = dollars; }
+    // Entries 1..n of the stored table, best first, as the table writes them.
+    void Store(const QList<QPair<QString, double>>& entries) {
+        for (int n = 1; n <= entries.size(); ++n) {
+            rig.Settings.Preset(
+                QStringLiteral("data%1").arg(n),
+                StoredScoreText(entries[n - 1].second, entries[n - 1].first, QStringLiteral("May 1, 2000")));
+        }
+        rig.Settings.Preset(QStringLiteral("data0"), QString::number(entries.size()));
+    }
+    HighScoresWindow* Open(bool gameOver) {
+        end->OpenHighScores(gameOver, [this] { ++closedCount; });
+        return end->HighScores();
+    }
+    QLabel* Label(const QString& name) const { return end->HighScores()->findChild<QLabel*>(name); }
+    QString Text(const QString& name) const {
+        QLabel* label = Label(name);
+        return label != nullptr ? label->text() : QStringLiteral("<none>");
+    }
+    bool Shown(const QString& name) const {
+        QLabel* label = Label(name);
+        return label != nullptr && !label->isHidden();
+    }
+    bool Highlighted(int row) const {
+        for (const char* column : {"lblRanks", "lblNames", "lblDates", "lblScores"}) {
+            if (!Label(QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(row))->autoFillBackground())
+                return false;
+        }
+        return true;
+    }
+    int Prompts() const {
+        int prompts = 0;
+        for (const FakeDialogs::Request& request : rig.Dialogs.Requests()) {
+            if (request.What == FakeDialogs::Kind::InputBox) ++prompts;
+        }
+        return prompts;
+    }
+    QScrollBar* Scroll() const { return end->HighScores()->findChild<QScrollBar*>(QStringLiteral("VScroll1")); }
+    QPushButton* Button(const QString& name) const { return end->HighScores()->findChild<QPushButton*>(name); }
+
+    FakeClock clock;
+    ShellRig rig;
+    EndOfGame* end = nullptr;
+    int closedCount = 0;
+};
+
+}  // namespace
+
+class TestHighScoresWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void EveryControlAtItsPlaceWithItsText() {
+        ScoreRig r;
+        HighScoresWindow* w = r.Open(false);
+        QCOMPARE(w->windowTitle(), QStringLiteral("High Scores"));
+        QCOMPARE(w->size(), QSize(635, 410));
+        QVERIFY(w->isModal());
+        const struct {
+            const char* Name;
+            QRect Place;
+            const char* Text;
+        } controls[] = {
+            {"Label3", {8, 8, 57, 17}, "Rank"},
+            {"Label1", {72, 8, 241, 17}, "Name"},
+            {"Label6", {312, 8, 145, 17}, "Date"},
+            {"Label2", {464, 8, 113, 17}, "Score"},
+            {"lblRanks(9)", {8, 176, 65, 17}, nullptr},
+            {"lblNames(0)", {72, 32, 244, 17}, nullptr},
+            {"lblDates(1)", {312, 48, 153, 17}, nullptr},
+            {"lblScores(2)", {464, 64, 113, 17}, nullptr},
+            {"VScroll1", {600, 32, 17, 153}, nullptr},
+            {"Label4", {8, 200, 89, 17}, "Current as of:"},
+            {"lblDate", {96, 200, 177, 17}, "January 15, 2001"},
+            {"chkNoUpload", {312, 200, 305, 17}, "Do not upload my scores when updating the Internet scores."},
+            {"optLocalScores", {8, 224, 137, 17}, "Local Scores"},
+            {"optInternetScores", {120, 224, 137, 17}, "Top 10 Internet Scores"},
+            {"opt30DaysHS", {272, 224, 233, 17}, "Top 10 Internet Scores in the Past 30 Days"},
+            {"lblPlacing", {8, 248, 617, 17}, nullptr},
+            {"lblRank", {8, 264, 617, 17}, nullptr},
+            {"cmdUpdateIntScores", {192, 288, 137, 25}, "&Update Internet Scores"},
+            {"Command1", {336, 288, 137, 25}, "&Close"},
+            {"Label5", {8, 320, 617, 57}, nullptr},
+            {"lblUploadProgress", {8, 384, 177, 17}, nullptr},
+            {"pgbUploadProgress", {192, 384, 369, 17}, nullptr},
+            {"cmdCancelUpload", {576, 381, 49, 25}, "&Cancel"},
+        };
+        for (const auto& control : controls) {
+            auto* widget = w->findChild<QWidget*>(QLatin1String(control.Name));
+            QVERIFY2(widget != nullptr, control.Name);
+            QCOMPARE(widget->geometry(), control.Place);
+            if (control.Text == nullptr) continue;
+            const QVariant text = widget->property("text");
+            QCOMPARE(text.toString(), QString::fromUtf8(control.Text));
+        }
+        QVERIFY(r.Text(QStringLiteral("Label5"))
+                    .startsWith(QStringLiteral("Note:  The scores you upload will be verified")));
+        // The Internet controls wait for the Internet lists.
+        for (const char* name : {"chkNoUpload", "optInternetScores", "opt30DaysHS", "cmdUpdateIntScores"}) {
+            QVERIFY2(!w->findChild<QWidget*>(QLatin1String(name))->isEnabled(), name);
+        }
+        for (const char* name : {"lblUploadProgress", "pgbUploadProgress", "cmdCancelUpload", "lblPlacing"}) {
+            QVERIFY2(w->findChild<QWidget*>(QLatin1String(name))->isHidden(), name);
+        }
+        QVERIFY(w->findChild<QRadioButton*>(QStringLiteral("optLocalScores"))->isChecked());
+        QVERIFY(r.Button(QStringLiteral("cmdUpdateIntScores"))->isDefault());
+        QCOMPARE(r.Label(QStringLiteral("lblRank"))->palette().color(QPalette::WindowText), QColor(192, 255, 192));
+    }
+
+    // The new-score prompt at the end of a game over an empty table.
+    void TheEndOfAGameAsksForAName_data() {
+        QTest::addColumn<QList<std::optional<QString>>>("answers");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<QString>("stored");  // "" nothing stored
+        using Answers = QList<std::optional<QString>>;
+        QTest::newRow("a name") << Answers{QStringLiteral("Roughneck")} << 1 << QStringLiteral("Roughneck");
+        QTest::newRow("cancelled") << Answers{std::nullopt} << 1 << QString();
+        QTest::newRow("empty") << Answers{QString()} << 1 << QString();
+        QTest::newRow("40 characters at once")
+            << Answers{QString(40, QLatin1Char('i'))} << 1 << QString(40, QLatin1Char('i'));
+        QTest::newRow("41 characters asked again")
+            << Answers{QString(41, QLatin1Char('y')), QStringLiteral("Short")} << 2 << QStringLiteral("Short");
+        QTest::newRow("colons removed") << Answers{QStringLiteral("A:B")} << 1 << QStringLiteral("AB");
+        QTest::newRow("markup stays text")
+            << Answers{QStringLiteral("<b>Bold</b>")} << 1 << QStringLiteral("<b>Bold</b>");
+        QTest::newRow("control characters dropped, no code page byte gives ?")
+            << Answers{QStringLiteral("Jos\u00e9\t\u20ac\u0101\u0085\u007f")} << 1
+            << QStringLiteral("Jos\u00e9\u20ac?");
+    }
+    void TheEndOfAGameAsksForAName() {
+        QFETCH(QList<std::optional<QString>>, answers);
+        QFETCH(int, prompts);
+        QFETCH(QString, stored);
+        ScoreRig r;
+        for (const auto& answer : answers) r.rig.Dialogs.AnswerInputBox(answer);
+        HighScoresWindow* w = r.Open(true);
+        QCOMPARE(r.Prompts(), prompts);
+        for (const FakeDialogs::Request& request : r.rig.Dialogs.Requests()) {
+            QCOMPARE(request.Title, QStringLiteral("New HighScore"));
+            QCOMPARE(request.Text, kPrompt);
+            QCOMPARE(request.DefaultText, QString());
+        }
+        QVERIFY(r.Shown(QStringLiteral("lblRank")));
+        QCOMPARE(r.Text(QStringLiteral("lblRank")), QStringLiteral("Rank:  White House Economist"));
+        if (stored.isEmpty()) {
+            QVERIFY(r.rig.Settings.Writes().isEmpty());
+            QVERIFY(!r.Shown(QStringLiteral("lblPlacing")));
+            QCOMPARE(r.Button(QStringLiteral("Command1"))->text(), QStringLiteral("&Exit Gusherton!"));
+            for (int row = 0; row < 10; ++row) QVERIFY(!r.Shown(QStringLiteral("lblNames(%1)").arg(row)));
+            QVERIFY(!r.Scroll()->isEnabled());
+            return;
+        }
+        QCOMPARE(r.rig.Settings.GetSetting(QStringLiteral("data0"), QString()), QStringLiteral("1"));
+        QVERIFY(r.Shown(QStringLiteral("lblPlacing")));
+        QCOMPARE(r.Text(QStringLiteral("lblPlacing")),
+                 QStringLiteral("You have a new high score!  You placed 1st with your score of $1,234,567.89"));
+        QCOMPARE(r.Button(QStringLiteral("Command1"))->text(), QStringLiteral("E&xit Gusherton"));
+        QCOMPARE(r.Text(QStringLiteral("lblRanks(0)")), QStringLiteral("1."));
+        QCOMPARE(r.Text(QStringLiteral("lblNames(0)")), stored);
+        QCOMPARE(r.end->Values().Lists.LocalNames.at(1), stored);
+        QCOMPARE(r.Label(QStringLiteral("lblNames(0)"))->textFormat(), Qt::PlainText);
+        QCOMPARE(r.Text(QStringLiteral("lblScores(0)")), QStringLiteral("$1,234,567.89"));
+        QCOMPARE(r.Text(QStringLiteral("lblDates(0)")), kToday);
+        QVERIFY(r.Highlighted(0));
+        QVERIFY(!r.Shown(QStringLiteral("lblNames(1)")));
+        QCOMPARE(r.end->Values().PlayerName, stored);
+        QVERIFY(w->isVisible());
+    }
+
+    void PlacingSuffixes() {
+        const QList<QPair<int, QString>> cases = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
+                                                  {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
+                                                  {22, "22nd"}, {23, "23rd"}, {30, "30th"}};
+        for (const auto& [placing, text] : cases) QCOMPARE(QString::number(placing) + PlacingSuffix(placing), text);
+    }
+
+    void RankTitlesOpenAtTheirBounds() {
+        const QList<QPair<double, QString>> cases = {
+            {-5.25, "Rank:  White House Economist"}, {9999999.99, "Rank:  White House Economist"},
+            {10000000.0, "Rank:  Business Student"}, {100000000.0, "Rank:  Entrepreneur"},
+            {250000000.0, "Rank:  Capitalist"},      {500000000.0, "Rank:  Industrialist"},
+            {749999999.99, "Rank:  Industrialist"},  {750000000.0, "Rank:  Magnate"},
+            {900000000.0, "Rank:  Mogul"},           {999999999.99, "Rank:  Mogul"},
+            {1000000000.0, "Rank:  Richlord"},       {5e9, "Rank:  Richlord"}};
+        for (const auto& [worth, title] : cases) QCOMPARE(RankTitle(worth), title);
+    }
+
+    void TheNewScoreTakesItsPlaceAmongTheOthers() {
+        ScoreRig r;
+        r.Store({{QStringLiteral("Ann"), 2000000.0}, {QStringLiteral("Bob"), 1000000.0}});
+        r.rig.Dialogs.AnswerInputBox(QStringLiteral("Cy"));
+        r.Open(true);
+        QCOMPARE(r.Text(QStringLiteral("lblPlacing")),
+                 QStringLiteral("You have a new high score!  You placed 2nd with your score of $1,234,567.89"));
+        QCOMPARE(r.Text(QStringLiteral("lblNames(1)")), QStringLiteral("Cy"));
+        QVERIFY(!r.Highlighted(0));
+        QVERIFY(r.Highlighted(1));
+        QVERIFY(!r.Highlighted(2));
+        QCOMPARE(r.Text(QStringLiteral("lblNames(2)")), QStringLiteral("Bob"));
+    }
+
+    void AScoreTyingTheThirtiethByWholeDollarsIsNotAsked() {
+        ScoreRig r;
+        QList<QPair<QString, double>> full;
+        for (int n = 1; n <= 30; ++n) full.append({QStringLiteral("P%1").arg(n), n == 30 ? 100.10 : 1000.0 * (31 - n)});
+        r.Store(full);
+        r.SetNetWorth(100.99);
+        r.Open(true);
+        QCOMPARE(r.Prompts(), 0);
+        QVERIFY(r.rig.Settings.Writes().isEmpty());
+        QCOMPARE(r.Button(QStringLiteral("Command1"))->text(), QStringLiteral("&Exit Gusherton!"));
+        QVERIFY(r.Shown(QStringLiteral("lblRank")));
+        QVERIFY(!r.Shown(QStringLiteral("lblPlacing")));
+        // A whole dollar more is asked for, and stored 30th.
+        ScoreRig s;
+        s.Store(full);
+        s.SetNetWorth(101.00);
+        s.rig.Dialogs.AnswerInputBox(QStringLiteral("Last"));
+        s.Open(true);
+        QCOMPARE(s.Prompts(), 1);
+        QCOMPARE(s.Text(QStringLiteral("lblPlacing")),
+                 QStringLiteral("You have a new high score!  You placed 30th with your score of $101.00"));
+    }
+
+    void ElevenEntriesScrollByOne() {
+        ScoreRig r;
+        QList<QPair<QString, double>> entries;
+        for (int n = 1; n <= 11; ++n) entries.append({QStringLiteral("Name %1").arg(n), 1000.0 * (12 - n)});
+        r.Store(entries);
+        r.Open(false);
+        QVERIFY(r.Scroll()->isEnabled());
+        QCOMPARE(r.Scroll()->maximum(), 1);
+        QCOMPARE(r.Scroll()->pageStep(), 10);
+        QCOMPARE(r.Text(QStringLiteral("lblRanks(0)")), QStringLiteral("1."));
+        r.Scroll()->setValue(1);
+        for (int row = 0; row < 10; ++row) {
+            QCOMPARE(r.Text(QStringLiteral("lblRanks(%1)").arg(row)), QStringLiteral("%1.").arg(row + 2));
+            QCOMPARE(r.Text(QStringLiteral("lblNames(%1)").arg(row)), QStringLiteral("Name %1").arg(row + 2));
+        }
+        // The Local Scores option puts the list back at the top.
+        QTest::mouseClick(r.end->HighScores()->findChild<QRadioButton*>(QStringLiteral("optLocalScores")),
+                          Qt::LeftButton);
+        QCOMPARE(r.Scroll()->value(), 0);
+        QCOMPARE(r.Text(QStringLiteral("lblNames(0)")), QStringLiteral("Name 1"));
+    }
+
+    void AWideNameIsShortenedAndStillHighlighted() {
+        ScoreRig r;
+        const QString wide = QStringLiteral("W").repeated(40);
+        r.rig.Dialogs.AnswerInputBox(wide);
+        HighScoresWindow* w = r.Open(true);
+        const QString shown = r.Text(QStringLiteral("lblNames(0)"));
+        QVERIFY(shown.size() < wide.size());
+        QVERIFY(wide.startsWith(shown));
+        const QFontMetrics metrics(w->font());
+        QVERIFY(metrics.horizontalAdvance(shown) <= kNameColumnWidth);
+        QVERIFY(metrics.horizontalAdvance(wide.left(shown.size() + 1)) > kNameColumnWidth);
+        QVERIFY(r.Highlighted(0));
+    }
+
+    void OpenedDuringTheGameItOnlyViews() {
+        ScoreRig r;
+        r.Store({{QStringLiteral("Ann"), 1234567.89}});
+        r.end->Values().PlayerName = QStringLiteral("Ann");
+        r.rig.Window().show();
+        r.rig.Window().mnuViewHS->trigger();
+        HighScoresWindow* w = r.end->HighScores();
+        QVERIFY(w != nullptr);
+        QCOMPARE(r.Prompts(), 0);
+        QCOMPARE(r.Button(QStringLiteral("Command1"))->text(), QStringLiteral("&Close"));
+        QVERIFY(!r.Shown(QStringLiteral("lblRank")));
+        QVERIFY(!r.Shown(QStringLiteral("lblPlacing")));
+        QCOMPARE(r.Text(QStringLiteral("lblNames(0)")), QStringLiteral("Ann"));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QPointer<HighScoresWindow> guard(w);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
+                          r.Button(QStringLiteral("Command1"))->geometry().center());
+        QVERIFY(guard == nullptr || !guard->isVisible());
+        QCOMPARE(r.rig.QuitCount, 0);
+        QVERIFY(!r.rig.Window().Unloaded());
+        QVERIFY(r.rig.Settings.Writes().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(r.end->HighScores() == nullptr);
+        // The close box does what the button does.
+        r.rig.Window().mnuViewHS->trigger();
+        r.end->HighScores()->close();
+        QCOMPARE(r.rig.QuitCount, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(r.end->HighScores() == nullptr);
+    }
+
+    void EscapeAtTheEndQuitsOnceWithoutTheSaveQuestion() {
+        ScoreRig r;
+        QVERIFY(r.rig.Start());
+        const QString folder = r.rig.Window().PrivateFolderPath();
+        QVERIFY(!folder.isEmpty() && QDir(folder).exists());
+        r.rig.game_->CurrentMonth = 120;
+        r.rig.Window().mnuSound->setChecked(true);
+        r.rig.Window().hide();
+        r.rig.Dialogs.ClearRequests();
+        r.rig.Log.clear();
+        HighScoresWindow* w = r.Open(true);  // the prompt is cancelled
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+        QCOMPARE(r.rig.QuitCount, 1);
+        QVERIFY(r.rig.Window().Unloaded());
+        QVERIFY(!QDir(folder).exists());
+        for (const FakeDialogs::Request& request : r.rig.Dialogs.Requests())
+            QVERIFY(request.Title != QStringLiteral("Save Game"));
+        QVERIFY(r.rig.Log.contains(QStringLiteral("sound silence.wav Async")));
+        // Closing again changes nothing.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(r.end->HighScores() == nullptr);
+        QCOMPARE(r.rig.QuitCount, 1);
+    }
+
+    void DoneAfterViewGraphsIsStillTheEndOfTheGame() {
+        ScoreRig r;
+        r.rig.InstallLoggingScreens();
+        r.rig.Window().OpenEndGameWindow();
+        EndGameWindow* endGame = r.end->EndGame();
+        QVERIFY(endGame != nullptr);
+        endGame->Command1_Click();  // "&View Graphs": the main window is shown again
+        QVERIFY(r.rig.Window().isVisible());
+        // Options > View High Scores from the shown main window is the viewer.
+        r.rig.Window().mnuViewHS->trigger();
+        QCOMPARE(r.Prompts(), 0);
+        QVERIFY(!r.end->HighScores()->GameOver());
+        r.end->HighScores()->Command1_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // "&Done" opens it for the finished game, with the main window still shown.
+        r.rig.Dialogs.AnswerInputBox(QStringLiteral("Driller"));
+        endGame->Command2_Click();
+        QVERIFY(r.end->HighScores()->GameOver());
+        QCOMPARE(r.Prompts(), 1);
+        QCOMPARE(r.Text(QStringLiteral("lblNames(0)")), QStringLiteral("Driller"));
+        QCOMPARE(r.Button(QStringLiteral("Command1"))->text(), QStringLiteral("E&xit Gusherton"));
+        r.end->HighScores()->Command1_Click();
+        QCOMPARE(r.rig.QuitCount, 1);
+    }
+
+    void ARefusedWriteClaimsNoPlacing() {
+        ScoreRig r;
+        r.rig.Settings.SetFailWrites(true);
+        r.rig.Dialogs.AnswerInputBox(QStringLiteral("Ann"));
+        r.Open(true);
+        QVERIFY(!r.Shown(QStringLiteral("lblPlacing")));
+        QCOMPARE(r.Button(QStringLiteral("Command1"))->text(), QStringLiteral("&Exit Gusherton!"));
+        QCOMPARE(r.rig.Dialogs.Requests().back().Title, QStringLiteral("Error Saving Score"));
+        QVERIFY(!r.Shown(QStringLiteral("lblNames(0)")));
+    }
+};
+
+QTEST_MAIN(TestHighScoresWindow)
+#include "test_high_scores_window.moc"
