@@ -603,16 +603,22 @@ void GraphScreen::FillLegendWindow(bool keepLeft) {
         legend_->Text(r)->setVisible(!lblLegend_[i]->isHidden());
         legend_->Swatch(r)->setVisible(!lblBlkLegend_[i]->isHidden());
     }
+    PlaceLegendWindow(keepLeft);
+}
+
+void GraphScreen::PlaceLegendWindow(bool keepLeft) {
     const LegendWindow::Margins m = legend_->FrameMargins();
     const QRect main = window()->frameGeometry();
-    const LegendWindowPlace place = PlaceLegendWindow(main.left(), main.top(), legend_->VisibleRows(),
-                                                      FrameMargins{m.Left, m.Top, m.Right, m.Bottom});
+    const LegendWindowPlace place = gusherton::PlaceLegendWindow(main.left(), main.top(), legend_->VisibleRows(),
+                                                                 FrameMargins{m.Left, m.Top, m.Right, m.Bottom});
     legend_->ApplyPlace(place, keepLeft);
 }
 
 void GraphScreen::ShowLegendWindow() {
     legend_->show();
     legend_->raise();
+    // The window system's frame is known once the window is shown: place the frame again with it.
+    PlaceLegendWindow(false);
     // The main window keeps the keyboard.
     window()->activateWindow();
 }

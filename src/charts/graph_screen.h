@@ -125,6 +125,7 @@ private:
     // Copies the six legend rows into the legend window (made afresh when it was closed) and places it;
     // keepLeft leaves its left edge where it is.
     void FillLegendWindow(bool keepLeft);
+    void PlaceLegendWindow(bool keepLeft);
     void ShowLegendWindow();
     void HideLegendWindow();
     int VisibleLegendRows() const;
