@@ -35,7 +35,6 @@ AddGraphSetDialog::AddGraphSetDialog(QWidget* parent)
     setObjectName(QStringLiteral("frmAddGS"));
     setWindowTitle(QStringLiteral("Add GraphSet"));
     setModal(true);
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(320, 132);
     auto* label = new QLabel(QStringLiteral("What is the name of the new GraphSet?"), this);
     label->setObjectName(QStringLiteral("Label1"));

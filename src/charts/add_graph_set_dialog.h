@@ -1,5 +1,5 @@
 // frmAddGS: asks the name of a new graph set and whether to show it at the beginning of every turn.
-// Made afresh each time it is shown (an empty name, the box ticked) and destroyed when it closes.
+// Made afresh each time it is shown (an empty name, the box ticked); its opener destroys it when it closes.
 //
 // The name takes at most 16 characters, as typed; it may be empty. Only characters a save file can
 // hold are taken (those of Windows-1252, control characters excepted), so a name reads back from the

@@ -738,13 +738,13 @@ void GraphScreen::imgAddGSUp_MouseUp(int button) {
         return;
     }
     // Made afresh each time, destroyed when it closes.
-    QPointer<AddGraphSetDialog> dialog = new AddGraphSetDialog(window());
+    const std::unique_ptr<AddGraphSetDialog> dialog = std::make_unique<AddGraphSetDialog>(window());
     if (window_.Services().Screen != nullptr) {
         dialog->adjustSize();
         CenterForm(*dialog, *window_.Services().Screen);
     }
     const int result = dialog->exec();
-    if (result != QDialog::Accepted || !dialog) return;
+    if (result != QDialog::Accepted) return;
     const int s = ++game.GraphSetCount;
     GraphSetRecord& set = game.GraphSets[s];
     set.Name = dialog->Name().toStdString();

@@ -1,6 +1,7 @@
 #include "support_graph.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -62,30 +63,72 @@ QStringList GraphRig::LegendTexts() {
     return texts;
 }
 
+namespace {
+
+// Answers the add-graph-set dialog once it runs modally: the release that opens it comes after the
+// answer is armed, and the answer waits for the dialog's own event loop.
+void AnswerAddDialog(std::function<void(AddGraphSetDialog&)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        auto* dialog = qobject_cast<AddGraphSetDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        poll->stop();
+        poll->deleteLater();
+        answer(*dialog);
+    });
+    poll->start();
+}
+
+}  // namespace
+
+void GraphRig::PressAndReleaseAdd(std::function<void(AddGraphSetDialog&)> answer) {
+    QWidget* control = screen_->findChild<QWidget*>(QStringLiteral("imgAddGS"));
+    const QPoint at = control->mapTo(&Window(), control->rect().center());
+    QTest::mousePress(Window().windowHandle(), Qt::LeftButton, {}, at);
+    AnswerAddDialog(std::move(answer));
+    QTest::mouseRelease(Window().windowHandle(), Qt::LeftButton, {}, at);
+}
+
+namespace {
+
+// Types text into the box one character at a time, as the keyboard does (any character, not only
+// those with a key of their own).
+void Type(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+void ClickDialogButton(AddGraphSetDialog& dialog, const QString& name) {
+    auto* button = dialog.findChild<QPushButton*>(name);
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, button->mapTo(&dialog, button->rect().center()));
+}
+
+}  // namespace
+
 void GraphRig::AddSet(const QString& name, bool showAtStart) {
     bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<AddGraphSetDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog != nullptr);
-        QCOMPARE(dialog->NameBox()->text(), QString());
-        QVERIFY(dialog->ShowBox()->isChecked());
-        QTest::keyClicks(dialog->NameBox(), name);
-        if (!showAtStart) QTest::mouseClick(dialog->ShowBox(), Qt::LeftButton, {}, QPoint(8, 10));
-        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-        answered = true;
+    PressAndReleaseAdd([&](AddGraphSetDialog& dialog) {
+        answered = dialog.NameBox()->text().isEmpty() && dialog.ShowBox()->isChecked();
+        Type(dialog.NameBox(), name);
+        if (!showAtStart) {
+            QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {},
+                              dialog.ShowBox()->mapTo(&dialog, QPoint(8, dialog.ShowBox()->height() / 2)));
+        }
+        ClickDialogButton(dialog, QStringLiteral("cmdOK"));
     });
-    ClickControl(QStringLiteral("imgAddGS"));
     QVERIFY(answered);
 }
 
 void GraphRig::AddSetCancelled() {
-    QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<AddGraphSetDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog != nullptr);
-        QTest::keyClicks(dialog->NameBox(), QStringLiteral("never"));
-        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+    PressAndReleaseAdd([](AddGraphSetDialog& dialog) {
+        Type(dialog.NameBox(), QStringLiteral("never"));
+        ClickDialogButton(dialog, QStringLiteral("cmdCancel"));
     });
-    ClickControl(QStringLiteral("imgAddGS"));
 }
 
 void GraphRig::MakeSets(int n, std::function<bool(int)> marked) {

@@ -19,6 +19,8 @@
 
 namespace gusherton {
 
+class AddGraphSetDialog;
+
 class GraphRig : public ShellRig {
 public:
     // Started, the splash closed, the window shown.
@@ -51,6 +53,7 @@ public:
     void ClickLegendWindow(int row, Qt::MouseButton button);
 
 private:
+    void PressAndReleaseAdd(std::function<void(AddGraphSetDialog&)> answer);
     GraphScreen* screen_ = nullptr;
 };
 
