@@ -76,8 +76,9 @@ void StyleChooserLabel(QLabel& label) {
     SetTextColour(label, kChooserText);
 }
 
-void StyleSelector(QWidget& control) {
-    control.setFont(ScreenFont(kLabelPointSize, true));
+// Options in bold; the item boxes plain, so the longest captions fit their 145 pixels.
+void StyleSelector(QWidget& control, bool bold) {
+    control.setFont(ScreenFont(kLabelPointSize, bold));
     QPalette p = control.palette();
     p.setColor(QPalette::WindowText, kFigureWhite);
     p.setColor(QPalette::ButtonText, kFigureWhite);
@@ -158,7 +159,7 @@ void GraphScreen::BuildControls() {
             QString::fromUtf8(ChartGroupCaption(g).data(), static_cast<qsizetype>(ChartGroupCaption(g).size())), this);
         option->setObjectName(QStringLiteral("optChartGroups(%1)").arg(g));
         option->setGeometry(8, 8 + 32 * g, 121, 25);
-        StyleSelector(*option);
+        StyleSelector(*option, true);
         option->installEventFilter(this);
         // Every click, on the selected option too.
         connect(option, &QRadioButton::clicked, this, [this, g] { optChartGroups_Click(g); });
@@ -168,7 +169,7 @@ void GraphScreen::BuildControls() {
             auto* box = new QCheckBox(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), this);
             box->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(kCheckNames[static_cast<size_t>(g)])).arg(i));
             box->setGeometry(CheckPlace(g, i));
-            StyleSelector(*box);
+            StyleSelector(*box, false);
             box->hide();
             box->installEventFilter(this);
             // Runs on every change of the value, the program's own included, before the change returns.
