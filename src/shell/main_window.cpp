@@ -169,7 +169,17 @@ void MainWindow::RefreshScreen(int16_t place) {
 }
 
 void MainWindow::RegisterChart(int number, ChartControl* chart) {
-    if (number >= 1 && number < static_cast<int>(charts_.size())) charts_[static_cast<std::size_t>(number)] = chart;
+    if (number < 1 || number >= static_cast<int>(charts_.size())) return;
+    charts_[static_cast<std::size_t>(number)] = chart;
+    if (chartRegistered_ && chart != nullptr) chartRegistered_(number, chart);
+}
+
+void MainWindow::SetChartRegisteredHandler(std::function<void(int, ChartControl*)> handler) {
+    chartRegistered_ = std::move(handler);
+    if (!chartRegistered_) return;
+    for (int number = 1; number < static_cast<int>(charts_.size()); ++number) {
+        if (ChartControl* chart = charts_[static_cast<std::size_t>(number)]) chartRegistered_(number, chart);
+    }
 }
 
 void MainWindow::UpdateMainScreen() { home_->UpdateMainScreen(game_); }

@@ -131,6 +131,9 @@ public:
     // The charts MSChart1..8, registered by the screens that hold them (the new game lays them out).
     void RegisterChart(int number, ChartControl* chart);
     const ChartControlSet& Charts() const { return charts_; }
+    // Told of every chart registered: at once of those registered so far, then of each one as it is
+    // registered (the trend charts' clicks attach here, whichever screen holds the chart).
+    void SetChartRegisteredHandler(std::function<void(int, ChartControl*)> handler);
 
     // --- Return and Escape -------------------------------------------------------------------------
     // Each screen (place 1..9) has at most one default button, pressed by Return or Enter, and one
@@ -248,6 +251,10 @@ signals:
     void HelpRequested(const QString& message, const QRectF& rect);
     void HelpHidden();
     void CountyPicturesChanged();
+    // A screen's Close is about to run (cmdClose_Click, File > Load included), before anything else.
+    void ScreenClosing();
+    // A game has been loaded and replaces the one played; sent before the window returns home.
+    void GameLoaded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -289,6 +296,7 @@ private:
     std::function<void()> highScoresWindow_;
     std::function<void()> messagePlayer_;
     std::function<void(GameState&, int)> graphSetReview_;
+    std::function<void(int, ChartControl*)> chartRegistered_;
     bool unloaded_ = false;
 };
 

@@ -171,6 +171,7 @@ void MainWindow::HideAllPlaces() {
 // --- Close and Toggle Main Menu ---------------------------------------------------------------------
 
 void MainWindow::cmdClose_Click(int) {
+    emit ScreenClosing();
     HideHelp();
     // After the end of the game the graph screen is the end-of-game window's: Close returns there.
     if (game_.GameEnded == kTrue) {

@@ -209,6 +209,7 @@ void MainWindow::mnuLoad_Click() {
         return;
     }
     game_.SaveFileName = path->toStdString();
+    emit GameLoaded();
     cmdClose_Click(0);
 }
 

@@ -1,11 +1,15 @@
 // A new player's sessions, on the real window with fake services. The first: start, close the splash,
 // open every screen from the main menu, play two months of a seeded game, browse the warnings, ask for
-// a help balloon, save, load and leave with Yes. The second: a few months, sell out, the statistics
-// and the graphs, then the high scores with the player's name, and exit.
+// a help balloon, store a graph set and meet its review the next month, save, load and leave with Yes.
+// The second: a few months, sell out, the statistics and the graphs, then the high scores with the
+// player's name, and exit.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "endgame/end_game_display.h"
@@ -85,15 +89,73 @@ private slots:
         QVERIFY(!messages.Balloon().pctHelp()->isHidden());
         QVERIFY(messages.Balloon().lblHelp()->text().startsWith(QStringLiteral("Your current net worth.")));
 
+        // Graphs: two items ticked, stored as a set shown at every turn; the next month opens its review.
+        click(7);
+        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Graphs));
+        QWidget* graphs = w.Place(PlaceCode::Graphs);
+        const auto press = [&](QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
+            const QPoint at = control->mapTo(&w, QPoint(8, control->height() / 2));
+            QTest::mousePress(w.windowHandle(), button, {}, at);
+            QTest::mouseRelease(w.windowHandle(), button, {}, at);
+        };
+        press(Find(graphs, QStringLiteral("optChartGroups(0)")));
+        press(Find(graphs, QStringLiteral("chkGeneralCharts(0)")));
+        press(Find(graphs, QStringLiteral("chkGeneralCharts(1)")));
+        QVERIFY(!Find(graphs, QStringLiteral("lblLegend(1)"))->isHidden());
+        auto* poll = new QTimer(&w);
+        poll->setInterval(0);
+        connect(poll, &QTimer::timeout, [poll] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog->objectName() != QStringLiteral("frmAddGS")) return;
+            poll->stop();
+            QKeyEvent f(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("F"));
+            QApplication::sendEvent(Find(dialog, QStringLiteral("txtGSName")), &f);
+            QKeyEvent i(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"));
+            QApplication::sendEvent(Find(dialog, QStringLiteral("txtGSName")), &i);
+            QWidget* ok = Find(dialog, QStringLiteral("cmdOK"));
+            QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, ok->mapTo(dialog, ok->rect().center()));
+        });
+        {
+            QWidget* add = Find(graphs, QStringLiteral("imgAddGS"));
+            const QPoint at = add->mapTo(&w, add->rect().center());
+            QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
+            poll->start();
+            QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, at);
+        }
+        QCOMPARE(int(game.GraphSetCount), 1);
+        QCOMPARE(QString::fromStdString(game.GraphSets[1].Name), QStringLiteral("Fi"));
+        w.cmdClose_Click(7);
+        click(8);
+        QCOMPARE(int(w.Game().CurrentMonth), month + 3);
+        for (int place = 0; place < kPlaceCount; ++place)
+            QCOMPARE(w.Place(place)->isHidden(), place != PlaceCode::Graphs);
+        QVERIFY(w.MainMenu()->isHidden());
+        QCOMPARE(Find<QLabel>(graphs, QStringLiteral("TheLabel(139)"))->text(), QStringLiteral("Fi"));
+        QVERIFY(!Find(graphs, QStringLiteral("TheLabel(139)"))->isHidden());
+        QCOMPARE(Find(graphs, QStringLiteral("MSChart6"))->geometry(), QRect(8, 40, 617, 385));
+        QWidget* legend = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QStringLiteral("frmLegend") && !top->isHidden()) legend = top;
+        }
+        QVERIFY(legend != nullptr);
+        int rows = 0;
+        for (int r = 0; r < 6; ++r) rows += Find(legend, QStringLiteral("lblLegend(%1)").arg(r))->isHidden() ? 0 : 1;
+        QCOMPARE(rows, 2);
+        press(Find(graphs, QStringLiteral("cmdCloseGS")));
+        QVERIFY(!w.Place(PlaceCode::Home)->isHidden());
+        QVERIFY(!w.MainMenu()->isHidden());
+        QVERIFY(legend->isHidden());
+
         // Save, play on, load the saved month back.
         const QString file = files.filePath(QStringLiteral("first.sav"));
         rig.Dialogs.AnswerFileDialog(file);
         QVERIFY(w.mnuSave_Click());
         click(8);
-        QCOMPARE(int(w.Game().CurrentMonth), month + 3);
+        QCOMPARE(int(w.Game().CurrentMonth), month + 4);
         rig.Dialogs.AnswerFileDialog(file);
         w.mnuLoad->trigger();
-        QCOMPARE(int(w.Game().CurrentMonth), month + 2);
+        QCOMPARE(int(w.Game().CurrentMonth), month + 3);
+        QVERIFY(!w.Place(PlaceCode::Home)->isHidden());
 
         // Exit with Yes: the game is saved again to its file and the program ends.
         rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);

@@ -1,0 +1,170 @@
+// The graph screen, pctPlaces(8): up to six chart items drawn at once in the big graph MSChart6, chosen
+// by group (option buttons) and item (check boxes), over a time span; the graph enlarged with its
+// floating legend window; the named graph sets with their browse arrows; and the start-of-turn review
+// of the sets marked for it.
+//
+// Every change ends with DrawGraphSetChart, the one redraw of the big graph, which also writes the items
+// drawn back into CurrentChart and into the graph set shown. The selection lives in the game's flag
+// tables (GeneralCharts .. BankCharts); a check box's handler runs on every change of its value, from
+// code too, and MainWindow::SuppressChartClicks and GameState::SyncingChartChecks switch it off where
+// the screen sets boxes itself.
+//
+// What the screen reads from visibility (the legend rows, review mode) it reads from the widgets' own
+// flags (isHidden), never from isVisible: the turn steps onto a graph set while the screen is hidden.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "charts/legend_window.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace gusherton {
+
+class GameState;
+class MainWindow;
+class PictureButtonPair;
+class QtChartControl;
+
+// Mouse buttons of the handlers, as masks: 1 left, 2 right, 4 middle; 0 when code calls a handler.
+inline constexpr int kButtonNone = 0;
+inline constexpr int kButtonLeft = 1;
+inline constexpr int kButtonRight = 2;
+
+// The places of the big graph and its frame picture (pixels of the screen).
+inline constexpr QRect kChartNormal{8, 240, 617, 185};
+inline constexpr QRect kChartEnlarged{8, 40, 617, 385};
+inline constexpr QRect kFrameNormal{6, 238, 621, 189};
+inline constexpr QRect kFrameEnlarged{6, 38, 621, 389};
+inline constexpr QPoint kMagnifierNormal{592, 204};
+inline constexpr QPoint kMagnifierEnlarged{8, 4};
+
+class GraphScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GraphScreen(MainWindow& window, QWidget* parent = nullptr);
+    ~GraphScreen() override;
+
+    // --- The redraw and the selection --------------------------------------------------------------
+    // Redraws the big graph from the selection, the span and the game; nothing while
+    // ChartUpdateSuspended is -1.
+    void DrawGraphSetChart();
+    // Select / deselect one item and tick / untick its box (Products and Land Plots boxes only for the
+    // product or county they show). An item outside its group changes nothing.
+    void AddChart(int16_t group, int16_t item, int16_t extra);
+    void RemoveChart(int16_t group, int16_t item, int16_t extra);
+    // Hides every item check box, the product / county chooser and its label.
+    void CloseAllChartChecks();
+    int CountCharts() const;
+
+    // --- Handlers (button masks as above) ----------------------------------------------------------
+    // A box's value changed (the player's click or code): tick or untick the item.
+    void ChartCheck_Click(int group, int index);
+    void optChartGroups_Click(int index);
+    void imgChangeMap_MouseUp(bool forward);   // the span arrows: back (imgChangeMapUp) or forward (Up2)
+    void imgChangeProd_MouseUp(bool forward);  // the product / county arrows
+    void imgClearAllUp_MouseUp(int button);
+    void imgMagChartUp_MouseUp(int button);    // enlarge (left) or help
+    void imgMagChartDown_MouseUp(int button);  // shrink (left) or help
+    // A release on legend row 0..5 of the main window or of the legend window.
+    void Legend_MouseUp(int row, int button, bool onLegendWindow);
+    void MSChart6_MouseUp(int button);
+    // Graph sets: the browse step forward (public: the turn and the review use it) and backward.
+    void imgChangeGSUp1_MouseUp(int button = kButtonNone);
+    void imgChangeGSUp2_MouseUp(int button = kButtonNone);
+    void imgAddGSUp_MouseUp(int button);
+    void imgRemoveGSUp_MouseUp(int button);
+    // The review's next and previous marked set, and its Close.
+    void imgNextGSUp_MouseUp(int button = kButtonNone);
+    void imgPrevGSUp_MouseUp(int button = kButtonNone);
+    void cmdCloseGS_Click();
+
+    // --- The review and the other ways in ----------------------------------------------------------
+    // The start-of-turn review: the turn has set GraphSetBeforeReview and CurrentGraphSet (the first
+    // marked set - 1); markedCount sets are marked.
+    void StartReview(int markedCount);
+    bool ReviewMode() const;
+    // A game was loaded: a review ends, and the graph shows set CurrentGraphSet of the loaded game
+    // without writing the selection of before into it.
+    void AfterGameLoaded();
+    // A screen's Close runs: a review ends first.
+    void BeforeScreenClose();
+
+    // --- Controls, for the window and the tests ----------------------------------------------------
+    QtChartControl* Chart() const { return chart_; }
+    // The legend window while it exists (its close box destroys it).
+    LegendWindow* Legend() const { return legend_.data(); }
+    QLabel* LegendLabel(int row) const { return lblLegend_[static_cast<size_t>(row)]; }
+    QLabel* LegendSwatch(int row) const { return lblBlkLegend_[static_cast<size_t>(row)]; }
+    QCheckBox* CheckBox(int group, int index) const;
+    QRadioButton* GroupOption(int group) const { return optChartGroups_[static_cast<size_t>(group)]; }
+    QPushButton* CloseButton() const { return cmdClose_; }
+    bool Enlarged() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void BuildControls();
+    PictureButtonPair* AddPair(const QString& name, const QRect& geometry, const QString& raisedName,
+                               const QString& raisedFile, const QString& pressedName, const QString& pressedFile,
+                               const QString& toolTip);
+    void ShowGroupControls(int group);
+    void BrowseStep(bool forward);
+    void ReviewStep(bool forward);
+    void PlaceChart(bool enlarged);
+    // Copies the six legend rows into the legend window (made afresh when it was closed) and places it;
+    // keepLeft leaves its left edge where it is.
+    void FillLegendWindow(bool keepLeft);
+    void PlaceLegendWindow(bool keepLeft);
+    void ShowLegendWindow();
+    void HideLegendWindow();
+    int VisibleLegendRows() const;
+    int16_t& SelectionFlag(int group, int index, int productOrCounty);
+    void Help(const QString& text, int x, int y, int width, int height);
+    GameState& Game();
+    const GameState& Game() const;
+
+    MainWindow& window_;
+    QtChartControl* chart_ = nullptr;
+    QFrame* image6_ = nullptr;
+    std::array<QRadioButton*, 7> optChartGroups_{};
+    std::array<std::array<QCheckBox*, 9>, 7> checks_{};
+    PictureButtonPair* changeProdBack_ = nullptr;
+    PictureButtonPair* changeProdForward_ = nullptr;
+    QLabel* lblWhichProd_ = nullptr;
+    PictureButtonPair* changeMapBack_ = nullptr;
+    PictureButtonPair* changeMapForward_ = nullptr;
+    QLabel* lblChartLength_ = nullptr;
+    PictureButtonPair* clearAll_ = nullptr;
+    PictureButtonPair* magnifier_ = nullptr;
+    std::array<QLabel*, 6> lblBlkLegend_{};
+    std::array<QLabel*, 6> lblLegend_{};
+    PictureButtonPair* changeGSBack_ = nullptr;
+    PictureButtonPair* changeGSForward_ = nullptr;
+    QLabel* lblGraphSet_ = nullptr;
+    PictureButtonPair* addGS_ = nullptr;
+    PictureButtonPair* removeGS_ = nullptr;
+    QPushButton* cmdClose_ = nullptr;
+    QPushButton* cmdShowMainMenu_ = nullptr;
+    QPushButton* cmdCloseGS_ = nullptr;
+    PictureButtonPair* prevGS_ = nullptr;
+    PictureButtonPair* nextGS_ = nullptr;
+    QLabel* reviewTitle_ = nullptr;  // TheLabel(139)
+    QPointer<LegendWindow> legend_;
+};
+
+// Builds the graph screen, installs it in place 8 with its redraw as the refresh, registers MSChart6,
+// gives the window the review, and attaches the trend charts' clicks to every chart registered.
+void InstallGraphScreen(MainWindow& window);
+
+}  // namespace gusherton

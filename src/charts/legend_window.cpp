@@ -1,0 +1,98 @@
+#include "charts/legend_window.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "charts/legend_window_place.h"
+#include "platform/chart_design.h"
+
+namespace gusherton {
+
+QFont LegendFont() {
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
+QColor LegendColour(int row) {
+    static const ChartDesign design = ChartDesignFor(6);
+    const ChartRgb& c = design.SeriesColors[static_cast<size_t>(std::clamp(row, 0, kLegendRows - 1))];
+    return QColor(c.Red, c.Green, c.Blue);
+}
+
+LegendWindow::LegendWindow(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmLegend"));
+    setWindowTitle(QStringLiteral("Legend"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    setAutoFillBackground(true);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, Qt::black);
+    setPalette(ground);
+    setFixedSize(kLegendClientWidth, 10 + 17 * kLegendRows);
+    for (int r = 0; r < kLegendRows; ++r) {
+        auto* swatch = new QLabel(this);
+        swatch->setObjectName(QStringLiteral("lblBlkLegend(%1)").arg(r));
+        swatch->setGeometry(8, 8 + 16 * r, 25, 17);
+        swatch->setFrameShape(QFrame::Box);
+        swatch->setAutoFillBackground(true);
+        QPalette p = swatch->palette();
+        p.setColor(QPalette::Window, LegendColour(r));
+        p.setColor(QPalette::WindowText, Qt::black);
+        swatch->setPalette(p);
+        swatch->hide();
+        swatch->installEventFilter(this);
+        lblBlkLegend_[static_cast<size_t>(r)] = swatch;
+        auto* text = new QLabel(this);
+        text->setObjectName(QStringLiteral("lblLegend(%1)").arg(r));
+        text->setGeometry(40, 8 + 16 * r, 273, 17);
+        text->setFont(LegendFont());
+        text->setTextFormat(Qt::PlainText);
+        QPalette t = text->palette();
+        t.setColor(QPalette::WindowText, Qt::white);
+        text->setPalette(t);
+        text->hide();
+        text->installEventFilter(this);
+        lblLegend_[static_cast<size_t>(r)] = text;
+    }
+}
+
+int LegendWindow::VisibleRows() const {
+    int rows = 0;
+    for (QLabel* text : lblLegend_) rows += text->isHidden() ? 0 : 1;
+    return rows;
+}
+
+LegendWindow::Margins LegendWindow::FrameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    if (!testAttribute(Qt::WA_WState_Created) || frame == client) return {};
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+void LegendWindow::ApplyPlace(const LegendWindowPlace& place, bool keepLeft) {
+    setFixedSize(place.ClientWidth, place.ClientHeight);
+    // A top-level window's position is its outer frame's.
+    move(keepLeft ? pos().x() : place.FrameLeft, place.FrameTop);
+}
+
+bool LegendWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int button = mouse->button() == Qt::LeftButton ? 1 : mouse->button() == Qt::RightButton ? 2 : 0;
+        for (int r = 0; r < kLegendRows; ++r) {
+            if (watched == lblLegend_[static_cast<size_t>(r)] || watched == lblBlkLegend_[static_cast<size_t>(r)]) {
+                if (rowClick_) rowClick_(r, button);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace gusherton

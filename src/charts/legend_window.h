@@ -1,0 +1,57 @@
+// frmLegend: the floating legend of the enlarged graph, a small fixed tool window above the other
+// windows, kept out of the task bar, with the six rows of the graph screen's legend (a colour swatch
+// lblBlkLegend(r) and a text lblLegend(r)). The graph screen fills and places it; its rows pass their
+// releases on. The close box destroys the window; the screen makes it again when it next needs it.
+//
+// On X11 the window goes exactly where it is placed and stays on top. Under Wayland Qt can neither
+// place a top-level window nor keep it above others: it opens where the compositor puts it, as a
+// transient of the main window.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QLabel;
+
+namespace gusherton {
+
+struct LegendWindowPlace;
+
+class LegendWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LegendWindow(QWidget* mainWindow);
+
+    QLabel* Text(int row) const { return lblLegend_[static_cast<size_t>(row)]; }
+    QLabel* Swatch(int row) const { return lblBlkLegend_[static_cast<size_t>(row)]; }
+    // Rows whose text shows (the widget's own flag).
+    int VisibleRows() const;
+    // The window's frame margins as the window system draws them (0 before it is first shown, or
+    // without a window manager).
+    struct Margins {
+        int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    };
+    Margins FrameMargins() const;
+    // Puts the outer frame and the client size where the place says; keepLeft leaves the left edge.
+    void ApplyPlace(const LegendWindowPlace& place, bool keepLeft);
+
+    // A release on a row (row 0..5, button 1 left, 2 right).
+    void SetRowClickHandler(std::function<void(int row, int button)> handler) { rowClick_ = std::move(handler); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::array<QLabel*, 6> lblBlkLegend_{};
+    std::array<QLabel*, 6> lblLegend_{};
+    std::function<void(int, int)> rowClick_;
+};
+
+// The legend's text font: "Courier New" 9.75 pt bold, which is Liberation Mono bold at 13 pixels.
+QFont LegendFont();
+// The swatch colours of rows 0..5, also the colours of the graph's series 1..6.
+QColor LegendColour(int row);
+
+}  // namespace gusherton

@@ -1,0 +1,464 @@
+// The graph screen driven with the mouse on the real window: the redraw's time axis and slots, the
+// span and chooser arrows, the selection's limit of six, clear all, the enlarged chart with its legend
+// window, and the help balloons.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "charts/chart_series.h"
+#include "charts/graph_time_axis.h"
+#include "support_graph.h"
+
+using namespace gusherton;
+
+namespace {
+
+// Help requests as (text, rectangle).
+struct HelpLog {
+    explicit HelpLog(MainWindow& w) : Spy(&w, &MainWindow::HelpRequested) {}
+    QString LastText() const { return Spy.isEmpty() ? QString() : Spy.last().at(0).toString(); }
+    QRectF LastRect() const { return Spy.isEmpty() ? QRectF() : Spy.last().at(1).toRectF(); }
+    QSignalSpy Spy;
+};
+
+}  // namespace
+
+class TestGraphScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void OpensWithNothingShown() {
+        GraphRig rig;
+        GraphScreen& g = rig.Graph();
+        for (int group = 0; group < 7; ++group) {
+            QVERIFY(!g.GroupOption(group)->isChecked());
+            for (int i = 0; g.CheckBox(group, i) != nullptr; ++i) QVERIFY(g.CheckBox(group, i)->isHidden());
+        }
+        QVERIFY(Find(&g, QStringLiteral("lblWhichProd"))->isHidden());
+        QVERIFY(Find(&g, QStringLiteral("imgChangeProd"))->isHidden());
+        QCOMPARE(Find<QLabel>(&g, QStringLiteral("lblChartLength"))->text(), QStringLiteral("Entire Time"));
+        QCOMPARE(int(rig.Game().ChartSpan), int(ChartSpanCode::EntireTime));
+        rig.OpenGraphs();
+        QCOMPARE(int(rig.Window().CurrentPlace), int(PlaceCode::Graphs));
+        QVERIFY(g.isVisible());
+        QCOMPARE(Find<QLabel>(&g, QStringLiteral("lblGraphSet"))->text(), QStringLiteral("No GraphSet"));
+        QCOMPARE(rig.Chart().RowCount(), 1);
+        // The stacking: the chart over the selection and the Close button, under Toggle Main Menu.
+        const QObjectList& order = g.children();
+        const auto at = [&](const QString& name) { return order.indexOf(Find(&g, name)); };
+        QVERIFY(at(QStringLiteral("optChartGroups(1)")) < at(QStringLiteral("MSChart6")));
+        QVERIFY(at(QStringLiteral("cmdClose(7)")) < at(QStringLiteral("MSChart6")));
+        QVERIFY(at(QStringLiteral("lblLegend(0)")) < at(QStringLiteral("MSChart6")));
+        QVERIFY(at(QStringLiteral("MSChart6")) < at(QStringLiteral("cmdShowMainMenu(8)")));
+        QVERIFY(at(QStringLiteral("MSChart6")) < at(QStringLiteral("cmdCloseGS")));
+        QCOMPARE(Find(&g, QStringLiteral("cmdClose(7)"))->geometry(), QRect(496, 40, 121, 25));
+    }
+
+    void TimeAxisBySpanAndMonth_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("backSteps");  // presses of the back arrow from Entire Time
+        QTest::addColumn<int>("span");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("firstMonth");
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<QList<int>>("labelled");
+        QTest::newRow("entire, month 1") << 1 << 0 << 4 << 1 << 1 << 1 << true << QList<int>{1};
+        QTest::newRow("entire, month 7") << 7 << 0 << 4 << 7 << 1 << 2 << false << QList<int>{1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("entire, month 12") << 12 << 0 << 4 << 12 << 1 << 2 << false << QList<int>{1, 6, 12};
+        QTest::newRow("entire, month 13") << 13 << 0 << 4 << 13 << 1 << 3 << false << QList<int>{1, 13};
+        QTest::newRow("entire, month 120") << 120 << 0 << 4 << 120 << 1 << 20 << false << QList<int>{1, 60, 120};
+        QTest::newRow("1 year, month 12") << 12 << 1 << 1 << 12 << 1 << 2 << false << QList<int>{1, 12};
+        QTest::newRow("6 months, month 12") << 12 << 2 << 0 << 6 << 7 << 1 << true << QList<int>{1, 6};
+        QTest::newRow("3 years, month 40") << 40 << 1 << 2 << 36 << 5 << 6 << false << QList<int>{1, 7, 13, 19, 25, 31};
+        QTest::newRow("5 years, month 120")
+            << 120 << 1 << 3 << 60 << 61 << 10 << false << QList<int>{1, 11, 21, 31, 41, 51};
+    }
+    void TimeAxisBySpanAndMonth() {
+        QFETCH(int, month);
+        QFETCH(int, backSteps);
+        QFETCH(int, span);
+        QFETCH(int, rows);
+        QFETCH(int, firstMonth);
+        QFETCH(int, spacing);
+        QFETCH(bool, automatic);
+        QFETCH(QList<int>, labelled);
+        GraphRig rig;
+        rig.Game().CurrentMonth = static_cast<int16_t>(month);
+        rig.OpenGraphs();
+        for (int i = 0; i < backSteps; ++i) rig.ClickControl(QStringLiteral("imgChangeMap"));
+        QCOMPARE(int(rig.Game().ChartSpan), span);
+        QCOMPARE(Find<QLabel>(&rig.Graph(), QStringLiteral("lblChartLength"))->text(),
+                 QString::fromUtf8(ChartSpanCaption(span).data()));
+        QtChartControl& chart = rig.Chart();
+        QCOMPARE(chart.RowCount(), rows);
+        QCOMPARE(chart.CategoryLabelSpacing(), spacing);
+        QCOMPARE(chart.CategoryTickSpacing(), spacing);
+        QCOMPARE(chart.CategoryLabelsAutoLayout(), automatic);
+        const bool indented = !automatic;
+        for (int row : labelled) {
+            QCOMPARE(QString::fromStdString(chart.RowLabel(row)),
+                     QString::fromStdString(GraphRowLabel(rig.Game(), firstMonth + row - 1, indented)));
+        }
+        if (span == ChartSpanCode::ThreeYears) {
+            // Rows between keep the labels an earlier span gave them.
+            QCOMPARE(QString::fromStdString(chart.RowLabel(2)),
+                     QString::fromStdString(GraphRowLabel(rig.Game(), 2, true)));
+            QVERIFY(QString::fromStdString(chart.RowLabel(1)).startsWith(QStringLiteral("  ")));
+        }
+    }
+
+    void SpanArrowsCycle_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QList<int>>("spans");
+        QTest::newRow("month 5 back") << 5 << false << QList<int>{4, 4};
+        QTest::newRow("month 5 forward") << 5 << true << QList<int>{4, 4};
+        QTest::newRow("month 12 back") << 12 << false << QList<int>{1, 0, 4, 1};
+        QTest::newRow("month 12 forward") << 12 << true << QList<int>{0, 1, 4, 0};
+        QTest::newRow("month 60 back") << 60 << false << QList<int>{3, 2, 1, 0, 4};
+        QTest::newRow("month 60 forward") << 60 << true << QList<int>{0, 1, 2, 3, 4};
+    }
+    void SpanArrowsCycle() {
+        QFETCH(int, month);
+        QFETCH(bool, forward);
+        QFETCH(QList<int>, spans);
+        GraphRig rig;
+        rig.Game().CurrentMonth = static_cast<int16_t>(month);
+        rig.OpenGraphs();
+        for (int expected : spans) {
+            rig.ClickControl(forward ? QStringLiteral("imgChangeMap2") : QStringLiteral("imgChangeMap"));
+            QCOMPARE(int(rig.Game().ChartSpan), expected);
+            QVERIFY(!Find(&rig.Graph(), forward ? QStringLiteral("imgChangeMapUp2") : QStringLiteral("imgChangeMapUp"))
+                         ->isHidden());
+        }
+    }
+
+    void LongerSpanThanPlayedFallsBackToEntireTime() {
+        GraphRig rig;
+        rig.Game().CurrentMonth = 40;
+        rig.Game().ChartSpan = ChartSpanCode::FiveYears;  // as after loading a shorter game
+        rig.OpenGraphs();
+        QCOMPARE(int(rig.Game().ChartSpan), int(ChartSpanCode::EntireTime));
+        QCOMPARE(Find<QLabel>(&rig.Graph(), QStringLiteral("lblChartLength"))->text(), QStringLiteral("Entire Time"));
+        QCOMPARE(rig.Chart().RowCount(), 40);
+    }
+
+    void SlotsFollowTheVisitingOrder() {
+        GraphRig rig;
+        rig.OpenGraphs();
+        rig.ChooseGroup(ChartGroupCode::Bank);
+        rig.ClickBox(ChartGroupCode::Bank, 3);  // Interest Rate first
+        rig.ChooseGroup(ChartGroupCode::General);
+        rig.ClickBox(ChartGroupCode::General, 1);  // then Cash
+        QCOMPARE(rig.LegendTexts(), (QStringList{QStringLiteral("Cash"), QStringLiteral("Interest Rate")}));
+        const GameState& game = rig.Game();
+        QCOMPARE(int(game.CurrentChart[1][1]), int(ChartGroupCode::General));
+        QCOMPARE(int(game.CurrentChart[1][2]), 1);
+        QCOMPARE(int(game.CurrentChart[2][1]), int(ChartGroupCode::Bank));
+        QCOMPARE(int(game.CurrentChart[2][2]), 3);
+        QVERIFY(!rig.Chart().SeriesExcluded(1));
+        QVERIFY(!rig.Chart().SeriesExcluded(2));
+        QVERIFY(rig.Chart().SeriesExcluded(3));
+        QCOMPARE(rig.Chart().DataPoint(1, 1), ChartItemValue(game, {ChartGroupCode::General, 1, 0}, 1));
+    }
+
+    void OtherProductsStayDrawnAndBoxesFollowTheProduct() {
+        GraphRig rig;
+        rig.OpenGraphs();
+        rig.ChooseGroup(ChartGroupCode::Products);
+        GraphScreen& g = rig.Graph();
+        QCOMPARE(Find<QLabel>(&g, QStringLiteral("lblWhichProd"))->text(), QStringLiteral("Lubricants"));
+        rig.ClickBox(ChartGroupCode::Products, 1);  // Lubricants Price
+        rig.ClickControl(QStringLiteral("imgChangeProd2"));
+        QCOMPARE(int(rig.Game().ChartProduct), 2);
+        QVERIFY(!g.CheckBox(ChartGroupCode::Products, 1)->isChecked());
+        QCOMPARE(rig.LegendTexts(), QStringList{QStringLiteral("Lubricants Price")});
+        // Showing the group again starts at product 1 with its ticks.
+        rig.ChooseGroup(ChartGroupCode::Products);
+        QCOMPARE(int(rig.Game().ChartProduct), 1);
+        QVERIFY(g.CheckBox(ChartGroupCode::Products, 1)->isChecked());
+        // The product arrows run 1..5 round; back from 1 is 5.
+        rig.ClickControl(QStringLiteral("imgChangeProd"));
+        QCOMPARE(int(rig.Game().ChartProduct), 5);
+        // The county arrows run 1..7; 7 is "All Counties".
+        rig.ChooseGroup(ChartGroupCode::LandPlots);
+        rig.ClickControl(QStringLiteral("imgChangeProd"));
+        QCOMPARE(int(rig.Game().ChartCounty), 7);
+        QCOMPARE(Find<QLabel>(&g, QStringLiteral("lblWhichProd"))->text(), QStringLiteral("All Counties"));
+        rig.ClickControl(QStringLiteral("imgChangeProd2"));
+        QCOMPARE(int(rig.Game().ChartCounty), 1);
+    }
+
+    void ValueRangeHoldsZero() {
+        GraphRig rig;
+        rig.OpenGraphs();
+        QCOMPARE(rig.Chart().ValueAxisMaximum(1), 0.0);  // nothing drawn: 0 to 0
+        QCOMPARE(rig.Chart().ValueAxisMinimum(2), 0.0);
+        GameState& game = rig.Game();
+        game.Cash[1] = 5000;
+        rig.ChooseGroup(ChartGroupCode::General);
+        rig.ClickBox(ChartGroupCode::General, 1);
+        for (int axis : {1, 2}) {
+            QCOMPARE(rig.Chart().ValueAxisMaximum(axis), 5000.0);
+            QCOMPARE(rig.Chart().ValueAxisMinimum(axis), 0.0);
+        }
+        game.Cash[1] = -250;
+        rig.ChooseGroup(ChartGroupCode::General);  // the option redraws nothing; the span arrow does
+        rig.ClickControl(QStringLiteral("imgChangeMap"));
+        QCOMPARE(rig.Chart().ValueAxisMaximum(1), 0.0);
+        QCOMPARE(rig.Chart().ValueAxisMinimum(1), -250.0);
+    }
+
+    void SeventhItemIsRefused() {
+        GraphRig rig;
+        rig.OpenGraphs();
+        GameState& game = rig.Game();
+        rig.ChooseGroup(ChartGroupCode::Crude);
+        for (int i = 0; i < 6; ++i) rig.ClickBox(ChartGroupCode::Crude, i);
+        QCOMPARE(rig.Graph().CountCharts(), 6);
+        rig.ClickBox(ChartGroupCode::Crude, 6);
+        QVERIFY(!rig.Graph().CheckBox(ChartGroupCode::Crude, 6)->isChecked());
+        QCOMPARE(int(game.CrudeCharts[6]), 0);
+        QCOMPARE(rig.LegendTexts().size(), 6);
+        // One off, another on.
+        rig.ClickBox(ChartGroupCode::Crude, 0);
+        QCOMPARE(rig.LegendTexts().size(), 5);
+        rig.ClickBox(ChartGroupCode::Crude, 8);
+        QCOMPARE(rig.LegendTexts().last(), QStringLiteral("Demand for Crude"));
+        // Items of counties not shown count toward the six.
+        rig.ClickControl(QStringLiteral("imgClearAll"));
+        QCOMPARE(rig.Graph().CountCharts(), 0);
+        rig.ChooseGroup(ChartGroupCode::LandPlots);
+        rig.ClickControl(QStringLiteral("imgChangeProd2"));  // county 2
+        for (int i = 0; i < 4; ++i) rig.ClickBox(ChartGroupCode::LandPlots, i);
+        for (int step = 0; step < 3; ++step) rig.ClickControl(QStringLiteral("imgChangeProd2"));  // county 5
+        for (int i = 0; i < 2; ++i) rig.ClickBox(ChartGroupCode::LandPlots, i);
+        rig.ChooseGroup(ChartGroupCode::Bank);
+        rig.ClickBox(ChartGroupCode::Bank, 0);
+        QVERIFY(!rig.Graph().CheckBox(ChartGroupCode::Bank, 0)->isChecked());
+        QCOMPARE(rig.Graph().CountCharts(), 6);
+    }
+
+    void ClearAllTakesEveryItemOff() {
+        GraphRig rig;
+        rig.OpenGraphs();
+        GameState& game = rig.Game();
+        rig.ChooseGroup(ChartGroupCode::Products);
+        rig.ClickBox(ChartGroupCode::Products, 0);
+        rig.ClickControl(QStringLiteral("imgChangeProd2"));
+        rig.ClickBox(ChartGroupCode::Products, 2);
+        rig.ChooseGroup(ChartGroupCode::Storage);
+        rig.ClickBox(ChartGroupCode::Storage, 1);
+        QCOMPARE(rig.LegendTexts().size(), 3);
+        // A right click only explains.
+        HelpLog help(rig.Window());
+        rig.ClickControl(QStringLiteral("imgClearAll"), Qt::RightButton);
+        QCOMPARE(rig.LegendTexts().size(), 3);
+        QCOMPARE(help.LastRect(), QRectF(8, 195, 473, 38));
+        rig.ClickControl(QStringLiteral("imgClearAll"));
+        QCOMPARE(rig.LegendTexts(), QStringList());
+        QCOMPARE(rig.Graph().CountCharts(), 0);
+        QCOMPARE(int(game.ProductCharts[1][0]), 0);
+        QVERIFY(!rig.Graph().CheckBox(ChartGroupCode::Storage, 1)->isChecked());
+        QVERIFY(!Find(&rig.Graph(), QStringLiteral("imgClearAllUp"))->isHidden());
+        // With nothing selected it only redraws.
+        rig.ClickControl(QStringLiteral("imgClearAll"));
+        QCOMPARE(rig.Graph().CountCharts(), 0);
+    }
+
+    void AddAndRemoveChartKeepToTheirGroup() {
+        GraphRig rig;
+        rig.OpenGraphs();
+        GraphScreen& g = rig.Graph();
+        GameState& game = rig.Game();
+        rig.ChooseGroup(ChartGroupCode::LandPlots);  // county 1 shown
+        g.AddChart(ChartGroupCode::LandPlots, 2, 1);
+        QVERIFY(g.CheckBox(ChartGroupCode::LandPlots, 2)->isChecked());
+        g.AddChart(ChartGroupCode::LandPlots, 3, 4);
+        QVERIFY(!g.CheckBox(ChartGroupCode::LandPlots, 3)->isChecked());
+        QCOMPARE(int(game.LandPlotCharts[4][3]), -1);
+        QCOMPARE(int(game.ChartUpdateSuspended), 0);
+        QCOMPARE(int(rig.Window().SuppressChartClicks), 0);
+        // Outside its group: nothing.
+        g.AddChart(ChartGroupCode::Bank, 4, 0);
+        g.AddChart(ChartGroupCode::Products, 0, 6);
+        g.AddChart(9, 0, 0);
+        QCOMPARE(g.CountCharts(), 2);
+        g.RemoveChart(ChartGroupCode::Bank, 7, 0);
+        QCOMPARE(g.CountCharts(), 2);
+        // A removal of the county shown unticks its box, whose handler redraws.
+        g.RemoveChart(ChartGroupCode::LandPlots, 2, 1);
+        QVERIFY(!g.CheckBox(ChartGroupCode::LandPlots, 2)->isChecked());
+        QCOMPARE(rig.LegendTexts().size(), 1);
+    }
+
+    void HelpBalloons_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("box") << QStringLiteral("chkGeneralCharts(2)") << QRectF(8, 195, 473, 38)
+                             << QStringLiteral("Click this button to display the appropriate item");
+        QTest::newRow("option") << QStringLiteral("optChartGroups(3)") << QRectF(8, 182, 473, 51)
+                                << QStringLiteral("Click on one of these buttons");
+        QTest::newRow("span") << QStringLiteral("lblChartLength") << QRectF(8, 182, 473, 51)
+                              << QStringLiteral("The current time span of the graph.");
+        QTest::newRow("graph set") << QStringLiteral("lblGraphSet") << QRectF(8, 195, 473, 38)
+                                   << QStringLiteral("Specifies the graph set that is currently displayed.");
+        QTest::newRow("add") << QStringLiteral("imgAddGS") << QRectF(8, 208, 473, 25)
+                             << QStringLiteral("Click this button to store the items on the graph as a new graph set.");
+        QTest::newRow("remove") << QStringLiteral("imgRemoveGS") << QRectF(8, 208, 473, 25)
+                                << QStringLiteral("Click this button to remove the current graph set.");
+        QTest::newRow("enlarge") << QStringLiteral("imgMagChart") << QRectF(8, 208, 473, 25)
+                                 << QStringLiteral("Click this button to enlarge the graph");
+        QTest::newRow("chart") << QStringLiteral("MSChart6") << QRectF(8, 169, 473, 64)
+                               << QStringLiteral("This is the main graph.  All items");
+    }
+    void HelpBalloons() {
+        QFETCH(QString, control);
+        QFETCH(QRectF, rect);
+        QFETCH(QString, start);
+        GraphRig rig;
+        rig.OpenGraphs();
+        rig.ChooseGroup(ChartGroupCode::General);
+        HelpLog help(rig.Window());
+        const bool wasTicked = rig.Graph().CheckBox(0, 2)->isChecked();
+        rig.ClickControl(control, Qt::RightButton);
+        QVERIFY2(help.LastText().startsWith(start), qPrintable(help.LastText()));
+        QCOMPARE(help.LastRect(), rect);
+        QCOMPARE(rig.Graph().CheckBox(0, 2)->isChecked(), wasTicked);
+        QVERIFY(!rig.Graph().Enlarged());
+    }
+
+    void ProductAndCountyHelpDiffer() {
+        GraphRig rig;
+        rig.OpenGraphs();
+        HelpLog help(rig.Window());
+        rig.ChooseGroup(ChartGroupCode::Products);
+        rig.ClickControl(QStringLiteral("lblWhichProd"), Qt::RightButton);
+        QVERIFY(help.LastText().startsWith(QStringLiteral("The current product.")));
+        QCOMPARE(help.LastRect(), QRectF(8, 182, 473, 51));
+        rig.ChooseGroup(ChartGroupCode::LandPlots);
+        rig.ClickControl(QStringLiteral("lblWhichProd"), Qt::RightButton);
+        QVERIFY(help.LastText().startsWith(QStringLiteral("The current county.")));
+        QCOMPARE(help.LastRect(), QRectF(8, 195, 473, 38));
+    }
+
+    void EnlargeAndShrink() {
+        GraphRig rig;
+        rig.OpenGraphs();
+        GraphScreen& g = rig.Graph();
+        rig.ChooseGroup(ChartGroupCode::Products);
+        rig.ClickControl(QStringLiteral("imgChangeProd2"));
+        rig.ClickControl(QStringLiteral("imgMagChart"));
+        QVERIFY(g.Enlarged());
+        QCOMPARE(QRect(rig.Chart().Left(), rig.Chart().Top(), rig.Chart().Width(), rig.Chart().Height()),
+                 kChartEnlarged);
+        QCOMPARE(Find(&g, QStringLiteral("Image6"))->geometry(), kFrameEnlarged);
+        QVERIFY(Find(&g, QStringLiteral("imgMagChartUp"))->isHidden());
+        QCOMPARE(Find(&g, QStringLiteral("imgMagChart"))->pos(), kMagnifierEnlarged);
+        QVERIFY(g.GroupOption(0)->isHidden());
+        QVERIFY(Find(&g, QStringLiteral("cmdShowMainMenu(8)"))->isHidden());
+        QVERIFY(g.CheckBox(ChartGroupCode::Products, 0)->isHidden());
+        QVERIFY(g.Legend() != nullptr && !g.Legend()->isHidden());
+        // The span arrows still work above the enlarged chart.
+        rig.Game().CurrentMonth = 12;
+        rig.ClickControl(QStringLiteral("imgChangeMap"));
+        QCOMPARE(int(rig.Game().ChartSpan), int(ChartSpanCode::OneYear));
+        // A left click on the chart does nothing; the right one explains.
+        HelpLog help(rig.Window());
+        rig.ClickControl(QStringLiteral("MSChart6"));
+        QCOMPARE(help.Spy.size(), 0);
+        rig.ClickControl(QStringLiteral("imgMagChart"), Qt::RightButton);
+        QVERIFY(help.LastText().startsWith(QStringLiteral("Click this button to shrink")));
+        // Shrinking shows product 1 again.
+        rig.ClickControl(QStringLiteral("imgMagChart"));
+        QVERIFY(!g.Enlarged());
+        QCOMPARE(QRect(rig.Chart().Left(), rig.Chart().Top(), rig.Chart().Width(), rig.Chart().Height()), kChartNormal);
+        QVERIFY(!Find(&g, QStringLiteral("imgMagChartUp"))->isHidden());
+        QCOMPARE(Find(&g, QStringLiteral("imgMagChart"))->pos(), kMagnifierNormal);
+        QVERIFY(!g.GroupOption(0)->isHidden());
+        QVERIFY(g.Legend()->isHidden());
+        QCOMPARE(int(rig.Game().ChartProduct), 1);
+        QVERIFY(!g.CheckBox(ChartGroupCode::Products, 0)->isHidden());
+    }
+
+    void LegendWindowHeightsAndRemoval() {
+        GraphRig rig;
+        rig.OpenGraphs();
+        GraphScreen& g = rig.Graph();
+        const auto bottomOffset = [&] {
+            return g.Legend()->frameGeometry().bottom() + 1 - rig.Window().frameGeometry().top();
+        };
+        // No item: no rows.
+        rig.ClickControl(QStringLiteral("imgMagChart"));
+        QCOMPARE(g.Legend()->height(), 10);
+        QCOMPARE(bottomOffset(), 470);
+        QCOMPARE(g.Legend()->frameGeometry().left(), rig.Window().frameGeometry().left() + 40);
+        rig.ClickControl(QStringLiteral("imgMagChart"));
+        // Six items: six rows.
+        rig.ChooseGroup(ChartGroupCode::Refining);
+        for (int i = 0; i < 6; ++i) rig.ClickBox(ChartGroupCode::Refining, i);
+        rig.ClickControl(QStringLiteral("imgMagChart"));
+        QCOMPARE(g.Legend()->height(), 10 + 17 * 6);
+        QCOMPARE(bottomOffset(), 470);
+        QCOMPARE(g.Legend()->Text(5)->text(), QStringLiteral("Total Refined"));
+        // Left clicks make row 2's line wide, then thin again.
+        rig.ClickLegendWindow(2, Qt::LeftButton);
+        QCOMPARE(rig.Chart().SeriesPenWidth(3), kHighlightPenWidth);
+        // A right click on the last row removes it; the window shrinks, its bottom and left stay.
+        const int left = g.Legend()->frameGeometry().left();
+        rig.ClickLegendWindow(5, Qt::RightButton);
+        QCOMPARE(rig.Graph().CountCharts(), 5);
+        QCOMPARE(g.Legend()->height(), 10 + 17 * 5);
+        QCOMPARE(bottomOffset(), 470);
+        QCOMPARE(g.Legend()->frameGeometry().left(), left);
+        // Removing row 0 keeps the highlight on series 3.
+        rig.ClickLegendWindow(0, Qt::RightButton);
+        QCOMPARE(rig.Chart().SeriesPenWidth(3), kHighlightPenWidth);
+        QCOMPARE(g.Legend()->Text(0)->text(), QStringLiteral("Gasoline Refined"));
+        rig.ClickLegendWindow(2, Qt::LeftButton);
+        QCOMPARE(rig.Chart().SeriesPenWidth(3), kNormalPenWidth);
+        // The close box destroys the window; the next enlargement makes it again.
+        rig.ClickControl(QStringLiteral("imgMagChart"));
+        rig.ClickControl(QStringLiteral("imgMagChart"));
+        QPointer<LegendWindow> legend = g.Legend();
+        legend->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(legend.isNull());
+        rig.ClickControl(QStringLiteral("imgMagChart"));
+        rig.ClickControl(QStringLiteral("imgMagChart"));
+        QVERIFY(g.Legend() != nullptr && !g.Legend()->isHidden());
+        QVERIFY(g.Legend()->windowFlags().testFlag(Qt::Tool));
+        QVERIFY(g.Legend()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(g.Legend()->windowTitle(), QStringLiteral("Legend"));
+    }
+
+    void MainLegendClicks() {
+        GraphRig rig;
+        rig.OpenGraphs();
+        rig.ChooseGroup(ChartGroupCode::General);
+        rig.ClickBox(ChartGroupCode::General, 0);
+        rig.ClickBox(ChartGroupCode::General, 1);
+        rig.ClickControl(QStringLiteral("lblBlkLegend(1)"));
+        QCOMPARE(rig.Chart().SeriesPenWidth(2), kHighlightPenWidth);
+        rig.ClickControl(QStringLiteral("lblLegend(0)"), Qt::RightButton);
+        QCOMPARE(rig.LegendTexts(), QStringList{QStringLiteral("Cash")});
+        QVERIFY(!rig.Graph().CheckBox(ChartGroupCode::General, 0)->isChecked());
+    }
+
+    void MenuOpensGraphsAndTurnRedraws() {
+        GraphRig rig;
+        rig.OpenGraphs();
+        rig.ChooseGroup(ChartGroupCode::General);
+        rig.ClickBox(ChartGroupCode::General, 0);
+        QCOMPARE(rig.Chart().RowCount(), 1);
+        // Advance Turn from the graph screen (the Toggle button shows the menu over it).
+        rig.MenuButton(8);
+        QCOMPARE(int(rig.Game().CurrentMonth), 2);
+        QCOMPARE(rig.Chart().RowCount(), 2);
+        QCOMPARE(rig.Chart().DataPoint(2, 1), ChartItemValue(rig.Game(), {ChartGroupCode::General, 0, 0}, 2));
+    }
+};
+
+QTEST_MAIN(TestGraphScreen)
+#include "test_graph_screen.moc"

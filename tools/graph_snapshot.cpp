@@ -1,0 +1,106 @@
+// graph_snapshot: takes screenshots of the graph screen on the real main window, to look at it.
+//
+//   graph_snapshot [output folder]
+//
+// Plays 40 months of a seeded game with fake services, then writes graph_screen.png (the graph screen
+// with six items: Net Worth, Cash, Crude Imported, Reserves Remaining and two "All Counties" plot items)
+// and graph_review.png (the next month's start-of-turn review of a set of those items, with the legend
+// window beside the enlarged graph). Run it on an X server (xvfb-run -a) to see the legend window too:
+// the pictures are of the whole screen.
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+
+#include "charts/graph_screen.h"
+#include "landplot/landplot_library.h"
+#include "platform/data_folder.h"
+#include "platform/fake_services.h"
+#include "shell/install_screens.h"
+#include "shell/main_window.h"
+#include "shell/splash_window.h"
+#include "state/calendar.h"
+#include "state/game_state.h"
+#include "state/random_source.h"
+
+using namespace gusherton;
+
+namespace {
+
+bool Save(const QString& folder, const QString& name) {
+    QApplication::processEvents();
+    QTest::qWait(200);  // let the window system draw the windows before the picture is taken
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QString path = QDir(folder).filePath(name);
+    if (!shot.save(path)) {
+        std::fprintf(stderr, "graph_snapshot: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gusherton"));
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+    std::unique_ptr<GameState> game = GameState::Create();
+    FakeSettingsStore settings;
+    FakeSoundPlayer sound;
+    FakeDialogs dialogs;
+    FakeInstanceGuard instance;
+    FakeScreenProbe screen;
+    SeededRandomSource random(20010115);
+    LandplotLibrary plots(7);
+    ShellServices services;
+    services.Settings = &settings;
+    services.Sound = &sound;
+    services.Dialog = &dialogs;
+    services.Instance = &instance;
+    services.Screen = &screen;
+    services.Random = &random;
+    services.Plots = &plots;
+    services.Quit = [] {};
+    services.TickCount = [] { return 123456; };
+    services.Now = [] { return OleDateFromCivil(2001, 1, 15) + 0.5; };
+    MainWindow window(*game, services);
+    InstallScreens(window);
+    if (!window.Form_Load()) return 1;
+    window.ShowAfterStartUp();
+    if (window.Splash() != nullptr) window.Splash()->close();
+    window.move(40, 40);
+    for (int m = 0; m < 40; ++m) window.imgButtonUp_MouseUp(8, 1, 0, 0, 0);
+    window.imgButtonUp_MouseUp(7, 1, 0, 0, 0);
+    auto* graphs = qobject_cast<GraphScreen*>(window.Place(PlaceCode::Graphs));
+    graphs->GroupOption(ChartGroupCode::LandPlots)->click();
+    graphs->AddChart(ChartGroupCode::General, 0, 0);
+    graphs->AddChart(ChartGroupCode::General, 1, 0);
+    graphs->AddChart(ChartGroupCode::Crude, 3, 0);
+    graphs->AddChart(ChartGroupCode::Crude, 6, 0);
+    graphs->AddChart(ChartGroupCode::LandPlots, 1, 7);
+    graphs->AddChart(ChartGroupCode::LandPlots, 7, 7);
+    graphs->DrawGraphSetChart();
+    graphs->Legend_MouseUp(1, kButtonLeft, false);  // Cash highlighted
+    if (!Save(folder, QStringLiteral("graph_screen.png"))) return 1;
+
+    // A set of four of them, marked for the review, and the next month.
+    game->GraphSetCount = 1;
+    GraphSetRecord& set = game->GraphSets[1];
+    set.Name = "Money and crude";
+    set.ShowAtStart = kTrue;
+    set.Count = 4;
+    for (int k = 1; k <= 4; ++k) {
+        for (int c = 1; c <= 3; ++c) set.Items[k][c] = game->CurrentChart[k][c];
+    }
+    window.imgButtonUp_MouseUp(8, 1, 0, 0, 0);
+    if (!Save(folder, QStringLiteral("graph_review.png"))) return 1;
+    return 0;
+}
