@@ -218,11 +218,7 @@ private slots:
         clickButton(stats, Find<QPushButton>(stats, QStringLiteral("Command1")));
         QVERIFY(w.isVisible());
         QVERIFY(w.Place(PlaceCode::Graphs)->isVisible());
-        QPushButton* close = nullptr;
-        for (QPushButton* button : w.Place(PlaceCode::Graphs)->findChildren<QPushButton*>()) {
-            if (button->text() == QStringLiteral("&Close")) close = button;
-        }
-        clickButton(&w, close);
+        clickButton(&w, Find<QPushButton>(w.Place(PlaceCode::Graphs), QStringLiteral("cmdClose(7)")));
         QVERIFY(!w.isVisible());
         QVERIFY(stats->isVisible());
 
