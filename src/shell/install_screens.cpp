@@ -2,6 +2,7 @@
 
 #include "shell/empty_screen.h"
 #include "shell/main_window.h"
+#include "trading/install_trading.h"
 
 namespace gusherton {
 
@@ -11,6 +12,7 @@ void InstallScreens(MainWindow& window) {
         window.InstallScreen(place, page, ScreenProcedures{});
         window.SetCloseButton(place, page->CloseButton());
     }
+    InstallTradingScreens(window);
 }
 
 }  // namespace gusherton
