@@ -9,23 +9,24 @@ namespace gusherton {
 namespace {
 
 // Refuses what the player types or pastes when it would make the text longer than the limit; a text
-// the program wrote longer than that may still be shortened. setText is never validated.
+// the program wrote longer than that may still be shortened. setText is never validated. The box's
+// text has already changed when the validator runs, so the length before is kept apart.
 class TypedLimit final : public QValidator {
 public:
-    explicit TypedLimit(QLineEdit* box) : QValidator(box), box_(box) {}
+    TypedLimit(QObject* parent, const qsizetype& lengthBefore) : QValidator(parent), lengthBefore_(lengthBefore) {}
     State validate(QString& input, int&) const override {
-        return input.size() > kPromptTypedLimit && input.size() > box_->text().size() ? Invalid : Acceptable;
+        return input.size() > kPromptTypedLimit && input.size() > lengthBefore_ ? Invalid : Acceptable;
     }
 
 private:
-    QLineEdit* box_;
+    const qsizetype& lengthBefore_;
 };
 
 }  // namespace
 
 AmountPrompt::AmountPrompt(const QString& name, QWidget* parent) : QLineEdit(QStringLiteral("0"), parent) {
     setObjectName(name);
-    setValidator(new TypedLimit(this));
+    setValidator(new TypedLimit(this, length_));
     connect(this, &QLineEdit::textChanged, this, [this] { Changed(); });
 }
 
@@ -42,6 +43,7 @@ void AmountPrompt::Changed() {
     // Writing the same text again changes nothing and raises no further change.
     if (text() != shown) setText(shown);
     setCursorPosition(static_cast<int>(text().size()));
+    length_ = text().size();
 }
 
 }  // namespace gusherton

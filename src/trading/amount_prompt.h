@@ -34,6 +34,7 @@ private:
     void Changed();
 
     std::function<void(const TaggedNumber&)> preview_;
+    qsizetype length_ = 1;  // of the text as the change handler left it
 };
 
 }  // namespace gusherton
