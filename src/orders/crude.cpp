@@ -12,51 +12,92 @@ namespace {
 
 const CrudeMarketRecord& Market(const GameState& game) { return game.CrudeMarket[game.CurrentMonth]; }
 
-constexpr std::array<OrderCheck<CrudeOrder>, 3> kImportChecks{{
-    {[](const GameState& game, const CrudeOrder& order) {
-         return !IsWhole(order.Gallons) || Market(game).ImportPrice <= 0;
+TaggedNumber CappedAtDemand(const GameState& game, const TaggedNumber& most) {
+    const TaggedNumber& demand = Market(game).CrudeDemand;
+    return most > demand ? demand.Fix() : most;
+}
+
+constexpr std::array<OrderCheck<double>, 3> kImportChecks{{
+    {[](const GameState&, const double& gallons) { return HasFraction(gallons); }, ""},
+    {[](const GameState& game, const double& gallons) {
+         return Market(game).ImportPrice <= 0 || ImportMaximum(game) < gallons;
      },
-     ""},
-    {[](const GameState& game, const CrudeOrder& order) {  // not enough money
-         return order.Gallons > std::trunc(game.Cash[game.CurrentMonth] / Market(game).ImportPrice);
-     },
-     ""},
-    {[](const GameState&, const CrudeOrder& order) { return order.Gallons < 0; }, ""},
+     "You do not have enough money to import that much crude!"},
+    {[](const GameState&, const double& gallons) { return gallons < 0; },
+     "You cannot import a negative amount of crude!"},
 }};
 
-void BookImport(GameState& game, const CrudeOrder& order) {
+void BookImport(GameState& game, const double& gallons) {
     const int m = game.CurrentMonth;
     CrudeMarketRecord& crude = game.CrudeMarket[m];
-    game.Cash[m] = game.Cash[m] - crude.ImportPrice * order.Gallons;
-    crude.CrudeImported += TaggedNumber(order.Gallons);
+    game.Cash[m] = game.Cash[m] - crude.ImportPrice * gallons;
+    crude.CrudeImported += TaggedNumber(gallons);
 }
 
-constexpr std::array<OrderCheck<CrudeOrder>, 4> kExportChecks{{
-    {[](const GameState&, const CrudeOrder& order) { return !IsWhole(order.Gallons); }, ""},
-    {[](const GameState& game, const CrudeOrder& order) {  // not that much crude
-         return order.Gallons > game.CrudeInStock[game.CurrentMonth].Fix();
-     },
-     ""},
-    {[](const GameState&, const CrudeOrder& order) { return order.Gallons < 0; }, ""},
-    {[](const GameState& game, const CrudeOrder& order) {  // beyond the month's demand
-         return Market(game).CrudeDemand < order.Gallons;
-     },
-     ""},
+constexpr std::array<OrderCheck<double>, 4> kExportChecks{{
+    {[](const GameState&, const double& gallons) { return HasFraction(gallons); }, ""},
+    {[](const GameState& game, const double& gallons) { return game.CrudeInStock[game.CurrentMonth].Fix() < gallons; },
+     "You do not have that much crude available for export!"},
+    {[](const GameState&, const double& gallons) { return gallons < 0; },
+     "You cannot export a negative amount of crude!"},
+    {[](const GameState& game, const double& gallons) { return Market(game).CrudeDemand < gallons; },
+     "That amount exceeds demand for crude."},
 }};
 
-void BookExport(GameState& game, const CrudeOrder& order) {
+void BookExport(GameState& game, const double& gallons) {
     const int m = game.CurrentMonth;
-    game.CrudeInStock[m] -= TaggedNumber(order.Gallons);
-    game.CrudeMarket[m].CrudeExported += TaggedNumber(order.Gallons);
+    game.CrudeInStock[m] -= TaggedNumber(gallons);
+    game.CrudeMarket[m].CrudeExported += TaggedNumber(gallons);
 }
 
-constexpr OrderRule<CrudeOrder> kImport{kImportChecks, BookImport};
-constexpr OrderRule<CrudeOrder> kExport{kExportChecks, BookExport};
+const TradeOperation kImport{
+    .StartMaximum = ImportMaximum,
+    .ButtonMaximum = CappedImportMaximum,
+    .RefillMaximum = CappedImportMaximum,
+    .Rule = {kImportChecks, BookImport},
+    .Preview = [](const GameState& game, const TaggedNumber& amount) {
+        return amount * TaggedNumber(Market(game).ImportPrice);
+    },
+    .Announces = ExportsReachDemand,
+    .Announcement = kExportEqualsDemandSentence,
+};
+
+const TradeOperation kExport{
+    .StartMaximum = ExportMaximum,
+    .ButtonMaximum = ExportMaximum,
+    .RefillMaximum = ExportMaximum,
+    .Rule = {kExportChecks, BookExport},
+    .Preview = [](const GameState& game, const TaggedNumber& amount) {
+        return amount * TaggedNumber(Market(game).ExportPrice);
+    },
+    .Announces = ExportsReachDemand,
+    .Announcement = kExportEqualsDemandSentence,
+};
 
 }  // namespace
 
-OrderResult ImportCrude(GameState& game, double gallons) { return PlaceOrder(kImport, game, CrudeOrder{gallons}); }
+TaggedNumber ImportMaximum(const GameState& game) {
+    const double price = Market(game).ImportPrice;
+    if (!(price > 0)) return TaggedNumber::FromInt16(0);
+    return TaggedNumber(std::trunc(game.Cash[game.CurrentMonth] / price));
+}
 
-OrderResult ExportCrude(GameState& game, double gallons) { return PlaceOrder(kExport, game, CrudeOrder{gallons}); }
+TaggedNumber CappedImportMaximum(const GameState& game) { return CappedAtDemand(game, ImportMaximum(game)); }
+
+TaggedNumber ExportMaximum(const GameState& game) {
+    return CappedAtDemand(game, game.CrudeInStock[game.CurrentMonth].Fix());
+}
+
+bool ExportsReachDemand(const GameState& game) {
+    const CrudeMarketRecord& crude = Market(game);
+    return crude.CrudeExported.Fix() >= crude.CrudeDemand.Fix();
+}
+
+const TradeOperation& ImportOperation() { return kImport; }
+const TradeOperation& ExportOperation() { return kExport; }
+
+OrderResult ImportCrude(GameState& game, double gallons) { return PlaceOperation(kImport, game, gallons); }
+
+OrderResult ExportCrude(GameState& game, double gallons) { return PlaceOperation(kExport, game, gallons); }
 
 }  // namespace gusherton::orders

@@ -1,22 +1,39 @@
 #pragma once
-// Crude orders of the month being played (CurrentMonth).
+// Crude orders of the month being played (CurrentMonth): the import and export rows of the crude
+// screen, and the two orders as the headless player places them.
 
+#include <string_view>
+
+#include "numeric/tagged_number.h"
 #include "orders/order.h"
+#include "orders/trade_operation.h"
 
 namespace gusherton::orders {
 
-// Whole gallons, as the amount prompt gives them.
-struct CrudeOrder {
-    double Gallons = 0;
-};
+// The sentence spoken after an import or export once the month's exports have reached the demand.
+inline constexpr std::string_view kExportEqualsDemandSentence = "The amount exported equals demand.";
 
-// An import is paid at once at the import price and delivered by the next turn. Refused unless the
-// amount is whole, the import price above 0, and the amount at most what the cash pays for and not
-// negative.
+// The gallons the month's cash pays for at the import price, without the fraction (0 when the import
+// price is 0 or less, which only a damaged save holds).
+TaggedNumber ImportMaximum(const GameState& game);
+// The import maximum, capped at the whole gallons of the month's demand.
+TaggedNumber CappedImportMaximum(const GameState& game);
+// The whole gallons in stock, capped at the whole gallons of the month's demand.
+TaggedNumber ExportMaximum(const GameState& game);
+
+// After a successful import or export: the month's exports, in whole gallons, have reached its crude
+// demand in whole gallons (so every later order of the month, of either kind, announces it again).
+bool ExportsReachDemand(const GameState& game);
+
+// The two rows. An import is paid at once at the import price and delivered by the next turn; it
+// opens with the import maximum, and the Maximum button and a refusal put the capped maximum back.
+// An export leaves the stock at once and is paid by the next turn; no single export may pass the
+// month's demand, but several together may.
+const TradeOperation& ImportOperation();
+const TradeOperation& ExportOperation();
+
+// The headless player's orders, through the same rows. Refused also for an amount with a fraction.
 OrderResult ImportCrude(GameState& game, double gallons);
-
-// An export leaves the stock at once and is paid by the next turn. Refused unless the amount is
-// whole, at most the whole gallons in stock, not negative, and at most the month's demand.
 OrderResult ExportCrude(GameState& game, double gallons);
 
 }  // namespace gusherton::orders

@@ -12,26 +12,65 @@ namespace gusherton::orders {
 
 namespace {
 
-constexpr std::array<OrderCheck<RefiningOrder>, 3> kRefineChecks{{
-    {[](const GameState&, const RefiningOrder& order) { return !IsProduct(order.Product) || !IsWhole(order.Gallons); },
-     ""},
-    {[](const GameState& game, const RefiningOrder& order) {  // money, crude or capacity
-         return MaxRefinable(game, order.Product) < order.Gallons;
-     },
-     ""},
-    {[](const GameState&, const RefiningOrder& order) { return order.Gallons < 0; }, ""},
+struct ProductTexts {
+    std::string_view NoRefineries;
+    std::string_view NotEnoughMoney;
+    std::string_view Negative;
+};
+
+constexpr std::array<ProductTexts, kProductCount + 1> kTexts{{
+    {},
+    {"No refineries are available to refine lubricants!", "You do not have enough money to refine that many lubricants!",
+     "You cannot refine a negative amount of lubricants!"},
+    {"No refineries are available to refine gasoline!", "You do not have enough money to refine that much gasoline!",
+     "You cannot refine a negative amount of gasoline!"},
+    {"No refineries are available to refine fuel oil!", "You do not have enough money to refine that much fuel oil!",
+     "You cannot refine a negative amount of fuel oil!"},
+    {"No refineries are available to refine oil products!",
+     "You do not have enough money to refine that many oil products!",
+     "You cannot refine a negative amount of oil products!"},
+    {"No refineries are available to refine kerosene!", "You do not have enough money to refine that much kerosene!",
+     "You cannot refine a negative amount of kerosene!"},
 }};
 
-void BookRefining(GameState& game, const RefiningOrder& order) {
-    const int m = game.CurrentMonth;
-    ProductMonthRecord& record = game.Product(m, order.Product);
-    game.Cash[m] = game.Cash[m] - record.RefineCost * order.Gallons;
-    record.ToRefine += TaggedNumber(order.Gallons);
-    game.StorageAvailable[m] += TaggedNumber(order.Gallons);
-    game.CrudeInStock[m] -= TaggedNumber(order.Gallons);
+template <int P>
+TaggedNumber MaxRefinableOf(const GameState& game) {
+    return MaxRefinable(game, P);
 }
 
-constexpr OrderRule<RefiningOrder> kRefine{kRefineChecks, BookRefining};
+// The money message stands whatever sets the limit: the cash, the crude or the capacity.
+template <int P>
+constexpr std::array<OrderCheck<double>, 3> kChecks{{
+    {[](const GameState&, const double& gallons) { return HasFraction(gallons); }, ""},
+    {[](const GameState& game, const double& gallons) { return MaxRefinable(game, P) < gallons; },
+     kTexts[P].NotEnoughMoney},
+    {[](const GameState&, const double& gallons) { return gallons < 0; }, kTexts[P].Negative},
+}};
+
+template <int P>
+void Book(GameState& game, const double& gallons) {
+    const int m = game.CurrentMonth;
+    ProductMonthRecord& record = game.Product(m, P);
+    game.Cash[m] = game.Cash[m] - record.RefineCost * gallons;
+    record.ToRefine += TaggedNumber(gallons);
+    game.StorageAvailable[m] += TaggedNumber(gallons);
+    game.CrudeInStock[m] -= TaggedNumber(gallons);
+}
+
+template <int P>
+const TradeOperation kRow{
+    .StartRefused = [](const GameState& game) { return game.Refineries[game.CurrentMonth] == 0; },
+    .StartMessage = kTexts[P].NoRefineries,
+    .StartMaximum = MaxRefinableOf<P>,
+    .ButtonMaximum = MaxRefinableOf<P>,
+    .RefillMaximum = MaxRefinableOf<P>,
+    .Rule = {kChecks<P>, Book<P>},
+    .Preview = [](const GameState& game, const TaggedNumber& amount) {
+        return amount * TaggedNumber(game.Product(game.CurrentMonth, P).RefineCost);
+    },
+    .Announces = RefineriesAtFullCapacity,
+    .Announcement = kFullCapacitySentence,
+};
 
 }  // namespace
 
@@ -40,7 +79,7 @@ TaggedNumber MaxRefinable(const GameState& game, int product) {
     const int m = game.CurrentMonth;
     const TaggedNumber capacity = RefineryCapacityLeft(game, m);
     const double refineCost = game.Product(m, product).RefineCost;
-    const TaggedNumber& crude = game.CrudeInStock[m];
+    const TaggedNumber crude = game.CrudeInStock[m].Fix();
     TaggedNumber result;
     const double q = refineCost > 0 ? game.Cash[m] / refineCost : std::numeric_limits<double>::infinity();
     if (capacity > q && crude > q) {
@@ -52,8 +91,21 @@ TaggedNumber MaxRefinable(const GameState& game, int product) {
     return result;
 }
 
+bool RefineriesAtFullCapacity(const GameState& game) {
+    const int m = game.CurrentMonth;
+    return TaggedNumber(static_cast<double>(RefineryCapacity(game, m))) <= RefiningOrdered(game, m);
+}
+
+const TradeOperation* RefiningOperation(int product) {
+    static constexpr std::array<const TradeOperation*, kProductCount + 1> kRows{
+        nullptr, &kRow<1>, &kRow<2>, &kRow<3>, &kRow<4>, &kRow<5>};
+    return IsProduct(product) ? kRows[static_cast<std::size_t>(product)] : nullptr;
+}
+
 OrderResult RefineProduct(GameState& game, int product, double gallons) {
-    return PlaceOrder(kRefine, game, RefiningOrder{product, gallons});
+    const TradeOperation* row = RefiningOperation(product);
+    if (row == nullptr) return OrderResult::Refused("");
+    return PlaceOperation(*row, game, gallons);
 }
 
 }  // namespace gusherton::orders

@@ -1,6 +1,7 @@
 #include "orders/selling.h"
 
 #include <array>
+#include <string_view>
 
 #include "orders/order_checks.h"
 #include "state/game_state.h"
@@ -9,29 +10,72 @@ namespace gusherton::orders {
 
 namespace {
 
-constexpr std::array<OrderCheck<SaleOrder>, 3> kSaleChecks{{
-    {[](const GameState&, const SaleOrder& order) { return !IsProduct(order.Product) || !IsWhole(order.Gallons); }, ""},
-    {[](const GameState& game, const SaleOrder& order) {  // not that much in stock
-         return game.Product(game.CurrentMonth, order.Product).InStock < order.Gallons;
-     },
-     ""},
-    {[](const GameState&, const SaleOrder& order) { return order.Gallons < 0; }, ""},
+struct ProductTexts {
+    std::string_view NoStock;
+    std::string_view NotThatMuch;
+    std::string_view Negative;
+};
+
+constexpr std::array<ProductTexts, kProductCount + 1> kTexts{{
+    {},
+    {"You do not have any lubricants to sell!", "You do not have that many lubricants to sell!",
+     "You cannot sell a negative amount of lubricants!"},
+    {"You do not have any gasoline to sell!", "You do not have that much gasoline to sell!",
+     "You cannot sell a negative amount of gasoline!"},
+    {"You do not have any fuel oil to sell!", "You do not have that much fuel oil to sell!",
+     "You cannot sell a negative amount of fuel oil!"},
+    {"You do not have any oil products to sell!", "You do not have that many oil products to sell!",
+     "You cannot sell a negative amount of oil products!"},
+    {"You do not have any kerosene to sell!", "You do not have that much kerosene to sell!",
+     "You cannot sell a negative amount of kerosene!"},
 }};
 
-void BookSale(GameState& game, const SaleOrder& order) {
-    const int m = game.CurrentMonth;
-    ProductMonthRecord& record = game.Product(m, order.Product);
-    record.InStock -= TaggedNumber(order.Gallons);
-    record.ToSell += TaggedNumber(order.Gallons);
-    game.StorageAvailable[m] += TaggedNumber(order.Gallons);
+template <int P>
+TaggedNumber Stock(const GameState& game) {
+    return game.Product(game.CurrentMonth, P).InStock;
 }
 
-constexpr OrderRule<SaleOrder> kSale{kSaleChecks, BookSale};
+template <int P>
+constexpr std::array<OrderCheck<double>, 3> kChecks{{
+    {[](const GameState&, const double& gallons) { return HasFraction(gallons); }, ""},
+    {[](const GameState& game, const double& gallons) { return Stock<P>(game) < gallons; }, kTexts[P].NotThatMuch},
+    {[](const GameState&, const double& gallons) { return gallons < 0; }, kTexts[P].Negative},
+}};
+
+template <int P>
+void Book(GameState& game, const double& gallons) {
+    const int m = game.CurrentMonth;
+    ProductMonthRecord& record = game.Product(m, P);
+    record.InStock -= TaggedNumber(gallons);
+    record.ToSell += TaggedNumber(gallons);
+    game.StorageAvailable[m] += TaggedNumber(gallons);
+}
+
+template <int P>
+const TradeOperation kRow{
+    .StartRefused = [](const GameState& game) { return Stock<P>(game) == 0; },
+    .StartMessage = kTexts[P].NoStock,
+    .StartMaximum = Stock<P>,
+    .ButtonMaximum = Stock<P>,
+    .RefillMaximum = Stock<P>,
+    .Rule = {kChecks<P>, Book<P>},
+    .Preview = [](const GameState& game, const TaggedNumber& amount) {
+        return amount * TaggedNumber(game.Product(game.CurrentMonth, P).MarketPrice);
+    },
+};
 
 }  // namespace
 
+const TradeOperation* SaleOperation(int product) {
+    static constexpr std::array<const TradeOperation*, kProductCount + 1> kRows{
+        nullptr, &kRow<1>, &kRow<2>, &kRow<3>, &kRow<4>, &kRow<5>};
+    return IsProduct(product) ? kRows[static_cast<std::size_t>(product)] : nullptr;
+}
+
 OrderResult SellProduct(GameState& game, int product, double gallons) {
-    return PlaceOrder(kSale, game, SaleOrder{product, gallons});
+    const TradeOperation* row = SaleOperation(product);
+    if (row == nullptr) return OrderResult::Refused("");
+    return PlaceOperation(*row, game, gallons);
 }
 
 }  // namespace gusherton::orders

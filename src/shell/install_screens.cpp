@@ -4,6 +4,7 @@
 #include "shell/empty_screen.h"
 #include "shell/main_window.h"
 #include "state/records.h"
+#include "trading/install_trading.h"
 
 namespace gusherton {
 
@@ -17,6 +18,7 @@ void InstallScreens(MainWindow& window) {
     // The graph screen; it also attaches the trend charts' clicks to every chart registered, those of
     // the screens installed after it included.
     InstallGraphScreen(window);
+    InstallTradingScreens(window);
 }
 
 }  // namespace gusherton

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/chart_layout.h"
 #include "platform/sound_player.h"
@@ -213,6 +214,12 @@ public:
     // Speaks the turn's messages by the voice mode, through the message player when one is set.
     void PlayMessages();
     void SetMessagePlayer(std::function<void()> play) { messagePlayer_ = std::move(play); }
+    // A screen's spoken confirmation after an order, through the speaker once one is set (the
+    // messages' SpeakConfirmation); false when nothing was spoken.
+    bool SpeakConfirmation(std::string_view sentence) { return confirmationSpeaker_ && confirmationSpeaker_(sentence); }
+    void SetConfirmationSpeaker(std::function<bool(std::string_view)> speak) {
+        confirmationSpeaker_ = std::move(speak);
+    }
 
     // --- The help balloon -------------------------------------------------------------------------
     // Shows message in the help balloon at (x, y, width, height) of the window's client area.
@@ -295,6 +302,7 @@ private:
     std::function<void()> internetSetupWindow_;
     std::function<void()> highScoresWindow_;
     std::function<void()> messagePlayer_;
+    std::function<bool(std::string_view)> confirmationSpeaker_;
     std::function<void(GameState&, int)> graphSetReview_;
     std::function<void(int, ChartControl*)> chartRegistered_;
     bool unloaded_ = false;

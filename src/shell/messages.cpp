@@ -84,16 +84,6 @@ bool PlayMessages(GameState& game, SpeechEngine& speech, const std::vector<std::
     return true;
 }
 
-bool ExportsReachDemand(const GameState& game) {
-    const CrudeMarketRecord& crude = game.CrudeMarket[game.CurrentMonth];
-    return crude.CrudeExported.Fix() >= crude.CrudeDemand.Fix();
-}
-
-bool RefineriesAtFullCapacity(const GameState& game) {
-    const int m = game.CurrentMonth;
-    return TaggedNumber(static_cast<double>(RefineryCapacity(game, m))) <= RefiningOrdered(game, m);
-}
-
 QString AmbientLoopOf(int16_t place) { return AmbientLoop(place); }
 
 QString LoopAfterSpeech(int16_t place, bool soundOn) { return soundOn ? AmbientLoop(place) : QString(); }

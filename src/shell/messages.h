@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "orders/crude.h"
+#include "orders/refining.h"
 #include "platform/sound_player.h"
 #include "platform/speech_engine.h"
 #include "state/game_state.h"
@@ -58,15 +60,12 @@ bool PlayMessages(GameState& game, SpeechEngine& speech, const std::vector<std::
 
 // --- Spoken confirmations of the crude and refining screens ----------------------------------------
 
-inline constexpr std::string_view kExportEqualsDemandSentence = "The amount exported equals demand.";
-inline constexpr std::string_view kFullCapacitySentence = "Refineries are running at full capacity.";
-
-// After a successful import or export: the month's exports, in whole gallons, have reached its crude
-// demand in whole gallons (so every later order of the month, of either kind, announces it again).
-bool ExportsReachDemand(const GameState& game);
-// After a refining order: the month's five refining orders together use all of the refineries'
-// capacity (Refineries x 25,000,000 gallons at most their sum; so also with no refineries).
-bool RefineriesAtFullCapacity(const GameState& game);
+// The sentences and the tests after them are the orders' (crude.h, refining.h), where the rows that
+// speak them are.
+using orders::ExportsReachDemand;
+using orders::kExportEqualsDemandSentence;
+using orders::kFullCapacitySentence;
+using orders::RefineriesAtFullCapacity;
 
 // --- Ambient sounds -------------------------------------------------------------------------------
 

@@ -78,6 +78,10 @@ MessagesAndHelp::MessagesAndHelp(MainWindow& window, const Clock& clock, QString
             if (self) self->imgWarnArUp_MouseUp(arrow, mouse.Button);
         });
     }
+    // The screens' spoken confirmations.
+    window.SetConfirmationSpeaker([self = QPointer<MessagesAndHelp>(this)](std::string_view sentence) {
+        return self && self->SpeakConfirmation(sentence);
+    });
     // Right clicks on any control of the window, the screens installed later included.
     qApp->installEventFilter(this);
 }

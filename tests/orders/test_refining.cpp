@@ -31,8 +31,8 @@ TEST(Refining, MaxRefinableIsTheSmallestOfCapacityCrudeAndCash) {
          "price kerosene refine=0.1 market=1\ncrude 90000000:int32",
          25000000},
         {"refineries 1\nrefine gasoline 30000000:int32\ncash 100000000\ncrude 90000000:int32", 0},
-        // A stock smaller than the rest is the limit.
-        {"refineries 4\ncash 100000000\nprice kerosene refine=0.1 market=1\ncrude 1234.5:float64", 1234.5},
+        // A stock smaller than the rest is the limit, in whole gallons.
+        {"refineries 4\ncash 100000000\nprice kerosene refine=0.1 market=1\ncrude 1234.5:float64", 1234},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.game);

@@ -214,7 +214,13 @@ private slots:
             if (row.Place == PlaceCode::Home) ++homeRows;
             auto* control = Find<QWidget>(screen, QString::fromLatin1(row.Control));
             QVERIFY2(control != nullptr, row.Control);
-            ReleaseMouse(control, QPoint(2, 2), Qt::RightButton);
+            // Each control by the mouse event its row names.
+            switch (row.Event) {
+                case HelpEvent::RightMove: MoveMouse(control, QPoint(2, 2), Qt::RightButton); break;
+                case HelpEvent::AnyDown: PressMouse(control, QPoint(2, 2), Qt::LeftButton); break;
+                case HelpEvent::AnyUp: ReleaseMouse(control, QPoint(2, 2), Qt::LeftButton); break;
+                default: ReleaseMouse(control, QPoint(2, 2), Qt::RightButton); break;
+            }
             rig.FinishZoom();
             QCOMPARE(rig.Messages->Balloon().lblHelp()->text(), QString::fromLatin1(row.Text));
             QCOMPARE(rig.Messages->Balloon().pctHelp()->geometry(), QRect(row.X, row.Y, row.Width, row.Height));

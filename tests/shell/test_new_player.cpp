@@ -1,12 +1,14 @@
 // A new player's sessions, on the real window with fake services. The first: start, close the splash,
-// open every screen from the main menu, play two months of a seeded game, browse the warnings, ask for
-// a help balloon, store a graph set and meet its review the next month, save, load and leave with Yes.
-// The second: a few months, sell out, the statistics and the graphs, then the high scores with the
+// open every screen from the main menu, import crude and refine gasoline through the screens, play two
+// months of a seeded game selling the gasoline after the first, browse the warnings, ask for a help
+// balloon, store a graph set and meet its review the next month, save, load and leave with Yes. The
+// second: a few months, sell out, the statistics and the graphs, then the high scores with the
 // player's name, and exit.
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,9 +61,43 @@ private slots:
             QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
         }
 
+        // Imports crude and refines gasoline through the screens, then next month sells what came in.
+        GameState& played = w.Game();
+        const int16_t first = played.CurrentMonth;
+        auto press = [&](const char* name) {
+            auto* button = Find<QPushButton>(&w, QLatin1String(name));
+            QVERIFY2(button != nullptr && button->isVisible(), name);
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 6));
+        };
+        auto type = [&](const char* prompt, const QString& text) {
+            auto* box = Find<QLineEdit>(&w, QLatin1String(prompt));
+            QVERIFY(box != nullptr && box->isVisible());
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        click(0);
+        press("cmdImpCrude");
+        type("txtIecPrompt", QStringLiteral("1000"));
+        QCOMPARE(played.CrudeMarket[first].CrudeImported, 1000);
+        QCOMPARE(int(w.ImportExportMode), 0);
+        press("cmdClose(0)");
+        click(1);
+        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Refine));
+        press("cmdRefGas");
+        type("txtRefPrompt", QStringLiteral("2000"));
+        QCOMPARE(played.Product(first, ProductCode::Gasoline).ToRefine, 2000);
+        press("cmdClose(1)");
+
         // Two months.
         const int16_t month = w.Game().CurrentMonth;
         click(8);
+        QVERIFY(played.Product(month + 1, ProductCode::Gasoline).InStock >= 2000);
+        click(2);
+        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Sell));
+        press("cmdSelGas");
+        type("txtSelPrompt", QStringLiteral("1500"));
+        QCOMPARE(played.Product(month + 1, ProductCode::Gasoline).ToSell, 1500);
+        press("cmdClose(2)");
         click(8);
         QCOMPARE(int(w.Game().CurrentMonth), month + 2);
 

@@ -1,0 +1,49 @@
+#include "trading/amount_prompt.h"
+
+#include <QValidator>
+
+#include "trading/prompt_reading.h"
+
+namespace gusherton {
+
+namespace {
+
+// Refuses what the player types or pastes when it would make the text longer than the limit; a text
+// the program wrote longer than that may still be shortened. setText is never validated. The box's
+// text has already changed when the validator runs, so the length before is kept apart.
+class TypedLimit final : public QValidator {
+public:
+    TypedLimit(QObject* parent, const qsizetype& lengthBefore) : QValidator(parent), lengthBefore_(lengthBefore) {}
+    State validate(QString& input, int&) const override {
+        return input.size() > kPromptTypedLimit && input.size() > lengthBefore_ ? Invalid : Acceptable;
+    }
+
+private:
+    const qsizetype& lengthBefore_;
+};
+
+}  // namespace
+
+AmountPrompt::AmountPrompt(const QString& name, QWidget* parent) : QLineEdit(QStringLiteral("0"), parent) {
+    setObjectName(name);
+    setValidator(new TypedLimit(this, length_));
+    connect(this, &QLineEdit::textChanged, this, [this] { Changed(); });
+}
+
+void AmountPrompt::Write(const std::string& text) { setText(QString::fromStdString(text)); }
+
+void AmountPrompt::RunChange() { Changed(); }
+
+double AmountPrompt::OkAmount() const { return gusherton::OkAmount(text().toStdString()); }
+
+void AmountPrompt::Changed() {
+    const PromptReading reading = ReadPrompt(text().toStdString());
+    if (preview_) preview_(reading.Amount);
+    const QString shown = QString::fromStdString(reading.Shown);
+    // Writing the same text again changes nothing and raises no further change.
+    if (text() != shown) setText(shown);
+    setCursorPosition(static_cast<int>(text().size()));
+    length_ = text().size();
+}
+
+}  // namespace gusherton

@@ -1,0 +1,28 @@
+#include "trading/help_button.h"
+
+#include <QMouseEvent>
+
+#include "shell/main_window.h"
+
+namespace gusherton {
+
+HelpButton::HelpButton(MainWindow& window, const QString& name, const QString& caption, const QRect& geometry,
+                       QWidget* parent, std::function<QString()> help)
+    : QPushButton(caption, parent), window_(window), help_(std::move(help)) {
+    setObjectName(name);
+    setGeometry(geometry);
+}
+
+void HelpButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        const QString text = help_ ? help_() : QString();
+        if (!text.isEmpty()) {
+            window_.DisplayHelp(text, kButtonHelpX, kButtonHelpY, kButtonHelpWidth, kButtonHelpHeight);
+        }
+        event->accept();
+        return;
+    }
+    QPushButton::mouseReleaseEvent(event);
+}
+
+}  // namespace gusherton

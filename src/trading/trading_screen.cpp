@@ -1,0 +1,192 @@
+#include "trading/trading_screen.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "platform/chart_design.h"
+#include "platform/chart_qt.h"
+#include "shell/image_control.h"
+#include "shell/main_window.h"
+#include "shell/screen_style.h"
+#include "trading/amount_prompt.h"
+#include "trading/help_button.h"
+#include "trading/trading_figures.h"
+#include "trading/trend_chart.h"
+#include "trading/trend_fill.h"
+
+namespace gusherton {
+
+namespace {
+
+const QRect kHeaderPlate{6, 6, 628, 30};
+const QRect kFiguresPlate{6, 42, 498, 236};
+const QRect kButtonsPlate{506, 42, 128, 236};
+// The lower part: the chart in its frame, or the prompt area in their place.
+const QRect kFrame{6, 281, 628, 126};
+const QRect kChart{11, 283, 617, 122};
+
+// The prompt area draws its own plate.
+class PromptArea final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        DrawPlate(painter, rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+}  // namespace
+
+TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names, QWidget* parent)
+    : QWidget(parent), window_(window), names_(names) {
+    setObjectName(QStringLiteral("pctPlaces(%1)").arg(names.Place));
+    setFixedSize(kClientWidth, kClientHeight);
+
+    // Header: the month in amber, the cash.
+    AddCaption(names.MonthCaptionIndex, QStringLiteral("Month:"), QRect(14, 11, 48, 20));
+    QLabel* month = AddValue(names.MonthLabel, QRect(62, 8, 250, 26));
+    month->setFont(ScreenFont(kMonthPointSize, true));
+    month->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetTextColour(*month, kAmber);
+    AddCaption(names.CashCaptionIndex, QStringLiteral("Cash:"), QRect(330, 11, 40, 20));
+    QLabel* cash = AddValue(names.CashLabel, QRect(370, 11, 150, 20));
+    cash->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    // The warning under the figures.
+    warning_ = new QLabel(this);
+    warning_->setObjectName(names.Warning);
+    warning_->setGeometry(12, 236, 486, 40);
+    warning_->setAlignment(Qt::AlignCenter);
+    warning_->setWordWrap(true);
+    warning_->setFont(ScreenFont(kWarningPointSize, true));
+
+    // The lower part.
+    frame_ = new ImageControl(QStringLiteral("Image%1").arg(names.Chart), kFrame, names.FramePicture, this);
+    chart_ = new QtChartControl(ChartDesignFor(names.Chart), this);
+    chart_->setObjectName(QStringLiteral("MSChart%1").arg(names.Chart));
+    chart_->Move(kChart.x(), kChart.y(), kChart.width(), kChart.height());
+
+    promptArea_ = new PromptArea(this);
+    promptArea_->setObjectName(QStringLiteral("fraPrompt(%1)").arg(names.Place));
+    promptArea_->setGeometry(kFrame);
+    question_ = new QLabel(names.QuestionText, promptArea_);
+    question_->setObjectName(QStringLiteral("TheLabel(%1)").arg(names.QuestionIndex));
+    question_->setGeometry(14, 10, 600, 20);
+    question_->setFont(ScreenFont(kLabelPointSize + 1, true));
+    SetTextColour(*question_, kFigureWhite);
+    captions_.insert(names.QuestionIndex, question_);
+    prompt_ = new AmountPrompt(names.Prompt, promptArea_);
+    prompt_->setGeometry(14, 38, 220, 25);
+    prompt_->setFont(ScreenFont(kLabelPointSize + 1, true));
+    maximum_ = new HelpButton(window, names.Maximum, names.MaximumCaption, QRect(244, 38, 150, 25), promptArea_);
+    previewCaption_ = new QLabel(names.PreviewCaptionText, promptArea_);
+    previewCaption_->setObjectName(QStringLiteral("TheLabel(%1)").arg(names.PreviewCaptionIndex));
+    previewCaption_->setGeometry(14, 74, 80, 20);
+    StyleCaption(*previewCaption_);
+    captions_.insert(names.PreviewCaptionIndex, previewCaption_);
+    preview_ = new QLabel(promptArea_);
+    preview_->setObjectName(names.Preview);
+    preview_->setGeometry(94, 74, 220, 20);
+    StyleFigure(*preview_);
+    preview_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    values_.insert(names.Preview, preview_);
+    ok_ = new QPushButton(QStringLiteral("&OK"), promptArea_);
+    ok_->setObjectName(names.Ok);
+    ok_->setGeometry(392, 90, 110, 25);
+    cancel_ = new QPushButton(QStringLiteral("&Cancel"), promptArea_);
+    cancel_->setObjectName(names.Cancel);
+    cancel_->setGeometry(508, 90, 110, 25);
+
+    toggle_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);
+    toggle_->setObjectName(QStringLiteral("cmdShowMainMenu(%1)").arg(names.Place));
+    toggle_->setGeometry(370, 412, 121, 25);
+    close_ = new QPushButton(QStringLiteral("&Close"), this);
+    close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(names.Place - 1));
+    close_->setGeometry(500, 412, 121, 25);
+    const int16_t place = names.Place;
+    connect(toggle_, &QPushButton::clicked, this, [&window, place] { window.cmdShowMainMenu_Click(place); });
+    connect(close_, &QPushButton::clicked, this, [&window, place] { window.cmdClose_Click(place); });
+}
+
+TradingScreen::~TradingScreen() = default;
+
+QLabel* TradingScreen::AddCaption(int index, const QString& text, const QRect& geometry) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QStringLiteral("TheLabel(%1)").arg(index));
+    label->setGeometry(geometry);
+    StyleCaption(*label);
+    captions_.insert(index, label);
+    return label;
+}
+
+QLabel* TradingScreen::AddValue(const QString& name, const QRect& geometry) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    StyleFigure(*label);
+    values_.insert(name, label);
+    return label;
+}
+
+QLabel* TradingScreen::AddRow(int column, int row, int captionIndex, const QString& caption, const QString& value) {
+    const Column& c = columns_[column];
+    const int top = kFirstFigureTop + row * kFigureStep;
+    AddCaption(captionIndex, caption, QRect(c.Left, top, c.CaptionWidth, 18));
+    return AddValue(value, QRect(c.Left + c.CaptionWidth, top, c.ValueWidth, 18));
+}
+
+HelpButton* TradingScreen::AddStartButton(int slot, const QString& name, const QString& caption, const QString& help) {
+    return new HelpButton(window_, name, caption, QRect(kStartButtonLeft, 50 + slot * 32, kStartButtonWidth, 25), this,
+                          [help] { return help; });
+}
+
+void TradingScreen::StartFlow(int16_t* mode, int32_t warningColour, std::string previewPattern,
+                              std::vector<QLabel*> rows, OperationRules rules) {
+    OperationControls controls;
+    controls.Place = names_.Place;
+    controls.Mode = mode;
+    controls.Prompt = prompt_;
+    controls.Preview = preview_;
+    controls.Question = question_;
+    controls.PreviewCaption = previewCaption_;
+    controls.Maximum = maximum_;
+    controls.Ok = ok_;
+    controls.Cancel = cancel_;
+    controls.PromptArea = promptArea_;
+    controls.Chart = chart_;
+    controls.Frame = frame_;
+    controls.Warning = warning_;
+    controls.WarningColour = warningColour;
+    controls.PreviewPattern = std::move(previewPattern);
+    controls.Rows = std::move(rows);
+    flow_ = std::make_unique<OperationFlow>(window_, std::move(controls), std::move(rules));
+    connect(ok_, &QPushButton::clicked, this, [this] { flow_->Ok(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { flow_->Cancel(); });
+}
+
+void TradingScreen::ShowFigures(const ScreenFigures& figures) {
+    for (const ScreenFigure& figure : figures.Figures) {
+        QLabel* label = Value(QString::fromStdString(figure.Label));
+        if (label == nullptr) continue;
+        label->setText(QString::fromStdString(figure.Text));
+        if (figure.FreeStorage) SetTextColour(*label, figure.LightRed ? kFigureLightRed : kFigureWhite);
+    }
+}
+
+void TradingScreen::FillChart(const TrendPlan& plan) { FillTrendChart(*chart_, plan); }
+
+void TradingScreen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawGround(painter, rect());
+    DrawPlate(painter, kHeaderPlate);
+    DrawPlate(painter, kFiguresPlate);
+    DrawPlate(painter, kButtonsPlate);
+    painter.setFont(ScreenFont(kTitlePointSize - 4, true));
+    painter.setPen(kCaptionSteel);
+    painter.drawText(QRect(420, 8, 206, 26), Qt::AlignRight | Qt::AlignVCenter, names_.Title);
+}
+
+}  // namespace gusherton

@@ -1,0 +1,112 @@
+// What the trading screens have in common on the screen: the month and the cash in the header, the
+// figures on their plate, the start buttons beside them, the warning label, the trend chart in its
+// frame and, in its place while an operation is open, the prompt area; the Toggle Main Menu and Close
+// buttons. Each screen builds its own rows and operations on it.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "trading/operation_flow.h"
+
+class QLabel;
+class QPushButton;
+
+namespace gusherton {
+
+class AmountPrompt;
+class HelpButton;
+class ImageControl;
+class MainWindow;
+class QtChartControl;
+struct ScreenFigures;
+struct TrendPlan;
+
+// The names of one screen's shared controls.
+struct TradingScreenNames {
+    int16_t Place = 0;
+    QString Title;
+    int Chart = 0;         // MSChart<n>, framed by Image<n>
+    QString FramePicture;  // the frame's picture in the data folder
+    QString Prompt;        // txtIecPrompt
+    QString Preview;       // iecLabel25
+    QString Warning;       // lblIecWarningMessage
+    QString Ok, Cancel, Maximum, MaximumCaption;
+    int QuestionIndex = 0;  // TheLabel(<n>) above the prompt
+    QString QuestionText;
+    int PreviewCaptionIndex = 0;
+    QString PreviewCaptionText;
+    int MonthCaptionIndex = 0, CashCaptionIndex = 0;
+    QString MonthLabel, CashLabel;  // the value labels of the month and the cash
+};
+
+class TradingScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    TradingScreen(MainWindow& window, const TradingScreenNames& names, QWidget* parent = nullptr);
+    ~TradingScreen() override;
+
+    MainWindow& Window() const { return window_; }
+    QtChartControl* Chart() const { return chart_; }
+    QPushButton* CloseButton() const { return close_; }
+    QPushButton* ToggleButton() const { return toggle_; }
+    AmountPrompt* Prompt() const { return prompt_; }
+    QLabel* Value(const QString& name) const { return values_.value(name, nullptr); }
+    QLabel* Caption(int index) const { return captions_.value(index, nullptr); }
+    OperationFlow& Flow() { return *flow_; }
+
+protected:
+    // Rows of the figures' plate: column 0 or 1, row 0 from the top.
+    QLabel* AddRow(int column, int row, int captionIndex, const QString& caption, const QString& value);
+    QLabel* AddCaption(int index, const QString& text, const QRect& geometry);
+    QLabel* AddValue(const QString& name, const QRect& geometry);
+    // The start buttons in their column, from the top.
+    HelpButton* AddStartButton(int slot, const QString& name, const QString& caption, const QString& help);
+    // Builds the flow once the rows are in place.
+    void StartFlow(int16_t* mode, int32_t warningColour, std::string previewPattern, std::vector<QLabel*> rows,
+                   OperationRules rules);
+    // Writes the figures and fills the chart (the refreshers).
+    void ShowFigures(const ScreenFigures& figures);
+    void FillChart(const TrendPlan& plan);
+
+    void paintEvent(QPaintEvent* event) override;
+
+    // The columns of the figures' plate: caption left and width, value width.
+    struct Column {
+        int Left, CaptionWidth, ValueWidth;
+    };
+    void SetColumns(Column first, Column second) { columns_[0] = first, columns_[1] = second; }
+
+    HelpButton* maximum_ = nullptr;
+
+private:
+    MainWindow& window_;
+    TradingScreenNames names_;
+    QHash<QString, QLabel*> values_;
+    QHash<int, QLabel*> captions_;
+    QtChartControl* chart_ = nullptr;
+    ImageControl* frame_ = nullptr;
+    QWidget* promptArea_ = nullptr;
+    AmountPrompt* prompt_ = nullptr;
+    QLabel* preview_ = nullptr;
+    QLabel* question_ = nullptr;
+    QLabel* previewCaption_ = nullptr;
+    QLabel* warning_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QPushButton* toggle_ = nullptr;
+    Column columns_[2] = {{12, 176, 110}, {280, 128, 92}};
+    std::unique_ptr<OperationFlow> flow_;
+};
+
+// The geometry the screens share.
+inline constexpr int kFirstFigureTop = 46;
+inline constexpr int kFigureStep = 19;
+inline constexpr int kStartButtonLeft = 510;
+inline constexpr int kStartButtonWidth = 122;
+
+}  // namespace gusherton

@@ -1,0 +1,593 @@
+// The Import / Export, Refine Products and Sell Products screens on the real window with fake
+// services, driven as a player does: the main menu, clicks on the buttons, typing into the prompt,
+// Return and Escape, right clicks for help.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "platform/chart_qt.h"
+#include "shell/help_balloon.h"
+#include "shell/messages_and_help.h"
+#include "shell/warning_fader.h"
+#include "state/calendar.h"
+#include "state/game_state.h"
+#include "state/records.h"
+#include "support/shell_rig.h"
+#include "trading/amount_prompt.h"
+#include "trading/import_export_screen.h"
+#include "trading/refining_screen.h"
+#include "trading/selling_screen.h"
+
+using namespace gusherton;
+
+namespace {
+
+constexpr int32_t kWhite = RgbNumber(255, 255, 255);
+constexpr int32_t kLightRed = RgbNumber(255, 192, 192);
+
+struct Rig {
+    ShellRig Shell;
+    FakeClock Clock;
+    std::unique_ptr<MessagesAndHelp> Messages;
+    Rig() {
+        Shell.Start();
+        Messages =
+            std::make_unique<MessagesAndHelp>(Shell.Window(), Clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+    }
+    MainWindow& W() { return Shell.Window(); }
+    GameState& G() { return Shell.Game(); }
+    int M() { return G().CurrentMonth; }
+    template <typename T = QWidget>
+    T* Get(const QString& name) {
+        T* widget = Find<T>(&W(), name);
+        if (widget == nullptr) qWarning("no control %s", qPrintable(name));
+        return widget;
+    }
+    QString Text(const QString& name) { return Get<QLabel>(name)->text(); }
+    int32_t Colour(const QString& name) { return WarningFader::LabelColour(*Get<QLabel>(name)); }
+    // The player opens a screen with its main-menu button: the menu is shown over the home screen.
+    void Open(int button) {
+        W().cmdClose_Click(W().CurrentPlace);
+        QWidget* menu = W().MainMenu();
+        const QPoint at(100, 44 * button + 21);
+        MoveMouse(menu, at);
+        PressMouse(menu, at, Qt::LeftButton);
+        ReleaseMouse(menu, at, Qt::LeftButton);
+    }
+    void Click(const QString& button) { QTest::mouseClick(Get(button), Qt::LeftButton, {}, QPoint(5, 5)); }
+    // Typing replaces the selected text.
+    void Type(const QString& prompt, const QString& text) { QTest::keyClicks(Get(prompt), text); }
+    void Key(const QString& control, Qt::Key key) { QTest::keyClick(Get(control), key); }
+    // A lone "-" reads 0 and is rewritten so: a negative amount is typed as its digits, then the sign
+    // in front of them.
+    void TypeNegative(const QString& prompt, const QString& digits) {
+        Type(prompt, digits);
+        Key(prompt, Qt::Key_Home);
+        Type(prompt, QStringLiteral("-"));
+    }
+    void FinishZoom() {
+        for (int i = 0; i < HelpBalloon::kZoomSteps + 1; ++i) {
+            Clock.Advance(HelpBalloon::kStepMilliseconds);
+            Messages->Balloon().Tick();
+        }
+    }
+    QString HelpOf(const QString& control) {
+        ReleaseMouse(Get(control), QPoint(4, 4), Qt::RightButton);
+        FinishZoom();
+        return Messages->Balloon().pctHelp()->isHidden() ? QString() : Messages->Balloon().lblHelp()->text();
+    }
+};
+
+// The open state every start shares.
+void CheckOpen(Rig& rig, int place, const QString& prompt, const QString& shown, const QString& ok,
+               const QString& cancel, int chart) {
+    MainWindow& w = rig.W();
+    QLineEdit* box = rig.Get<QLineEdit>(prompt);
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(box->selectedText(), shown);
+    QCOMPARE(box->cursorPosition(), int(shown.size()));
+    QCOMPARE(w.focusWidget(), box);
+    QVERIFY(box->isVisible());
+    QVERIFY(rig.Get<QPushButton>(ok)->isEnabled());
+    QVERIFY(rig.Get<QPushButton>(cancel)->isEnabled());
+    QCOMPARE(w.DefaultButton(int16_t(place)), rig.Get<QPushButton>(ok));
+    QCOMPARE(w.CancelButton(int16_t(place)), rig.Get<QPushButton>(cancel));
+    QVERIFY(!rig.Get(QStringLiteral("MSChart%1").arg(chart))->isVisible());
+    QVERIFY(!rig.Get(QStringLiteral("Image%1").arg(chart))->isVisible());
+}
+
+void CheckClosed(Rig& rig, int place, const QString& prompt, const QString& ok, const QString& cancel, int chart) {
+    MainWindow& w = rig.W();
+    QVERIFY(!rig.Get<QPushButton>(ok)->isEnabled());
+    QVERIFY(!rig.Get<QPushButton>(cancel)->isEnabled());
+    QVERIFY(w.DefaultButton(int16_t(place)) == nullptr);
+    QCOMPARE(w.CancelButton(int16_t(place)), rig.Get<QPushButton>(QStringLiteral("cmdClose(%1)").arg(place - 1)));
+    QVERIFY(!rig.Get(prompt)->isVisibleTo(w.Place(place)));
+    if (w.CurrentPlace == place) {
+        QVERIFY(rig.Get(QStringLiteral("MSChart%1").arg(chart))->isVisible());
+        QVERIFY(rig.Get(QStringLiteral("Image%1").arg(chart))->isVisible());
+    }
+}
+
+void CheckWarning(Rig& rig, const QString& label, const QString& message) {
+    QCOMPARE(rig.Text(label), message);
+    QCOMPARE(rig.Colour(label), kWarningYellow);
+    QCOMPARE(rig.W().FadingWarningLabel(), rig.Get<QLabel>(label));
+    QCOMPARE(rig.W().Fader().Interval(), WarningFader::kHoldInterval);
+}
+
+}  // namespace
+
+class TestTradingScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void EveryScreenStartsClosed() {
+        Rig rig;
+        QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdMaxImpExp"))->text(), QStringLiteral("Maximum ---"));
+        QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdRefMax"))->text(), QStringLiteral("Maximum Refinable"));
+        QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdSelMax"))->text(), QStringLiteral("Maximum"));
+        const struct {
+            int Place;
+            const char *Prompt, *Ok, *Cancel;
+            int Chart;
+        } screens[] = {{1, "txtIecPrompt", "cmdIecOK", "cmdIecCancel", 3},
+                       {2, "txtRefPrompt", "cmdRefOK", "cmdRefCancel", 2},
+                       {3, "txtSelPrompt", "cmdSelOK", "cmdSelCancel", 1}};
+        for (const auto& s : screens) {
+            rig.Open(s.Place - 1);
+            QCOMPARE(int(rig.W().CurrentPlace), s.Place);
+            CheckClosed(rig, s.Place, QLatin1String(s.Prompt), QLatin1String(s.Ok), QLatin1String(s.Cancel), s.Chart);
+            QCOMPARE(rig.Get<QLineEdit>(QLatin1String(s.Prompt))->text(), QStringLiteral("0"));
+            QVERIFY(rig.Get(QStringLiteral("cmdShowMainMenu(%1)").arg(s.Place)) != nullptr);
+            QCOMPARE(rig.W().Charts()[static_cast<std::size_t>(s.Chart)],
+                     static_cast<ChartControl*>(rig.Get<QtChartControl>(QStringLiteral("MSChart%1").arg(s.Chart))));
+            // Return does nothing while no operation is open; Escape closes the screen.
+            rig.Key(QStringLiteral("pctPlaces(%1)").arg(s.Place), Qt::Key_Return);
+            QCOMPARE(int(rig.W().CurrentPlace), s.Place);
+            rig.Key(QStringLiteral("pctPlaces(%1)").arg(s.Place), Qt::Key_Escape);
+            QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+        }
+    }
+
+    void ImportAndExport() {
+        Rig rig;
+        GameState& g = rig.G();
+        const int m = rig.M();
+        g.Cash[m] = 100;
+        g.CrudeMarket[m].ImportPrice = 0.3;
+        g.CrudeMarket[m].ExportPrice = 0.25;
+        g.CrudeMarket[m].CrudeDemand = TaggedNumber(300.5);
+        g.CrudeInStock[m] = TaggedNumber::FromInt32(500);
+        rig.Open(0);
+        QCOMPARE(rig.Text(QStringLiteral("iecLabel16")), QStringLiteral("333"));
+        const QString prompt = QStringLiteral("txtIecPrompt");
+
+        // Import: the start is not capped by the demand.
+        g.CrudeMarket[m].CrudeDemand = TaggedNumber(200.0);
+        rig.Click(QStringLiteral("cmdImpCrude"));
+        QCOMPARE(int(rig.W().ImportExportMode), 1);
+        CheckOpen(rig, 1, prompt, QStringLiteral("333"), QStringLiteral("cmdIecOK"), QStringLiteral("cmdIecCancel"), 3);
+        QCOMPARE(rig.Text(QStringLiteral("TheLabel(43)")),
+                 QStringLiteral("How much crude oil would you like to import?"));
+        QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdMaxImpExp"))->text(), QStringLiteral("Maximum Importable"));
+        QCOMPARE(rig.Text(QStringLiteral("TheLabel(141)")), QStringLiteral("Total Cost:"));
+        QCOMPARE(rig.Text(QStringLiteral("iecLabel25")), QStringLiteral("$99.90"));
+        for (const char* lit : {"TheLabel(2)", "iecLabel14", "TheLabel(3)", "iecLabel16"})
+            QCOMPARE(rig.Colour(QLatin1String(lit)), kWarningYellow);
+        for (const char* white : {"TheLabel(4)", "iecLabel17", "TheLabel(5)", "iecLabel20"})
+            QCOMPARE(rig.Colour(QLatin1String(white)), kWhite);
+
+        // 334 with Return from the prompt: the money message, the capped maximum back.
+        rig.Type(prompt, QStringLiteral("334"));
+        QCOMPARE(rig.Text(QStringLiteral("iecLabel25")), QStringLiteral("$100.20"));
+        rig.Key(prompt, Qt::Key_Return);
+        CheckWarning(rig, QStringLiteral("lblIecWarningMessage"),
+                     QStringLiteral("You do not have enough money to import that much crude!"));
+        CheckOpen(rig, 1, prompt, QStringLiteral("200"), QStringLiteral("cmdIecOK"), QStringLiteral("cmdIecCancel"), 3);
+        QCOMPARE(g.Cash[m], 100.0);
+        rig.TypeNegative(prompt, QStringLiteral("5"));
+        QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("-5"));
+        QCOMPARE(rig.Text(QStringLiteral("iecLabel25")), QStringLiteral("-$1.50"));
+        rig.Key(prompt, Qt::Key_Return);
+        CheckWarning(rig, QStringLiteral("lblIecWarningMessage"),
+                     QStringLiteral("You cannot import a negative amount of crude!"));
+        // An import above the demand is accepted.
+        rig.Type(prompt, QStringLiteral("333"));
+        rig.Click(QStringLiteral("cmdIecOK"));
+        QVERIFY(std::abs(g.Cash[m] - 0.1) < 1e-9);
+        QCOMPARE(g.CrudeMarket[m].CrudeImported, 333);
+        QCOMPARE(int(rig.W().ImportExportMode), 0);
+        CheckClosed(rig, 1, prompt, QStringLiteral("cmdIecOK"), QStringLiteral("cmdIecCancel"), 3);
+        QCOMPARE(rig.Text(QStringLiteral("iecLabel23")), QStringLiteral("333"));
+        QCOMPARE(rig.Text(QStringLiteral("iecLabel13")), QStringLiteral("$0.10"));
+        for (const char* white : {"TheLabel(2)", "iecLabel14", "TheLabel(3)", "iecLabel16"})
+            QCOMPARE(rig.Colour(QLatin1String(white)), kWhite);
+
+        // Export: stock 500, demand 300.5.
+        g.CrudeMarket[m].CrudeDemand = TaggedNumber(300.5);
+        rig.Click(QStringLiteral("cmdExpCrude"));
+        QCOMPARE(int(rig.W().ImportExportMode), 2);
+        CheckOpen(rig, 1, prompt, QStringLiteral("300"), QStringLiteral("cmdIecOK"), QStringLiteral("cmdIecCancel"), 3);
+        QCOMPARE(rig.Text(QStringLiteral("TheLabel(43)")),
+                 QStringLiteral("How much crude oil would you like to export?"));
+        QCOMPARE(rig.Text(QStringLiteral("TheLabel(141)")), QStringLiteral("Total Price:"));
+        QCOMPARE(rig.Text(QStringLiteral("iecLabel25")), QStringLiteral("$75.00"));
+        QCOMPARE(rig.Colour(QStringLiteral("iecLabel20")), kWarningYellow);
+        QCOMPARE(rig.Colour(QStringLiteral("iecLabel14")), kWhite);
+        QCOMPARE(rig.HelpOf(QStringLiteral("cmdMaxImpExp")),
+                 QStringLiteral("Click this button to specify the maximum amount you can export."));
+        rig.Type(prompt, QStringLiteral("301"));
+        rig.Click(QStringLiteral("cmdIecOK"));
+        CheckWarning(rig, QStringLiteral("lblIecWarningMessage"),
+                     QStringLiteral("That amount exceeds demand for crude."));
+        QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("300"));
+        rig.Type(prompt, QStringLiteral("200"));
+        rig.Key(prompt, Qt::Key_Return);
+        rig.Click(QStringLiteral("cmdExpCrude"));
+        rig.Type(prompt, QStringLiteral("200"));
+        rig.Key(prompt, Qt::Key_Enter);
+        QCOMPARE(g.CrudeMarket[m].CrudeExported, 400);
+        QCOMPARE(g.CrudeInStock[m], 100);
+        // After a success Escape closes the screen.
+        rig.Key(QStringLiteral("pctPlaces(1)"), Qt::Key_Escape);
+        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+    }
+
+    void ButtonsShowTheirHelp() {
+        Rig rig;
+        const struct {
+            int Button;
+            const char *Control, *Help;
+        } cases[] = {
+            {0, "cmdImpCrude", "Click this button to import crude."},
+            {0, "cmdExpCrude", "Click this button to export crude."},
+            {0, "cmdMaxImpExp", "Click this button to specify the maximum amount you can export."},
+            {1, "cmdRefLubs", "Click this button to refine lubricants."},
+            {1, "cmdRefGas", "Click this button to refine gasoline."},
+            {1, "cmdRefFuel", "Click this button to refine fuel oil."},
+            {1, "cmdRefOil", "Click this button to refine oil products."},
+            {1, "cmdRefKero", "Click this button to refine kerosene."},
+            {1, "cmdRefMax", "Click this button to set the amount to refine to the maximum amount possible."},
+            {2, "cmdSelLubs", "Click this button to sell lubricants, if available."},
+            {2, "cmdSelGas", "Click this button to sell gasoline, if available."},
+            {2, "cmdSelFuel", "Click this button to sell fuel oil, if available."},
+            {2, "cmdSelOil", "Click this button to sell oil products, if available."},
+            {2, "cmdSelKerosene", "Click this button to sell kerosene, if available."},
+            {2, "cmdSelMax", "Click this button to set the amount to sell to all of the product you have in stock."},
+        };
+        for (const auto& c : cases) {
+            rig.Open(c.Button);
+            QCOMPARE(rig.HelpOf(QLatin1String(c.Control)), QLatin1String(c.Help));
+            QCOMPARE(rig.Messages->Balloon().pctHelp()->geometry(), QRect(6, 272, 483, 25));
+            // A right click opens nothing.
+            QCOMPARE(int(rig.W().ImportExportMode + rig.W().RefineProduct + rig.W().TradeMode), 0);
+        }
+        rig.Open(0);
+        rig.Click(QStringLiteral("cmdImpCrude"));
+        QCOMPARE(rig.HelpOf(QStringLiteral("cmdMaxImpExp")),
+                 QStringLiteral("Click this button to specify the maximum amount you can import."));
+    }
+
+    void Refining() {
+        Rig rig;
+        GameState& g = rig.G();
+        const int m = rig.M();
+        const QString prompt = QStringLiteral("txtRefPrompt");
+        g.Refineries[m] = 0;
+        rig.Open(1);
+        const char* buttons[] = {"", "cmdRefLubs", "cmdRefGas", "cmdRefFuel", "cmdRefOil", "cmdRefKero"};
+        const char* names[] = {"", "lubricants", "gasoline", "fuel oil", "oil products", "kerosene"};
+        for (int p = 1; p <= 5; ++p) {
+            rig.Click(QLatin1String(buttons[p]));
+            CheckWarning(rig, QStringLiteral("lblRefWarningMessage"),
+                         QStringLiteral("No refineries are available to refine %1!").arg(QLatin1String(names[p])));
+            QVERIFY(rig.Get(QStringLiteral("MSChart2"))->isVisible());
+            QCOMPARE(int(rig.W().RefineProduct), 0);
+        }
+        // Two refineries, 1,000 at 0.12.
+        g.Refineries[m] = 2;
+        g.Cash[m] = 1000;
+        g.Product(m, 2).RefineCost = 0.12;
+        g.CrudeInStock[m] = TaggedNumber::FromInt32(30000000);
+        g.StorageAvailable[m] = TaggedNumber::FromInt32(0);
+        rig.W().RefreshScreen(2);
+        rig.Click(QStringLiteral("cmdRefGas"));
+        QCOMPARE(int(rig.W().RefineProduct), 2);
+        CheckOpen(rig, 2, prompt, QStringLiteral("8,333"), QStringLiteral("cmdRefOK"), QStringLiteral("cmdRefCancel"),
+                  2);
+        QCOMPARE(rig.Text(QStringLiteral("refLabel29")), QStringLiteral("$999.96"));
+        QCOMPARE(rig.Text(QStringLiteral("TheLabel(34)")),
+                 QStringLiteral("How many gallons of crude would you like to refine?"));
+        for (const char* lit :
+             {"TheLabel(13)", "refLabel15", "TheLabel(23)", "refLabel25", "TheLabel(17)", "refLabel19"})
+            QCOMPARE(rig.Colour(QLatin1String(lit)), kWarningYellow);
+        QCOMPARE(rig.Colour(QStringLiteral("refLabel14")), kWhite);
+        // Maximum neither selects nor focuses.
+        rig.Type(prompt, QStringLiteral("12"));
+        rig.Get(QStringLiteral("cmdRefOK"))->setFocus();
+        rig.Click(QStringLiteral("cmdRefMax"));
+        QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("8,333"));
+        QCOMPARE(rig.Get<QLineEdit>(prompt)->selectedText(), QString());
+        rig.Type(prompt, QStringLiteral("9999"));  // typed after the rewrite: appended
+        rig.Get<QLineEdit>(prompt)->selectAll();
+        rig.Type(prompt, QStringLiteral("8334"));
+        rig.Key(prompt, Qt::Key_Return);
+        CheckWarning(rig, QStringLiteral("lblRefWarningMessage"),
+                     QStringLiteral("You do not have enough money to refine that much gasoline!"));
+        QCOMPARE(rig.Get<QLineEdit>(prompt)->selectedText(), QStringLiteral("8,333"));
+        rig.Type(prompt, QStringLiteral("1000"));
+        rig.Key(prompt, Qt::Key_Return);
+        QCOMPARE(g.Cash[m], 880.0);
+        QCOMPARE(g.StorageAvailable[m], 1000);
+        QCOMPARE(rig.Text(QStringLiteral("refLabel23")), QStringLiteral("1,000"));
+        QCOMPARE(rig.Text(QStringLiteral("refLabel21")), QStringLiteral("49,999,000"));
+        CheckClosed(rig, 2, prompt, QStringLiteral("cmdRefOK"), QStringLiteral("cmdRefCancel"), 2);
+        rig.Key(QStringLiteral("pctPlaces(2)"), Qt::Key_Escape);
+        QCOMPARE(int(rig.W().CurrentPlace), 0);
+    }
+
+    void ConfirmationsOnFullOnly() {
+        Rig rig;
+        GameState& g = rig.G();
+        const int m = rig.M();
+        g.Refineries[m] = 1;
+        g.Cash[m] = 100000000;
+        g.CrudeInStock[m] = TaggedNumber::FromInt32(30000000);
+        for (int p = 1; p <= 5; ++p) g.Product(m, p).RefineCost = 0.1;
+        const QString prompt = QStringLiteral("txtRefPrompt");
+        for (int16_t mode : {VoiceModeCode::Partial, VoiceModeCode::Full}) {
+            g.VoiceMode = mode;
+            for (int p = 1; p <= 5; ++p) g.Product(m, p).ToRefine = TaggedNumber::FromInt16(0);
+            g.CrudeInStock[m] = TaggedNumber::FromInt32(30000000);
+            rig.Shell.Log.clear();
+            rig.Shell.Speech.ClearSpoken();
+            rig.Open(1);
+            // One gallon short: nothing said.
+            rig.Click(QStringLiteral("cmdRefLubs"));
+            rig.Type(prompt, QStringLiteral("24999999"));
+            rig.Key(prompt, Qt::Key_Return);
+            QCOMPARE(rig.Shell.Speech.Spoken(), QStringList());
+            // The last gallon: full capacity.
+            rig.Click(QStringLiteral("cmdRefFuel"));
+            QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("1"));
+            rig.Key(prompt, Qt::Key_Return);
+            if (mode == VoiceModeCode::Full) {
+                QCOMPARE(rig.Shell.Speech.Spoken(),
+                         QStringList{QStringLiteral("Refineries are running at full capacity.")});
+                QVERIFY(rig.Shell.Log.contains(QStringLiteral("sound silence.wav Sync")));
+            } else {
+                QCOMPARE(rig.Shell.Speech.Spoken(), QStringList());
+                QVERIFY(!rig.Shell.Log.contains(QStringLiteral("sound silence.wav Sync")));
+            }
+            // Capacity used up: the maximum is 0, and 0 passes (and is announced again).
+            rig.Click(QStringLiteral("cmdRefGas"));
+            QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("0"));
+            rig.Key(prompt, Qt::Key_Return);
+            QCOMPARE(int(rig.W().RefineProduct), 0);
+            QCOMPARE(rig.Shell.Speech.Spoken().size(), mode == VoiceModeCode::Full ? 2 : 0);
+        }
+        // Exports reaching the demand, then an import: both announced.
+        g.VoiceMode = VoiceModeCode::Full;
+        rig.Shell.Speech.ClearSpoken();
+        g.CrudeMarket[m].CrudeDemand = TaggedNumber(1000.0);
+        rig.Open(0);
+        rig.Click(QStringLiteral("cmdExpCrude"));
+        rig.Type(QStringLiteral("txtIecPrompt"), QStringLiteral("999"));
+        rig.Key(QStringLiteral("txtIecPrompt"), Qt::Key_Return);
+        QCOMPARE(rig.Shell.Speech.Spoken(), QStringList());
+        rig.Click(QStringLiteral("cmdExpCrude"));
+        rig.Type(QStringLiteral("txtIecPrompt"), QStringLiteral("1"));
+        rig.Key(QStringLiteral("txtIecPrompt"), Qt::Key_Return);
+        rig.Click(QStringLiteral("cmdImpCrude"));
+        rig.Type(QStringLiteral("txtIecPrompt"), QStringLiteral("10"));
+        rig.Key(QStringLiteral("txtIecPrompt"), Qt::Key_Return);
+        QCOMPARE(rig.Shell.Speech.Spoken(), (QStringList{QStringLiteral("The amount exported equals demand."),
+                                                         QStringLiteral("The amount exported equals demand.")}));
+    }
+
+    void Selling() {
+        Rig rig;
+        GameState& g = rig.G();
+        const int m = rig.M();
+        const QString prompt = QStringLiteral("txtSelPrompt");
+        for (int p = 1; p <= 5; ++p) g.Product(m, p).InStock = TaggedNumber::FromInt16(0);
+        g.Product(m, 2).InStock = TaggedNumber::FromInt16(500);
+        g.Product(m, 2).MarketPrice = 1.5;
+        g.StorageAvailable[m] = TaggedNumber::FromInt16(-3000);
+        rig.Open(2);
+        QCOMPARE(rig.Colour(QStringLiteral("selLabel20")), kLightRed);
+        rig.Click(QStringLiteral("cmdSelGas"));
+        QCOMPARE(int(rig.W().TradeMode), 2);
+        CheckOpen(rig, 3, prompt, QStringLiteral("500"), QStringLiteral("cmdSelOK"), QStringLiteral("cmdSelCancel"), 1);
+        QCOMPARE(rig.Text(QStringLiteral("selLabel27")), QStringLiteral("$750.00"));
+        QCOMPARE(rig.Text(QStringLiteral("TheLabel(44)")),
+                 QStringLiteral("How many gallons of gasoline would you like to sell?"));
+        QCOMPARE(rig.Text(QStringLiteral("TheLabel(143)")), QStringLiteral("Total Price:"));
+        for (int p = 1; p <= 5; ++p) {
+            const int32_t colour = p == 2 ? kWarningYellow : kWhite;
+            QCOMPARE(rig.Colour(QStringLiteral("TheLabel(%1)").arg(28 + p)), colour);
+            QCOMPARE(rig.Colour(QStringLiteral("selLabel%1").arg(12 + p)), colour);
+            QCOMPARE(rig.Colour(QStringLiteral("TheLabel(%1)").arg(37 + p)), colour);
+            QCOMPARE(rig.Colour(QStringLiteral("selLabel%1").arg(21 + p)), colour);
+        }
+        // An empty stock refuses its start and leaves the open sale.
+        rig.Click(QStringLiteral("cmdSelKerosene"));
+        CheckWarning(rig, QStringLiteral("lblSelWarningMessage"),
+                     QStringLiteral("You do not have any kerosene to sell!"));
+        QCOMPARE(int(rig.W().TradeMode), 2);
+        const struct {
+            const char* Typed;
+            bool Negative;
+            const char* Warning;
+        } refusals[] = {{"501", false, "You do not have that much gasoline to sell!"},
+                        {"10", true, "You cannot sell a negative amount of gasoline!"}};
+        for (const auto& r : refusals) {
+            rig.Get<QLineEdit>(prompt)->selectAll();
+            if (r.Negative) {
+                rig.TypeNegative(prompt, QLatin1String(r.Typed));
+            } else {
+                rig.Type(prompt, QLatin1String(r.Typed));
+            }
+            rig.Key(prompt, Qt::Key_Return);
+            CheckWarning(rig, QStringLiteral("lblSelWarningMessage"), QLatin1String(r.Warning));
+            CheckOpen(rig, 3, prompt, QStringLiteral("500"), QStringLiteral("cmdSelOK"), QStringLiteral("cmdSelCancel"),
+                      1);
+        }
+        // 0 passes and changes nothing.
+        rig.Get<QLineEdit>(prompt)->setText(QString());
+        QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("0"));
+        rig.Click(QStringLiteral("cmdSelOK"));
+        QCOMPARE(g.Product(m, 2).InStock, 500);
+        QCOMPARE(int(rig.W().TradeMode), 0);
+        // The whole stock.
+        rig.Click(QStringLiteral("cmdSelGas"));
+        rig.Key(prompt, Qt::Key_Return);
+        QCOMPARE(g.Product(m, 2).InStock, 0);
+        QCOMPARE(g.Product(m, 2).ToSell, 500);
+        QCOMPARE(g.StorageAvailable[m], -2500);
+        QCOMPARE(rig.Text(QStringLiteral("selLabel21")), QStringLiteral("500"));
+        for (int p = 1; p <= 5; ++p) QCOMPARE(rig.Colour(QStringLiteral("selLabel%1").arg(21 + p)), kWhite);
+        rig.Click(QStringLiteral("cmdSelGas"));
+        CheckWarning(rig, QStringLiteral("lblSelWarningMessage"),
+                     QStringLiteral("You do not have any gasoline to sell!"));
+        // Closed: Maximum only selects.
+        rig.Click(QStringLiteral("cmdSelMax"));
+        QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("500"));
+    }
+
+    // Leaving by Cancel, the Close button, the main menu or loading a game closes the open operation;
+    // the warning goes on fading.
+    void LeavingClosesTheOperation() {
+        QTemporaryDir files;
+        Rig rig;
+        MainWindow& w = rig.W();
+        const QString file = files.filePath(QStringLiteral("saved.sav"));
+        rig.Shell.Dialogs.AnswerFileDialog(file);
+        QVERIFY(w.mnuSave_Click());
+        rig.Open(0);
+        rig.Click(QStringLiteral("cmdImpCrude"));
+        rig.TypeNegative(QStringLiteral("txtIecPrompt"), QStringLiteral("1"));
+        rig.Key(QStringLiteral("txtIecPrompt"), Qt::Key_Return);
+        rig.Click(QStringLiteral("cmdIecCancel"));
+        QCOMPARE(int(w.ImportExportMode), 0);
+        QCOMPARE(rig.Text(QStringLiteral("lblIecWarningMessage")),
+                 QStringLiteral("You cannot import a negative amount of crude!"));
+        QCOMPARE(w.FadingWarningLabel(), rig.Get<QLabel>(QStringLiteral("lblIecWarningMessage")));
+        CheckClosed(rig, 1, QStringLiteral("txtIecPrompt"), QStringLiteral("cmdIecOK"), QStringLiteral("cmdIecCancel"),
+                    3);
+        // Close.
+        rig.Click(QStringLiteral("cmdExpCrude"));
+        rig.Click(QStringLiteral("cmdClose(0)"));
+        QCOMPARE(int(w.ImportExportMode), 0);
+        // The main menu.
+        rig.Open(1);
+        rig.Click(QStringLiteral("cmdRefLubs"));
+        QCOMPARE(int(w.RefineProduct), 1);
+        rig.Click(QStringLiteral("cmdShowMainMenu(2)"));
+        QWidget* menu = w.MainMenu();
+        MoveMouse(menu, QPoint(100, 44 * 2 + 21));
+        PressMouse(menu, QPoint(100, 44 * 2 + 21), Qt::LeftButton);
+        ReleaseMouse(menu, QPoint(100, 44 * 2 + 21), Qt::LeftButton);
+        QCOMPARE(int(w.CurrentPlace), 3);
+        QCOMPARE(int(w.RefineProduct), 0);
+        // Load.
+        w.Game().Product(w.Game().CurrentMonth, 1).InStock = TaggedNumber::FromInt16(10);
+        rig.W().RefreshScreen(3);
+        rig.Click(QStringLiteral("cmdSelLubs"));
+        QCOMPARE(int(w.TradeMode), 1);
+        rig.Shell.Dialogs.AnswerFileDialog(file);
+        w.mnuLoad->trigger();
+        QCOMPARE(int(w.TradeMode), 0);
+        CheckClosed(rig, 3, QStringLiteral("txtSelPrompt"), QStringLiteral("cmdSelOK"), QStringLiteral("cmdSelCancel"),
+                    1);
+    }
+
+    void PromptTypingAndWrites() {
+        Rig rig;
+        rig.Open(2);
+        auto* box = rig.Get<AmountPrompt>(QStringLiteral("txtSelPrompt"));
+        // Typing reaches the box only while a sale is open (the area is hidden otherwise); here it is
+        // shown by hand to try the box alone.
+        box->parentWidget()->show();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("12.5"));
+        QCOMPARE(box->text(), QStringLiteral("125"));
+        // A lone "-" shows 0; a second minus sign removes both; a sign after a digit reads as the digits
+        // before it.
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("-"));
+        QCOMPARE(box->text(), QStringLiteral("0"));
+        box->selectAll();
+        box->insert(QStringLiteral("-5"));
+        QCOMPARE(box->text(), QStringLiteral("-5"));
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClicks(box, QStringLiteral("-"));
+        QCOMPARE(box->text(), QStringLiteral("5"));
+        box->selectAll();
+        box->insert(QStringLiteral("5-3"));
+        QCOMPARE(box->text(), QStringLiteral("5"));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("5-"));
+        QCOMPARE(box->text(), QStringLiteral("5"));
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("1250"));
+        QCOMPARE(box->text(), QStringLiteral("1,250"));
+        QCOMPARE(box->cursorPosition(), 5);
+        // 23 digits fill 30 characters with their separators; a 31st is refused.
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("12345678901234567890123"));
+        QCOMPARE(box->text(), QStringLiteral("12,345,678,901,234,567,890,123"));
+        QTest::keyClick(box, Qt::Key_4);
+        QCOMPARE(box->text(), QStringLiteral("12,345,678,901,234,567,890,123"));
+        // 30 digits pasted are 30 characters; their rewrite is the program's and is not cut.
+        box->selectAll();
+        box->insert(QStringLiteral("123456789012345678901234567890"));
+        QCOMPARE(box->text(), QStringLiteral("123,456,789,012,346,000,000,000,000,000"));
+        box->setText(QString());
+        box->selectAll();
+        box->insert(QStringLiteral("1234567890123456789012345678901"));
+        QCOMPARE(box->text(), QStringLiteral("0"));
+        // A long program write stands whole, and deleting from it still works.
+        box->Write(std::string(40, '9'));
+        QVERIFY(box->text().size() > 40);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(box->text().size() > 30);
+        QVERIFY(box->OkAmount() > 1e38);
+        box->setText(QString());
+        QCOMPARE(box->text(), QStringLiteral("0"));
+    }
+
+    void RefresherAndChart() {
+        Rig rig;
+        GameState& g = rig.G();
+        const int m = rig.M();
+        g.StorageAvailable[m] = TaggedNumber::FromInt16(0);
+        for (int p = 1; p <= 5; ++p) g.Product(m, p).RefineCost = 0.047;
+        g.Product(m, 4).RefineCost = 1.25;
+        rig.Open(1);
+        QCOMPARE(rig.Colour(QStringLiteral("refLabel22")), kWhite);
+        auto* chart = rig.Get<QtChartControl>(QStringLiteral("MSChart2"));
+        QCOMPARE(chart->RowCount(), 1);
+        QCOMPARE(chart->ValueAxisMaximum(kPrimaryValueAxis), 1.3);
+        QCOMPARE(chart->ValueAxisMaximum(kSecondaryValueAxis), 1.3);
+        QCOMPARE(chart->DataPoint(1, 4), 1.25);
+        QCOMPARE(chart->ValueAxisLabelFormat(kPrimaryValueAxis), std::string("$0.000"));
+        QCOMPARE(rig.Text(QStringLiteral("refLabel12")), QString::fromStdString(MonthCaption(g, m)));
+        g.StorageAvailable[m] = TaggedNumber::FromInt16(-1);
+        rig.W().RefreshScreen(2);
+        QCOMPARE(rig.Text(QStringLiteral("refLabel22")), QStringLiteral("-1"));
+        QCOMPARE(rig.Colour(QStringLiteral("refLabel22")), kLightRed);
+        // The refresher leaves the preview alone.
+        rig.Get<QLabel>(QStringLiteral("refLabel29"))->setText(QStringLiteral("kept"));
+        rig.W().RefreshScreen(2);
+        QCOMPARE(rig.Text(QStringLiteral("refLabel29")), QStringLiteral("kept"));
+    }
+};
+
+QTEST_MAIN(TestTradingScreens)
+#include "test_trading_screens.moc"
