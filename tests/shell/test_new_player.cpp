@@ -64,10 +64,11 @@ private slots:
         // Imports crude and refines gasoline through the screens, then next month sells what came in.
         GameState& played = w.Game();
         const int16_t first = played.CurrentMonth;
-        auto press = [&](const char* name) {
+        auto pressButton = [&](const char* name) {
             auto* button = Find<QPushButton>(&w, QLatin1String(name));
             QVERIFY2(button != nullptr && button->isVisible(), name);
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 6));
+            const QPoint at = button->mapTo(&w, QPoint(6, 6));
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
         };
         auto type = [&](const char* prompt, const QString& text) {
             auto* box = Find<QLineEdit>(&w, QLatin1String(prompt));
@@ -76,17 +77,17 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
         };
         click(0);
-        press("cmdImpCrude");
+        pressButton("cmdImpCrude");
         type("txtIecPrompt", QStringLiteral("1000"));
         QCOMPARE(played.CrudeMarket[first].CrudeImported, 1000);
         QCOMPARE(int(w.ImportExportMode), 0);
-        press("cmdClose(0)");
+        pressButton("cmdClose(0)");
         click(1);
         QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Refine));
-        press("cmdRefGas");
+        pressButton("cmdRefGas");
         type("txtRefPrompt", QStringLiteral("2000"));
         QCOMPARE(played.Product(first, ProductCode::Gasoline).ToRefine, 2000);
-        press("cmdClose(1)");
+        pressButton("cmdClose(1)");
 
         // Two months.
         const int16_t month = w.Game().CurrentMonth;
@@ -94,10 +95,10 @@ private slots:
         QVERIFY(played.Product(month + 1, ProductCode::Gasoline).InStock >= 2000);
         click(2);
         QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Sell));
-        press("cmdSelGas");
+        pressButton("cmdSelGas");
         type("txtSelPrompt", QStringLiteral("1500"));
         QCOMPARE(played.Product(month + 1, ProductCode::Gasoline).ToSell, 1500);
-        press("cmdClose(2)");
+        pressButton("cmdClose(2)");
         click(8);
         QCOMPARE(int(w.Game().CurrentMonth), month + 2);
 
