@@ -1,8 +1,9 @@
 // A new player's first session, on the real window with fake services: start, close the splash, open
 // every screen from the main menu, play two months of a seeded game, browse the warnings, ask for a
-// help balloon, save, load and leave with Yes.
+// help balloon, work a plot from survey to sale, save, load and leave with Yes.
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -80,15 +81,96 @@ private slots:
         QVERIFY(!messages.Balloon().pctHelp()->isHidden());
         QVERIFY(messages.Balloon().lblHelp()->text().startsWith(QStringLiteral("Your current net worth.")));
 
+        // A plot from survey to sale, through the land screens' own controls.
+        const auto clickAt = [](QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); };
+        const auto clickNamed = [&](const char* name) {
+            QWidget* control = Find<QWidget>(&w, QString::fromLatin1(name));
+            QVERIFY2(control != nullptr && control->isVisible(), name);
+            clickAt(control, QPoint(control->width() / 2, control->height() / 2));
+        };
+        // The main menu hides behind a screen until its Toggle Main Menu button shows it.
+        const auto menuButton = [&](int button) {
+            if (w.MainMenu()->isHidden())
+                clickNamed(qPrintable(QStringLiteral("cmdShowMainMenu(%1)").arg(w.CurrentPlace)));
+            click(button);
+        };
+        const auto advance = [&] { menuButton(8); };
+        const auto openCounty = [&] {
+            menuButton(3);
+            QCOMPARE(int(w.CurrentPlace), int(PlaceCode::CountyOverview));
+            clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
+            QCOMPARE(int(w.CurrentPlace), int(PlaceCode::LandPlotMap));
+        };
+        const auto status = [&] { return Find<QLabel>(&w, QStringLiteral("lblLandPlot(12)"))->text(); };
+        const auto ownedInBox = [&] { return Find<QLabel>(&w, QStringLiteral("lblPlotsSale(1)"))->text(); };
+        CountyRecord& county = game.Counties[2];
+        // A plot of county 2 that is for sale, and a point on it.
+        int plot = 0;
+        QPoint at;
+        for (int y = 0; y < kMapHeight && plot == 0; ++y) {
+            for (int x = 0; x < kMapWidth && plot == 0; ++x) {
+                const int p = county.BlockAt(x, y);
+                if (p > 1 && county.SurveyState[p] == SurveyStateCode::NotSurveyed &&
+                    county.OwnState[p] == OwnStateCode::NotOwned) {
+                    plot = p;
+                    at = QPoint(4 * x + 2, 4 * y + 2);
+                }
+            }
+        }
+        QVERIFY(plot > 0);
+        game.Cash[game.CurrentMonth] = 1e9;  // enough for any plot
+        menuButton(3);
+        const QString ownedBefore = ownedInBox();
+        clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
+        QWidget* map = Find<QWidget>(&w, QStringLiteral("pctLandPlot"));
+        clickAt(map, at);
+        QCOMPARE(status(), QStringLiteral("For Sale"));
+        clickNamed("optDoSurvey");
+        clickNamed("cmdLPOK");
+        QCOMPARE(status(), QStringLiteral("For Sale / Surveying"));
+        advance();
+        clickAt(map, at);
+        QCOMPARE(status(), QStringLiteral("For Sale / Surveyed"));
+        clickNamed("optDoPurchasePlot");
+        clickNamed("cmdLPOK");
+        QCOMPARE(status(), QStringLiteral("For Sale / Purchasing"));
+        clickNamed("cmdSelDiffCounty");
+        QCOMPARE(ownedInBox(), QString::number(ownedBefore.toInt() + 1));
+        clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
+        advance();
+        clickAt(map, at);
+        QCOMPARE(status(), QStringLiteral("Purchased / Unimproved"));
+        clickNamed("optDoDrillWells");
+        auto* wells = Find<QLineEdit>(&w, QStringLiteral("txtDrillWellPrompt"));
+        wells->selectAll();
+        QTest::keyClicks(wells, QStringLiteral("3"));
+        QTest::keyClick(wells, Qt::Key_Return);
+        QCOMPARE(county.DrillOrder[plot], 3);
+        advance();
+        openCounty();
+        clickAt(map, at);
+        QVERIFY(status().startsWith(QStringLiteral("Purchased / ")));
+        clickNamed("optDoSellPlot");
+        clickNamed("cmdLPOK");
+        QCOMPARE(county.SaleState[plot], SaleStateCode::FindingBuyer);
+        advance();
+        advance();
+        openCounty();
+        clickAt(map, at);
+        QCOMPARE(status(), QStringLiteral("Sold"));
+        clickNamed("cmdSelDiffCounty");
+        QCOMPARE(ownedInBox(), ownedBefore);
+        w.cmdClose_Click(PlaceCode::CountyOverview - 1);
+
         // Save, play on, load the saved month back.
         const QString file = files.filePath(QStringLiteral("first.sav"));
         rig.Dialogs.AnswerFileDialog(file);
         QVERIFY(w.mnuSave_Click());
         click(8);
-        QCOMPARE(int(w.Game().CurrentMonth), month + 3);
+        QCOMPARE(int(w.Game().CurrentMonth), month + 8);
         rig.Dialogs.AnswerFileDialog(file);
         w.mnuLoad->trigger();
-        QCOMPARE(int(w.Game().CurrentMonth), month + 2);
+        QCOMPARE(int(w.Game().CurrentMonth), month + 7);
 
         // Exit with Yes: the game is saved again to its file and the program ends.
         rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
