@@ -1,5 +1,5 @@
 #pragma once
-// The plot library as the new game reaches it.
+// The plot library as the new game and the land-plot screen reach it.
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +24,17 @@ public:
     }
     int32_t CalculateArea(int16_t plot, const CountyRecord& record) override {
         return gusherton::CalculateArea(plot, record);
+    }
+    void CopyPlot(PixelSurface source, PixelSurface destination, int16_t plot, int16_t cellSize,
+                  const CountyRecord& record) override {
+        gusherton::CopyPlot(source, destination, plot, cellSize, record);
+    }
+    void DrawPlotBorder(PixelSurface surface, int16_t plot, int16_t mapType, int16_t cellSize,
+                        const CountyRecord& record) override {
+        gusherton::DrawPlotBorder(surface, plot, mapType, cellSize, record);
+    }
+    void DrawGridBorder(PixelSurface surface, int16_t mapType, int16_t cellSize, const CountyRecord& record) override {
+        gusherton::DrawGridBorder(surface, mapType, cellSize, record);
     }
 
 private:

@@ -1,6 +1,8 @@
 #include "shell/install_screens.h"
 
 #include "charts/graph_screen.h"
+#include "land/county_overview.h"
+#include "land/land_plot_screen.h"
 #include "shell/empty_screen.h"
 #include "shell/main_window.h"
 #include "state/records.h"
@@ -8,9 +10,26 @@
 
 namespace gusherton {
 
+namespace {
+
+// The county overview and the land-plot screen of one county.
+void InstallLandScreens(MainWindow& window) {
+    auto* landPlot = new LandPlotScreen(window);
+    auto* overview = new CountyOverviewScreen(window, *landPlot);
+    window.InstallScreen(PlaceCode::CountyOverview, overview,
+                         ScreenProcedures{{}, [overview] { overview->UpdateCountiesScreen(); }});
+    window.SetCloseButton(PlaceCode::CountyOverview, overview->CloseButton());
+    window.InstallScreen(
+        PlaceCode::LandPlotMap, landPlot,
+        ScreenProcedures{[landPlot] { landPlot->cmdLPCancel_Click(); }, [landPlot] { landPlot->RefreshAfterTurn(); }});
+    window.SetCloseButton(PlaceCode::LandPlotMap, landPlot->CloseButton());
+}
+
+}  // namespace
+
 void InstallScreens(MainWindow& window) {
     for (int16_t place = 1; place < kPlaceCount; ++place) {
-        if (place == PlaceCode::Graphs) continue;
+        if (place == PlaceCode::Graphs || place == PlaceCode::CountyOverview || place == PlaceCode::LandPlotMap) continue;
         auto* page = new EmptyScreen(window, place, ScreenTitle(place));
         window.InstallScreen(place, page, ScreenProcedures{});
         window.SetCloseButton(place, page->CloseButton());
@@ -19,6 +38,7 @@ void InstallScreens(MainWindow& window) {
     // the screens installed after it included.
     InstallGraphScreen(window);
     InstallTradingScreens(window);
+    InstallLandScreens(window);
 }
 
 }  // namespace gusherton

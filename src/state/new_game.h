@@ -32,6 +32,19 @@ public:
     virtual void CreateCounty(int16_t county, CountyRecord& record) = 0;
     virtual void DrawDarkGrid(PixelSurface surface, int16_t mapType, int16_t cellSize, const CountyRecord& record) = 0;
     virtual int32_t CalculateArea(int16_t plot, const CountyRecord& record) = 0;
+    // The land-plot screen's outlines and its restoring of one plot (a library that draws none may
+    // leave them out).
+    virtual void CopyPlot(PixelSurface source, PixelSurface destination, int16_t plot, int16_t cellSize,
+                          const CountyRecord& record) {
+        (void)source, (void)destination, (void)plot, (void)cellSize, (void)record;
+    }
+    virtual void DrawPlotBorder(PixelSurface surface, int16_t plot, int16_t mapType, int16_t cellSize,
+                                const CountyRecord& record) {
+        (void)surface, (void)plot, (void)mapType, (void)cellSize, (void)record;
+    }
+    virtual void DrawGridBorder(PixelSurface surface, int16_t mapType, int16_t cellSize, const CountyRecord& record) {
+        (void)surface, (void)mapType, (void)cellSize, (void)record;
+    }
 };
 
 // The new game's window onto the screen: the splash window, the chart layout and the home screen.

@@ -1,9 +1,9 @@
 // A new player's sessions, on the real window with fake services. The first: start, close the splash,
 // open every screen from the main menu, import crude and refine gasoline through the screens, play two
 // months of a seeded game selling the gasoline after the first, browse the warnings, ask for a help
-// balloon, store a graph set and meet its review the next month, save, load and leave with Yes. The
-// second: a few months, sell out, the statistics and the graphs, then the high scores with the
-// player's name, and exit.
+// balloon, work a plot from survey to sale, store a graph set and meet its review the next month,
+// save, load and leave with Yes. The second: a few months, sell out, the statistics and the graphs,
+// then the high scores with the player's name, and exit.
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -126,6 +126,89 @@ private slots:
         QVERIFY(!messages.Balloon().pctHelp()->isHidden());
         QVERIFY(messages.Balloon().lblHelp()->text().startsWith(QStringLiteral("Your current net worth.")));
 
+        // A plot from survey to sale, through the land screens' own controls.
+        const auto clickAt = [&](QWidget* widget, QPoint at) {
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, widget->mapTo(&w, at));
+        };
+        const auto clickNamed = [&](const char* name) {
+            QWidget* control = Find<QWidget>(&w, QString::fromLatin1(name));
+            QVERIFY2(control != nullptr && control->isVisible(), name);
+            clickAt(control, QPoint(control->width() / 2, control->height() / 2));
+        };
+        // The main menu hides behind a screen until its Toggle Main Menu button shows it.
+        const auto menuButton = [&](int button) {
+            if (w.MainMenu()->isHidden())
+                clickNamed(qPrintable(QStringLiteral("cmdShowMainMenu(%1)").arg(w.CurrentPlace)));
+            click(button);
+        };
+        const auto advance = [&] { menuButton(8); };
+        const auto openCounty = [&] {
+            menuButton(3);
+            QCOMPARE(int(w.CurrentPlace), int(PlaceCode::CountyOverview));
+            clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
+            QCOMPARE(int(w.CurrentPlace), int(PlaceCode::LandPlotMap));
+        };
+        const auto status = [&] { return Find<QLabel>(&w, QStringLiteral("lblLandPlot(12)"))->text(); };
+        const auto ownedInBox = [&] { return Find<QLabel>(&w, QStringLiteral("lblPlotsSale(1)"))->text(); };
+        CountyRecord& county = game.Counties[2];
+        // A plot of county 2 that is for sale, and a point on it.
+        int plot = 0;
+        QPoint at;
+        for (int y = 0; y < kMapHeight && plot == 0; ++y) {
+            for (int x = 0; x < kMapWidth && plot == 0; ++x) {
+                const int p = county.BlockAt(x, y);
+                if (p > 1 && county.SurveyState[p] == SurveyStateCode::NotSurveyed &&
+                    county.OwnState[p] == OwnStateCode::NotOwned) {
+                    plot = p;
+                    at = QPoint(4 * x + 2, 4 * y + 2);
+                }
+            }
+        }
+        QVERIFY(plot > 0);
+        game.Cash[game.CurrentMonth] = 1e9;  // enough for any plot
+        menuButton(3);
+        const QString ownedBefore = ownedInBox();
+        clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
+        QWidget* map = Find<QWidget>(&w, QStringLiteral("pctLandPlot"));
+        clickAt(map, at);
+        QCOMPARE(status(), QStringLiteral("For Sale"));
+        clickNamed("optDoSurvey");
+        clickNamed("cmdLPOK");
+        QCOMPARE(status(), QStringLiteral("For Sale / Surveying"));
+        advance();
+        clickAt(map, at);
+        QCOMPARE(status(), QStringLiteral("For Sale / Surveyed"));
+        clickNamed("optDoPurchasePlot");
+        clickNamed("cmdLPOK");
+        QCOMPARE(status(), QStringLiteral("For Sale / Purchasing"));
+        clickNamed("cmdSelDiffCounty");
+        QCOMPARE(ownedInBox(), QString::number(ownedBefore.toInt() + 1));
+        clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
+        advance();
+        clickAt(map, at);
+        QCOMPARE(status(), QStringLiteral("Purchased / Unimproved"));
+        clickNamed("optDoDrillWells");
+        auto* wells = Find<QLineEdit>(&w, QStringLiteral("txtDrillWellPrompt"));
+        wells->selectAll();
+        QTest::keyClicks(wells, QStringLiteral("3"));
+        QTest::keyClick(wells, Qt::Key_Return);
+        QCOMPARE(county.DrillOrder[plot], 3);
+        advance();
+        openCounty();
+        clickAt(map, at);
+        QVERIFY(status().startsWith(QStringLiteral("Purchased / ")));
+        clickNamed("optDoSellPlot");
+        clickNamed("cmdLPOK");
+        QCOMPARE(county.SaleState[plot], SaleStateCode::FindingBuyer);
+        advance();
+        advance();
+        openCounty();
+        clickAt(map, at);
+        QCOMPARE(status(), QStringLiteral("Sold"));
+        clickNamed("cmdSelDiffCounty");
+        QCOMPARE(ownedInBox(), ownedBefore);
+        w.cmdClose_Click(PlaceCode::CountyOverview - 1);
+
         // Graphs: two items ticked, stored as a set shown at every turn; the next month opens its review.
         click(7);
         QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Graphs));
@@ -163,7 +246,7 @@ private slots:
         QCOMPARE(QString::fromStdString(game.GraphSets[1].Name), QStringLiteral("Fi"));
         w.cmdClose_Click(7);
         click(8);
-        QCOMPARE(int(w.Game().CurrentMonth), month + 3);
+        QCOMPARE(int(w.Game().CurrentMonth), month + 8);
         for (int place = 0; place < kPlaceCount; ++place)
             QCOMPARE(w.Place(place)->isHidden(), place != PlaceCode::Graphs);
         QVERIFY(w.MainMenu()->isHidden());
@@ -188,10 +271,10 @@ private slots:
         rig.Dialogs.AnswerFileDialog(file);
         QVERIFY(w.mnuSave_Click());
         click(8);
-        QCOMPARE(int(w.Game().CurrentMonth), month + 4);
+        QCOMPARE(int(w.Game().CurrentMonth), month + 9);
         rig.Dialogs.AnswerFileDialog(file);
         w.mnuLoad->trigger();
-        QCOMPARE(int(w.Game().CurrentMonth), month + 3);
+        QCOMPARE(int(w.Game().CurrentMonth), month + 8);
         QVERIFY(!w.Place(PlaceCode::Home)->isHidden());
 
         // Exit with Yes: the game is saved again to its file and the program ends.

@@ -1,0 +1,155 @@
+#include "land/county_overview.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "land/land_figures.h"
+#include "land/land_plot_screen.h"
+#include "land/mouse_label.h"
+#include "shell/main_menu.h"
+#include "shell/main_window.h"
+#include "shell/screen_style.h"
+#include "state/records.h"
+
+namespace gusherton {
+
+namespace {
+
+constexpr int kTwips = 15;
+constexpr int kBoxLefts[3] = {120 / kTwips, 3240 / kTwips, 6360 / kTwips};
+constexpr int kBoxTops[2] = {480 / kTwips, 3120 / kTwips};
+constexpr int kBoxWidth = 3030 / kTwips;
+constexpr int kBoxHeight = 2430 / kTwips;
+constexpr int kRowTops[8] = {360, 600, 840, 1080, 1320, 1560, 1800, 2040};
+constexpr int kRowHeight = 240 / kTwips;
+
+const char* const kCaptions[8] = {
+    "Total Owned Plots:",  "Plots for Sale:", "Avg. Plot Price:",   "Total Depletion Rate:",
+    "Reserves Remaining:", "Wells Owned:",    "Avg. Oil Reserves:", "Avg. Strike Percent.:"};
+// The value labels, row by row (the first two carry each other's meaning in their names).
+const char* const kValueNames[8] = {"lblPlotsSale",      "lblOwnedPlots", "lblPlotPrice",   "lblDepletionRate",
+                                    "lblReservesRemain", "lblWellsOwned", "lblOilReserves", "lblAvgStrikePercent"};
+
+const QColor kVeil{10, 12, 16, 150};
+
+}  // namespace
+
+int CountyOverviewScreen::CaptionIndex(int row, int box) {
+    static constexpr int kFirst[6] = {82, 89, 95, 101, 107, 113};
+    if (row < 5) return kFirst[box] + row;
+    if (row == 5) return box == 0 ? 87 : 117 + box;
+    return (row == 6 ? 123 : 129) + box;
+}
+
+CountyBox::CountyBox(MainWindow& window, LandPlotScreen& landPlot, int index, QWidget* parent)
+    : QWidget(parent), window_(window), landPlot_(landPlot), index_(index) {
+    setObjectName(QStringLiteral("pctCounties(%1)").arg(index));
+    setGeometry(kBoxLefts[index % 3], kBoxTops[index / 3], kBoxWidth, kBoxHeight);
+}
+
+void CountyBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QImage picture = window_.CountyPicture(index_);
+    if (picture.isNull()) {
+        DrawPlate(painter, rect());
+    } else {
+        painter.drawImage(rect(), picture);
+        // A veil over the map, so the figures read on any colour of land.
+        painter.fillRect(rect(), kVeil);
+    }
+    painter.setPen(kPlateEdgeLight);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void CountyBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void CountyBox::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    landPlot_.pctCounties_MouseUp(index_, ButtonBits(event->button()));
+}
+
+CountyOverviewScreen::CountyOverviewScreen(MainWindow& window, LandPlotScreen& landPlot, QWidget* parent)
+    : QWidget(parent), window_(window), landPlot_(landPlot) {
+    setFixedSize(kClientWidth, kClientHeight);
+    for (int box = 0; box < 6; ++box) {
+        auto* county = new CountyBox(window, landPlot, box, this);
+        boxes_[static_cast<std::size_t>(box)] = county;
+        auto* name = new MouseLabel(QStringLiteral("lblCountyName(%1)").arg(box), QString(),
+                                    QRect(0, 120 / kTwips, 3015 / kTwips, kRowHeight), county);
+        name->setFont(ScreenFont(kLabelPointSize, true));
+        name->setAlignment(Qt::AlignCenter);
+        SetTextColour(*name, kAmber);
+        // Every release on the name goes to the box, which ignores the right button.
+        name->SetMouseUpHandler([this, box](QMouseEvent* event) {
+            window_.HideHelp();
+            landPlot_.pctCounties_MouseUp(box, ButtonBits(event->button()));
+        });
+        values_[static_cast<std::size_t>(box)][0] = name;
+        for (int row = 0; row < 8; ++row) {
+            const int top = kRowTops[row] / kTwips;
+            auto* caption =
+                new MouseLabel(QStringLiteral("TheLabel(%1)").arg(CaptionIndex(row, box)),
+                               QString::fromLatin1(kCaptions[row]), QRect(120 / kTwips, top, 112, kRowHeight), county);
+            StyleCaption(*caption);
+            caption->setFont(ScreenFont(kLabelPointSize - 1, false));
+            auto* value = new MouseLabel(QStringLiteral("%1(%2)").arg(QLatin1String(kValueNames[row])).arg(box),
+                                         QString(), QRect(1800 / kTwips, top, 1095 / kTwips, kRowHeight), county);
+            StyleFigure(*value, kLabelPointSize - 1);
+            // The right button only explains the figure (the help route shows it); the left opens.
+            value->SetMouseUpHandler([this, box](QMouseEvent* event) {
+                const int button = ButtonBits(event->button());
+                if ((button & 2) != 0) return;
+                window_.HideHelp();
+                if ((button & 1) != 0) landPlot_.pctCounties_MouseUp(box, button);
+            });
+            values_[static_cast<std::size_t>(box)][static_cast<std::size_t>(row + 1)] = value;
+        }
+    }
+    toggle_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);
+    toggle_->setObjectName(QStringLiteral("cmdShowMainMenu(%1)").arg(PlaceCode::CountyOverview));
+    toggle_->setGeometry(370, 410, 121, 25);
+    close_ = new QPushButton(QStringLiteral("&Close"), this);
+    close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(PlaceCode::CountyOverview - 1));
+    close_->setGeometry(500, 410, 121, 25);
+    connect(toggle_, &QPushButton::clicked, this, [this] { window_.cmdShowMainMenu_Click(PlaceCode::CountyOverview); });
+    connect(close_, &QPushButton::clicked, this, [this] { window_.cmdClose_Click(PlaceCode::CountyOverview - 1); });
+    connect(&window, &MainWindow::CountyPicturesChanged, this, [this] {
+        for (CountyBox* box : boxes_) box->update();
+    });
+}
+
+QLabel* CountyOverviewScreen::Value(const char* name, int index) const {
+    if (index < 0 || index >= 6) return nullptr;
+    for (int row = 0; row < 8; ++row) {
+        if (QLatin1String(name) == QLatin1String(kValueNames[row]))
+            return values_[static_cast<std::size_t>(index)][static_cast<std::size_t>(row + 1)];
+    }
+    return nullptr;
+}
+
+void CountyOverviewScreen::UpdateCountiesScreen() {
+    for (int county = 1; county <= 6; ++county) {
+        const CountyBoxFigures f = ComputeCountyBoxFigures(window_.Game(), county);
+        const std::string* texts[9] = {&f.Name,          &f.OwnedPlots,        &f.PlotsForSale, &f.AveragePlotPrice,
+                                       &f.DepletionRate, &f.ReservesRemaining, &f.WellsOwned,   &f.AverageReserves,
+                                       &f.AverageStrike};
+        // Steps 1 to 7 write the figures, step 8 the name.
+        for (int i = 1; i <= 8; ++i)
+            values_[static_cast<std::size_t>(county - 1)][static_cast<std::size_t>(i)]->setText(
+                QString::fromStdString(*texts[i]));
+        values_[static_cast<std::size_t>(county - 1)][0]->setText(QString::fromLatin1(texts[0]->c_str()));
+    }
+}
+
+void CountyOverviewScreen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawGround(painter, rect());
+    painter.setFont(ScreenFont(kTitlePointSize, true));
+    painter.setPen(kCaptionSteel);
+    painter.drawText(QRect(8, 2, 620, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Land Plots / Oil Wells"));
+    painter.setFont(ScreenFont(kLabelPointSize, false));
+    painter.drawText(QRect(8, 378, 620, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Choose a county to survey, buy, drill and sell its plots."));
+}
+
+}  // namespace gusherton

@@ -1,0 +1,65 @@
+// The county overview, pctPlaces(6): the six counties side by side, each a box with its picture, its
+// name and eight figures about its plots. A click anywhere in a box opens that county on the
+// land-plot screen.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace gusherton {
+
+class LandPlotScreen;
+class MainWindow;
+class MouseLabel;
+
+// One county box, pctCounties(index): the county picture behind its labels.
+class CountyBox : public QWidget {
+    Q_OBJECT
+
+public:
+    CountyBox(MainWindow& window, LandPlotScreen& landPlot, int index, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    MainWindow& window_;
+    LandPlotScreen& landPlot_;
+    int index_;
+};
+
+class CountyOverviewScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    CountyOverviewScreen(MainWindow& window, LandPlotScreen& landPlot, QWidget* parent = nullptr);
+
+    // Rewrites every box's name and figures from the game.
+    void UpdateCountiesScreen();
+
+    QPushButton* CloseButton() const { return close_; }
+    CountyBox* Box(int index) const { return boxes_[static_cast<std::size_t>(index)]; }
+    // The value label `name` ("lblPlotPrice") of box `index`.
+    QLabel* Value(const char* name, int index) const;
+
+    // The caption TheLabel index of row 0..7 in box 0..5.
+    static int CaptionIndex(int row, int box);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    MainWindow& window_;
+    LandPlotScreen& landPlot_;
+    std::array<CountyBox*, 6> boxes_{};
+    std::array<std::array<MouseLabel*, 9>, 6> values_{};  // the name, then the eight figures
+    QPushButton* close_ = nullptr;
+    QPushButton* toggle_ = nullptr;
+};
+
+}  // namespace gusherton

@@ -1,0 +1,130 @@
+// The land-plot screen, pctPlaces(7): one county as a map of its plots in one of five map types, the
+// selected plot's name, status and figures, and the four land operations (survey, purchase, drill
+// wells, sell) with their selection modes (single, multiple, all plots), total, OK and Cancel.
+//
+// The map: the whole county is painted into the back buffer pctBackDC (576 x 520) at cell size 4; the
+// front image of pctLandPlot (408 x 328) holds a copy of it with the plot outlines, and every
+// selection or mark restores the plots it touches from the back buffer and outlines them again. A
+// repaint of pctLandPlot only shows the front image. The rules of the operations are the land orders'
+// (orders/land.h); the screen draws and writes labels.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace gusherton {
+
+class ImageControl;
+class MainWindow;
+class MouseLabel;
+struct PixelSurface;
+
+namespace orders {
+struct MarkedTotals;
+}
+
+// pctLandPlot: shows the front image; its releases are the map's clicks.
+class LandPlotMap : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LandPlotMap(QWidget* parent);
+    QImage& Front() { return front_; }
+    const QImage& Front() const { return front_; }
+    std::function<void(int button, float x, float y)> MouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage front_;
+};
+
+class LandPlotScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LandPlotScreen(MainWindow& window, QWidget* parent = nullptr);
+
+    // --- Opening a county and the map -------------------------------------------------------------
+    // A release on county box `index` (or on its labels): opens county index + 1 unless the right
+    // button (bit 2) was released.
+    void pctCounties_MouseUp(int index, int button);
+    void optMap_MouseUp(int index, int button);
+    // The Part's paint of the whole map: the back buffer copied into the front image and every outline
+    // drawn over it, then shown.
+    void RedrawMap();
+    // The back buffer painted again in MapType (after a turn), the map redrawn, the figures written.
+    void RefreshAfterTurn();
+    void UpdateLandPlotScreen();
+
+    // --- Selection and operations -----------------------------------------------------------------
+    void pctLandPlot_MouseUp(int button, float x, float y);
+    void optSelectPlot_MouseUp(int index, int button);
+    void OpenOperation(int16_t operation);  // the four options' clicks
+    void txtDrillWellPrompt_Change();
+    void cmdLPOK_Click();
+    void cmdLPCancel_Click();
+    void cmdSelDiffCounty_Click();
+
+    // The selection mode shown by imgChkSelPlot (0 single, 1 multiple, 2 all).
+    int16_t SelectionMode() const { return selectionMode_; }
+    const QImage& BackBuffer() const { return back_; }
+    const QImage& FrontImage() const;
+    QPushButton* CloseButton() const { return close_; }
+    QLabel* WarningLabel() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* AddCaption(int index, const QString& text, const QRect& geometry);
+    MouseLabel* AddValue(int index, const QRect& geometry);
+    void ShowOperationControls(bool open);
+    void ClearOptions();
+    void CloseOperation();
+    void RestoreAndOutline(int plot);
+    void ShowWarning(const std::string& text);
+    double TypedWells() const;
+    void RefillWells(const QString& text);
+    int16_t County() const;
+    int SelectedPlot() const;
+    orders::MarkedTotals Totals();
+    PixelSurface BackSurface();
+    PixelSurface FrontSurface();
+
+    MainWindow& window_;
+    QImage back_;
+    LandPlotMap* map_ = nullptr;
+    std::array<MouseLabel*, 14> values_{};
+    std::array<QLabel*, 183> captions_{};
+    std::array<MouseLabel*, 5> optMap_{};
+    std::array<MouseLabel*, 3> optSelectPlot_{};
+    ImageControl* imgChkMap_ = nullptr;
+    ImageControl* imgChkSelPlot_ = nullptr;
+    std::array<QRadioButton*, 4> options_{};
+    QButtonGroup* optionGroup_ = nullptr;
+    QLabel* lblWarningMessage_ = nullptr;
+    QLineEdit* txtDrillWellPrompt_ = nullptr;
+    QPushButton* cmdLPOK_ = nullptr;
+    QPushButton* cmdLPCancel_ = nullptr;
+    QPushButton* cmdSelDiffCounty_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QPushButton* toggle_ = nullptr;
+    QPixmap background_;
+    int16_t selectionMode_ = 0;
+};
+
+}  // namespace gusherton
