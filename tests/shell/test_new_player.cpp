@@ -153,14 +153,14 @@ private slots:
         CountyRecord& county = game.Counties[2];
         // A plot of county 2 that is for sale, and a point on it.
         int plot = 0;
-        QPoint at;
+        QPoint onPlot;
         for (int y = 0; y < kMapHeight && plot == 0; ++y) {
             for (int x = 0; x < kMapWidth && plot == 0; ++x) {
                 const int p = county.BlockAt(x, y);
                 if (p > 1 && county.SurveyState[p] == SurveyStateCode::NotSurveyed &&
                     county.OwnState[p] == OwnStateCode::NotOwned) {
                     plot = p;
-                    at = QPoint(4 * x + 2, 4 * y + 2);
+                    onPlot = QPoint(4 * x + 2, 4 * y + 2);
                 }
             }
         }
@@ -170,13 +170,13 @@ private slots:
         const QString ownedBefore = ownedInBox();
         clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
         QWidget* map = Find<QWidget>(&w, QStringLiteral("pctLandPlot"));
-        clickAt(map, at);
+        clickAt(map, onPlot);
         QCOMPARE(status(), QStringLiteral("For Sale"));
         clickNamed("optDoSurvey");
         clickNamed("cmdLPOK");
         QCOMPARE(status(), QStringLiteral("For Sale / Surveying"));
         advance();
-        clickAt(map, at);
+        clickAt(map, onPlot);
         QCOMPARE(status(), QStringLiteral("For Sale / Surveyed"));
         clickNamed("optDoPurchasePlot");
         clickNamed("cmdLPOK");
@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(ownedInBox(), QString::number(ownedBefore.toInt() + 1));
         clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
         advance();
-        clickAt(map, at);
+        clickAt(map, onPlot);
         QCOMPARE(status(), QStringLiteral("Purchased / Unimproved"));
         clickNamed("optDoDrillWells");
         auto* wells = Find<QLineEdit>(&w, QStringLiteral("txtDrillWellPrompt"));
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(county.DrillOrder[plot], 3);
         advance();
         openCounty();
-        clickAt(map, at);
+        clickAt(map, onPlot);
         QVERIFY(status().startsWith(QStringLiteral("Purchased / ")));
         clickNamed("optDoSellPlot");
         clickNamed("cmdLPOK");
@@ -203,7 +203,7 @@ private slots:
         advance();
         advance();
         openCounty();
-        clickAt(map, at);
+        clickAt(map, onPlot);
         QCOMPARE(status(), QStringLiteral("Sold"));
         clickNamed("cmdSelDiffCounty");
         QCOMPARE(ownedInBox(), ownedBefore);
