@@ -23,9 +23,14 @@
 
 namespace gusherton::played_games {
 
-// The word lists of the source tree, found from this file's own place.
+// The word lists of the source tree: named by the build where it does (the tests), else found from
+// this file's own place (which a compiler cache may have made relative to the build folder).
 inline std::filesystem::path AssetsFolder() {
+#ifdef GUSHERTON_SOURCE_DIR
+    return std::filesystem::path(GUSHERTON_SOURCE_DIR) / "assets";
+#else
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+#endif
 }
 
 // A new game, repeatable from `seed`, with the pictures kept in memory only.
