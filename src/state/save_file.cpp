@@ -1,6 +1,8 @@
 #include "state/save_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "numeric/cp1252.h"
@@ -782,6 +785,57 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+// The temporary file beside `target` that a save of this process makes: ".<name>.<process>.<count>.tmp".
+std::string TemporaryName(const fs::path& target, long long pid, unsigned count) {
+    std::string name(1, '.');
+    name.append(target.filename().string());
+    name.append(1, '.').append(std::to_string(pid));
+    name.append(1, '.').append(std::to_string(count));
+    name.append(".tmp");
+    return name;
+}
+
+bool AllDigits(std::string_view text, size_t longest) {
+    return !text.empty() && text.size() <= longest &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's process id when `entry` is the name of a temporary file of a save of `target`, else 0.
+long long TemporaryWriter(std::string_view entry, const std::string& targetName) {
+    const std::string prefix = "." + targetName + ".";
+    constexpr std::string_view kSuffix = ".tmp";
+    if (entry.size() <= prefix.size() + kSuffix.size() || !entry.starts_with(prefix) || !entry.ends_with(kSuffix)) {
+        return 0;
+    }
+    const std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - kSuffix.size());
+    const size_t dot = middle.find('.');
+    if (dot == std::string_view::npos) return 0;
+    const std::string_view pid = middle.substr(0, dot);
+    if (!AllDigits(pid, 9) || !AllDigits(middle.substr(dot + 1), 10)) return 0;
+    return std::stoll(std::string(pid));
+}
+
+// Removes the temporary files that saves of `target` left beside it when their process died before
+// it could remove them (a crash, a kill, a power cut). Only files of exactly that name, the user's
+// own, not links, and only when their writer is gone: another process's save in progress keeps its
+// file, and so does every save of this process.
+void RemoveStaleTemporaries(const fs::path& folder, const fs::path& target) {
+    const std::string targetName = target.filename().string();
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const long long self = ::getpid();
+    while (const dirent* entry = ::readdir(dir)) {
+        const long long pid = TemporaryWriter(entry->d_name, targetName);
+        if (pid <= 0 || pid == self) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        (void)::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // Writes `bytes` beside `target`, flushes them to disk and renames the new file over the target.
 // On failure the temporary file is removed, the target is unchanged and the reason is returned.
 std::optional<std::string> WriteFileAtomically(const fs::path& requested, std::span<const uint8_t> bytes) {
@@ -803,17 +857,15 @@ std::optional<std::string> WriteFileAtomically(const fs::path& requested, std::s
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
+    // What saves that died left here would otherwise stay for ever (and may be what fills the disk).
+    RemoveStaleTemporaries(folder, target);
+
     static std::atomic<unsigned> counter{0};
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        // A hidden name beside the target: ".<name>.<process>.<count>.tmp".
-        std::string name(1, '.');
-        name.append(target.filename().string());
-        name.append(1, '.').append(std::to_string(::getpid()));
-        name.append(1, '.').append(std::to_string(counter.fetch_add(1)));
-        name.append(".tmp");
-        temp = folder / name;
+        // A hidden name beside the target that says which process writes it.
+        temp = folder / TemporaryName(target, ::getpid(), counter.fetch_add(1));
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return ErrnoText(errno);
     }

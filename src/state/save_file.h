@@ -7,9 +7,10 @@
 // as a 32-bit length followed by that many Windows-1252 bytes.
 //
 // Writing is atomic: the file is written beside the target, flushed to disk and only then renamed
-// over it, so a failed save leaves the old file whole. Loading reads the whole file, parses it into
-// a fresh game, checks every count, code, kind and length, and only then replaces the saved items
-// of the game in memory; a file that fails leaves the game exactly as it was.
+// over it, so a failed save leaves the old file whole. The temporary file's name carries the writer's
+// process id, and a save removes the ones beside its target whose writer is gone. Loading reads the whole file, parses
+// it into a fresh game, checks every count, code, kind and length, and only then replaces the saved items of the game
+// in memory; a file that fails leaves the game exactly as it was.
 //
 // Neither routine throws for a bad file or a failed write: the result says what went wrong.
 
