@@ -399,6 +399,28 @@ private:
     const char* indexName_ = nullptr;
 };
 
+// The most wells a file may have booked for drilling over all plots of all counties. The next turn
+// draws once for every well ordered, so a damaged file booking two billion wells would freeze the
+// game for seconds after the load (and stall the fuzzer for minutes on each such input). No game
+// comes near this bound: a hundred million wells cost more than $100 billion even at the cheapest
+// well ($1,000 on a struck motherlode), a hundred times the game's goal, while one turn of a file
+// within it stays well under a second.
+constexpr int64_t kMaxBookedWells = 100'000'000;
+
+// The wells booked for drilling (the sum of the positive drilling orders) are within the bound.
+void CheckBookedDrilling(Reader& reader, const GameState& game) {
+    int64_t booked = 0;
+    for (int c = 1; c <= kCountyCount; ++c) {
+        const CountyRecord& county = game.Counties[c];
+        for (int p = 1; p <= county.NumPlots; ++p) booked += std::max<int32_t>(county.DrillOrder[p], 0);
+    }
+    if (booked > kMaxBookedWells) {
+        reader.At("the plots");
+        reader.Fail(std::to_string(booked) + " wells are booked for drilling, more than the " +
+                    std::to_string(kMaxBookedWells) + " any game can pay for");
+    }
+}
+
 // Every block of the six county maps belongs to no plot (0) or to one of the county's plots.
 void CheckBlocks(Reader& reader, const GameState& game) {
     for (int c = 1; c <= kCountyCount; ++c) {
@@ -454,7 +476,10 @@ void TransferSections(Io& io, G& game) {
             io.LivePlotCode(county.SaleState[p], PlotField::Sale);
         }
     }
-    if constexpr (Io::kReading) CheckBlocks(io, game);
+    if constexpr (Io::kReading) {
+        CheckBlocks(io, game);
+        CheckBookedDrilling(io, game);
+    }
 
     // 3. The month.
     io.At("the month being played");
@@ -531,6 +556,9 @@ void TransferSections(Io& io, G& game) {
         io.F64(game.AvgCrudeCost[m]);
         io.F64(game.RentDebt[m]);
         io.I16(game.RentOverdueMonths[m]);
+        // The turn leaves only 0 or 1 here; a 2 would make the rent step seize the rent debt out of turn.
+        io.Require(game.RentOverdueMonths[m] == 0 || game.RentOverdueMonths[m] == 1, "the months the rent is overdue",
+                   game.RentOverdueMonths[m]);
         for (int p = 1; p <= kProductCount; ++p) io.F64(game.Breakeven[p][m]);
         io.F64(game.Taxes[m]);
     }
