@@ -399,21 +399,14 @@ private:
     const char* indexName_ = nullptr;
 };
 
-// The most wells a file may have booked for drilling over all plots of all counties. The next turn
+// The bound on the wells a file may have booked for drilling (kMaxBookedWells). The next turn
 // draws once for every well ordered, so a damaged file booking two billion wells would freeze the
 // game for seconds after the load (and stall the fuzzer for minutes on each such input). No game
-// comes near this bound: a hundred million wells cost more than $100 billion even at the cheapest
+// comes near the bound: a hundred million wells cost more than $100 billion even at the cheapest
 // well ($1,000 on a struck motherlode), a hundred times the game's goal, while one turn of a file
 // within it stays well under a second.
-constexpr int64_t kMaxBookedWells = 100'000'000;
-
-// The wells booked for drilling (the sum of the positive drilling orders) are within the bound.
 void CheckBookedDrilling(Reader& reader, const GameState& game) {
-    int64_t booked = 0;
-    for (int c = 1; c <= kCountyCount; ++c) {
-        const CountyRecord& county = game.Counties[c];
-        for (int p = 1; p <= county.NumPlots; ++p) booked += std::max<int32_t>(county.DrillOrder[p], 0);
-    }
+    const int64_t booked = BookedWells(game);
     if (booked > kMaxBookedWells) {
         reader.At("the plots");
         reader.Fail(std::to_string(booked) + " wells are booked for drilling, more than the " +
@@ -1000,6 +993,16 @@ std::optional<std::string> Load(GameState& game, std::span<const uint8_t> bytes,
 }
 
 }  // namespace
+
+int64_t BookedWells(const GameState& game) {
+    int64_t booked = 0;
+    for (int c = 1; c <= kCountyCount; ++c) {
+        const CountyRecord& county = game.Counties[c];
+        const int plots = std::clamp<int>(county.NumPlots, 0, kMaxPlots);
+        for (int p = 1; p <= plots; ++p) booked += std::max<int32_t>(county.DrillOrder[p], 0);
+    }
+    return booked;
+}
 
 std::vector<uint8_t> EncodeSaveFile(const GameState& game) {
     std::vector<uint8_t> bytes;

@@ -50,6 +50,11 @@ public:
 // five megabytes, so anything far beyond that is refused before it is read into memory.
 inline constexpr std::uintmax_t kMaxSaveFileBytes = 64u * 1024u * 1024u;
 
+// The most wells a file may book for drilling over all plots of all counties; see save_file.cpp.
+inline constexpr int64_t kMaxBookedWells = 100'000'000;
+// The wells `game` has booked for drilling: the sum of the positive drilling orders of every plot.
+int64_t BookedWells(const GameState& game);
+
 // The bytes of the save file of `game`. Plot marks (chosen on the land-plot screen but not yet
 // ordered) are written as their unmarked states: a mark is never an order.
 std::vector<uint8_t> EncodeSaveFile(const GameState& game);
