@@ -9,7 +9,16 @@
 // sanitizers, which would slow the fuzzer twentyfold. The loader's result never depends on what
 // its scratch held before, and the games carried between inputs hold leftovers of earlier inputs,
 // which the round trip below would expose if a load let any of them through.
+//
+// The turn draws once for every well booked, and the loader lets up to kMaxBookedWells through:
+// under the sanitizers such a turn takes seconds, and the fuzzer (which learns the bound from the
+// loader's comparison) would keep making them. So a game booking more than kFuzzTurnWells is not
+// played: drilling more wells runs no code that fewer do not, and the per-input time limit of
+// fuzz/run_fuzz.sh is left to find the inputs that are slow for another reason.
+//
+// At exit the harness writes the time of the slowest input it ran ("save-file fuzz: slowest input").
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +35,30 @@
 
 namespace {
 
+constexpr int64_t kFuzzTurnWells = 1'000'000;
+
+double slowestMs = 0;
+
+void ReportSlowest() { std::fprintf(stderr, "save-file fuzz: slowest input %.1f ms\n", slowestMs); }
+
+// Times one input, keeping the slowest.
+class InputTimer {
+public:
+    InputTimer() : start_(std::chrono::steady_clock::now()) {
+        static const bool registered = std::atexit(ReportSlowest) == 0;
+        (void)registered;
+    }
+    ~InputTimer() {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+        if (ms > slowestMs) slowestMs = ms;
+    }
+    InputTimer(const InputTimer&) = delete;
+    InputTimer& operator=(const InputTimer&) = delete;
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};
+
 [[noreturn]] void Fault(const char* what, const std::string& detail = {}) {
     std::fprintf(stderr, "save-file fuzz fault: %s %s\n", what, detail.c_str());
     std::abort();
@@ -38,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::unique_ptr<GameState> game = GameState::Create();
     static std::unique_ptr<GameState> again = GameState::Create();
     static std::unique_ptr<GameState> scratch = GameState::Create();
+    const InputTimer timer;
     LoadGameHost host;
 
     // The game in play is whatever the last accepted input left; a refusal must not touch it.
@@ -60,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (EncodeSaveFile(*again) != first) Fault("a saved game did not load back to the same bytes");
 
     // One turn of the loaded game, on the copy.
+    if (BookedWells(*game) > kFuzzTurnWells) return 0;
     *again = *game;
     SeededRandomSource random(size);
     TurnHost turnHost;

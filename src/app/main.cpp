@@ -18,6 +18,7 @@
 #include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
+#include "shell/quit_signals.h"
 #include "state/game_state.h"
 #include "state/random_source.h"
 #ifdef GUSHERTON_STARTUP_PROBE
@@ -66,7 +67,9 @@ int main(int argc, char** argv) {
     gusherton::MainWindow window(*game, services);
     dialogs.SetParent(&window);
     gusherton::InstallScreens(window);
-    if (!window.Form_Load()) return 0;
+    // SIGTERM, SIGINT and SIGHUP end the program at once, without the private files it wrote.
+    const auto quitSignals = gusherton::EndOnQuitSignals(window);
+    if (!window.Form_Load() || window.Unloaded()) return 0;
     // The turn's messages, speech and sounds, the fading warnings, help balloons and the guide.
     auto* messages = new gusherton::MessagesAndHelp(window, clock, gusherton::DataFolder());  // owned by the window
     window.SetMessagePlayer([messages] { messages->PlayMessages(); });

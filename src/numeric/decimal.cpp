@@ -135,7 +135,6 @@ public:
         }
         return std::strong_ordering::equal;
     }
-    friend bool operator==(const Wide& a, const Wide& b) = default;
 
 private:
     std::array<uint64_t, kLimbs> Limbs{};

@@ -19,7 +19,7 @@ std::string Number(float value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return std::string(1, '"').append(text).append(1, '"'); }
 
 std::string Flag(bool value) { return value ? "true" : "false"; }
 

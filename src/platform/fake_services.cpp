@@ -116,9 +116,12 @@ std::optional<QString> FakeDialogs::InputBox(const QString& prompt, const QStrin
     r.DefaultText = defaultText;
     requests_.append(r);
     if (!inputAnswers_.empty()) {
-        auto answer = inputAnswers_.front();
+        // Built in place rather than copied out of the queue: gcc's -O2 flow analysis misreads a copied
+        // optional<QString> as maybe uninitialised.
+        const bool given = inputAnswers_.front().has_value();
+        const QString text = given ? *inputAnswers_.front() : QString();
         inputAnswers_.pop_front();
-        return answer;
+        return given ? std::optional<QString>(text) : std::nullopt;
     }
     ++unscripted_;
     return std::nullopt;
@@ -126,9 +129,12 @@ std::optional<QString> FakeDialogs::InputBox(const QString& prompt, const QStrin
 
 std::optional<QString> FakeDialogs::FileAnswer() {
     if (!fileAnswers_.empty()) {
-        auto answer = fileAnswers_.front();
+        // Built in place rather than copied out of the queue: gcc's -O2 flow analysis misreads a copied
+        // optional<QString> as maybe uninitialised.
+        const bool given = fileAnswers_.front().has_value();
+        const QString text = given ? *fileAnswers_.front() : QString();
         fileAnswers_.pop_front();
-        return answer;
+        return given ? std::optional<QString>(text) : std::nullopt;
     }
     ++unscripted_;
     return std::nullopt;

@@ -24,7 +24,10 @@ void AppendU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
     out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-void AppendTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void AppendTag(std::vector<std::uint8_t>& out, const char* tag) {
+    // Byte by byte: a range insert of a string literal trips gcc's -Wstringop-overflow at -O2.
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 
 std::optional<WavSound> Refuse(std::string* error, const char* reason) {
     if (error) *error = reason;

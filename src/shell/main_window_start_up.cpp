@@ -2,7 +2,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include "platform/data_folder.h"
 #include "platform/dialogs.h"
@@ -33,6 +36,19 @@ const QString kSaveFilter = QStringLiteral("Gusherton! Save Files (*.sav)|*.sav|
 
 std::filesystem::path ToPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// Where the load and save dialogs open: the folder of the game's file once it has one, else the
+// user's documents folder (else the home folder). Never the working folder, which may be the
+// program's own or a source checkout.
+QString FileDialogFolder(const GameState& game) {
+    if (!game.SaveFileName.empty()) {
+        const QFileInfo file(QString::fromStdString(game.SaveFileName));
+        if (file.isAbsolute() && file.absoluteDir().exists()) return file.absolutePath();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
 }
 
 // Shows the hourglass pointer while a file is read or written.
@@ -191,6 +207,7 @@ void MainWindow::mnuLoad_Click() {
     request.Filter = kSaveFilter;
     request.Flags = kFileDialogHideReadOnly | kFileDialogFileMustExist;
     request.DefaultSuffix = QStringLiteral("sav");
+    request.Folder = FileDialogFolder(game_);
     const std::optional<QString> path = services_.Dialog->ShowOpen(request);
     if (!path || path->isEmpty()) return;
 
@@ -221,6 +238,7 @@ bool MainWindow::mnuSave_Click() {
         request.Filter = kSaveFilter;
         request.Flags = kFileDialogHideReadOnly | kFileDialogOverwritePrompt;
         request.DefaultSuffix = QStringLiteral("sav");
+        request.Folder = FileDialogFolder(game_);
         const std::optional<QString> chosen = services_.Dialog->ShowSave(request);
         if (!chosen || chosen->isEmpty()) return false;
         path = *chosen;

@@ -1,13 +1,59 @@
 #include "shell/private_folder.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <climits>
 
 #include "state/records.h"
 
 namespace gusherton {
+
+namespace {
+
+const QString kLockFileName = QStringLiteral("owner.lock");
+
+// "run-<process id>-" and the six characters QTemporaryDir puts in place of "XXXXXX".
+const QRegularExpression& FolderName() {
+    static const QRegularExpression name(QStringLiteral("^run-([1-9][0-9]{0,9})-[A-Za-z0-9]{6}$"));
+    return name;
+}
+
+std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Whether the folder `path` of process `pid` was left by a run that is gone. Its lock is taken
+// while the answer is used, so that two runs cleaning up at once cannot both act on it; -1 when no
+// lock was taken.
+bool OwnerIsGone(const std::string& path, pid_t pid, int& lockFd) {
+    lockFd = -1;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return false;
+    const std::string lock = path + "/" + NativePath(kLockFileName);
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        // A folder that its owner has only just made has no lock file yet: the process decides.
+        return errno == ENOENT && ProcessIsGone(pid);
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    lockFd = fd;
+    return true;
+}
+
+}  // namespace
 
 PrivateFolder::PrivateFolder() = default;
 
@@ -17,15 +63,30 @@ bool PrivateFolder::Create() {
     Remove();
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!cache.isEmpty() && QDir().mkpath(cache)) {
-        auto dir = std::make_unique<QTemporaryDir>(cache + QStringLiteral("/run-XXXXXX"));
-        if (dir->isValid()) {
-            dir_ = std::move(dir);
-            return true;
-        }
+        RemoveStaleFolders(cache);
+        if (CreateIn(cache)) return true;
     }
     auto dir = std::make_unique<QTemporaryDir>();
     if (!dir->isValid()) return false;
     dir_ = std::move(dir);
+    return true;
+}
+
+bool PrivateFolder::CreateIn(const QString& parent) {
+    Remove();
+    auto dir =
+        std::make_unique<QTemporaryDir>(parent + QStringLiteral("/run-") +
+                                        QString::number(static_cast<qint64>(::getpid())) + QStringLiteral("-XXXXXX"));
+    if (!dir->isValid()) return false;
+    const std::string lock = NativePath(dir->filePath(kLockFileName));
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;  // the folder goes with `dir`
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    dir_ = std::move(dir);
+    lockFd_ = fd;
     return true;
 }
 
@@ -44,9 +105,33 @@ void PrivateFolder::RemoveCountyPictures() {
 }
 
 void PrivateFolder::Remove() {
-    if (!dir_) return;
-    dir_->remove();
-    dir_.reset();
+    if (dir_) {
+        dir_->remove();
+        dir_.reset();
+    }
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
+    }
+}
+
+int PrivateFolder::RemoveStaleFolders(const QString& parent) {
+    if (parent.isEmpty()) return 0;
+    const QDir folder(parent);
+    int removed = 0;
+    const QStringList names = folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = FolderName().match(name);
+        if (!match.hasMatch()) continue;
+        const qint64 pid = match.captured(1).toLongLong();
+        if (pid <= 0 || pid > INT_MAX) continue;
+        const QString path = folder.filePath(name);
+        int lockFd = -1;
+        if (!OwnerIsGone(NativePath(path), static_cast<pid_t>(pid), lockFd)) continue;
+        if (QDir(path).removeRecursively()) ++removed;
+        if (lockFd >= 0) ::close(lockFd);
+    }
+    return removed;
 }
 
 }  // namespace gusherton

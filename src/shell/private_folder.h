@@ -1,6 +1,11 @@
 // The per-user folder for the files the program writes of its own accord during a run (the county
 // pictures "Countytemp<n>.bmp" and the map-check note). Made fresh for every run and removed, with
 // everything in it, when the program ends.
+//
+// A run that is killed or crashes cannot remove its folder, so every folder says whose it is: its
+// name is "run-<process id>-<six random characters>", and its owner holds an exclusive lock on the
+// file "owner.lock" inside it for as long as the folder is in use. The next run removes the folders
+// whose owner is gone.
 #pragma once
 
 #include <QString>
@@ -17,9 +22,12 @@ public:
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
 
-    // Makes a new, empty folder in the user's cache folder (in the temporary folder when there is no
-    // usable cache folder). False when neither can be made.
+    // Removes the folders that runs which are gone left in the user's cache folder, then makes a new,
+    // empty folder there (in the temporary folder when there is no usable cache folder). False when
+    // neither can be made.
     bool Create();
+    // The same in `parent`, without a fallback.
+    bool CreateIn(const QString& parent);
     bool Exists() const;
     QString Path() const;  // "" before Create and after Remove
 
@@ -30,8 +38,14 @@ public:
     // Deletes the folder and everything in it.
     void Remove();
 
+    // Removes from `parent` the private folders whose owner is gone: a folder named as above (a real
+    // folder, not a link, and the user's own) whose lock no process holds, or, when it has no lock
+    // file yet, whose process no longer exists. Anything else is left alone. Gives the number removed.
+    static int RemoveStaleFolders(const QString& parent);
+
 private:
     std::unique_ptr<QTemporaryDir> dir_;
+    int lockFd_ = -1;
 };
 
 }  // namespace gusherton

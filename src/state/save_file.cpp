@@ -1,6 +1,8 @@
 #include "state/save_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "numeric/cp1252.h"
@@ -396,6 +399,21 @@ private:
     const char* indexName_ = nullptr;
 };
 
+// The bound on the wells a file may have booked for drilling (kMaxBookedWells). The next turn
+// draws once for every well ordered, so a damaged file booking two billion wells would freeze the
+// game for seconds after the load (and stall the fuzzer for minutes on each such input). No game
+// comes near the bound: a hundred million wells cost more than $100 billion even at the cheapest
+// well ($1,000 on a struck motherlode), a hundred times the game's goal, while one turn of a file
+// within it stays well under a second.
+void CheckBookedDrilling(Reader& reader, const GameState& game) {
+    const int64_t booked = BookedWells(game);
+    if (booked > kMaxBookedWells) {
+        reader.At("the plots");
+        reader.Fail(std::to_string(booked) + " wells are booked for drilling, more than the " +
+                    std::to_string(kMaxBookedWells) + " any game can pay for");
+    }
+}
+
 // Every block of the six county maps belongs to no plot (0) or to one of the county's plots.
 void CheckBlocks(Reader& reader, const GameState& game) {
     for (int c = 1; c <= kCountyCount; ++c) {
@@ -451,7 +469,10 @@ void TransferSections(Io& io, G& game) {
             io.LivePlotCode(county.SaleState[p], PlotField::Sale);
         }
     }
-    if constexpr (Io::kReading) CheckBlocks(io, game);
+    if constexpr (Io::kReading) {
+        CheckBlocks(io, game);
+        CheckBookedDrilling(io, game);
+    }
 
     // 3. The month.
     io.At("the month being played");
@@ -528,6 +549,9 @@ void TransferSections(Io& io, G& game) {
         io.F64(game.AvgCrudeCost[m]);
         io.F64(game.RentDebt[m]);
         io.I16(game.RentOverdueMonths[m]);
+        // The turn leaves only 0 or 1 here; a 2 would make the rent step seize the rent debt out of turn.
+        io.Require(game.RentOverdueMonths[m] == 0 || game.RentOverdueMonths[m] == 1, "the months the rent is overdue",
+                   game.RentOverdueMonths[m]);
         for (int p = 1; p <= kProductCount; ++p) io.F64(game.Breakeven[p][m]);
         io.F64(game.Taxes[m]);
     }
@@ -782,6 +806,57 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+// The temporary file beside `target` that a save of this process makes: ".<name>.<process>.<count>.tmp".
+std::string TemporaryName(const fs::path& target, long long pid, unsigned count) {
+    std::string name(1, '.');
+    name.append(target.filename().string());
+    name.append(1, '.').append(std::to_string(pid));
+    name.append(1, '.').append(std::to_string(count));
+    name.append(".tmp");
+    return name;
+}
+
+bool AllDigits(std::string_view text, size_t longest) {
+    return !text.empty() && text.size() <= longest &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's process id when `entry` is the name of a temporary file of a save of `target`, else 0.
+long long TemporaryWriter(std::string_view entry, const std::string& targetName) {
+    const std::string prefix = "." + targetName + ".";
+    constexpr std::string_view kSuffix = ".tmp";
+    if (entry.size() <= prefix.size() + kSuffix.size() || !entry.starts_with(prefix) || !entry.ends_with(kSuffix)) {
+        return 0;
+    }
+    const std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - kSuffix.size());
+    const size_t dot = middle.find('.');
+    if (dot == std::string_view::npos) return 0;
+    const std::string_view pid = middle.substr(0, dot);
+    if (!AllDigits(pid, 9) || !AllDigits(middle.substr(dot + 1), 10)) return 0;
+    return std::stoll(std::string(pid));
+}
+
+// Removes the temporary files that saves of `target` left beside it when their process died before
+// it could remove them (a crash, a kill, a power cut). Only files of exactly that name, the user's
+// own, not links, and only when their writer is gone: another process's save in progress keeps its
+// file, and so does every save of this process.
+void RemoveStaleTemporaries(const fs::path& folder, const fs::path& target) {
+    const std::string targetName = target.filename().string();
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const long long self = ::getpid();
+    while (const dirent* entry = ::readdir(dir)) {
+        const long long pid = TemporaryWriter(entry->d_name, targetName);
+        if (pid <= 0 || pid == self) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        (void)::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // Writes `bytes` beside `target`, flushes them to disk and renames the new file over the target.
 // On failure the temporary file is removed, the target is unchanged and the reason is returned.
 std::optional<std::string> WriteFileAtomically(const fs::path& requested, std::span<const uint8_t> bytes) {
@@ -803,17 +878,15 @@ std::optional<std::string> WriteFileAtomically(const fs::path& requested, std::s
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
+    // What saves that died left here would otherwise stay for ever (and may be what fills the disk).
+    RemoveStaleTemporaries(folder, target);
+
     static std::atomic<unsigned> counter{0};
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        // A hidden name beside the target: ".<name>.<process>.<count>.tmp".
-        std::string name(1, '.');
-        name.append(target.filename().string());
-        name.append(1, '.').append(std::to_string(::getpid()));
-        name.append(1, '.').append(std::to_string(counter.fetch_add(1)));
-        name.append(".tmp");
-        temp = folder / name;
+        // A hidden name beside the target that says which process writes it.
+        temp = folder / TemporaryName(target, ::getpid(), counter.fetch_add(1));
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return ErrnoText(errno);
     }
@@ -920,6 +993,16 @@ std::optional<std::string> Load(GameState& game, std::span<const uint8_t> bytes,
 }
 
 }  // namespace
+
+int64_t BookedWells(const GameState& game) {
+    int64_t booked = 0;
+    for (int c = 1; c <= kCountyCount; ++c) {
+        const CountyRecord& county = game.Counties[c];
+        const int plots = std::clamp<int>(county.NumPlots, 0, kMaxPlots);
+        for (int p = 1; p <= plots; ++p) booked += std::max<int32_t>(county.DrillOrder[p], 0);
+    }
+    return booked;
+}
 
 std::vector<uint8_t> EncodeSaveFile(const GameState& game) {
     std::vector<uint8_t> bytes;

@@ -7,9 +7,10 @@
 // as a 32-bit length followed by that many Windows-1252 bytes.
 //
 // Writing is atomic: the file is written beside the target, flushed to disk and only then renamed
-// over it, so a failed save leaves the old file whole. Loading reads the whole file, parses it into
-// a fresh game, checks every count, code, kind and length, and only then replaces the saved items
-// of the game in memory; a file that fails leaves the game exactly as it was.
+// over it, so a failed save leaves the old file whole. The temporary file's name carries the writer's
+// process id, and a save removes the ones beside its target whose writer is gone. Loading reads the whole file, parses
+// it into a fresh game, checks every count, code, kind and length, and only then replaces the saved items of the game
+// in memory; a file that fails leaves the game exactly as it was.
 //
 // Neither routine throws for a bad file or a failed write: the result says what went wrong.
 
@@ -48,6 +49,11 @@ public:
 // The largest file a load reads. A game of 120 months with 255 plots in every county takes about
 // five megabytes, so anything far beyond that is refused before it is read into memory.
 inline constexpr std::uintmax_t kMaxSaveFileBytes = 64u * 1024u * 1024u;
+
+// The most wells a file may book for drilling over all plots of all counties; see save_file.cpp.
+inline constexpr int64_t kMaxBookedWells = 100'000'000;
+// The wells `game` has booked for drilling: the sum of the positive drilling orders of every plot.
+int64_t BookedWells(const GameState& game);
 
 // The bytes of the save file of `game`. Plot marks (chosen on the land-plot screen but not yet
 // ordered) are written as their unmarked states: a mark is never an order.

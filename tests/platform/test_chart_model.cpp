@@ -60,7 +60,7 @@ private slots:
         ChartState s(2);
         s.SetRowCount(12);
         for (int r = 1; r <= 12; ++r) {
-            QVERIFY(s.SetRowLabel(r, 1, "R" + std::to_string(r)));
+            QVERIFY(s.SetRowLabel(r, 1, std::string("R").append(std::to_string(r))));
             QVERIFY(s.SetDataPoint(r, 2, r * 1.5, false));
         }
         s.SetRowCount(6);

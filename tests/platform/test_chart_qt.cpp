@@ -334,7 +334,7 @@ private slots:
             chart.Move(0, 0, size.width(), size.height());
             chart.SetRowCount(rows);
             for (int r = 1; r <= std::min(chart.RowCount(), 240); ++r) {
-                chart.SetRowLabel(r, 1, "M" + std::to_string(r));
+                chart.SetRowLabel(r, 1, std::string("M").append(std::to_string(r)));
                 for (int k = 1; k <= chart.ColumnCount(); ++k) chart.SetDataPoint(r, k, value);
             }
             chart.SetValueAxisMaximum(1, maximum);

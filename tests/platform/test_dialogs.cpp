@@ -48,6 +48,21 @@ void WhenModalShows(std::function<void(QWidget*)> inspect) {
     timer->start(10);
 }
 
+// Gives a file dialog its answer as a player does: the name in the file name box, then the accept
+// button. QFileDialog::selectFile would not do: it leaves the box alone while the box has the focus,
+// and whether the window has been activated by then is up to the window system.
+void ChooseInFileDialog(QFileDialog* dialog, const QString& name, QDialogButtonBox::StandardButton accept) {
+    auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(nameBox);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons);
+    QPushButton* button = buttons->button(accept);
+    QVERIFY(button);
+    nameBox->setText(name);
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(MsgBoxButtons)
@@ -211,8 +226,7 @@ private slots:
             QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);
             QCOMPARE(d->nameFilters(),
                      (QStringList{QStringLiteral("Gusherton! Save Files (*.sav)"), QStringLiteral("All Files (*)")}));
-            d->selectFile(game);
-            static_cast<QDialog*>(d)->accept();
+            ChooseInFileDialog(d, QStringLiteral("game.sav"), QDialogButtonBox::Open);
         });
         QCOMPARE(dialogs.ShowOpen(request), std::optional<QString>(game));
         WhenModalShows([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
@@ -232,8 +246,8 @@ private slots:
             QCOMPARE(d->acceptMode(), QFileDialog::AcceptSave);
             QVERIFY(d->testOption(QFileDialog::DontConfirmOverwrite));
             QCOMPARE(d->defaultSuffix(), QStringLiteral("sav"));
-            d->selectFile(dir.filePath(QStringLiteral("mine")));
-            static_cast<QDialog*>(d)->accept();
+            QCOMPARE(d->directory().canonicalPath(), QDir(dir.path()).canonicalPath());
+            ChooseInFileDialog(d, QStringLiteral("mine"), QDialogButtonBox::Save);
         });
         QCOMPARE(dialogs.ShowSave(request), std::optional<QString>(dir.filePath(QStringLiteral("mine.sav"))));
     }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,6 +51,8 @@ private slots:
     void loadReplacesTheGameAndReturnsHome();
     void loadCancelledChangesNothing();
     void damagedFileIsRefused();
+    void fileDialogsOpenInTheGamesFolderOrTheDocuments_data();
+    void fileDialogsOpenInTheGamesFolderOrTheDocuments();
 
 private:
     std::unique_ptr<ShellRig> rig_;
@@ -64,7 +67,13 @@ void TestExitAndFiles::init() {
     rig_->Log.clear();
 }
 
-void TestExitAndFiles::cleanup() { rig_.reset(); }
+void TestExitAndFiles::cleanup() {
+    rig_.reset();
+    // What the file dialog cases made.
+    QFile::remove(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/user-dirs.dirs"));
+    QDir(files_.filePath(QStringLiteral("documents"))).removeRecursively();
+    QDir(files_.filePath(QStringLiteral("games"))).removeRecursively();
+}
 
 void TestExitAndFiles::exitQuestion_data() {
     QTest::addColumn<int>("answer");        // MsgBoxResult
@@ -286,6 +295,46 @@ void TestExitAndFiles::damagedFileIsRefused() {
         QVERIFY(!window.Place(PlaceCode::Sell)->isHidden());
         QVERIFY(rig_->Log.isEmpty());
         QCOMPARE(window.CountyPicture(0), picture);
+    }
+}
+
+void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrTheDocuments_data() {
+    QTest::addColumn<QString>("saveFileName");  // under the test's folder; "" none
+    QTest::addColumn<bool>("documentsExist");
+    QTest::addColumn<QString>("opensIn");  // "games", "documents" or "home"
+    QTest::newRow("no file yet") << "" << true << "documents";
+    QTest::newRow("no file yet, no documents folder") << "" << false << "home";
+    QTest::newRow("the game's file") << "games/mine.sav" << true << "games";
+    QTest::newRow("the game's folder is gone") << "gone/mine.sav" << true << "documents";
+}
+
+void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrTheDocuments() {
+    QFETCH(QString, saveFileName);
+    QFETCH(bool, documentsExist);
+    QFETCH(QString, opensIn);
+    // The user's documents folder, as the desktop's user-dirs.dirs names it.
+    const QString documents = files_.filePath(QStringLiteral("documents"));
+    if (documentsExist) QVERIFY(QDir().mkpath(documents));
+    const QString config = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    QVERIFY(!config.isEmpty());
+    QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+    QVERIFY(dirs.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    dirs.write(QStringLiteral("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(documents).toLocal8Bit());
+    dirs.close();
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+    QVERIFY(QDir().mkpath(files_.filePath(QStringLiteral("games"))));
+    if (!saveFileName.isEmpty()) rig_->Game().SaveFileName = files_.filePath(saveFileName).toStdString();
+
+    const QString expected = opensIn == QLatin1String("games")       ? files_.filePath(QStringLiteral("games"))
+                             : opensIn == QLatin1String("documents") ? documents
+                                                                     : QDir::homePath();
+    rig_->Dialogs.AnswerFileDialog(std::nullopt);
+    rig_->Window().mnuLoad_Click();
+    QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Open).front().File.Folder, expected);
+    if (saveFileName.isEmpty()) {  // a game with a file saves without a dialog
+        rig_->Dialogs.AnswerFileDialog(std::nullopt);
+        rig_->Window().mnuSave_Click();
+        QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).front().File.Folder, expected);
     }
 }
 

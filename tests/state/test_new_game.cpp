@@ -113,8 +113,9 @@ WordLists TestWords() {
     WordLists words;
     for (int k = 0; k < 3; ++k)
         for (int i = 1; i <= 10; ++i)
-            words.Lists[static_cast<size_t>(k)].push_back("L" + std::to_string(k + 1) + "w" + std::to_string(i) +
-                                                          (k < 2 ? "-" : ""));
+            words.Lists[static_cast<size_t>(k)].push_back(
+                std::string("L").append(std::to_string(k + 1)).append("w").append(std::to_string(i)) +
+                (k < 2 ? "-" : ""));
     return words;
 }
 

@@ -23,8 +23,8 @@ TEST(WordLists, ReadingRules) {
     std::string many = "1500\n";
     std::vector<std::string> first1000;
     for (int i = 0; i < 1200; ++i) {
-        many += "w" + std::to_string(i) + "\n";
-        if (i < 1000) first1000.push_back("w" + std::to_string(i));
+        many.append("w").append(std::to_string(i)).append("\n");
+        if (i < 1000) first1000.push_back(std::string("w").append(std::to_string(i)));
     }
     const Case cases[] = {
         {"plain", "2\nOak\nElm\n", {"Oak", "Elm"}},

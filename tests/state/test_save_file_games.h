@@ -172,7 +172,7 @@ inline std::unique_ptr<GameState> BuildSampleGame(int months, uint64_t seed, int
         g.NetWorth[m] = random.Real(-1e7, 1e9);
         g.AvgCrudeCost[m] = random.Real(0, 0.5);
         g.RentDebt[m] = random.Chance(0.8) ? 0.0 : random.Real(0, 1e6);
-        g.RentOverdueMonths[m] = static_cast<int16_t>(random.Between(0, 3));
+        g.RentOverdueMonths[m] = static_cast<int16_t>(random.Between(0, 1));  // all the turn leaves
         g.Taxes[m] = random.Real(0, 1e7);
         g.LoanCountHistory[m] = static_cast<int16_t>(random.Between(0, 8));
     }

@@ -7,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -112,6 +113,54 @@ TEST_F(SaveFolder, SavingThroughALinkReplacesTheFileItPointsTo) {
     ASSERT_TRUE(SaveGame(*game, link).Ok);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadBytes(target), EncodeSaveFile(*game));
+}
+
+// The id of a process that has ended and been reaped.
+pid_t GonePid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(SaveFolder, ASaveRemovesOnlyTheTemporaryFilesOfItsTargetWhoseWriterIsGone) {
+    const std::string gone = std::to_string(GonePid());
+    const std::string live = std::to_string(::getppid());  // the process that started this test
+    const std::string self = std::to_string(::getpid());
+    enum Kind { File, Link, Folder };
+    const struct {
+        std::string name;
+        Kind kind;
+        bool removed;
+    } entries[] = {
+        {".game.sav." + gone + ".0.tmp", File, true},
+        {".game.sav." + gone + ".41.tmp", File, true},
+        {".game.sav." + live + ".0.tmp", File, false},  // a save in progress in another process
+        {".game.sav." + self + ".9999.tmp", File, false},
+        {".game.sav." + gone + ".1.tmp", Link, false},
+        {".game.sav." + gone + ".2.tmp", Folder, false},
+        {".other.sav." + gone + ".0.tmp", File, false},  // another target's
+        {"game.sav." + gone + ".0.tmp", File, false},
+        {".game.sav." + gone + ".tmp", File, false},
+        {".game.sav." + gone + ".0.tmp.keep", File, false},
+        {".game.sav.x" + gone + ".0.tmp", File, false},
+        {".game.sav.0.0.tmp", File, false},
+    };
+    WriteBytes(folder_ / "elsewhere", {7});
+    std::vector<std::string> kept{"elsewhere", "game.sav"};
+    for (const auto& e : entries) {
+        const fs::path path = folder_ / e.name;
+        if (e.kind == File) WriteBytes(path, {1, 2, 3});
+        if (e.kind == Link) fs::create_symlink(folder_ / "elsewhere", path);
+        if (e.kind == Folder) fs::create_directory(path);
+        if (!e.removed) kept.push_back(e.name);
+    }
+    std::sort(kept.begin(), kept.end());
+    const auto game = BuildSampleGame(1, 1);
+    ASSERT_TRUE(SaveGame(*game, folder_ / "game.sav").Ok);
+    EXPECT_EQ(FolderEntries(folder_), kept);
+    EXPECT_EQ(ReadBytes(folder_ / "elsewhere"), std::vector<uint8_t>{7});
 }
 
 // Makes a folder refuse new files while it lives: by its permissions for an ordinary user, or by

@@ -140,5 +140,74 @@ TEST(SaveFilePlayed, LoadedGameGetsOnlyItsOwnDeliveriesWhateverWasPlayedBefore) 
     }
 }
 
+// Files the game could never have written: more wells booked than any game can pay for (the next
+// turn would draw for each of them for seconds), or the rent overdue for a number of months the
+// turn never leaves. Each case is a real saved game with one thing changed.
+TEST(SaveFilePlayed, BookedDrillingAndOverdueRentBeyondWhatAGameLeavesAreRefused) {
+    enum class Spread { OnePlot, EveryPlot };
+    const struct {
+        const char* name;
+        int64_t wells;  // booked over all plots of all counties, -1 leaves the orders as played
+        Spread spread;
+        int rentOverdue;  // in the month played, -9 leaves it as played
+        bool loads;
+        const char* refusal;
+    } cases[] = {
+        {"the most wells on one plot", 100'000'000, Spread::OnePlot, -9, true, ""},
+        {"the most wells over every plot", 100'000'000, Spread::EveryPlot, -9, true, ""},
+        {"a well too many on one plot", 100'000'001, Spread::OnePlot, -9, false,
+         "100000001 wells are booked for drilling, more than the 100000000 any game can pay for (the plots)"},
+        {"a well too many over every plot", 100'000'001, Spread::EveryPlot, -9, false,
+         "100000001 wells are booked for drilling"},
+        {"the most a plot's order can hold", 2'147'483'647, Spread::OnePlot, -9, false, "wells are booked"},
+        {"rent not overdue", -1, Spread::OnePlot, 0, true, ""},
+        {"rent overdue a month", -1, Spread::OnePlot, 1, true, ""},
+        {"rent overdue two months", -1, Spread::OnePlot, 2, false, "the months the rent is overdue is 2"},
+        {"rent overdue -1 months", -1, Spread::OnePlot, -1, false, "the months the rent is overdue is -1"},
+    };
+    const auto played = PlayedGame(8, 21);
+    auto inPlay = PlayedGame(3, 22);
+    const auto before = GameState::Create();
+    *before = *inPlay;
+    const std::vector<uint8_t> bytesBefore = EncodeSaveFile(*inPlay);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto file = GameState::Create();
+        *file = *played;
+        if (c.wells >= 0) {
+            // Over every plot: the same share on each, the remainder one well each on the first plots.
+            const int64_t plots = PlotCount(*file);
+            int64_t index = 0;
+            int64_t booked = 0;
+            for (int county = 1; county <= kCountyCount; ++county) {
+                for (int p = 1; p <= file->Counties[county].NumPlots; ++p, ++index) {
+                    const int64_t order = c.spread == Spread::OnePlot ? (index == 0 ? c.wells : 0)
+                                                                      : c.wells / plots + (index < c.wells % plots);
+                    file->Counties[county].DrillOrder[p] = static_cast<int32_t>(order);
+                    booked += order;
+                }
+            }
+            ASSERT_EQ(booked, c.wells);
+        }
+        if (c.rentOverdue != -9) file->RentOverdueMonths[file->CurrentMonth] = static_cast<int16_t>(c.rentOverdue);
+        const std::vector<uint8_t> bytes = EncodeSaveFile(*file);
+
+        RecordingHost host;
+        const SaveFileResult result = LoadSaveFile(*inPlay, bytes, host);
+        if (c.loads) {
+            ASSERT_TRUE(result.Ok) << result.Message;
+            EXPECT_EQ(EncodeSaveFile(*inPlay), bytes);
+            *inPlay = *before;  // the next case starts from the same game in play
+            continue;
+        }
+        EXPECT_FALSE(result.Ok);
+        EXPECT_NE(result.Message.find(c.refusal), std::string::npos) << result.Message;
+        EXPECT_NE(result.Message.find("The game in play is unchanged."), std::string::npos) << result.Message;
+        EXPECT_EQ(host.Calls, 0);
+        ExpectSameSavedItems(*before, *inPlay);
+        EXPECT_EQ(EncodeSaveFile(*inPlay), bytesBefore);
+    }
+}
+
 }  // namespace
 }  // namespace gusherton

@@ -1,0 +1,83 @@
+// The program stopped by the system: SIGTERM, SIGINT and SIGHUP end a run in order (its county
+// pictures and private folder removed, nothing asked, a normal exit), and the folder of a run that
+// was killed outright is removed when the next run starts.
+#include <signal.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+// Generous: the child runs a whole new game under the sanitizers.
+constexpr int kWaitMs = 120000;
+
+// Starts a run and waits for the line with its private folder.
+bool StartRun(QProcess& run, QString& folder) {
+    run.setProgram(QStringLiteral(GUSHERTON_QUIT_SIGNAL_CHILD));
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start();
+    if (!run.waitForStarted(kWaitMs)) return false;
+    while (!run.canReadLine()) {
+        if (!run.waitForReadyRead(kWaitMs)) return false;
+    }
+    folder = QString::fromLocal8Bit(run.readLine()).trimmed();
+    return !folder.isEmpty();
+}
+
+bool CountyPicturesIn(const QString& folder) {
+    for (int c = 1; c <= 6; ++c) {
+        if (!QFileInfo::exists(folder + QStringLiteral("/Countytemp%1.bmp").arg(c))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+class TestQuitSignals : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aQuitSignalEndsTheRunAndRemovesItsFiles_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void aQuitSignalEndsTheRunAndRemovesItsFiles() {
+        QFETCH(int, signalNumber);
+        QProcess run;
+        QString folder;
+        QVERIFY(StartRun(run, folder));
+        QVERIFY(CountyPicturesIn(folder));
+        QCOMPARE(::kill(static_cast<pid_t>(run.processId()), signalNumber), 0);
+        QVERIFY(run.waitForFinished(kWaitMs));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);  // 3 would say it asked a question
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void theFolderOfAKilledRunGoesAtTheNextStart() {
+        QProcess killed;
+        QString killedFolder;
+        QVERIFY(StartRun(killed, killedFolder));
+        killed.kill();  // SIGKILL: nothing of the run's own can clean up
+        QVERIFY(killed.waitForFinished(kWaitMs));
+        QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+        QVERIFY(CountyPicturesIn(killedFolder));
+
+        QProcess next;
+        QString nextFolder;
+        QVERIFY(StartRun(next, nextFolder));
+        QVERIFY(!QFileInfo::exists(killedFolder));
+        QCOMPARE(QFileInfo(nextFolder).dir(), QFileInfo(killedFolder).dir());
+        QVERIFY(CountyPicturesIn(nextFolder));
+        QCOMPARE(::kill(static_cast<pid_t>(next.processId()), SIGTERM), 0);
+        QVERIFY(next.waitForFinished(kWaitMs));
+        QVERIFY(!QFileInfo::exists(nextFolder));
+    }
+};
+
+QTEST_MAIN(TestQuitSignals)
+#include "test_quit_signals.moc"
