@@ -204,7 +204,7 @@ TEST(SaveFilePlayed, BookedDrillingAndOverdueRentBeyondWhatAGameLeavesAreRefused
         EXPECT_NE(result.Message.find(c.refusal), std::string::npos) << result.Message;
         EXPECT_NE(result.Message.find("The game in play is unchanged."), std::string::npos) << result.Message;
         EXPECT_EQ(host.Calls, 0);
-        ExpectSameSavedItems(*before, *inPlay);
+        EXPECT_TRUE(SameGame(*before, *inPlay, GameFields::Saved));
         EXPECT_EQ(EncodeSaveFile(*inPlay), bytesBefore);
     }
 }
