@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/espeak_speech_engine.h"
+#include "platform/file_icon.h"
 #include "platform/lock_file_instance_guard.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen_probe.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(9);
     QApplication::setFont(font);
-    QApplication::setWindowIcon(QIcon(gusherton::DataFilePath(QStringLiteral("gusherton.png"))));
+    QApplication::setWindowIcon(gusherton::FileIcon(gusherton::DataFilePath(QStringLiteral("gusherton.png"))));
 
     gusherton::QtSettingsStore settings;
     gusherton::QtSoundPlayer sound;
