@@ -103,8 +103,13 @@ public:
     // Start-up, run once before the window is first shown. False when the program must end at once
     // (large fonts, another copy running, or no new game could be built); the reason has been shown.
     bool Form_Load();
-    // Shows the window after a successful start-up, with the splash window kept above it.
+    // Shows the window after a successful start-up, with the splash window kept above it, and queues
+    // the set-up of the speech engine, which runs once the window is on the screen.
     void ShowAfterStartUp();
+    // The last step of start-up: the speech engine's voice and volume, once (a failure switches the
+    // voices off). Runs queued after the window shows; whatever speaks calls it first, so no speech
+    // can come before it.
+    void SetUpSpeech();
     // The exit question; true when the window may unload (No, or Yes with the game saved).
     bool Form_QueryUnload();
     // Shut-down: county pictures and the private folder removed, the ambient sound silenced, the
@@ -233,6 +238,9 @@ public:
     // Loads the six county pictures from the private folder; a picture whose file cannot be read
     // keeps the one given in memory (fallback[n - 1] for county n) when there is one.
     void LoadCountyPictures(const std::array<QImage, 6>& fallback);
+    // Takes the six county pictures as they were just drawn (and written into the private folder,
+    // where they are not read back).
+    void SetCountyPictures(const std::array<QImage, 6>& drawn);
     // Draws the six county maps again from the game, writes their pictures into the private folder
     // and loads them (after a game has been loaded).
     void RedrawCountyPictures();
@@ -257,7 +265,6 @@ private:
     void BuildMenus();
     void BuildPlaces();
     bool RunNewGame();
-    void SetUpSpeech();
     void MenuAction(int index);
     void AdvanceTurnAction();
     void HideAllPlaces();
@@ -290,6 +297,7 @@ private:
     std::function<void()> messagePlayer_;
     std::function<void(GameState&, int)> graphSetReview_;
     bool unloaded_ = false;
+    bool speechSetUpPending_ = false;
 };
 
 }  // namespace gusherton

@@ -89,8 +89,8 @@ bool MainWindow::Form_Load() {
     game_.ChartSpan = ChartSpanCode::EntireTime;
     game_.WarningArrowState = WarningArrowCode::NoneLit;
     // 13. The window's height follows from the fixed client area and the menu bar.
-    // 14. The speech engine.
-    SetUpSpeech();
+    // 14. The speech engine: set up once the window is on the screen (ShowAfterStartUp).
+    speechSetUpPending_ = true;
     return true;
 }
 
@@ -116,11 +116,13 @@ bool MainWindow::RunNewGame() {
         RemovePrivateFiles();
         return false;
     }
-    LoadCountyPictures(host.Pictures());
+    SetCountyPictures(host.Pictures());
     return true;
 }
 
 void MainWindow::SetUpSpeech() {
+    if (!speechSetUpPending_) return;
+    speechSetUpPending_ = false;
     SpeechEngine* speech = services_.Speech;
     bool working = speech != nullptr;
     if (working) {
@@ -133,6 +135,9 @@ void MainWindow::SetUpSpeech() {
 void MainWindow::ShowAfterStartUp() {
     show();
     if (splash_) { BringToFront(*splash_); }
+    // The speech engine reads its voices after the window is up rather than keep the player waiting.
+    QMetaObject::invokeMethod(
+        this, [this] { SetUpSpeech(); }, Qt::QueuedConnection);
 }
 
 // --- Shut-down --------------------------------------------------------------------------------------

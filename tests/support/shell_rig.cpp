@@ -51,6 +51,8 @@ bool ShellRig::Start(bool closeSplash) {
     const bool started = window_->Form_Load();
     if (started) {
         window_->ShowAfterStartUp();
+        // What the event loop does first: the calls start-up queued (the speech engine's set-up).
+        QCoreApplication::sendPostedEvents(window_.get(), QEvent::MetaCall);
         if (closeSplash && window_->Splash() != nullptr) window_->Splash()->close();
     }
     return started;
