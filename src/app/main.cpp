@@ -42,7 +42,6 @@ int main(int argc, char** argv) {
 
     gusherton::QtSettingsStore settings;
     gusherton::QtSoundPlayer sound;
-    sound.Preload(gusherton::kGameSounds);
     gusherton::EspeakSpeechEngine speech;
     gusherton::QtDialogs dialogs;
     gusherton::LockFileInstanceGuard instance;
@@ -69,6 +68,8 @@ int main(int argc, char** argv) {
     gusherton::SteadyClock clock;
     auto* messages = new gusherton::MessagesAndHelp(window, clock, gusherton::DataFolder());  // owned by the window
     window.SetMessagePlayer([messages] { messages->PlayMessages(); });
+    // The sounds are read ahead once the main window is up (one played before is read when played).
+    window.AfterShown([&sound] { sound.Preload(gusherton::kGameSounds); });
     window.ShowAfterStartUp();
     return QApplication::exec();
 }

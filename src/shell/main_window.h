@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/chart_layout.h"
 #include "platform/sound_player.h"
@@ -103,12 +104,18 @@ public:
     // Start-up, run once before the window is first shown. False when the program must end at once
     // (large fonts, another copy running, or no new game could be built); the reason has been shown.
     bool Form_Load();
-    // Shows the window after a successful start-up, with the splash window kept above it, and queues
-    // the set-up of the speech engine, which runs once the window is on the screen.
+    // Shows the window after a successful start-up, with the splash window kept above it. The work
+    // the player need not wait for (the speech engine's set-up, and whatever AfterShown was given)
+    // runs once the window is on the screen and painted.
     void ShowAfterStartUp();
+    // Runs `call` once the window, shown by ShowAfterStartUp, has been exposed and painted (queued
+    // after that first paint). A window that is never exposed never runs it.
+    void AfterShown(std::function<void()> call);
+    // Runs the calls waiting for the window to be shown now (what the first paint would trigger).
+    void RunAfterShownCalls();
     // The last step of start-up: the speech engine's voice and volume, once (a failure switches the
-    // voices off). Runs queued after the window shows; whatever speaks calls it first, so no speech
-    // can come before it.
+    // voices off). Runs after the window shows; whatever speaks calls it first, so no speech can
+    // come before it.
     void SetUpSpeech();
     // The exit question; true when the window may unload (No, or Yes with the game saved).
     bool Form_QueryUnload();
@@ -259,6 +266,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -298,6 +306,7 @@ private:
     std::function<void(GameState&, int)> graphSetReview_;
     bool unloaded_ = false;
     bool speechSetUpPending_ = false;
+    std::vector<std::function<void()>> afterShown_;
 };
 
 }  // namespace gusherton

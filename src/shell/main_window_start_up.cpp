@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QWindow>
 
 #include "platform/data_folder.h"
 #include "platform/dialogs.h"
@@ -133,11 +134,29 @@ void MainWindow::SetUpSpeech() {
 }
 
 void MainWindow::ShowAfterStartUp() {
-    show();
-    if (splash_) { BringToFront(*splash_); }
     // The speech engine reads its voices after the window is up rather than keep the player waiting.
-    QMetaObject::invokeMethod(
-        this, [this] { SetUpSpeech(); }, Qt::QueuedConnection);
+    AfterShown([this] { SetUpSpeech(); });
+    show();
+    if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+    if (splash_) { BringToFront(*splash_); }
+}
+
+void MainWindow::AfterShown(std::function<void()> call) { afterShown_.push_back(std::move(call)); }
+
+void MainWindow::RunAfterShownCalls() {
+    std::vector<std::function<void()>> calls;
+    calls.swap(afterShown_);
+    for (const std::function<void()>& call : calls) call();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        // The window paints while it handles this event; the waiting calls run after that.
+        windowHandle()->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [this] { RunAfterShownCalls(); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // --- Shut-down --------------------------------------------------------------------------------------

@@ -51,8 +51,8 @@ bool ShellRig::Start(bool closeSplash) {
     const bool started = window_->Form_Load();
     if (started) {
         window_->ShowAfterStartUp();
-        // What the event loop does first: the calls start-up queued (the speech engine's set-up).
-        QCoreApplication::sendPostedEvents(window_.get(), QEvent::MetaCall);
+        // What the window's first paint sets off: the rest of start-up (the speech engine's set-up).
+        window_->RunAfterShownCalls();
         if (closeSplash && window_->Splash() != nullptr) window_->Splash()->close();
     }
     return started;
