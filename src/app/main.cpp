@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/espeak_speech_engine.h"
+#include "platform/file_icon.h"
 #include "platform/lock_file_instance_guard.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen_probe.h"
@@ -39,11 +40,10 @@ int main(int argc, char** argv) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(9);
     QApplication::setFont(font);
-    QApplication::setWindowIcon(QIcon(gusherton::DataFilePath(QStringLiteral("gusherton.png"))));
+    QApplication::setWindowIcon(gusherton::FileIcon(gusherton::DataFilePath(QStringLiteral("gusherton.png"))));
 
     gusherton::QtSettingsStore settings;
     gusherton::QtSoundPlayer sound;
-    sound.Preload(gusherton::kGameSounds);
     gusherton::EspeakSpeechEngine speech;
     gusherton::QtDialogs dialogs;
     gusherton::LockFileInstanceGuard instance;
@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
     window.SetMessagePlayer([messages] { messages->PlayMessages(); });
     // The end-of-game and high-score windows (owned by the window).
     new gusherton::EndOfGame(window, clock);
+    // The sounds are read ahead once the main window is up (one played before is read when played).
+    window.AfterShown([&sound] { sound.Preload(gusherton::kGameSounds); });
     window.ShowAfterStartUp();
     return QApplication::exec();
 }

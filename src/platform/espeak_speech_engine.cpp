@@ -17,7 +17,7 @@ namespace gusherton {
 
 namespace {
 
-// espeak-ng keeps one synthesiser per process. It is started with the first engine and kept for
+// espeak-ng keeps one synthesiser per process. It is started when an engine is first used and kept for
 // the rest of the run (ending it and starting it again can hang inside the library); every call
 // into it holds this lock.
 QMutex& EspeakMutex() {
@@ -118,7 +118,6 @@ private:
 };
 
 EspeakSpeechEngine::EspeakSpeechEngine(QObject* parent) : SpeechEngine(parent) {
-    sampleRate_ = StartEspeak();
     worker_ = new EspeakWorker(&generation_);
     worker_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
@@ -135,6 +134,11 @@ EspeakSpeechEngine::~EspeakSpeechEngine() {
     ReleaseOutput();
     thread_.quit();
     thread_.wait();
+}
+
+bool EspeakSpeechEngine::IsWorking() const {
+    if (sampleRate_ < 0) sampleRate_ = StartEspeak();
+    return sampleRate_ > 0;
 }
 
 int EspeakSpeechEngine::FindMode(const QString& attributes) {

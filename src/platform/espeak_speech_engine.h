@@ -36,8 +36,9 @@ public:
     void Stop() override;
     bool IsSpeaking() const override { return audioStarted_; }
 
-    // True when the synthesiser started; when false every operation fails.
-    bool IsWorking() const { return sampleRate_ > 0; }
+    // True when the synthesiser started; when false every operation fails. The synthesiser is
+    // started on the first question or order, not when the engine is made.
+    bool IsWorking() const;
     // On a machine without a sound device each text is still synthesised and then counted as
     // playing for as long as its audio lasts, so AudioStart and AudioStop come with the timing
     // they would have with sound.
@@ -55,7 +56,7 @@ private:
     void ReleaseOutput();
     std::int64_t DurationMs(const QByteArray& pcm) const;
 
-    int sampleRate_ = 0;
+    mutable int sampleRate_ = -1;  // -1 until the synthesiser has been started
     std::atomic<quint64> generation_{1};
     QThread thread_;
     EspeakWorker* worker_ = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/image_control.h"
 
-#include <QPixmap>
+#include <QImageReader>
+#include <utility>
 
 #include "platform/data_folder.h"
 
@@ -19,14 +20,37 @@ bool ImageControl::SetPicture(const QString& fileName) {
     QString name = fileName;
     if (name.startsWith(QLatin1Char('\\'))) name.remove(0, 1);
     pictureName_ = name;
+    pendingPath_.clear();
     const QString path = DataFilePath(name);
-    QPixmap picture;
-    if (path.isEmpty() || !picture.load(path)) {
+    // The header tells whether the file holds a picture; the pixels are read when they are seen.
+    if (path.isEmpty() || !QImageReader(path).canRead()) {
         clear();
         return false;
     }
-    setPixmap(picture);
+    pendingPath_ = path;
+    if (isVisible()) ReadPendingPicture();
     return true;
+}
+
+QPixmap ImageControl::pixmap() const {
+    const_cast<ImageControl*>(this)->ReadPendingPicture();
+    return QLabel::pixmap();
+}
+
+void ImageControl::showEvent(QShowEvent* event) {
+    ReadPendingPicture();
+    QLabel::showEvent(event);
+}
+
+void ImageControl::ReadPendingPicture() {
+    if (pendingPath_.isEmpty()) return;
+    const QString path = std::exchange(pendingPath_, QString());
+    QPixmap picture;
+    if (picture.load(path)) {
+        setPixmap(picture);
+    } else {
+        clear();
+    }
 }
 
 }  // namespace gusherton

@@ -43,7 +43,6 @@ MainMenuBox::MainMenuBox(MainWindow& window, QWidget* parent) : QWidget(parent),
     setObjectName(QStringLiteral("pctMainMenu"));
     setGeometry(0, 0, kMenuWidth, kMenuHeight);
     setMouseTracking(true);
-    picture_.load(DataFilePath(QStringLiteral("mainmenu.png")));
     // Pressed images first, so that the raised ones lie above them.
     for (int i = 0; i < kMenuButtonCount; ++i) {
         down_[static_cast<std::size_t>(i)] = new ImageControl(QStringLiteral("imgButtonDown(%1)").arg(i), ButtonRect(i),
@@ -70,6 +69,10 @@ ImageControl* MainMenuBox::ButtonDown(int index) const {
 }
 
 void MainMenuBox::paintEvent(QPaintEvent*) {
+    if (!pictureRead_) {
+        pictureRead_ = true;
+        picture_.load(DataFilePath(QStringLiteral("mainmenu.png")));
+    }
     QPainter painter(this);
     painter.fillRect(rect(), kEdge);
     painter.drawPixmap(0, 0, picture_);

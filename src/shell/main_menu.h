@@ -47,7 +47,8 @@ private:
     void Move(const Control& control, int buttons, int shift, const QPointF& point);
 
     MainWindow& window_;
-    QPixmap picture_;
+    QPixmap picture_;  // the menu's picture, read when it is first painted
+    bool pictureRead_ = false;
     std::array<ImageControl*, kMenuButtonCount> up_{};
     std::array<ImageControl*, kMenuButtonCount> down_{};
     Control held_;

@@ -278,6 +278,7 @@ void MainWindow::SwitchVoicesOff() {
 }
 
 void MainWindow::PlayMessages() {
+    SetUpSpeech();
     if (messagePlayer_) messagePlayer_();
 }
 
@@ -339,6 +340,11 @@ void MainWindow::LoadCountyPictures(const std::array<QImage, 6>& fallback) {
     emit CountyPicturesChanged();
 }
 
+void MainWindow::SetCountyPictures(const std::array<QImage, 6>& drawn) {
+    countyPictures_ = drawn;
+    emit CountyPicturesChanged();
+}
+
 void MainWindow::RedrawCountyPictures() {
     std::array<QImage, 6> drawn{};
     for (int c = 1; c <= 6; ++c) {
@@ -350,7 +356,7 @@ void MainWindow::RedrawCountyPictures() {
         const QString path = privateFolder_->CountyPicturePath(c);
         if (!path.isEmpty()) WriteFileReplacing(QFile::encodeName(path).toStdString(), EncodeBmp(picture));
     }
-    LoadCountyPictures(drawn);
+    SetCountyPictures(drawn);
 }
 
 void MainWindow::RemovePrivateFiles() {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/chart_layout.h"
 #include "platform/sound_player.h"
@@ -104,8 +105,19 @@ public:
     // Start-up, run once before the window is first shown. False when the program must end at once
     // (large fonts, another copy running, or no new game could be built); the reason has been shown.
     bool Form_Load();
-    // Shows the window after a successful start-up, with the splash window kept above it.
+    // Shows the window after a successful start-up, with the splash window kept above it. The work
+    // the player need not wait for (the speech engine's set-up, and whatever AfterShown was given)
+    // runs once the window is on the screen and painted.
     void ShowAfterStartUp();
+    // Runs `call` once the window, shown by ShowAfterStartUp, has been exposed and painted (queued
+    // after that first paint). A window that is never exposed never runs it.
+    void AfterShown(std::function<void()> call);
+    // Runs the calls waiting for the window to be shown now (what the first paint would trigger).
+    void RunAfterShownCalls();
+    // The last step of start-up: the speech engine's voice and volume, once (a failure switches the
+    // voices off). Runs after the window shows; whatever speaks calls it first, so no speech can
+    // come before it.
+    void SetUpSpeech();
     // The exit question; true when the window may unload (No, or Yes with the game saved).
     bool Form_QueryUnload();
     // Shut-down: county pictures and the private folder removed, the ambient sound silenced, the
@@ -243,6 +255,9 @@ public:
     // Loads the six county pictures from the private folder; a picture whose file cannot be read
     // keeps the one given in memory (fallback[n - 1] for county n) when there is one.
     void LoadCountyPictures(const std::array<QImage, 6>& fallback);
+    // Takes the six county pictures as they were just drawn (and written into the private folder,
+    // where they are not read back).
+    void SetCountyPictures(const std::array<QImage, 6>& drawn);
     // Draws the six county maps again from the game, writes their pictures into the private folder
     // and loads them (after a game has been loaded).
     void RedrawCountyPictures();
@@ -265,13 +280,13 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildMenus();
     void BuildPlaces();
     bool RunNewGame();
-    void SetUpSpeech();
     void MenuAction(int index);
     void AdvanceTurnAction();
     void HideAllPlaces();
@@ -306,6 +321,8 @@ private:
     std::function<void(GameState&, int)> graphSetReview_;
     std::function<void(int, ChartControl*)> chartRegistered_;
     bool unloaded_ = false;
+    bool speechSetUpPending_ = false;
+    std::vector<std::function<void()>> afterShown_;
 };
 
 }  // namespace gusherton

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include "platform/data_folder.h"
 #include "platform/dialogs.h"
@@ -105,8 +106,8 @@ bool MainWindow::Form_Load() {
     game_.ChartSpan = ChartSpanCode::EntireTime;
     game_.WarningArrowState = WarningArrowCode::NoneLit;
     // 13. The window's height follows from the fixed client area and the menu bar.
-    // 14. The speech engine.
-    SetUpSpeech();
+    // 14. The speech engine: set up once the window is on the screen (ShowAfterStartUp).
+    speechSetUpPending_ = true;
     return true;
 }
 
@@ -132,11 +133,13 @@ bool MainWindow::RunNewGame() {
         RemovePrivateFiles();
         return false;
     }
-    LoadCountyPictures(host.Pictures());
+    SetCountyPictures(host.Pictures());
     return true;
 }
 
 void MainWindow::SetUpSpeech() {
+    if (!speechSetUpPending_) return;
+    speechSetUpPending_ = false;
     SpeechEngine* speech = services_.Speech;
     bool working = speech != nullptr;
     if (working) {
@@ -147,8 +150,29 @@ void MainWindow::SetUpSpeech() {
 }
 
 void MainWindow::ShowAfterStartUp() {
+    // The speech engine reads its voices after the window is up rather than keep the player waiting.
+    AfterShown([this] { SetUpSpeech(); });
     show();
+    if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
     if (splash_) { BringToFront(*splash_); }
+}
+
+void MainWindow::AfterShown(std::function<void()> call) { afterShown_.push_back(std::move(call)); }
+
+void MainWindow::RunAfterShownCalls() {
+    std::vector<std::function<void()>> calls;
+    calls.swap(afterShown_);
+    for (const std::function<void()>& call : calls) call();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        // The window paints while it handles this event; the waiting calls run after that.
+        windowHandle()->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [this] { RunAfterShownCalls(); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // --- Shut-down --------------------------------------------------------------------------------------

@@ -112,6 +112,7 @@ void MessagesAndHelp::PlayMessages() {
 }
 
 bool MessagesAndHelp::SpeakConfirmation(std::string_view sentence) {
+    window_.SetUpSpeech();
     GameState& game = window_.Game();
     SpeechEngine* speech = window_.Services().Speech;
     if (game.VoiceMode != VoiceModeCode::Full || speech == nullptr) return false;

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "platform/progress_bar.h"
 #include "platform/screen_probe.h"
 #include "shell/image_control.h"
 #include "shell/main_window.h"
@@ -70,7 +71,7 @@ SplashWindow::SplashWindow(MainWindow& main, const ScreenProbe& screen)
                            kTextInk, Qt::AlignLeft | Qt::AlignVCenter);
     lblProgress_->setAttribute(Qt::WA_TranslucentBackground);
     lblProgress_->hide();
-    progressBar1_ = new QProgressBar(this);
+    progressBar1_ = new PlainProgressBar(this);
     progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
     progressBar1_->setGeometry(232, 354, 278, 16);
     progressBar1_->setRange(0, kSplashProgressSteps);

@@ -14,6 +14,7 @@
 #include "numeric/tagged_number.h"
 #include "state/county_record.h"
 #include "state/records.h"
+#include "state/zero_table.h"
 
 namespace gusherton {
 
@@ -31,7 +32,8 @@ public:
     // --- Counties and plots -----------------------------------------------------------------
     CountyRecord Counties[kCountySlots];
     std::string CountyName[kCountySlots];  // not saved
-    CountyHistoryRecord CountyHistory[kHistoryCountySlots][kMonthSlots];
+    // CountyHistory[c][m]: megabytes, of which a game touches a month at a time (see zero_table.h).
+    ZeroTable<CountyHistoryRecord, kHistoryCountySlots, kMonthSlots> CountyHistory;
     double PlotDepletedValue[kHistoryCountySlots][kPlotSlots];  // bare-land value a sold plot fetches
     double PlotFullValue[kHistoryCountySlots][kPlotSlots];      // value with full reserves
     std::string PlotName[kCountySlots][kPlotSlots + 1];         // plots 0..256

@@ -51,6 +51,8 @@ bool ShellRig::Start(bool closeSplash) {
     const bool started = window_->Form_Load();
     if (started) {
         window_->ShowAfterStartUp();
+        // What the window's first paint sets off: the rest of start-up (the speech engine's set-up).
+        window_->RunAfterShownCalls();
         if (closeSplash && window_->Splash() != nullptr) window_->Splash()->close();
     }
     return started;
