@@ -12,6 +12,7 @@
 #include "platform/espeak_speech_engine.h"
 #include "platform/lock_file_instance_guard.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_http_transfer.h"
 #include "platform/qt_screen_probe.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_sound_player.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     gusherton::QtScreenProbe screen;
     gusherton::ClockRandomSource random;
     gusherton::LandplotLibrary plots;
+    gusherton::QtHttpTransfer transfer;
     std::unique_ptr<gusherton::GameState> game = gusherton::GameState::Create();
 
     gusherton::ShellServices services;
@@ -70,8 +72,10 @@ int main(int argc, char** argv) {
     // The turn's messages, speech and sounds, the fading warnings, help balloons and the guide.
     auto* messages = new gusherton::MessagesAndHelp(window, clock, gusherton::DataFolder());  // owned by the window
     window.SetMessagePlayer([messages] { messages->PlayMessages(); });
-    // The end-of-game and high-score windows (owned by the window).
-    new gusherton::EndOfGame(window, clock);
+    // The end-of-game and high-score windows (owned by the window), with the one transfer to the
+    // high-score server (made before the window, so it outlives it) and Options > Internet Setup...
+    auto* endOfGame = new gusherton::EndOfGame(window, clock);
+    endOfGame->EnableInternet(transfer);
     window.ShowAfterStartUp();
     return QApplication::exec();
 }

@@ -33,10 +33,12 @@ InetSetupWindow::InetSetupWindow(QWidget* parent, SettingsStore& settings, Dialo
 
     option1_ = new QRadioButton(QStringLiteral("Default"), this);
     option1_->setObjectName(QStringLiteral("Option1"));
-    option1_->setGeometry(16, 12, 200, 20);
+    option1_->setGeometry(16, 12, 120, 20);
     option2_ = new QRadioButton(QStringLiteral("Proxy Server:"), this);
     option2_->setObjectName(QStringLiteral("Option2"));
-    option2_->setGeometry(16, 36, 200, 20);
+    option2_->setGeometry(16, 36, 120, 20);
+    // A click counts on the option's circle and text only: each is as wide as what it shows.
+    for (QRadioButton* option : {option1_, option2_}) option->resize(option->sizeHint().width(), 20);
     label1_ = new QLabel(QStringLiteral("Proxy Address:"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setGeometry(36, 62, 90, 20);
