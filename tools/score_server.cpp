@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextStream>
+#include <QTime>
 #include <QUrlQuery>
 #include <algorithm>
 #include <cstdio>
@@ -140,6 +141,10 @@ private:
             return;
         }
         const QList<QByteArray> line = buffer.left(buffer.indexOf("\r\n")).split(' ');
+        // Each request line, with the time it came (to the millisecond), on the standard output.
+        std::printf("%s %s\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))),
+                    line.value(1).left(200).constData());
+        std::fflush(stdout);
         buffers_.remove(socket);
         QByteArray target = line.value(1);
         // The absolute form a proxy receives: any host, the same script.
