@@ -13,6 +13,7 @@
 #include "platform/file_icon.h"
 #include "platform/lock_file_instance_guard.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_http_transfer.h"
 #include "platform/qt_screen_probe.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_sound_player.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     gusherton::QtScreenProbe screen;
     gusherton::ClockRandomSource random;
     gusherton::LandplotLibrary plots;
+    gusherton::QtHttpTransfer transfer;
     std::unique_ptr<gusherton::GameState> game = gusherton::GameState::Create();
 
     gusherton::ShellServices services;
@@ -73,8 +75,10 @@ int main(int argc, char** argv) {
     // The turn's messages, speech and sounds, the fading warnings, help balloons and the guide.
     auto* messages = new gusherton::MessagesAndHelp(window, clock, gusherton::DataFolder());  // owned by the window
     window.SetMessagePlayer([messages] { messages->PlayMessages(); });
-    // The end-of-game and high-score windows (owned by the window).
-    new gusherton::EndOfGame(window, clock);
+    // The end-of-game and high-score windows (owned by the window), with the one transfer to the
+    // high-score server (made before the window, so it outlives it) and Options > Internet Setup...
+    auto* endOfGame = new gusherton::EndOfGame(window, clock);
+    endOfGame->EnableInternet(transfer);
     // The sounds are read ahead once the main window is up (one played before is read when played).
     window.AfterShown([&sound] { sound.Preload(gusherton::kGameSounds); });
     window.ShowAfterStartUp();

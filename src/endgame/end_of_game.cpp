@@ -14,6 +14,19 @@ EndOfGame::EndOfGame(MainWindow& main, const Clock& clock) : QObject(&main), mai
 EndOfGame::~EndOfGame() {
     delete endGame_.data();
     delete highScores_.data();
+    delete internetSetup_.data();
+}
+
+void EndOfGame::EnableInternet(HttpTransfer& transfer) {
+    transfer_ = &transfer;
+    main_.SetInternetSetupWindow([this] { OpenInternetSetup(); });
+}
+
+void EndOfGame::OpenInternetSetup() {
+    if (internetSetup_ != nullptr) return;
+    internetSetup_ =
+        new InetSetupWindow(&main_, *main_.Services().Settings, *main_.Services().Dialog, main_.Services().Screen);
+    internetSetup_->Form_Load();
 }
 
 void EndOfGame::OpenEndGameWindow() {
@@ -27,7 +40,7 @@ void EndOfGame::OpenEndGameWindow() {
 
 void EndOfGame::OpenHighScores(bool gameOver, std::function<void()> closed) {
     if (highScores_ != nullptr) return;
-    highScores_ = new HighScoresWindow(main_, values_, gameOver, std::move(closed));
+    highScores_ = new HighScoresWindow(main_, values_, gameOver, std::move(closed), transfer_);
     highScores_->Form_Load();
 }
 

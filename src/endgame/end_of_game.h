@@ -9,10 +9,12 @@
 
 #include "endgame/end_game_window.h"
 #include "endgame/high_scores_window.h"
+#include "endgame/inet_setup_window.h"
 #include "platform/clock.h"
 
 namespace gusherton {
 
+class HttpTransfer;
 class MainWindow;
 
 class EndOfGame : public QObject {
@@ -30,9 +32,14 @@ public:
     // The high-score window, modal; gameOver for the finished game. closed runs once it has closed
     // (when the program goes on).
     void OpenHighScores(bool gameOver, std::function<void()> closed = {});
+    // The Internet high scores through this transfer: the high-score window's Internet controls work,
+    // and Options > Internet Setup... opens the setup dialog.
+    void EnableInternet(HttpTransfer& transfer);
+    void OpenInternetSetup();
 
     EndGameWindow* EndGame() const { return endGame_.data(); }
     HighScoresWindow* HighScores() const { return highScores_.data(); }
+    InetSetupWindow* InternetSetup() const { return internetSetup_.data(); }
     HighScoreValues& Values() { return values_; }
 
 private:
@@ -41,6 +48,8 @@ private:
     HighScoreValues values_;
     QPointer<EndGameWindow> endGame_;
     QPointer<HighScoresWindow> highScores_;
+    QPointer<InetSetupWindow> internetSetup_;
+    HttpTransfer* transfer_ = nullptr;
 };
 
 }  // namespace gusherton

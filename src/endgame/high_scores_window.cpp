@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,9 +13,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "endgame/internet_scores.h"
+#include "endgame/score_protocol.h"
+#include "endgame/score_record.h"
 #include "numeric/cp1252.h"
 #include "numeric/number_format.h"
 #include "platform/dialogs.h"
+#include "platform/http_transfer.h"
 #include "platform/screen_probe.h"
 #include "platform/settings_store.h"
 #include "platform/sound_player.h"
@@ -112,12 +117,13 @@ QString StorableName(const QString& typed) {
 }
 
 HighScoresWindow::HighScoresWindow(MainWindow& main, HighScoreValues& values, bool gameOver,
-                                   std::function<void()> closed)
+                                   std::function<void()> closed, HttpTransfer* transfer)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       main_(main),
       values_(values),
       gameOver_(gameOver),
-      closed_(std::move(closed)) {
+      closed_(std::move(closed)),
+      transfer_(transfer) {
     setObjectName(QStringLiteral("frmHighScores"));
     setWindowTitle(QStringLiteral("High Scores"));
     setFixedSize(kHighScoresClientWidth, kHighScoresClientHeight);
@@ -128,6 +134,9 @@ HighScoresWindow::HighScoresWindow(MainWindow& main, HighScoreValues& values, bo
     setAutoFillBackground(true);
     setFont(WindowFont(false));
     BuildControls();
+    if (transfer_ != nullptr) {
+        connect(transfer_, &HttpTransfer::StateChanged, this, [this](int state) { Inet1_StateChanged(state); });
+    }
 }
 
 void HighScoresWindow::BuildControls() {
@@ -159,7 +168,8 @@ void HighScoresWindow::BuildControls() {
     AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Current as of:"), Twips(120, 3000, 1335, 255), true);
     date_ = AddLabel(this, QStringLiteral("lblDate"), QString(), Twips(1440, 3000, 2655, 255), false);
 
-    auto* noUpload = new QCheckBox(QStringLiteral("Do not upload my scores when updating the Internet scores."), this);
+    auto* noUpload = noUpload_ =
+        new QCheckBox(QStringLiteral("Do not upload my scores when updating the Internet scores."), this);
     noUpload->setObjectName(QStringLiteral("chkNoUpload"));
     noUpload->setGeometry(Twips(4680, 3000, 4575, 255));
     local_ = new QRadioButton(QStringLiteral("Local Scores"), this);
@@ -167,12 +177,14 @@ void HighScoresWindow::BuildControls() {
     local_->setGeometry(Twips(120, 3360, 2055, 255));
     local_->setChecked(true);
     connect(local_, &QRadioButton::clicked, this, [this] { optLocalScores_Click(); });
-    auto* internet = new QRadioButton(QStringLiteral("Top 10 Internet Scores"), this);
+    auto* internet = internet_ = new QRadioButton(QStringLiteral("Top 10 Internet Scores"), this);
     internet->setObjectName(QStringLiteral("optInternetScores"));
     internet->setGeometry(Twips(1800, 3360, 2055, 255));
-    auto* recent = new QRadioButton(QStringLiteral("Top 10 Internet Scores in the Past 30 Days"), this);
+    auto* recent = recent_ = new QRadioButton(QStringLiteral("Top 10 Internet Scores in the Past 30 Days"), this);
     recent->setObjectName(QStringLiteral("opt30DaysHS"));
     recent->setGeometry(Twips(4080, 3360, 3495, 255));
+    connect(internet, &QRadioButton::clicked, this, [this] { optInternetScores_Click(); });
+    connect(recent, &QRadioButton::clicked, this, [this] { opt30DaysHS_Click(); });
 
     placing_ = AddLabel(this, QStringLiteral("lblPlacing"), QString(), Twips(120, 3720, 9255, 255), true);
     rank_ = AddLabel(this, QStringLiteral("lblRank"), QString(), Twips(120, 3960, 9255, 255), true);
@@ -182,10 +194,11 @@ void HighScoresWindow::BuildControls() {
     }
     placing_->hide();
 
-    auto* update = new QPushButton(QStringLiteral("&Update Internet Scores"), this);
+    auto* update = update_ = new QPushButton(QStringLiteral("&Update Internet Scores"), this);
     update->setObjectName(QStringLiteral("cmdUpdateIntScores"));
     update->setGeometry(Twips(2880, 4320, 2055, 375));
     update->setDefault(true);
+    connect(update, &QPushButton::clicked, this, [this] { cmdUpdateIntScores_Click(); });
     command1_ = new QPushButton(QStringLiteral("&Exit Gusherton!"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setGeometry(Twips(5040, 4320, 2055, 375));
@@ -202,22 +215,25 @@ void HighScoresWindow::BuildControls() {
                  Twips(120, 4800, 9255, 855), false);
     note->setWordWrap(true);
 
-    QLabel* progressText =
+    QLabel* progressText = progressText_ =
         AddLabel(this, QStringLiteral("lblUploadProgress"), QString(), Twips(120, 5760, 2655, 255), true);
     progressText->hide();
-    auto* progress = new QProgressBar(this);
+    auto* progress = progress_ = new QProgressBar(this);
     progress->setObjectName(QStringLiteral("pgbUploadProgress"));
     progress->setGeometry(Twips(2880, 5760, 5535, 255));
     progress->hide();
-    auto* cancelUpload = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto* cancelUpload = cancelUpload_ = new QPushButton(QStringLiteral("&Cancel"), this);
     cancelUpload->setObjectName(QStringLiteral("cmdCancelUpload"));
     cancelUpload->setGeometry(Twips(8640, 5715, 735, 375));
     cancelUpload->setAutoDefault(false);
     cancelUpload->hide();
+    connect(cancelUpload, &QPushButton::clicked, this, [this] { cmdCancelUpload_Click(); });
 
-    // The Internet lists are not built yet: their controls are placed, and disabled.
-    for (QWidget* widget : std::initializer_list<QWidget*>{noUpload, internet, recent, update, cancelUpload}) {
-        widget->setEnabled(false);
+    // Without a transfer to the high-score server the Internet controls are placed, and disabled.
+    if (transfer_ == nullptr) {
+        for (QWidget* widget : std::initializer_list<QWidget*>{noUpload, internet, recent, update, cancelUpload}) {
+            widget->setEnabled(false);
+        }
     }
     for (QWidget* widget : std::initializer_list<QWidget*>{noUpload, local_, internet, recent}) {
         SetColour(*widget, QPalette::WindowText, Qt::white);
@@ -244,6 +260,21 @@ void HighScoresWindow::Form_Load() {
     HighScoreLists& lists = values_.Lists;
     LoadLocalScores(lists, ScoreServices());
     lists.NewScorePlacing = 0;
+    UploadReplyReceived = false;
+    UploadRunning = false;
+    UploadStopped = false;
+    // 4. The proxy: only -1 names one.
+    if (transfer_ != nullptr) {
+        SettingsStore& settings = *main_.Services().Settings;
+        const std::optional<double> proxy =
+            ReadPlainNumber(settings.GetSetting(QStringLiteral("Proxy"), QStringLiteral("0")).trimmed());
+        if (proxy && *proxy == -1) {
+            transfer_->SetProxy(TransferAccess::NamedProxy,
+                                settings.GetSetting(QStringLiteral("ProxyAddress"), QString()));
+        } else {
+            transfer_->SetProxy(TransferAccess::UseDefault, QString());
+        }
+    }
     // 5. The case comes from the opener.
     const double netWorth = FinalNetWorth();
     if (gameOver_ && LocalScoreQualifies(lists, netWorth)) {
@@ -298,7 +329,10 @@ void HighScoresWindow::DisplayScoreList() {
             continue;
         }
         for (QLabel* label : row) label->show();
-        row[0]->setText(QString::number(GetListRank(static_cast<int32_t>(e))) + QLatin1Char('.'));
+        // A merged list's ranks were fixed by the merge, row by row.
+        const int32_t rank = MergedListShown() && e < lists.DisplayRanks.size() ? lists.DisplayRanks[e]
+                                                                                : GetListRank(static_cast<int32_t>(e));
+        row[0]->setText(QString::number(rank) + QLatin1Char('.'));
         QString name = lists.DisplayNames[e];
         while (!name.isEmpty() && metrics.horizontalAdvance(name) > kNameColumnWidth) name.chop(1);
         row[1]->setText(name);
@@ -362,11 +396,253 @@ void HighScoresWindow::Command1_Click() {
 void HighScoresWindow::Finish() { Command1_Click(); }
 
 void HighScoresWindow::closeEvent(QCloseEvent* event) {
-    // The close box does what the button does.
+    // The close box does what the button does, except while a transfer runs.
     event->ignore();
+    if (DownloadPending || UploadRunning) return;
     Finish();
 }
 
-void HighScoresWindow::reject() { Finish(); }
+void HighScoresWindow::reject() {
+    // Escape presses the exit or close button, which the transfer state disables.
+    if (command1_->isEnabled()) Finish();
+}
+
+int32_t HighScoresWindow::GetListRank(int32_t n) const {
+    if (recent_->isChecked()) {
+        const std::vector<int32_t>& ranks = values_.Internet.Internet30DayRanks;
+        return n >= 0 && static_cast<std::size_t>(n) < ranks.size() ? ranks[static_cast<std::size_t>(n)] : 0;
+    }
+    return n;
+}
+
+bool HighScoresWindow::MergedListShown() const {
+    return values_.ListsDownloaded && (internet_->isChecked() || recent_->isChecked());
+}
+
+QString HighScoresWindow::TodayText() const { return QString::fromStdString(ScoreDateText(ScoreServices().Today)); }
+
+void HighScoresWindow::ResetScrollQuietly() {
+    SuppressScrollRedraw = kTrue;
+    scroll_->setValue(0);
+    SuppressScrollRedraw = 0;
+}
+
+void HighScoresWindow::optInternetScores_Click() { InternetOption(false); }
+
+void HighScoresWindow::opt30DaysHS_Click() { InternetOption(true); }
+
+void HighScoresWindow::InternetOption(bool thirtyDays) {
+    ResetScrollQuietly();
+    HighScoreLists& shown = values_.Lists;
+    if (values_.ListsDownloaded) {
+        date_->setText(values_.LastUpdateText);
+        MergeOwnScores(values_.Internet, MergeInput{thirtyDays, values_.ScoresUploaded, &values_.ServerRanks}, shown);
+        if (values_.InternetPlacing != 0) {
+            placing_->setText(QStringLiteral("You placed ") + QString::number(values_.InternetPlacing) +
+                              PlacingSuffix(values_.InternetPlacing) +
+                              QStringLiteral(" on the Internet with your score of ") +
+                              QString::fromStdString(FormatNumber(FinalNetWorth(), "$###,##0.00")));
+            placing_->show();
+            DisplayScoreList();
+            return;
+        }
+    } else {
+        date_->setText(values_.LastUpdateText);
+        const SettingsStore& store = *main_.Services().Settings;
+        if (thirtyDays) {
+            LoadInternet30DayScores(store, values_.Internet, shown);
+        } else {
+            LoadInternetScores(store, values_.Internet, shown);
+        }
+    }
+    placing_->hide();
+    DisplayScoreList();
+}
+
+void HighScoresWindow::WaitUntil(const std::function<bool()>& done) {
+    if (done()) return;
+    QEventLoop loop;
+    waits_.push_back(Wait{&loop, done});
+    loop.exec();
+    waits_.erase(std::remove_if(waits_.begin(), waits_.end(), [&](const Wait& wait) { return wait.Loop == &loop; }),
+                 waits_.end());
+}
+
+void HighScoresWindow::CheckWaits() {
+    for (const Wait& wait : waits_) {
+        if (wait.Done()) wait.Loop->quit();
+    }
+}
+
+void HighScoresWindow::EnterTransferState() {
+    progressText_->show();
+    progress_->setValue(0);
+    progress_->show();
+    cancelUpload_->show();
+    // This window's own pointer: it goes with the window, wherever the window is left.
+    setCursor(Qt::WaitCursor);
+    for (QWidget* widget : std::initializer_list<QWidget*>{update_, command1_, local_, internet_, recent_, noUpload_}) {
+        widget->setEnabled(false);
+    }
+}
+
+void HighScoresWindow::LeaveTransferState(bool enableUpdate) {
+    update_->setEnabled(enableUpdate);
+    noUpload_->setEnabled(enableUpdate);
+    command1_->setEnabled(true);
+    unsetCursor();
+    for (QWidget* widget : std::initializer_list<QWidget*>{local_, internet_, recent_}) widget->setEnabled(true);
+    progressText_->hide();
+    progress_->hide();
+    cancelUpload_->hide();
+}
+
+void HighScoresWindow::cmdUpdateIntScores_Click() {
+    if (transfer_ == nullptr || !update_->isEnabled()) return;
+    // 1.
+    if (transfer_->StillExecuting()) {
+        transfer_->Cancel();
+        WaitUntil([this] { return !transfer_->StillExecuting(); });
+    }
+    // 2, 3.
+    EnterTransferState();
+    UploadStopped = false;
+    if (!noUpload_->isChecked()) UploadScores();
+    // 4.
+    if (UploadStopped) {
+        DownloadPending = false;
+        values_.ScoresUploaded = false;
+        return;
+    }
+    // 5, 6.
+    DownloadPending = true;
+    const HighScoreLists& lists = values_.Lists;
+    transfer_->Execute(ListRequestUrl(QString::fromStdString(main_.Game().HighScoreBaseUrl), lists.LocalScores,
+                                      std::max<int>(0, lists.LocalScoreCount)));
+    progressText_->setText(QStringLiteral("Updating Internet Scores"));
+}
+
+void HighScoresWindow::UploadScores() {
+    const HighScoreLists& lists = values_.Lists;
+    const int count = std::max<int>(0, lists.LocalScoreCount);
+    // 1.
+    int limit = std::min(count, kPostedScoreLimit);
+    UploadStopped = false;
+    DuplicateScore = false;
+    progress_->setMaximum(limit + 2);
+    const QString base = QString::fromStdString(main_.Game().HighScoreBaseUrl);
+    const QString today = TodayText();
+    // 2, 3.
+    for (int i = 1; i <= count; ++i) {
+        const auto e = static_cast<std::size_t>(i);
+        UploadRunning = true;
+        UploadReplyReceived = false;
+        transfer_->Execute(PostScoreUrl(base, lists.LocalScores[e], lists.LocalNames[e], today, lists.LocalDates[e]));
+        progressText_->setText(QStringLiteral("Uploading Score ") + QString::number(i));
+        progress_->setValue(progress_->value() + 1);
+        WaitUntil([this] { return UploadReplyReceived; });
+        if (UploadStopped) break;
+        if (DuplicateScore) {
+            DuplicateScore = false;
+            if (limit < count) ++limit;
+            progress_->setMaximum(progress_->maximum() + 1);
+        }
+        if (i == limit) break;
+    }
+    // 4.
+    UploadRunning = false;
+    values_.ScoresUploaded = true;
+}
+
+void HighScoresWindow::Inet1_StateChanged(int state) {
+    if (state == kTransferError) {
+        // A cancel reports itself; its handler has done the rest.
+        if (transfer_->ResponseCode() != kResponseCancelled) TransferFailed();
+    } else if (state == kTransferResponseCompleted) {
+        if (DownloadPending) {
+            ListReplyReceived();
+        } else if (UploadRunning) {
+            PostReplyReceived();
+        }
+    }
+    CheckWaits();
+}
+
+void HighScoresWindow::TransferFailed() {
+    LeaveTransferState(true);
+    values_.ScoresUploaded = false;
+    DownloadPending = false;
+    main_.Services().Dialog->MsgBox(
+        QStringLiteral("An error was encountered while transferring the information to the high scores server.  "
+                       "Please make sure you are connected to the Internet and try again."),
+        MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, QStringLiteral("Transfer Error"));
+    UploadStopped = true;
+    UploadReplyReceived = true;
+}
+
+void HighScoresWindow::PostReplyReceived() {
+    UploadReplyReceived = true;
+    const QString reply = TrimReply(transfer_->GetChunk(kReplyChunkChars));
+    switch (ReadPostReply(reply)) {
+        case PostReply::Invalid:
+            main_.Services().Dialog->MsgBox(reply, MsgBoxButtons::Ok, MsgBoxIcon::Critical,
+                                            QStringLiteral("Error Uploading Scores"));
+            UploadStopped = true;
+            break;
+        case PostReply::Duplicate: DuplicateScore = true; break;
+        case PostReply::Error:
+            main_.Services().Dialog->MsgBox(reply, MsgBoxButtons::Ok, MsgBoxIcon::Critical,
+                                            QStringLiteral("Error Uploading Scores"));
+            break;
+        case PostReply::Accepted: break;
+    }
+}
+
+void HighScoresWindow::ListReplyReceived() {
+    // 1.
+    DownloadPending = false;
+    const QString reply = TrimReply(transfer_->GetChunk(kReplyChunkChars));
+    Dialogs& dialogs = *main_.Services().Dialog;
+    // 2.
+    if (reply.startsWith(QLatin1String("Error!"))) {
+        dialogs.MsgBox(QStringLiteral("The following error has occurred:\n\n") + reply.mid(6), MsgBoxButtons::Ok,
+                       MsgBoxIcon::Exclamation, QStringLiteral("Error"));
+        return;
+    }
+    // 3. Read whole before anything changes; a reply that cannot be read is a failed transfer.
+    std::optional<ListReply> read = ReadListReply(reply, values_.Lists, values_.Lists.NewScorePlacing);
+    if (!read) {
+        TransferFailed();
+        return;
+    }
+    values_.LastUpdateText = read->ListDate;
+    values_.Internet = std::move(read->Lists);
+    values_.ServerRanks = std::move(read->ServerRanks);
+    values_.InternetPlacing = read->InternetPlacing;
+    if (!read->ServerMessage.isEmpty()) {
+        dialogs.MsgBox(read->ServerMessage, MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
+                       QStringLiteral("Server Message"));
+    }
+    // 4.
+    values_.ListsDownloaded = true;
+    if (internet_->isChecked()) InternetOption(false);
+    LeaveTransferState(!values_.ScoresUploaded);
+    internet_->setChecked(true);
+    optInternetScores_Click();
+    values_.LastUpdateText = TodayText();
+    StoreInternetLists(*main_.Services().Settings, values_.Internet, values_.LastUpdateText);
+}
+
+void HighScoresWindow::cmdCancelUpload_Click() {
+    if (transfer_ == nullptr) return;
+    transfer_->Cancel();
+    WaitUntil([this] { return !transfer_->StillExecuting(); });
+    LeaveTransferState(true);
+    UploadStopped = true;
+    DownloadPending = false;
+    values_.ScoresUploaded = false;
+    UploadReplyReceived = true;
+    CheckWaits();
+}
 
 }  // namespace gusherton

@@ -1,6 +1,6 @@
-// frmHighScores, the high-score window: the local table ten rows at a time, the new-score prompt at
-// the end of a game, the placing and the rank title. The Internet lists' controls are in place but
-// disabled until the Internet high-score lists exist.
+// frmHighScores, the high-score window: the local table and the two Internet lists ten rows at a time,
+// the new-score prompt at the end of a game, the placing and the rank title, and the update that posts
+// the local scores to the high-score server and fetches its lists.
 //
 // The window is modal and built afresh at each opening; what lives for the whole run (the lists, the
 // player's name, the last download's date) is the program's HighScoreValues. Whether the game is over
@@ -13,16 +13,22 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+#include "endgame/internet_scores.h"
 #include "endgame/local_score_table.h"
 
+class QCheckBox;
+class QEventLoop;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
 namespace gusherton {
 
+class HttpTransfer;
 class MainWindow;
 
 // The high-score window's values that outlive it.
@@ -30,6 +36,13 @@ struct HighScoreValues {
     HighScoreLists Lists;
     QString PlayerName;      // the name given at the last new-score prompt, without ":"
     QString LastUpdateText;  // the date of the last Internet download
+
+    // The downloaded Internet lists and what the last list reply said of the own scores.
+    InternetScoreLists Internet;
+    bool ListsDownloaded = false;  // a list reply has been read during this run
+    bool ScoresUploaded = false;   // the own scores count as posted
+    int16_t InternetPlacing = 0;
+    std::vector<int16_t> ServerRanks{0};
 };
 
 inline constexpr int kHighScoresClientWidth = 635;
@@ -53,8 +66,10 @@ class HighScoresWindow : public QDialog {
 
 public:
     // gameOver: opened for the finished game (the prompt, the rank title, the exit button ending the
-    // program). closed runs when the window has closed and the program goes on.
-    HighScoresWindow(MainWindow& main, HighScoreValues& values, bool gameOver, std::function<void()> closed);
+    // program). closed runs when the window has closed and the program goes on. Without a transfer the
+    // Internet controls stay disabled.
+    HighScoresWindow(MainWindow& main, HighScoreValues& values, bool gameOver, std::function<void()> closed,
+                     HttpTransfer* transfer = nullptr);
 
     // Centres the window, shows it modally and loads it (the prompt over it, when the score qualifies).
     void Form_Load();
@@ -62,10 +77,25 @@ public:
     void Command1_Click();
     void optLocalScores_Click();
     void VScroll1_Change();
-    int32_t GetListRank(int32_t n) const { return n; }
+    int32_t GetListRank(int32_t n) const;
+
+    // The Internet lists and the transfers with the high-score server.
+    void optInternetScores_Click();
+    void opt30DaysHS_Click();
+    void cmdUpdateIntScores_Click();
+    void UploadScores();
+    void Inet1_StateChanged(int state);
+    void cmdCancelUpload_Click();
 
     int16_t SuppressScrollRedraw = 0;
     bool GameOver() const { return gameOver_; }
+
+    // The transfer flags.
+    bool DownloadPending = false;
+    bool UploadRunning = false;
+    bool UploadReplyReceived = false;
+    bool UploadStopped = false;
+    bool DuplicateScore = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +106,18 @@ private:
     LocalScoreServices ScoreServices() const;
     double FinalNetWorth() const;
     void Finish();
+    void InternetOption(bool thirtyDays);
+    void ResetScrollQuietly();
+    void EnterTransferState();
+    void LeaveTransferState(bool enableUpdate);
+    void ListReplyReceived();
+    void PostReplyReceived();
+    void TransferFailed();
+    QString TodayText() const;
+    bool MergedListShown() const;
+    // Runs the event loop until done() holds; each flag change checks every running wait.
+    void WaitUntil(const std::function<bool()>& done);
+    void CheckWaits();
 
     MainWindow& main_;
     HighScoreValues& values_;
@@ -88,7 +130,20 @@ private:
     QLabel* placing_ = nullptr;
     QLabel* rank_ = nullptr;
     QRadioButton* local_ = nullptr;
+    QRadioButton* internet_ = nullptr;
+    QRadioButton* recent_ = nullptr;
+    QCheckBox* noUpload_ = nullptr;
+    QPushButton* update_ = nullptr;
     QPushButton* command1_ = nullptr;
+    QLabel* progressText_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancelUpload_ = nullptr;
+    HttpTransfer* transfer_ = nullptr;
+    struct Wait {
+        QEventLoop* Loop;
+        std::function<bool()> Done;
+    };
+    std::vector<Wait> waits_;
 };
 
 }  // namespace gusherton

@@ -40,8 +40,10 @@ public:
     // The access type and, for NamedProxy, the proxy as typed: "host:port", "host" (port 80) or
     // "http://host:port". Applies to the next request.
     virtual void SetProxy(TransferAccess access, const QString& proxyName) = 0;
-    // Starts a GET of url (http or https). False, and no request, while another request is still
-    // executing. A url or proxy that cannot be used is reported as a failed request, and so is a
+    // Starts a GET of url (http or https), its query sent as given (only escapes of the unreserved
+    // characters "-", ".", "_", "~", letters and digits may leave decoded). False, and no request, while
+    // another request is still executing. A url holding a blank, a control or a non-ASCII character,
+    // a url or proxy that cannot be used, is reported as a failed request, and so is a
     // reply with an HTTP error status (400 and above): its error page is never given as the reply.
     virtual bool Execute(const QString& url) = 0;
     virtual bool StillExecuting() const = 0;

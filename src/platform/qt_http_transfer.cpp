@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <algorithm>
 #include <string>
 
 #include "numeric/cp1252.h"
@@ -81,11 +82,16 @@ bool QtHttpTransfer::Execute(const QString& url) {
     readPos_ = 0;
     const quint64 request = ++request_;
 
-    const QUrl target(url, QUrl::StrictMode);
+    // An address is sent as it was built: printable ASCII only (a blank, a control or any other character
+    // would have to be escaped by someone, and the caller does its own escaping). Parsed strictly, the
+    // query leaves as it stands: QUrl decodes only the escapes of unreserved characters ("%2D" leaves as
+    // "-"), which every server reads as the same address.
+    const bool printable = std::all_of(url.cbegin(), url.cend(), [](QChar ch) { return ch > u' ' && ch < u'\x7f'; });
+    const QUrl target = printable ? QUrl(url, QUrl::StrictMode) : QUrl();
     const QString scheme = target.scheme().toLower();
     int refusal = 0;
     QNetworkProxy proxy(QNetworkProxy::NoProxy);
-    if (!target.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+    if (!printable || !target.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         target.host().isEmpty()) {
         refusal = kResponseInvalidUrl;
     } else if (access_ == TransferAccess::NamedProxy) {

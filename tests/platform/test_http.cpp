@@ -26,10 +26,7 @@ class TestHttp : public QObject {
 private slots:
     void initTestCase() {
         // The machine's own proxy settings must not send these requests anywhere else.
-        qunsetenv("http_proxy");
-        qunsetenv("HTTP_PROXY");
-        qunsetenv("https_proxy");
-        qunsetenv("all_proxy");
+        gusherton::testing::ClearProxyEnvironment();
     }
 
     void CompletedRequestGivesTheReplyText() {
@@ -85,6 +82,9 @@ private slots:
         QTest::newRow("not http") << 4 << kResponseInvalidUrl;
         QTest::newRow("malformed address") << 5 << kResponseInvalidUrl;
         QTest::newRow("unusable proxy name") << 6 << kResponseInvalidProxy;
+        QTest::newRow("blank in the address") << 7 << kResponseInvalidUrl;
+        QTest::newRow("control in the address") << 8 << kResponseInvalidUrl;
+        QTest::newRow("non-ASCII in the address") << 9 << kResponseInvalidUrl;
     }
 
     void FailuresAreReportedWithTheirCode() {
@@ -102,6 +102,9 @@ private slots:
             case 4: url = QStringLiteral("file:///etc/passwd"); break;
             case 5: url = QStringLiteral("http://"); break;
             case 6: transfer.SetProxy(TransferAccess::NamedProxy, QStringLiteral("127.0.0.1:99999")); break;
+            case 7: url += QStringLiteral("?DisplayName=Jo Ann"); break;
+            case 8: url += QStringLiteral("?DisplayName=Jo\tAnn"); break;
+            case 9: url += QStringLiteral("?DisplayName=Jos\u00e9"); break;
         }
         QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
         QVERIFY(transfer.Execute(url));
@@ -118,6 +121,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(states.size(), 2, kWaitMs);
         QCOMPARE(states.back().front().toInt(), int(kTransferResponseCompleted));
         QCOMPARE(transfer.GetChunk(10240), QStringLiteral("ok:"));
+    }
+
+    // The query leaves as it was built, every escape and "+" and the order of the fields kept; only the
+    // escapes of unreserved characters may arrive decoded, which names the same address.
+    void QueryLeavesAsBuilt() {
+        HttpTestServer server;
+        QVERIFY(server.Listen());
+        server.Answer(200, "ok:");
+        QtHttpTransfer transfer;
+        QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
+        const QString query =
+            QStringLiteral("action=postScore&b=%3A%2C%09%E9%80%3F%25%26%3D%2B%2F+x&a=Jo%2DAnn%2E%5F%7E&z=%41%30");
+        QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/cgi-bin/highscor.pl/?") + query));
+        QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, kWaitMs);
+        QCOMPARE(states.front().front().toInt(), int(kTransferResponseCompleted));
+        QCOMPARE(server.Query(0),
+                 QByteArray("action=postScore&b=%3A%2C%09%E9%80%3F%25%26%3D%2B%2F+x&a=Jo-Ann._~&z=A0"));
     }
 
     void HangingRequestIsCancelled() {

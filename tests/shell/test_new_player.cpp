@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -17,11 +18,13 @@
 #include "endgame/end_game_display.h"
 #include "endgame/end_of_game.h"
 #include "numeric/number_format.h"
+#include "platform/qt_http_transfer.h"
 #include "shell/home_screen.h"
 #include "shell/image_control.h"
 #include "shell/messages_and_help.h"
 #include "shell/splash_window.h"
 #include "state/records.h"
+#include "support/http_test_server.h"
 #include "support/shell_rig.h"
 
 using namespace gusherton;
@@ -290,6 +293,12 @@ private slots:
         MainWindow& w = rig.Window();
         FakeClock clock;
         EndOfGame* end = new EndOfGame(w, clock);  // owned by the window
+        // The high-score server: the local test server on 127.0.0.1.
+        gusherton::testing::ClearProxyEnvironment();
+        gusherton::testing::HttpTestServer server;
+        QVERIFY(server.Listen());
+        QtHttpTransfer transfer;
+        end->EnableInternet(transfer);
         auto click = [&](int button) {
             QWidget* menu = w.MainMenu();
             const QPoint at(100, 44 * button + 21);
@@ -352,6 +361,20 @@ private slots:
         QVERIFY(Find<QLabel>(scores, QStringLiteral("lblNames(0)"))->autoFillBackground());
         QVERIFY(Find<QLabel>(scores, QStringLiteral("lblPlacing"))->text().contains(QStringLiteral("You placed 1st")));
         QVERIFY(Find<QLabel>(scores, QStringLiteral("lblRank"))->isVisible());
+
+        // Update Internet Scores: the new score is posted and placed 2nd among the Internet lists.
+        w.Game().HighScoreBaseUrl = (server.Base() + QStringLiteral("/cgi-bin/")).toStdString();
+        server.ServeScores({}, "June 3, 2031:1:Gusher King:999999999:May 1, 2031:2:0:");
+        rig.Dialogs.ClearRequests();
+        clickButton(scores, Find<QPushButton>(scores, QStringLiteral("cmdUpdateIntScores")));
+        QTRY_VERIFY_WITH_TIMEOUT(Find<QRadioButton>(scores, QStringLiteral("optInternetScores"))->isChecked(), 15000);
+        QCOMPARE(Find<QLabel>(scores, QStringLiteral("lblNames(0)"))->text(), QStringLiteral("Gusher King"));
+        QCOMPARE(Find<QLabel>(scores, QStringLiteral("lblNames(1)"))->text(), QStringLiteral("Wildcatter"));
+        QVERIFY(Find<QLabel>(scores, QStringLiteral("lblNames(1)"))->autoFillBackground());
+        QCOMPARE(Find<QLabel>(scores, QStringLiteral("lblPlacing"))->text(),
+                 QStringLiteral("You placed 2nd on the Internet with your score of ") +
+                     QString::fromStdString(FormatNumber(game.NetWorth[4], "$###,##0.00")));
+        QVERIFY(rig.Dialogs.Requests().isEmpty());
 
         // Exit: the program ends, with no save question.
         rig.Dialogs.ClearRequests();

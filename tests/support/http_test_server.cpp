@@ -5,6 +5,29 @@
 
 namespace gusherton::testing {
 
+namespace {
+
+const QByteArray kScriptPath = "/cgi-bin/highscor.pl/?";
+
+QByteArray ReasonOf(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 404: return "Not Found";
+        case 500: return "Internal Server Error";
+        default: return "Status";
+    }
+}
+
+// The path of a request target in origin-form or absolute-form ("http://host:port/path").
+QByteArray PathOf(const QByteArray& target) {
+    if (target.startsWith('/')) return target;
+    if (!target.startsWith("http://")) return {};
+    const qsizetype slash = target.indexOf('/', 7);
+    return slash < 0 ? QByteArray() : target.mid(slash);
+}
+
+}  // namespace
+
 HttpTestServer::HttpTestServer() {
     QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
@@ -25,6 +48,26 @@ void HttpTestServer::Answer(int status, const QByteArray& body, const QByteArray
     contentType_ = contentType;
 }
 
+void HttpTestServer::ServeScores(const QList<QByteArray>& postReplies, const QByteArray& listReply) {
+    scores_ = true;
+    postReplies_ = postReplies;
+    listReply_ = listReply;
+}
+
+QByteArray HttpTestServer::Query(qsizetype i) const {
+    const QByteArray target = Target(i);
+    const qsizetype question = target.indexOf('?');
+    return question < 0 ? QByteArray() : target.mid(question + 1);
+}
+
+void HttpTestServer::Reply(QTcpSocket* socket, int status, const QByteArray& body) {
+    QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) + ' ' + ReasonOf(status) + "\r\n";
+    reply += "Content-Type: " + contentType_ + "\r\nContent-Length: " + QByteArray::number(body.size()) +
+             "\r\nConnection: close\r\n\r\n" + body;
+    socket->write(reply);
+    socket->disconnectFromHost();
+}
+
 void HttpTestServer::OnData(QTcpSocket* socket) {
     QByteArray& buffer = buffers_[socket];
     buffer += socket->readAll();
@@ -32,16 +75,40 @@ void HttpTestServer::OnData(QTcpSocket* socket) {
     if (end < 0) return;
     heads_.append(buffer.left(end));
     buffer.clear();
-    switch (mode_) {
-        case Mode::Hang: return;
-        case Mode::Close: socket->abort(); return;
+    const int index = static_cast<int>(heads_.size()) - 1;
+    const auto done = [this, index] {
+        if (onRequest_) onRequest_(index);
+    };
+    switch (failures_.value(index, mode_)) {
+        case Mode::Hang: done(); return;
+        case Mode::Close:
+            socket->abort();
+            done();
+            return;
+        case Mode::Status500:
+            Reply(socket, 500, "Internal Server Error");
+            done();
+            return;
         case Mode::Reply: break;
     }
-    QByteArray reply = "HTTP/1.1 " + QByteArray::number(status_) + (status_ == 200 ? " OK" : " Not Found") + "\r\n";
-    reply += "Content-Type: " + contentType_ + "\r\nContent-Length: " + QByteArray::number(body_.size()) +
-             "\r\nConnection: close\r\n\r\n" + body_;
-    socket->write(reply);
-    socket->disconnectFromHost();
+    if (!scores_) {
+        Reply(socket, status_, body_);
+        done();
+        return;
+    }
+    const QList<QByteArray> line = RequestLine(index).split(' ');
+    const QByteArray path = PathOf(line.value(1));
+    const QByteArray query = Query(index);
+    if (line.value(0) != "GET" || !path.startsWith(kScriptPath)) {
+        Reply(socket, 404, "Not Found");
+    } else if (query.startsWith("action=postScore&")) {
+        Reply(socket, 200, postReplies_.isEmpty() ? QByteArray("Score received.") : postReplies_.takeFirst());
+    } else if (query.startsWith("action=getAndRank&")) {
+        Reply(socket, 200, listReply_);
+    } else {
+        Reply(socket, 404, "Not Found");
+    }
+    done();
 }
 
 quint16 ClosedPort() {
@@ -50,6 +117,13 @@ quint16 ClosedPort() {
     const quint16 port = probe.serverPort();
     probe.close();
     return port;
+}
+
+void ClearProxyEnvironment() {
+    for (const char* name :
+         {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"}) {
+        qunsetenv(name);
+    }
 }
 
 }  // namespace gusherton::testing

@@ -1,0 +1,49 @@
+// The Internet high-score lists: their cache in the settings store, the loaders that read it into the
+// list shown, and the merge of a downloaded list with the player's own scores.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "endgame/score_protocol.h"
+
+namespace gusherton {
+
+struct HighScoreLists;
+class SettingsStore;
+
+// Rows of a downloaded list that a merged list keeps.
+inline constexpr int kHighScoreListRows = 10;
+
+// A cached count or number as read: a plain number (a count taken down to a whole number and kept
+// within 0..32,767), anything else 0.
+int ReadCachedCount(const QString& text);
+double ReadCachedNumber(const QString& text);
+// A number as the cache holds it: plain decimal with "." and no thousands separators.
+QString CachedNumberText(double value);
+
+// Writes the downloaded lists with their date: the two counts, "LastUpdateDate", the all-time entries,
+// then the 30-day entries (with their ranks). False when the store refused a write.
+bool StoreInternetLists(SettingsStore& store, const InternetScoreLists& lists, const QString& lastUpdate);
+
+// Fill one list from the cache and copy it into the list shown (marks 0, ranks as the display gives them).
+void LoadInternetScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown);
+void LoadInternet30DayScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown);
+
+// What the merge needs of the window's values.
+struct MergeInput {
+    bool ThirtyDays = false;  // merge the 30-day list, else the all-time list
+    bool ScoresUploaded = false;
+    const std::vector<int16_t>* ServerRanks = nullptr;  // 1..LocalScoreCount
+};
+
+// Merges the chosen downloaded list with the own scores (the local lists of `shown`) into the list
+// shown: in order of score the first ten rows of the list and the own scores together, an own score
+// first on a tie and left out when the list holds it (same name, date and score), then every further
+// own score. Every row's rank is fixed here: an unlisted own row the server's rank, lowered by one for
+// each duplicate above it; a listed row of the all-time list, and a listed own row of the 30-day list,
+// its position; a row of the 30-day list its own rank.
+void MergeOwnScores(const InternetScoreLists& lists, const MergeInput& input, HighScoreLists& shown);
+
+}  // namespace gusherton
