@@ -144,7 +144,12 @@ private slots:
                 clickNamed(qPrintable(QStringLiteral("cmdShowMainMenu(%1)").arg(w.CurrentPlace)));
             click(button);
         };
-        const auto advance = [&] { menuButton(8); };
+        // The menu stays over the left of the map after the turn; the player toggles it away again.
+        const auto advance = [&] {
+            menuButton(8);
+            if (!w.MainMenu()->isHidden() && w.CurrentPlace != PlaceCode::Home)
+                clickNamed(qPrintable(QStringLiteral("cmdShowMainMenu(%1)").arg(w.CurrentPlace)));
+        };
         const auto openCounty = [&] {
             menuButton(3);
             QCOMPARE(int(w.CurrentPlace), int(PlaceCode::CountyOverview));
