@@ -13,6 +13,8 @@ namespace gusherton::orders {
 
 namespace {
 
+constexpr std::string_view kNoLoanNow = "You cannot take out a loan at the moment!";
+
 // The monthly interest and payment due of a loan's balance at its rate.
 void SetPayments(LoanRecord& loan) {
     loan.MonthlyInterest =
@@ -23,88 +25,136 @@ void SetPayments(LoanRecord& loan) {
 // --- New loan
 
 int64_t MostLoan(const GameState& game) { return CalculateMaxLoan(game, game.CurrentMonth); }
+TaggedNumber MostLoanNumber(const GameState& game) { return TaggedNumber(static_cast<double>(MostLoan(game))); }
 
-constexpr std::array<OrderCheck<LoanOrder>, 5> kLoanChecks{{
-    {[](const GameState& game, const LoanOrder& order) { return MostLoan(game) == 0 || !std::isfinite(order.Amount); },
-     ""},
-    {[](const GameState& game, const LoanOrder& order) {
-         return std::trunc(order.Amount) > static_cast<double>(MostLoan(game));
+bool LoansFull(const GameState& game) { return game.LoanCount >= std::numeric_limits<int16_t>::max(); }
+
+constexpr std::array<OrderCheck<double>, 5> kLoanChecks{{
+    {[](const GameState&, const double& amount) { return std::isnan(amount); }, ""},
+    {[](const GameState& game, const double&) { return LoansFull(game); }, kNoLoanNow},
+    {[](const GameState& game, const double& amount) {
+         return std::trunc(amount) > static_cast<double>(MostLoan(game));
      },
-     ""},
-    {[](const GameState&, const LoanOrder& order) { return order.Amount < 0; }, ""},
-    {[](const GameState&, const LoanOrder& order) { return std::trunc(order.Amount) == 0; }, ""},
-    {[](const GameState& game, const LoanOrder&) { return game.LoanCount >= std::numeric_limits<int16_t>::max(); }, ""},
+     "You cannot take out a loan for that much!"},
+    {[](const GameState&, const double& amount) { return amount < 0; }, "You cannot take out a negative loan!"},
+    {[](const GameState&, const double& amount) { return std::trunc(amount) == 0; },
+     "You cannot take out a loan for $0.00!"},
 }};
 
-void BookLoan(GameState& game, const LoanOrder& order) {
+template <bool Variable>
+void BookLoan(GameState& game, const double& amount) {
     const int m = game.CurrentMonth;
+    // 1. One loan more, the existing ones kept.
     if (game.Loans.size() != static_cast<size_t>(game.LoanCount) + 1)
         game.Loans.resize(static_cast<size_t>(game.LoanCount) + 1);
     game.Loans.emplace_back();
     game.LoanCount = static_cast<int16_t>(game.LoanCount + 1);
     LoanRecord& loan = game.Loans.back();
-    loan.ProcessingFee = order.Amount * 0.05;
-    loan.Balance = order.Amount;
-    loan.MonthTaken = static_cast<int16_t>(m);
+    loan.ProcessingFee = amount * 0.05;         // 2
+    loan.Balance = amount;                      // 3
+    loan.MonthTaken = static_cast<int16_t>(m);  // 4
     loan.MaturityMonth = static_cast<int16_t>(m + 13);
-    loan.MonthlyPrincipal = TaggedNumber(loan.Balance / 12);
-    if (order.VariableRate) {
+    loan.MonthlyPrincipal = TaggedNumber(loan.Balance / 12);  // 5
+    if constexpr (Variable) {                                 // 6
         loan.VariableRate = kTrue;
         loan.Rate = game.InterestRate[m];
     } else {
         loan.VariableRate = kFalse;
         loan.Rate = static_cast<float>(static_cast<double>(game.InterestRate[m]) + 0.03);
     }
-    SetPayments(loan);
-    game.TotalDebt[m] = game.TotalDebt[m] + loan.Balance;
+    SetPayments(loan);                                     // 7, 8
+    game.TotalDebt[m] = game.TotalDebt[m] + loan.Balance;  // 9
     game.TotalBorrowed += TaggedNumber(loan.Balance);
-    loan.Arrears = TaggedNumber::FromInt16(0);
-    game.SelectedLoan = game.LoanCount;
+    loan.Arrears = TaggedNumber::FromInt16(0);  // 10
+    game.SelectedLoan = game.LoanCount;         // 11
 }
 
-// --- Payment
+template <bool Variable>
+const TradeOperation kNewLoan{
+    .StartRefused = [](const GameState& game) { return MostLoan(game) == 0 || LoansFull(game); },
+    .StartMessage = kNoLoanNow,
+    .StartMaximum = MostLoanNumber,
+    .ButtonMaximum = MostLoanNumber,
+    .RefillMaximum = MostLoanNumber,
+    .Rule = {kLoanChecks, BookLoan<Variable>},
+    .Preview = [](const GameState&, const TaggedNumber& amount) { return TaggedNumber(amount.ToDouble() * 0.05); },
+};
 
-const LoanRecord& Loan(const GameState& game, const PaymentOrder& order) {
-    return game.Loans[static_cast<size_t>(order.Loan)];
+// --- Payment, on the selected loan
+
+bool HasSelectedLoan(const GameState& game) {
+    return game.SelectedLoan >= 1 && game.SelectedLoan <= game.LoanCount &&
+           static_cast<size_t>(game.SelectedLoan) < game.Loans.size();
 }
+const LoanRecord& Selected(const GameState& game) { return game.Loans[static_cast<size_t>(game.SelectedLoan)]; }
 int Term(const LoanRecord& loan) { return loan.MaturityMonth - loan.MonthTaken; }
 
-constexpr std::array<OrderCheck<PaymentOrder>, 6> kPaymentChecks{{
-    {[](const GameState& game, const PaymentOrder& order) {
-         return order.Loan < 1 || order.Loan > game.LoanCount || !IsWhole(order.Amount);
-     },
-     ""},
-    {[](const GameState& game, const PaymentOrder& order) { return order.Amount > Loan(game, order).Balance; }, ""},
-    {[](const GameState&, const PaymentOrder& order) { return order.Amount < 0; }, ""},
-    {[](const GameState& game, const PaymentOrder& order) { return order.Amount > game.Cash[game.CurrentMonth]; }, ""},
-    {[](const GameState& game, const PaymentOrder& order) {  // not in the month it was taken
-         return Loan(game, order).ProcessingFee > 0;
-     },
-     ""},
-    {[](const GameState& game, const PaymentOrder& order) { return Term(Loan(game, order)) == 0; }, ""},
-}};
-
-void BookPayment(GameState& game, const PaymentOrder& order) {
-    const int m = game.CurrentMonth;
-    LoanRecord& loan = game.Loans[static_cast<size_t>(order.Loan)];
-    game.TotalDebt[m] = game.TotalDebt[m] - order.Amount;
-    loan.Balance = loan.Balance - order.Amount;
-    loan.MonthlyPrincipal = TaggedNumber(loan.Balance / Term(loan));
-    SetPayments(loan);
-    game.Cash[m] = game.Cash[m] - order.Amount;
+TaggedNumber MostPayment(const GameState& game) {
+    if (!HasSelectedLoan(game)) return TaggedNumber::FromInt16(0);
+    return TaggedNumber(std::trunc(Selected(game).Balance));
 }
 
-constexpr OrderRule<LoanOrder> kLoan{kLoanChecks, BookLoan};
-constexpr OrderRule<PaymentOrder> kPayment{kPaymentChecks, BookPayment};
+constexpr std::string_view kTooMuch = "You cannot pay back more than the loan balance!";
+
+constexpr std::array<OrderCheck<double>, 6> kPaymentChecks{{
+    {[](const GameState& game, const double& amount) { return !HasSelectedLoan(game) || HasFraction(amount); }, ""},
+    {[](const GameState& game, const double& amount) { return amount > Selected(game).Balance; }, kTooMuch},
+    {[](const GameState&, const double& amount) { return amount < 0; }, "You cannot pay back a negative amount!"},
+    {[](const GameState& game, const double& amount) { return amount > game.Cash[game.CurrentMonth]; },
+     "You do not have enough money to pay that amount!"},
+    {[](const GameState& game, const double&) { return Selected(game).ProcessingFee > 0; },
+     "You cannot payback a loan on the same day it is issued!"},
+    {[](const GameState& game, const double&) { return Term(Selected(game)) == 0; }, kTooMuch},
+}};
+
+void BookPayment(GameState& game, const double& amount) {
+    const int m = game.CurrentMonth;
+    LoanRecord& loan = game.Loans[static_cast<size_t>(game.SelectedLoan)];
+    game.TotalDebt[m] = game.TotalDebt[m] - amount;                   // 1
+    loan.Balance = loan.Balance - amount;                             // 2
+    loan.MonthlyPrincipal = TaggedNumber(loan.Balance / Term(loan));  // 3
+    SetPayments(loan);                                                // 4, 5
+    game.Cash[m] = game.Cash[m] - amount;                             // 6
+}
+
+const TradeOperation kPayment{
+    .StartRefused = [](const GameState& game) { return game.SelectedLoan == 0; },
+    .StartMessage = "There are no loans to pay back!",
+    .StartMaximum = MostPayment,
+    .ButtonMaximum = MostPayment,
+    .RefillMaximum = MostPayment,
+    .Rule = {kPaymentChecks, BookPayment},
+    .Preview =
+        [](const GameState& game, const TaggedNumber& amount) {
+            if (!HasSelectedLoan(game)) return TaggedNumber::FromInt16(0);
+            return TaggedNumber(Selected(game).Balance - amount.ToDouble());
+        },
+};
 
 }  // namespace
 
+const TradeOperation& NewLoanOperation(bool variableRate) { return variableRate ? kNewLoan<true> : kNewLoan<false>; }
+
+const TradeOperation& PaymentOperation() { return kPayment; }
+
 OrderResult TakeOutLoan(GameState& game, double amount, bool variableRate) {
-    return PlaceOrder(kLoan, game, LoanOrder{amount, variableRate});
+    const TradeOperation& row = NewLoanOperation(variableRate);
+    if (StartRefused(row, game)) return OrderResult::Refused(row.StartMessage);
+    return PlaceOperation(row, game, amount);
 }
 
 OrderResult PayLoan(GameState& game, int loan, double amount) {
-    return PlaceOrder(kPayment, game, PaymentOrder{loan, amount});
+    if (loan < 1 || loan > game.LoanCount) return OrderResult::Refused("");
+    const int16_t selected = game.SelectedLoan;
+    game.SelectedLoan = static_cast<int16_t>(loan);
+    OrderResult result = PlaceOperation(kPayment, game, amount);
+    game.SelectedLoan = selected;
+    return result;
+}
+
+std::string_view CreditRatingText(int16_t rating) {
+    static constexpr std::array<std::string_view, 7> kLetters{"", "D", "C", "B", "A", "AA", "AAA"};
+    return rating >= 1 && rating <= 6 ? kLetters[static_cast<size_t>(rating)] : std::string_view{};
 }
 
 }  // namespace gusherton::orders

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numeric/number_format.h"
+#include "orders/facilities.h"
 #include "state/calendar.h"
 #include "state/game_state.h"
 #include "state/shared_rules.h"
@@ -21,6 +22,36 @@ std::string Numbered(std::string_view prefix, int number) { return std::string(p
 
 void Free(ScreenFigures& figures, std::string label, const TaggedNumber& free, const char* pattern) {
     figures.Figures.push_back({std::move(label), FormatNumber(free, pattern), true, free < 0});
+}
+
+std::string Element(std::string_view array, int index) {
+    return std::string(array) + "(" + std::to_string(index) + ")";
+}
+
+// The figures the two facility screens share: elements 0 to 5 and 9 to 11, with the screen's own cost,
+// price, maximum and month's orders; rows 6 to 8 in the order `rows` gives (owned refineries, refinable
+// gallons, owned storage units as 0, 1, 2).
+ScreenFigures FacilityFigures(const GameState& game, std::string_view array, orders::Facility kind,
+                              const char* costPattern, const int (&rows)[3]) {
+    const int m = game.CurrentMonth;
+    const FacilityMarketRecord& market = game.FacilityMarket[m];
+    const bool refinery = kind == orders::Facility::Refinery;
+    ScreenFigures f;
+    auto put = [&](int index, std::string text) { f.Figures.push_back({Element(array, index), std::move(text)}); };
+    put(0, MonthCaption(game, m));
+    put(1, FormatNumber(game.Cash[m], kMoneyCents));
+    put(2, FormatNumber(game.CrudeInStock[m], kGallons12));
+    put(3, FormatNumber(static_cast<double>(refinery ? market.RefineryCost : market.StorageUnitCost), costPattern));
+    put(4, FormatNumber(static_cast<double>(refinery ? market.RefineryPrice : market.StorageUnitPrice), costPattern));
+    put(5, FormatNumber(orders::BuyingMaximum(game, kind).ToDouble() + 0.0, "0"));  // never "-0"
+    const std::string row[3] = {std::to_string(game.Refineries[m]),
+                                FormatNumber(static_cast<double>(RefineryCapacity(game, m)), kGallons15),
+                                std::to_string(game.StorageUnits[m])};
+    for (int i = 0; i < 3; ++i) put(6 + i, row[rows[i]]);
+    Free(f, Element(array, 9), game.StorageAvailable[m], kGallons15);
+    put(10, std::to_string(refinery ? market.RefineriesBought : market.StorageUnitsBought));
+    put(11, std::to_string(refinery ? market.RefineriesSold : market.StorageUnitsSold));
+    return f;
 }
 
 }  // namespace
@@ -96,6 +127,16 @@ ScreenFigures SellingFigures(const GameState& game) {
     for (int p = 1; p <= kProductCount; ++p)
         put(Numbered("selLabel", 27 + p), FormatNumber(game.Breakeven[p][m], kPerGallon));
     return f;
+}
+
+ScreenFigures RefineriesFigures(const GameState& game) {
+    static constexpr int kRows[3] = {0, 1, 2};
+    return FacilityFigures(game, "lblBuySelRef", orders::Facility::Refinery, "$###,###,###,##0.00", kRows);
+}
+
+ScreenFigures StorageUnitsFigures(const GameState& game) {
+    static constexpr int kRows[3] = {2, 0, 1};
+    return FacilityFigures(game, "lblBuySelStor", orders::Facility::StorageUnit, "$###,###,##0.00", kRows);
 }
 
 }  // namespace gusherton

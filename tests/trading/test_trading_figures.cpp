@@ -15,6 +15,56 @@ namespace {
 // 36708: 1 July 2000.
 constexpr const char* kJuly2000 = "start-date 36708\n";
 
+TEST(TradingFigures, RefineriesAndStorageUnits) {
+    auto game = BuildGame(std::string(kJuly2000) +
+                          "month 14\ncash 2500000.50\ncrude 1234567:int32\nfree-storage -5:int16\nrefineries 2\n"
+                          "storage-units 7\nfacility refinery-cost=800000 refinery-price=1234567 storage-cost=300000 "
+                          "storage-price=250000 refineries-bought=1 refineries-sold=2 storage-bought=3 storage-sold=4");
+    const ScreenFigures r = RefineriesFigures(*game);
+    const std::vector<std::string> refineries{"August 2001 (14)",
+                                              "$2,500,000.50",
+                                              "1,234,567",
+                                              "$800,000.00",
+                                              "$1,234,567.00",
+                                              "3",
+                                              "2",
+                                              "50,000,000",
+                                              "7",
+                                              "-5",
+                                              "1",
+                                              "2"};
+    const ScreenFigures s = StorageUnitsFigures(*game);
+    const std::vector<std::string> storage{"August 2001 (14)",
+                                           "$2,500,000.50",
+                                           "1,234,567",
+                                           "$300,000.00",
+                                           "$250,000.00",
+                                           "8",
+                                           "7",
+                                           "2",
+                                           "50,000,000",
+                                           "-5",
+                                           "3",
+                                           "4"};
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.Text("lblBuySelRef(" + std::to_string(i) + ")"), refineries[static_cast<size_t>(i)]);
+        EXPECT_EQ(s.Text("lblBuySelStor(" + std::to_string(i) + ")"), storage[static_cast<size_t>(i)]);
+    }
+    EXPECT_TRUE(r.Find("lblBuySelRef(9)")->LightRed);
+    EXPECT_TRUE(s.Find("lblBuySelStor(9)")->FreeStorage);
+    EXPECT_EQ(r.Find("lblBuySelRef(12)"), nullptr);  // the preview is the prompt's
+    EXPECT_EQ(s.Find("lblBuySelStor(12)"), nullptr);
+
+    // Negative cash shows a negative maximum; a cost of 0 (a damaged save) buys nothing.
+    EXPECT_EQ(StorageUnitsFigures(*BuildGame("cash -1500000\nfacility storage-cost=1000000")).Text("lblBuySelStor(5)"),
+              "-1");
+    EXPECT_EQ(RefineriesFigures(*BuildGame("cash -1500000\nfacility refinery-cost=8000000")).Text("lblBuySelRef(5)"),
+              "0");
+    EXPECT_EQ(RefineriesFigures(*BuildGame("cash 100\nfacility refinery-cost=0")).Text("lblBuySelRef(5)"), "0");
+    EXPECT_FALSE(RefineriesFigures(*BuildGame("free-storage 0:int16")).Find("lblBuySelRef(9)")->LightRed);
+}
+
 TEST(TradingFigures, ImportExport) {
     auto game = BuildGame(std::string(kJuly2000) +
                           "month 14\ncash 370.38\ncrude-prices import=0.3 export=0.125\ncrude 1234567:int32\n"
