@@ -222,27 +222,9 @@ void GraphScreen::BuildControls() {
 
     // The legend rows.
     for (int r = 0; r < kLegendRows; ++r) {
-        auto* swatch = new QLabel(this);
-        swatch->setObjectName(QStringLiteral("lblBlkLegend(%1)").arg(r));
-        swatch->setGeometry(320, 104 + 16 * r, 25, 17);
-        swatch->setFrameShape(QFrame::Box);
-        swatch->setAutoFillBackground(true);
-        QPalette p = swatch->palette();
-        p.setColor(QPalette::Window, LegendColour(r));
-        p.setColor(QPalette::WindowText, Qt::black);
-        swatch->setPalette(p);
-        swatch->hide();
-        swatch->installEventFilter(this);
-        lblBlkLegend_[static_cast<size_t>(r)] = swatch;
-        auto* text = new QLabel(this);
-        text->setObjectName(QStringLiteral("lblLegend(%1)").arg(r));
-        text->setGeometry(352, 104 + 16 * r, 273, 17);
-        text->setFont(LegendFont());
-        text->setTextFormat(Qt::PlainText);
-        SetTextColour(*text, kFigureWhite);
-        text->hide();
-        text->installEventFilter(this);
-        lblLegend_[static_cast<size_t>(r)] = text;
+        const LegendRowLabels row = MakeLegendRow(*this, r, QPoint(320, 104 + 16 * r), QPoint(352, 104 + 16 * r), this);
+        lblBlkLegend_[static_cast<size_t>(r)] = row.Swatch;
+        lblLegend_[static_cast<size_t>(r)] = row.Text;
     }
 
     // The graph-set row.

@@ -35,29 +35,9 @@ LegendWindow::LegendWindow(QWidget* mainWindow)
     setPalette(ground);
     setFixedSize(kLegendClientWidth, 10 + 17 * kLegendRows);
     for (int r = 0; r < kLegendRows; ++r) {
-        auto* swatch = new QLabel(this);
-        swatch->setObjectName(QStringLiteral("lblBlkLegend(%1)").arg(r));
-        swatch->setGeometry(8, 8 + 16 * r, 25, 17);
-        swatch->setFrameShape(QFrame::Box);
-        swatch->setAutoFillBackground(true);
-        QPalette p = swatch->palette();
-        p.setColor(QPalette::Window, LegendColour(r));
-        p.setColor(QPalette::WindowText, Qt::black);
-        swatch->setPalette(p);
-        swatch->hide();
-        swatch->installEventFilter(this);
-        lblBlkLegend_[static_cast<size_t>(r)] = swatch;
-        auto* text = new QLabel(this);
-        text->setObjectName(QStringLiteral("lblLegend(%1)").arg(r));
-        text->setGeometry(40, 8 + 16 * r, 273, 17);
-        text->setFont(LegendFont());
-        text->setTextFormat(Qt::PlainText);
-        QPalette t = text->palette();
-        t.setColor(QPalette::WindowText, Qt::white);
-        text->setPalette(t);
-        text->hide();
-        text->installEventFilter(this);
-        lblLegend_[static_cast<size_t>(r)] = text;
+        const LegendRowLabels row = MakeLegendRow(*this, r, QPoint(8, 8 + 16 * r), QPoint(40, 8 + 16 * r), this);
+        lblBlkLegend_[static_cast<size_t>(r)] = row.Swatch;
+        lblLegend_[static_cast<size_t>(r)] = row.Text;
     }
 }
 
@@ -93,6 +73,31 @@ bool LegendWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+LegendRowLabels MakeLegendRow(QWidget& parent, int row, QPoint swatchAt, QPoint textAt, QObject* filter) {
+    auto* swatch = new QLabel(&parent);
+    swatch->setObjectName(QStringLiteral("lblBlkLegend(%1)").arg(row));
+    swatch->setGeometry(swatchAt.x(), swatchAt.y(), 25, 17);
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setAutoFillBackground(true);
+    QPalette p = swatch->palette();
+    p.setColor(QPalette::Window, LegendColour(row));
+    p.setColor(QPalette::WindowText, Qt::black);
+    swatch->setPalette(p);
+    swatch->hide();
+    swatch->installEventFilter(filter);
+    auto* text = new QLabel(&parent);
+    text->setObjectName(QStringLiteral("lblLegend(%1)").arg(row));
+    text->setGeometry(textAt.x(), textAt.y(), 273, 17);
+    text->setFont(LegendFont());
+    text->setTextFormat(Qt::PlainText);
+    QPalette t = text->palette();
+    t.setColor(QPalette::WindowText, Qt::white);
+    text->setPalette(t);
+    text->hide();
+    text->installEventFilter(filter);
+    return {swatch, text};
 }
 
 }  // namespace gusherton

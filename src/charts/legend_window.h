@@ -54,4 +54,13 @@ QFont LegendFont();
 // The swatch colours of rows 0..5, also the colours of the graph's series 1..6.
 QColor LegendColour(int row);
 
+// One legend row of `parent`, as the graph screen and the legend window both show it: the swatch
+// lblBlkLegend(row) (25 x 17, boxed, in the row's colour) at `swatchAt` and the white text lblLegend(row)
+// (273 x 17) at `textAt`, both hidden, their events watched by `filter`.
+struct LegendRowLabels {
+    QLabel* Swatch;
+    QLabel* Text;
+};
+LegendRowLabels MakeLegendRow(QWidget& parent, int row, QPoint swatchAt, QPoint textAt, QObject* filter);
+
 }  // namespace gusherton
