@@ -28,17 +28,18 @@ void InstallLandScreens(MainWindow& window) {
 }  // namespace
 
 void InstallScreens(MainWindow& window) {
-    for (int16_t place = 1; place < kPlaceCount; ++place) {
-        if (place == PlaceCode::Graphs || place == PlaceCode::CountyOverview || place == PlaceCode::LandPlotMap) continue;
-        auto* page = new EmptyScreen(window, place, ScreenTitle(place));
-        window.InstallScreen(place, page, ScreenProcedures{});
-        window.SetCloseButton(place, page->CloseButton());
-    }
-    // The graph screen; it also attaches the trend charts' clicks to every chart registered, those of
+    // The graph screen first: it attaches the trend charts' clicks to every chart registered, those of
     // the screens installed after it included.
     InstallGraphScreen(window);
     InstallTradingScreens(window);
     InstallLandScreens(window);
+    // A plain page with its Close button in each place no screen takes yet.
+    for (int16_t place = 1; place < kPlaceCount; ++place) {
+        if (window.Place(place) != nullptr) continue;
+        auto* page = new EmptyScreen(window, place, ScreenTitle(place));
+        window.InstallScreen(place, page, ScreenProcedures{});
+        window.SetCloseButton(place, page->CloseButton());
+    }
 }
 
 }  // namespace gusherton
