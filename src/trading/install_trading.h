@@ -1,6 +1,7 @@
-// Puts the crude, refining and selling screens into the main window: each in its place with its
-// cancel procedure and refresher, its Close button as the cancel button, and its trend chart
-// registered (MSChart3, 2 and 1) for the new game's chart layout. Run by InstallScreens.
+// Puts the crude, refining, selling, refineries and storage-units screens into the main window: each
+// in its place with its cancel procedure and refresher, its Close button as the cancel button, and its
+// trend chart registered (MSChart3, 2, 1, 4 and 5) for the new game's chart layout. Run by
+// InstallScreens.
 #pragma once
 
 namespace gusherton {
