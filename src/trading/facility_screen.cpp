@@ -53,9 +53,7 @@ FacilityScreen::FacilityScreen(MainWindow& window, const FacilityScreenPlan& pla
     OperationRules rules;
     // Every mode but the purchase is the sale: Maximum with nothing open writes the number owned.
     const orders::Facility kind = plan_.Kind;
-    rules.RowFor = [kind](int mode) {
-        return mode == 1 ? &orders::BuyOperation(kind) : &orders::SellOperation(kind);
-    };
+    rules.RowFor = [kind](int mode) { return mode == 1 ? &orders::BuyOperation(kind) : &orders::SellOperation(kind); };
     rules.ViewFor = [this, buyRows, sellRows](int mode) {
         const FacilityScreenPlan::Operation& operation = mode == 1 ? plan_.Buy : plan_.Sell;
         return OperationView{QString::fromLatin1(operation.Question), QString::fromLatin1(operation.Total), QString(),

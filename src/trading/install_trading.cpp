@@ -29,14 +29,15 @@ void InstallTradingScreens(MainWindow& window) {
     window.SetCloseButton(PlaceCode::Sell, selling->CloseButton());
 
     auto* refineries = new RefineriesScreen(window);
-    window.InstallScreen(PlaceCode::Refineries, refineries,
-                         {[refineries] { refineries->cmdBsrCancel_Click(); },
-                          [refineries] { refineries->UpdateRefineriesScreen(); }});
+    window.InstallScreen(
+        PlaceCode::Refineries, refineries,
+        {[refineries] { refineries->cmdBsrCancel_Click(); }, [refineries] { refineries->UpdateRefineriesScreen(); }});
     window.SetCloseButton(PlaceCode::Refineries, refineries->CloseButton());
 
     auto* storage = new StorageUnitsScreen(window);
-    window.InstallScreen(PlaceCode::StorageUnits, storage,
-                         {[storage] { storage->cmdBssuCancel_Click(); }, [storage] { storage->UpdateStorageScreen(); }});
+    window.InstallScreen(
+        PlaceCode::StorageUnits, storage,
+        {[storage] { storage->cmdBssuCancel_Click(); }, [storage] { storage->UpdateStorageScreen(); }});
     window.SetCloseButton(PlaceCode::StorageUnits, storage->CloseButton());
 
     window.RegisterChart(3, crude->Chart());

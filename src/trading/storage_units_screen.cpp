@@ -67,7 +67,6 @@ FacilityScreenPlan Plan() {
 
 }  // namespace
 
-StorageUnitsScreen::StorageUnitsScreen(MainWindow& window, QWidget* parent)
-    : FacilityScreen(window, Plan(), parent) {}
+StorageUnitsScreen::StorageUnitsScreen(MainWindow& window, QWidget* parent) : FacilityScreen(window, Plan(), parent) {}
 
 }  // namespace gusherton

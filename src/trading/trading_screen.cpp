@@ -1,5 +1,8 @@
 #include "trading/trading_screen.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -25,6 +28,10 @@ const QRect kButtonsPlate{506, 42, 128, 236};
 // The lower part: the chart in its frame, or the prompt area in their place.
 const QRect kFrame{6, 281, 628, 126};
 const QRect kChart{11, 283, 617, 122};
+// The screen's title at the right of the header, after the cash.
+constexpr int kTitleLeft = 420, kTitleRight = 626, kTitleGap = 14;
+constexpr int kSmallestTextPointSize = 7;
+constexpr int kButtonTextMargin = 18;  // a push button's frame and padding round its caption
 
 // The prompt area draws its own plate.
 class PromptArea final : public QWidget {
@@ -51,8 +58,9 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
     month->setFont(ScreenFont(kMonthPointSize, true));
     month->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTextColour(*month, kAmber);
-    AddCaption(names.CashCaptionIndex, QStringLiteral("Cash:"), QRect(330, 11, 40, 20));
-    QLabel* cash = AddValue(names.CashLabel, QRect(370, 11, 150, 20));
+    // The longest month caption ("September 2009 (111)") ends before 280.
+    AddCaption(names.CashCaptionIndex, QStringLiteral("Cash:"), QRect(296, 11, 40, 20));
+    QLabel* cash = AddValue(names.CashLabel, QRect(336, 11, 170, 20));
     cash->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // The warning under the figures.
@@ -139,8 +147,19 @@ QLabel* TradingScreen::AddRow(int column, int row, int captionIndex, const QStri
 }
 
 HelpButton* TradingScreen::AddStartButton(int slot, const QString& name, const QString& caption, const QString& help) {
-    return new HelpButton(window_, name, caption, QRect(kStartButtonLeft, 50 + slot * 32, kStartButtonWidth, 25), this,
-                          [help] { return help; });
+    auto* button =
+        new HelpButton(window_, name, caption, QRect(kStartButtonLeft, 50 + slot * 32, kStartButtonWidth, 25), this,
+                       [help] { return help; });
+    // A caption too long for the column is written smaller rather than cut.
+    QString shown = caption;
+    shown.remove(QLatin1Char('&'));
+    QFont font = button->font();
+    while (font.pointSize() > kSmallestTextPointSize &&
+           QFontMetrics(font).horizontalAdvance(shown) + kButtonTextMargin > kStartButtonWidth) {
+        font.setPointSize(font.pointSize() - 1);
+    }
+    button->setFont(font);
+    return button;
 }
 
 void TradingScreen::StartFlow(int16_t* mode, int32_t warningColour, std::string previewPattern,
@@ -174,6 +193,7 @@ void TradingScreen::ShowFigures(const ScreenFigures& figures) {
         label->setText(QString::fromStdString(figure.Text));
         if (figure.FreeStorage) SetTextColour(*label, figure.LightRed ? kFigureLightRed : kFigureWhite);
     }
+    update(kHeaderPlate);  // the title makes room for the cash
 }
 
 void TradingScreen::FillChart(const TrendPlan& plan) { FillTrendChart(*chart_, plan); }
@@ -184,9 +204,19 @@ void TradingScreen::paintEvent(QPaintEvent*) {
     DrawPlate(painter, kHeaderPlate);
     DrawPlate(painter, kFiguresPlate);
     DrawPlate(painter, kButtonsPlate);
-    painter.setFont(ScreenFont(kTitlePointSize - 4, true));
+    // The title takes the right of the header that the cash leaves, in smaller letters where it must.
+    const QLabel* cash = Value(names_.CashLabel);
+    const int cashEnd = cash->x() + cash->fontMetrics().horizontalAdvance(cash->text()) + kTitleGap;
+    const int left = std::max(cashEnd, kTitleLeft);
+    const QRect title(left, 8, kTitleRight - left, 26);
+    QFont font = ScreenFont(kTitlePointSize - 4, true);
+    while (font.pointSize() > kSmallestTextPointSize &&
+           QFontMetrics(font).horizontalAdvance(names_.Title) > title.width())
+        font.setPointSize(font.pointSize() - 1);
+    painter.setFont(font);
     painter.setPen(kCaptionSteel);
-    painter.drawText(QRect(420, 8, 206, 26), Qt::AlignRight | Qt::AlignVCenter, names_.Title);
+    painter.drawText(title, Qt::AlignRight | Qt::AlignVCenter,
+                     QFontMetrics(font).elidedText(names_.Title, Qt::ElideRight, title.width()));
 }
 
 }  // namespace gusherton

@@ -81,10 +81,8 @@ TEST(TradingFigures, FacilityScreensCases) {
         {"whole dollars with cents", "facility refinery-cost=1234567", "lblBuySelRef(3)", "$1,234,567.00"},
         {"the storage unit's own pattern", "facility storage-price=123456789", "lblBuySelStor(4)", "$123,456,789.00"},
         // The month's refining orders are not taken off on these two screens.
-        {"refining, refineries screen", "refineries 2\nrefine gasoline 6000000:int32", "lblBuySelRef(7)",
-         "50,000,000"},
-        {"refining, storage screen", "refineries 2\nrefine gasoline 6000000:int32", "lblBuySelStor(8)",
-         "50,000,000"},
+        {"refining, refineries screen", "refineries 2\nrefine gasoline 6000000:int32", "lblBuySelRef(7)", "50,000,000"},
+        {"refining, storage screen", "refineries 2\nrefine gasoline 6000000:int32", "lblBuySelStor(8)", "50,000,000"},
         {"refining, refining screen", "refineries 2\nrefine gasoline 6000000:int32", "refLabel21", "44,000,000"},
         {"capacity past 32 bits", "refineries 200", "lblBuySelStor(8)", "5,000,000,000"},
     };
@@ -92,7 +90,7 @@ TEST(TradingFigures, FacilityScreensCases) {
         SCOPED_TRACE(c.Name);
         auto game = BuildGame(c.Game);
         const std::string label = c.Label;
-        const ScreenFigures figures = label.starts_with("lblBuySelRef") ? RefineriesFigures(*game)
+        const ScreenFigures figures = label.starts_with("lblBuySelRef")    ? RefineriesFigures(*game)
                                       : label.starts_with("lblBuySelStor") ? StorageUnitsFigures(*game)
                                                                            : RefiningFigures(*game);
         EXPECT_EQ(figures.Text(label), c.Text);
