@@ -1,6 +1,6 @@
 #include "trading/install_trading.h"
 
-#include "platform/chart_qt.h"
+#include "platform/chart_lazy.h"
 #include "shell/main_window.h"
 #include "state/records.h"
 #include "trading/import_export_screen.h"

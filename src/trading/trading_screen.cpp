@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "platform/chart_design.h"
-#include "platform/chart_qt.h"
+#include "platform/chart_lazy.h"
 #include "shell/image_control.h"
 #include "shell/main_window.h"
 #include "shell/screen_style.h"
@@ -73,7 +73,8 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
 
     // The lower part.
     frame_ = new ImageControl(QStringLiteral("Image%1").arg(names.Chart), kFrame, names.FramePicture, this);
-    chart_ = new QtChartControl(ChartDesignFor(names.Chart), this);
+    // The chart view is built when the screen first shows: a screen hidden at start-up costs nothing.
+    chart_ = new LazyChartControl(ChartDesignFor(names.Chart), this);
     chart_->setObjectName(QStringLiteral("MSChart%1").arg(names.Chart));
     chart_->Move(kChart.x(), kChart.y(), kChart.width(), kChart.height());
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/chart_control.h"
+#include "platform/chart_lazy.h"
 #include "shell/help_balloon.h"
 #include "shell/messages_and_help.h"
 #include "shell/warning_fader.h"
@@ -284,8 +285,15 @@ void RunCourse(const Screen& s) {
     rig.Owned() = 2;
     g.StorageAvailable[m] = TaggedNumber::FromInt32(10000000);
 
+    // Until the screen first shows, its chart is a stand-in: the start-up builds no chart view for it.
+    auto* lazy = Find<LazyChartControl>(w.Place(s.Place), QStringLiteral("MSChart%1").arg(s.Chart));
+    QVERIFY(lazy != nullptr);
+    QCOMPARE(static_cast<ChartControl*>(lazy), w.Charts()[static_cast<std::size_t>(s.Chart)]);
+    QVERIFY(!lazy->Built());
+
     // The screen opens closed, with its figures and its chart; Return does nothing.
     rig.OpenScreen();
+    QVERIFY(lazy->Built());
     QCOMPARE(int(w.CurrentPlace), int(s.Place));
     CheckClosed(rig, false);
     QCOMPARE(rig.Text(Element(s, 5)), QStringLiteral("3"));
@@ -488,10 +496,8 @@ private slots:
                 const char* Control;
                 const char* Help;
             } cases[] = {
-                {nullptr, s->Buy, s->BuyHelp},
-                {nullptr, s->Sell, s->SellHelp},
-                {s->Buy, s->Maximum, s->MaximumBuyHelp},
-                {s->Sell, s->Maximum, s->MaximumSellHelp},
+                {nullptr, s->Buy, s->BuyHelp},           {nullptr, s->Sell, s->SellHelp},
+                {s->Buy, s->Maximum, s->MaximumBuyHelp}, {s->Sell, s->Maximum, s->MaximumSellHelp},
                 {s->Buy, s->Sell, s->SellHelp},
             };
             for (const auto& c : cases) {
