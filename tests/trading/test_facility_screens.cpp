@@ -37,11 +37,12 @@ struct Screen {
     int Question, Total;
     // The captions of elements 3 to 6: cost, price, most the cash buys, units owned.
     int Cost, Price, MostBought, Owned;
-    const char *BuyQuestion, *SellQuestion, *SellTotal;
+    const char *DesignQuestion, *BuyQuestion, *SellQuestion, *SellTotal;
     const char *TooDear, *BuyNegative, *TooMany, *SellNegative;
     int32_t WarningColour;
     int TicksToClear;  // fade ticks from the hold's end until the warning is gone
     const char *BuyHelp, *SellHelp, *MaximumBuyHelp, *MaximumSellHelp;
+    const char* PriceHelp;  // the unit price's caption and figure
     int32_t FacilityMarketRecord::*CostField;
     int32_t FacilityMarketRecord::*PriceField;
     int32_t FacilityMarketRecord::*BoughtField;
@@ -70,6 +71,7 @@ const Screen kRefineries{
     49,
     50,
     51,
+    "How many refineries would you like to ---?",
     "How many refineries would you like to buy?",
     "How many refineries would you like to sell?",
     "Total Price:",
@@ -83,6 +85,7 @@ const Screen kRefineries{
     "Click this button to sell refineries.",
     "Sets the number of refineries to buy to maximum.",
     "Sets the number of refineries to sell to maximum.",
+    "The selling price of refineries",
     &FacilityMarketRecord::RefineryCost,
     &FacilityMarketRecord::RefineryPrice,
     &FacilityMarketRecord::RefineriesBought,
@@ -111,6 +114,7 @@ const Screen kStorageUnits{
     62,
     63,
     65,
+    "How many storage units would you like to ---?",
     "How many storage units would you like to buy?",
     "How many storage units would you like to sell?",
     "Total Price:",
@@ -124,6 +128,7 @@ const Screen kStorageUnits{
     "Click this button to sell some of your storage units.",
     "Sets the number of storage units to buy to maximum.",
     "Sets the number of storage units to sell to maximum.",
+    "The amount received per storage unit when selling a storage unit.",
     &FacilityMarketRecord::StorageUnitCost,
     &FacilityMarketRecord::StorageUnitPrice,
     &FacilityMarketRecord::StorageUnitsBought,
@@ -291,9 +296,14 @@ void RunCourse(const Screen& s) {
     QCOMPARE(static_cast<ChartControl*>(lazy), w.Charts()[static_cast<std::size_t>(s.Chart)]);
     QVERIFY(!lazy->Built());
 
-    // The screen opens closed, with its figures and its chart; Return does nothing.
+    // The screen opens closed, with its figures and its chart and the prompt's design texts; Return does
+    // nothing.
     rig.OpenScreen();
     QVERIFY(lazy->Built());
+    QCOMPARE(rig.Text(Caption(s.Question)), L(s.DesignQuestion));
+    QCOMPARE(rig.Text(Caption(s.Total)), QStringLiteral("Total ---:"));
+    QCOMPARE(rig.Box()->text(), QStringLiteral("0"));
+    QCOMPARE(rig.Get<QPushButton>(L(s.Maximum))->text(), QStringLiteral("Maximum"));
     QCOMPARE(int(w.CurrentPlace), int(s.Place));
     CheckClosed(rig, false);
     QCOMPARE(rig.Text(Element(s, 5)), QStringLiteral("3"));
@@ -512,12 +522,31 @@ private slots:
             // neither does "Buy".
             rig.Click(L(s->Buy));
             QLabel* question = rig.Get<QLabel>(Caption(s->Question));
-            for (const QString& text : {QString(s->Question == 55 ? "How many refineries would you like to ---?"
-                                                                  : "How many storage units would you like to ---?"),
-                                        QStringLiteral("Buy how many?")}) {
+            for (const QString& text : {L(s->DesignQuestion), QStringLiteral("Buy how many?")}) {
                 question->setText(text);
                 QCOMPARE(rig.HelpOf(L(s->Maximum)), L(s->MaximumSellHelp));
                 rig.CloseBalloon();
+            }
+        }
+    }
+
+    // The question, the preview's caption and the preview have no help: a right click on either
+    // caption closes a balloon that is shown, one on the preview leaves it.
+    void PromptLabelsHaveNoHelp() {
+        for (const Screen* s : {&kRefineries, &kStorageUnits}) {
+            Rig rig(*s);
+            rig.OpenScreen();
+            rig.Click(L(s->Sell));
+            const struct {
+                QString Control;
+                bool Closes;
+            } cases[] = {{Caption(s->Question), true}, {Caption(s->Total), true}, {Element(*s, 12), false}};
+            for (const auto& c : cases) {
+                QCOMPARE(rig.HelpOf(Caption(s->Price)).isEmpty(), false);
+                rig.RightClick(c.Control);
+                rig.FinishZoom();
+                QCOMPARE(rig.Messages->Balloon().pctHelp()->isHidden(), c.Closes);
+                if (!c.Closes) QCOMPARE(rig.Messages->Balloon().lblHelp()->text(), L(s->PriceHelp));
             }
         }
     }
