@@ -224,6 +224,7 @@ LandPlotScreen::LandPlotScreen(MainWindow& window, QWidget* parent)
     toggle_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);
     toggle_->setObjectName(QStringLiteral("cmdShowMainMenu(%1)").arg(PlaceCode::LandPlotMap));
     toggle_->setGeometry(424, 318, 100, 25);
+    FitButtonCaption(*toggle_);  // this screen's button is narrower than the others
     close_ = new QPushButton(QStringLiteral("&Close"), this);
     close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(PlaceCode::LandPlotMap - 1));
     close_->setGeometry(528, 318, 104, 25);

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "shell/main_window.h"
+#include "shell/screen_style.h"
 
 namespace gusherton {
 
@@ -11,6 +12,7 @@ HelpButton::HelpButton(MainWindow& window, const QString& name, const QString& c
     : QPushButton(caption, parent), window_(window), help_(std::move(help)) {
     setObjectName(name);
     setGeometry(geometry);
+    FitButtonCaption(*this);
 }
 
 void HelpButton::mouseReleaseEvent(QMouseEvent* event) {
