@@ -51,9 +51,11 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
     month->setFont(ScreenFont(kMonthPointSize, true));
     month->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTextColour(*month, kAmber);
-    AddCaption(names.CashCaptionIndex, QStringLiteral("Cash:"), QRect(330, 11, 40, 20));
-    QLabel* cash = AddValue(names.CashLabel, QRect(370, 11, 150, 20));
-    cash->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (!names.CashLabel.isEmpty()) {
+        AddCaption(names.CashCaptionIndex, QStringLiteral("Cash:"), QRect(330, 11, 40, 20));
+        QLabel* cash = AddValue(names.CashLabel, QRect(370, 11, 150, 20));
+        cash->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
 
     // The warning under the figures.
     warning_ = new QLabel(this);

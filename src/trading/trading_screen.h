@@ -39,7 +39,7 @@ struct TradingScreenNames {
     int PreviewCaptionIndex = 0;
     QString PreviewCaptionText;
     int MonthCaptionIndex = 0, CashCaptionIndex = 0;
-    QString MonthLabel, CashLabel;  // the value labels of the month and the cash
+    QString MonthLabel, CashLabel;  // the value labels of the month and the cash ("": no cash in the header)
 };
 
 class TradingScreen : public QWidget {
@@ -54,6 +54,8 @@ public:
     QPushButton* CloseButton() const { return close_; }
     QPushButton* ToggleButton() const { return toggle_; }
     AmountPrompt* Prompt() const { return prompt_; }
+    QWidget* PromptPanel() const { return promptArea_; }  // the prompt area
+    QLabel* WarningLabel() const { return warning_; }
     QLabel* Value(const QString& name) const { return values_.value(name, nullptr); }
     QLabel* Caption(int index) const { return captions_.value(index, nullptr); }
     OperationFlow& Flow() { return *flow_; }
