@@ -15,7 +15,7 @@ void InstallTradingScreens(MainWindow& window) {
     window.InstallScreen(PlaceCode::Bank, bank,
                          {[bank] { bank->cmdBnkCancel_Click(); }, [bank] { bank->UpdateBankScreen(); }});
     window.SetCloseButton(PlaceCode::Bank, bank->CloseButton());
-    window.RegisterChart(7, bank->Chart());
+    window.RegisterChart(7, bank->TrendChart());
 
     auto* crude = new ImportExportScreen(window);
     window.InstallScreen(PlaceCode::ImportExport, crude,

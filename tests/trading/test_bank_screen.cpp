@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "orders/bank.h"
+#include "platform/chart_lazy.h"
 #include "platform/chart_qt.h"
 #include "shell/help_balloon.h"
 #include "shell/image_control.h"
@@ -205,6 +206,7 @@ private slots:
 
     void StartsClosedWithItsControls() {
         Rig rig;
+        QVERIFY(!rig.Get<LazyChartControl>(QStringLiteral("MSChart7"))->Built());  // hidden since start-up
         rig.OpenBank();
         CheckClosed(rig);
         QCOMPARE(rig.PromptText(), QStringLiteral("0"));
@@ -222,9 +224,13 @@ private slots:
         QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdBnkApply"))->text(), QStringLiteral("Apply for New Loan"));
         QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdBnkPayment"))->text(), QStringLiteral("Make Loan Payment"));
         QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdBnkMax"))->text(), QStringLiteral("Maximum"));
-        // The chart is the one registered for the layout, with its rate axis.
-        auto* chart = rig.Get<QtChartControl>(QStringLiteral("MSChart7"));
+        // The chart is the one registered for the layout, with its rate axis; its view is built when
+        // the screen is first shown.
+        auto* chart = rig.Get<LazyChartControl>(QStringLiteral("MSChart7"));
         QCOMPARE(rig.W().Charts()[7], static_cast<ChartControl*>(chart));
+        QVERIFY(chart->Built());
+        QCOMPARE(chart->Chart()->DataPoint(1, 1), static_cast<double>(0.05f));
+        QCOMPARE(chart->Chart()->ValueAxisMaximum(kSecondaryValueAxis), 0.07);
         QCOMPARE(chart->ValueAxisLabelFormat(kPrimaryValueAxis), std::string("#0.00%"));
         QCOMPARE(chart->RowCount(), 1);
         QCOMPARE(chart->DataPoint(1, 1), static_cast<double>(0.05f));
@@ -732,6 +738,15 @@ private slots:
         rig.FinishZoom();
         QVERIFY(!rig.BalloonShown());
         QVERIFY(rig.Get<QRadioButton>(QStringLiteral("optInterestType(1)"))->isChecked());
+
+        // The rate chart, shown again once the operation closes, explains itself on a right click.
+        rig.Click(QStringLiteral("cmdBnkCancel"));
+        QtChartControl* chart = rig.Get<LazyChartControl>(QStringLiteral("MSChart7"))->Chart();
+        QTest::mouseClick(rig.Window(), Qt::RightButton, {}, rig.At(chart->viewport(), QPoint(40, 40)));
+        rig.FinishZoom();
+        QCOMPARE(rig.Messages->Balloon().lblHelp()->text(),
+                 QStringLiteral("This graph displays the trend of the interest rate over the past 12 months."));
+        QCOMPARE(rig.BalloonRect(), QRect(8, 280, 481, 25));
     }
 };
 
