@@ -19,7 +19,8 @@ void HelpButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         const QString text = help_ ? help_() : QString();
         if (!text.isEmpty()) {
-            window_.DisplayHelp(text, kButtonHelpX, kButtonHelpY, kButtonHelpWidth, kButtonHelpHeight);
+            window_.DisplayHelp(text, static_cast<float>(helpRect_.x()), static_cast<float>(helpRect_.y()),
+                                static_cast<float>(helpRect_.width()), static_cast<float>(helpRect_.height()));
         }
         event->accept();
         return;

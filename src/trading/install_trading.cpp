@@ -3,6 +3,7 @@
 #include "platform/chart_qt.h"
 #include "shell/main_window.h"
 #include "state/records.h"
+#include "trading/bank_screen.h"
 #include "trading/import_export_screen.h"
 #include "trading/refining_screen.h"
 #include "trading/selling_screen.h"
@@ -10,6 +11,12 @@
 namespace gusherton {
 
 void InstallTradingScreens(MainWindow& window) {
+    auto* bank = new BankScreen(window);
+    window.InstallScreen(PlaceCode::Bank, bank,
+                         {[bank] { bank->cmdBnkCancel_Click(); }, [bank] { bank->UpdateBankScreen(); }});
+    window.SetCloseButton(PlaceCode::Bank, bank->CloseButton());
+    window.RegisterChart(7, bank->TrendChart());
+
     auto* crude = new ImportExportScreen(window);
     window.InstallScreen(PlaceCode::ImportExport, crude,
                          {[crude] { crude->cmdIecCancel_Click(); }, [crude] { crude->UpdateImportExportScreen(); }});

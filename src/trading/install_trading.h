@@ -1,6 +1,6 @@
-// Puts the crude, refining and selling screens into the main window: each in its place with its
+// Puts the crude, refining, selling and bank screens into the main window: each in its place with its
 // cancel procedure and refresher, its Close button as the cancel button, and its trend chart
-// registered (MSChart3, 2 and 1) for the new game's chart layout. Run by InstallScreens.
+// registered (MSChart3, 2, 1 and 7) for the new game's chart layout. Run by InstallScreens.
 #pragma once
 
 namespace gusherton {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/chart_design.h"
+#include "platform/chart_lazy.h"
 #include "platform/chart_qt.h"
 #include "shell/image_control.h"
 #include "shell/main_window.h"
@@ -51,9 +52,11 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
     month->setFont(ScreenFont(kMonthPointSize, true));
     month->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTextColour(*month, kAmber);
-    AddCaption(names.CashCaptionIndex, QStringLiteral("Cash:"), QRect(330, 11, 40, 20));
-    QLabel* cash = AddValue(names.CashLabel, QRect(370, 11, 150, 20));
-    cash->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (!names.CashLabel.isEmpty()) {
+        AddCaption(names.CashCaptionIndex, QStringLiteral("Cash:"), QRect(330, 11, 40, 20));
+        QLabel* cash = AddValue(names.CashLabel, QRect(370, 11, 150, 20));
+        cash->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
 
     // The warning under the figures.
     warning_ = new QLabel(this);
@@ -65,9 +68,15 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
 
     // The lower part.
     frame_ = new ImageControl(QStringLiteral("Image%1").arg(names.Chart), kFrame, names.FramePicture, this);
-    chart_ = new QtChartControl(ChartDesignFor(names.Chart), this);
-    chart_->setObjectName(QStringLiteral("MSChart%1").arg(names.Chart));
-    chart_->Move(kChart.x(), kChart.y(), kChart.width(), kChart.height());
+    if (names.ChartWhenShown) {
+        lazyChart_ = new LazyChartControl(ChartDesignFor(names.Chart), this);
+        trend_ = lazyChart_;
+    } else {
+        chart_ = new QtChartControl(ChartDesignFor(names.Chart), this);
+        chart_->setObjectName(QStringLiteral("MSChart%1").arg(names.Chart));
+        trend_ = chart_;
+    }
+    trend_->Move(kChart.x(), kChart.y(), kChart.width(), kChart.height());
 
     promptArea_ = new PromptArea(this);
     promptArea_->setObjectName(QStringLiteral("fraPrompt(%1)").arg(names.Place));
@@ -156,7 +165,7 @@ void TradingScreen::StartFlow(int16_t* mode, int32_t warningColour, std::string 
     controls.Ok = ok_;
     controls.Cancel = cancel_;
     controls.PromptArea = promptArea_;
-    controls.Chart = chart_;
+    controls.Chart = trend_;
     controls.Frame = frame_;
     controls.Warning = warning_;
     controls.WarningColour = warningColour;
@@ -176,7 +185,9 @@ void TradingScreen::ShowFigures(const ScreenFigures& figures) {
     }
 }
 
-void TradingScreen::FillChart(const TrendPlan& plan) { FillTrendChart(*chart_, plan); }
+QtChartControl* TradingScreen::Chart() const { return lazyChart_ != nullptr ? lazyChart_->Chart() : chart_; }
+
+void TradingScreen::FillChart(const TrendPlan& plan) { FillTrendChart(*trend_, plan); }
 
 void TradingScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);

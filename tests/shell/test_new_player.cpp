@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "endgame/end_game_display.h"
 #include "endgame/end_of_game.h"
@@ -28,6 +29,58 @@
 #include "support/shell_rig.h"
 
 using namespace gusherton;
+
+namespace {
+
+// The bank, through the screen: a loan taken this month, paid out by the turn that `menu`(8) plays,
+// and paid back whole the next month. `menu` presses a main-menu button.
+void BorrowAndRepayOverATurn(MainWindow& w, const std::function<void(int)>& menu) {
+    GameState& game = w.Game();
+    const auto press = [&](const char* name) {
+        auto* button = Find<QPushButton>(&w, QLatin1String(name));
+        QVERIFY2(button != nullptr && button->isVisible(), name);
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, button->mapTo(&w, button->rect().center()));
+    };
+    const auto bank = [&](int index) { return Find<QLabel>(&w, QStringLiteral("lblBank(%1)").arg(index))->text(); };
+    auto* prompt = Find<QLineEdit>(&w, QStringLiteral("txtBnkPrompt"));
+    QVERIFY(prompt != nullptr);
+
+    const int16_t taken = game.CurrentMonth;
+    const double cashBefore = game.Cash[taken];
+    menu(6);
+    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Bank));
+    QCOMPARE(bank(3), QStringLiteral("0"));
+    press("cmdBnkApply");
+    QVERIFY(prompt->isVisible());
+    QTest::keyClicks(prompt, QStringLiteral("100000"));
+    QCOMPARE(Find<QLabel>(&w, QStringLiteral("lblBank(15)"))->text(), QStringLiteral("$5,000"));
+    QTest::keyClick(prompt, Qt::Key_Return);
+    QCOMPARE(int(game.LoanCount), 1);
+    QCOMPARE(game.Loans[1].Balance, 100000.0);
+    QCOMPARE(int(w.BankMode), 0);
+    QCOMPARE(bank(8), QStringLiteral("$100,000"));
+    press("cmdClose(8)");
+
+    menu(8);
+    const int16_t next = game.CurrentMonth;
+    QCOMPARE(int(next), taken + 1);
+    QCOMPARE(game.Loans[1].ProcessingFee, 0.0);
+    menu(6);
+    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Bank));
+    press("cmdBnkPayment");
+    QCOMPARE(prompt->text(), QStringLiteral("100,000"));
+    const double cash = game.Cash[next];
+    QVERIFY2(cash >= 100000 && cash >= cashBefore, qPrintable(QString::number(cash)));
+    QTest::keyClick(prompt, Qt::Key_Return);
+    QCOMPARE(game.Loans[1].Balance, 0.0);
+    QCOMPARE(game.Cash[next], cash - 100000);
+    QCOMPARE(game.TotalDebt[next], 0.0);
+    QCOMPARE(bank(8), QStringLiteral("$0"));
+    press("cmdClose(8)");
+    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+}
+
+}  // namespace
 
 class TestNewPlayer : public QObject {
     Q_OBJECT
@@ -102,7 +155,8 @@ private slots:
         type("txtSelPrompt", QStringLiteral("1500"));
         QCOMPARE(played.Product(month + 1, ProductCode::Gasoline).ToSell, 1500);
         pressButton("cmdClose(2)");
-        click(8);
+        BorrowAndRepayOverATurn(w, click);  // the bank's steps play the month's turn
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(int(w.Game().CurrentMonth), month + 2);
 
         // The warnings of the second month, browsed with the next arrow (a quiet month has none, and the
