@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 #include "endgame/end_game_display.h"
@@ -212,6 +213,13 @@ private slots:
         };
         const auto status = [&] { return Find<QLabel>(&w, QStringLiteral("lblLandPlot(12)"))->text(); };
         const auto ownedInBox = [&] { return Find<QLabel>(&w, QStringLiteral("lblPlotsSale(1)"))->text(); };
+        // A figure of county 2's box, as a number.
+        const auto inBox = [&](const char* label) {
+            return Find<QLabel>(&w, QStringLiteral("%1(1)").arg(QLatin1String(label)))
+                ->text()
+                .remove(u',')
+                .toLongLong();
+        };
         CountyRecord& county = game.Counties[2];
         // A plot of county 2 that is for sale, and a point on it.
         int plot = 0;
@@ -230,6 +238,8 @@ private slots:
         game.Cash[game.CurrentMonth] = 1e9;  // enough for any plot
         menuButton(3);
         const QString ownedBefore = ownedInBox();
+        const int64_t wellsBefore = inBox("lblWellsOwned");
+        const int64_t rateBefore = inBox("lblDepletionRate");
         clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
         QWidget* map = Find<QWidget>(&w, QStringLiteral("pctLandPlot"));
         clickAt(map, onPlot);
@@ -255,8 +265,21 @@ private slots:
         QTest::keyClicks(wells, QStringLiteral("3"));
         QTest::keyClick(wells, Qt::Key_Return);
         QCOMPARE(county.DrillOrder[plot], 3);
+        // Ordered wells are drilled by the turn: the box shows none of them yet.
+        clickNamed("cmdSelDiffCounty");
+        QCOMPARE(ownedInBox(), QString::number(ownedBefore.toInt() + 1));
+        QCOMPARE(inBox("lblWellsOwned"), wellsBefore);
+        QCOMPARE(inBox("lblDepletionRate"), rateBefore);
+        clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
         advance();
-        openCounty();
+        // After the turn the box counts the wells that struck oil and what they pump.
+        menuButton(3);
+        const int64_t struck = county.Wells[plot];
+        QVERIFY(struck >= 0 && struck <= 3);
+        QCOMPARE(inBox("lblWellsOwned"), wellsBefore + struck);
+        QCOMPARE(inBox("lblDepletionRate"),
+                 rateBefore + std::min<int64_t>(struck * county.PumpingRate[plot], county.ReservesRemaining[plot]));
+        clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
         clickAt(map, onPlot);
         QVERIFY(status().startsWith(QStringLiteral("Purchased / ")));
         clickNamed("optDoSellPlot");
