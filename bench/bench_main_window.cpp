@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "headless/headless_game.h"
 #include "landplot/landplot_library.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -24,7 +25,6 @@
 #include "state/calendar.h"
 #include "state/game_state.h"
 #include "state/random_source.h"
-#include "headless/headless_game.h"
 #include "turn/turn_host.h"
 
 namespace gusherton {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Makes the frames of the trading screens' trend charts in assets/: one riveted gunmetal plate per
 chart, in the palette of the main window's pictures (tools/make_shell_pictures.py), with a dark inset
-the chart lies in and its caption in small amber letters along the top rim.
+the chart lies in and its caption in small amber letters along the top rim; and the bank's two loan
+arrows, green on a bevelled plate, each raised and pressed (the plate sunk, the arrow a pixel down and
+right).
 
 Drawn with ImageMagick's `convert` (run directly, no shell) and the Liberation Sans Bold font of
 fonts-liberation2; the same on every run.
@@ -11,6 +13,9 @@ fonts-liberation2; the same on every run.
   trendframe3.png  628 x 126   Import / Export: the import and export prices of crude (MSChart3)
   trendframe4.png  628 x 126   Buy / Sell Refineries: a refinery's cost and price (MSChart4)
   trendframe5.png  628 x 126   Buy / Sell Storage Units: a storage unit's cost and price (MSChart5)
+  trendframe7.png  628 x 126   Visit Bank: the prime interest rate (MSChart7)
+  loanleft.png, loanleftdown.png      18 x 25   the bank's previous-loan arrow, raised / pressed
+  loanright.png, loanrightdown.png    18 x 25   the bank's next-loan arrow, raised / pressed
 
 Usage: python3 tools/make_trading_pictures.py [output folder, default assets/]
 """
@@ -39,6 +44,7 @@ FRAMES = {
     3: "CRUDE PRICES",
     4: "REFINERY PRICES",
     5: "STORAGE UNIT PRICES",
+    7: "PRIME RATE",
 }
 
 
@@ -54,10 +60,32 @@ def frame(out, number, caption):
                     caption, "-strip", os.path.join(out, f"trendframe{number}.png")], check=True)
 
 
+PLATE_SUNK_TOP = "#1c2025"
+PLATE_SUNK_BOTTOM = "#2c3238"
+GREEN = "#5fd35f"
+GREEN_DEEP = "#2f8a2f"
+
+
+def loan_arrow(path, right, pressed):
+    """An 18 x 25 bevelled plate with a green arrow pointing left or right."""
+    top, bottom = (PLATE_SUNK_TOP, PLATE_SUNK_BOTTOM) if pressed else (PLATE_TOP, PLATE_BOTTOM)
+    light, dark = (EDGE_DARK, EDGE_LIGHT) if pressed else (EDGE_LIGHT, EDGE_DARK)
+    d = 1 if pressed else 0
+    points = [(5, 5), (13, 12), (5, 19)] if right else [(12, 5), (4, 12), (12, 19)]
+    polygon = " ".join(f"{x + d},{y + d}" for x, y in points)
+    subprocess.run(["convert", "-size", "18x25", f"gradient:{top}-{bottom}", "-fill", "none", "-stroke", light,
+                    "-draw", "line 0,0 17,0", "-draw", "line 0,0 0,24", "-stroke", dark, "-draw", "line 0,24 17,24",
+                    "-draw", "line 17,0 17,24", "-stroke", GREEN_DEEP, "-fill", GREEN, "-draw", f"polygon {polygon}",
+                    "-strip", path], check=True)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
     for number, caption in FRAMES.items():
         frame(out, number, caption)
+    for pressed, suffix in ((False, ""), (True, "down")):
+        loan_arrow(os.path.join(out, f"loanleft{suffix}.png"), False, pressed)
+        loan_arrow(os.path.join(out, f"loanright{suffix}.png"), True, pressed)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,6 @@
 // Gusherton: builds the desktop services and the one game, runs the main window's start-up and then
 // the event loop until the player leaves.
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <memory>
 
@@ -21,6 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
 #include "shell/quit_signals.h"
+#include "shell/screen_style.h"
 #include "state/game_state.h"
 #include "state/random_source.h"
 #ifdef GUSHERTON_STARTUP_PROBE
@@ -37,10 +37,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("0.1"));
     // The windows open and close themselves; only shut-down ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The program's own font, sized in points: the start-up's font check measures it.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(9);
-    QApplication::setFont(font);
+    QApplication::setFont(gusherton::ProgramFont());
     QApplication::setWindowIcon(gusherton::FileIcon(gusherton::DataFilePath(QStringLiteral("gusherton.png"))));
 
     gusherton::QtSettingsStore settings;

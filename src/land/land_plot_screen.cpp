@@ -224,6 +224,7 @@ LandPlotScreen::LandPlotScreen(MainWindow& window, QWidget* parent)
     toggle_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);
     toggle_->setObjectName(QStringLiteral("cmdShowMainMenu(%1)").arg(PlaceCode::LandPlotMap));
     toggle_->setGeometry(424, 318, 100, 25);
+    FitButtonCaption(*toggle_);  // this screen's button is narrower than the others
     close_ = new QPushButton(QStringLiteral("&Close"), this);
     close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(PlaceCode::LandPlotMap - 1));
     close_->setGeometry(528, 318, 104, 25);
@@ -312,8 +313,10 @@ void LandPlotScreen::pctCounties_MouseUp(int index, int button) {
 }
 
 void LandPlotScreen::optMap_MouseUp(int index, int button) {
-    if ((button & kRightButton) != 0) return;  // the help route explains the map type
+    // Any release closes the balloon first; the right one then only explains the map type (the help
+    // route shows it).
     window_.HideHelp();
+    if ((button & kRightButton) != 0) return;
     GameState& game = window_.Game();
     imgChkMap_->move(kCheckLeft, kCheckTop + kCheckStep * index);
     game.MapType = static_cast<int16_t>(index + 1);
@@ -375,9 +378,9 @@ void LandPlotScreen::ShowWarning(const std::string& text) {
 }
 
 void LandPlotScreen::pctLandPlot_MouseUp(int button, float x, float y) {
-    // 1. The right button only explains the map (the help route shows it).
-    if ((button & kRightButton) != 0) return;
+    // 1. The balloon closes first; the right button then only explains the map (the help route shows it).
     window_.HideHelp();
+    if ((button & kRightButton) != 0) return;
     // 2. Off the map, in its margins, or on a block of no plot: nothing.
     const int county = County();
     if (county < 1 || county > kCountyCount || !std::isfinite(x) || !std::isfinite(y)) return;

@@ -524,21 +524,21 @@ constexpr HelpTextRow kRows[] = {
      "The average percentage that a drill will find oil for each plot in this county."},
     {6, "lblAvgStrikePercent(5)", HelpEvent::Caption, 8, 408, 489, 25,
      "The average percentage that a drill will find oil for each plot in this county."},
-    // The land-plot screen's own controls: the map closes the balloon on any release; the mode labels
-    // close it on the press (their MouseDown).
+    // The land-plot screen's own controls: the map and the map-type labels close the balloon on any
+    // release; the mode labels close it on the press (their MouseDown).
     {7, "cmdSelDiffCounty", HelpEvent::RightUp, 8, 408, 617, 25, "Takes you back to the select county screen."},
-    {7, "optMap(0)", HelpEvent::RightUp, 8, 395, 617, 38,
+    {7, "optMap(0)", HelpEvent::Caption, 8, 395, 617, 38,
      "Displays the county map.  The county map simply shows the different plots each with their own representative "
      "color."},
-    {7, "optMap(1)", HelpEvent::RightUp, 8, 395, 617, 38,
+    {7, "optMap(1)", HelpEvent::Caption, 8, 395, 617, 38,
      "Displays the survey map.  The survey map displays all of the plots with the amount of oil remaining in each "
      "plot, surveyed or sold plots, etc."},
-    {7, "optMap(2)", HelpEvent::RightUp, 8, 395, 617, 38,
+    {7, "optMap(2)", HelpEvent::Caption, 8, 395, 617, 38,
      "Displays the strike percentage map.  The strike percentage map compares the strike percentages of each plot to "
      "the others."},
-    {7, "optMap(3)", HelpEvent::RightUp, 8, 408, 617, 25,
+    {7, "optMap(3)", HelpEvent::Caption, 8, 408, 617, 25,
      "Displays the land value map.  The land value map compares the land values of each plot to the others."},
-    {7, "optMap(4)", HelpEvent::RightUp, 8, 395, 617, 38,
+    {7, "optMap(4)", HelpEvent::Caption, 8, 395, 617, 38,
      "Displays the pumping rate map.  The pumping rate map compares the pumping rates of each plot to the others."},
     {7, "pctLandPlot", HelpEvent::Caption, 8, 408, 617, 25,
      "The county snapshot.  Click on this area to select plots and view information about each plot."},

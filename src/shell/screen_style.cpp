@@ -1,18 +1,37 @@
 #include "shell/screen_style.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
+#include <QStyle>
 
 namespace gusherton {
+
+QFont ProgramFont() {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(kLabelPointSize);
+    return font;
+}
 
 QFont ScreenFont(int pointSize, bool bold) {
     QFont font = QGuiApplication::font();
     font.setPointSize(pointSize);
     font.setBold(bold);
     return font;
+}
+
+void FitButtonCaption(QPushButton& button) {
+    const QString caption = QString(button.text()).remove(QLatin1Char('&'));
+    const int room = button.width() - 2 * button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    QFont font = button.font();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    if (font != button.font()) button.setFont(font);
 }
 
 void SetTextColour(QLabel& label, const QColor& colour) {

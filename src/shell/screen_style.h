@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPainter;
+class QPushButton;
 
 namespace gusherton {
 
@@ -32,6 +33,9 @@ inline constexpr int kWarningPointSize = 10;
 inline constexpr int kMonthPointSize = 13;
 inline constexpr int kTitlePointSize = 16;
 
+// The program's own font, sized in points (the start-up's font check measures it): the
+// application's font, set once before the first window.
+QFont ProgramFont();
 // The program's font at pointSize, bold or not.
 QFont ScreenFont(int pointSize, bool bold);
 // The label's text in colour.
@@ -39,6 +43,10 @@ void SetTextColour(QLabel& label, const QColor& colour);
 // A caption (steel, plain, left-aligned) and a figure (white, bold, right-aligned).
 void StyleCaption(QLabel& label);
 void StyleFigure(QLabel& label, int pointSize = kLabelPointSize);
+
+// Steps the button's caption down in size, half a point at a time, until it fits between the
+// button's margins, so that a narrow button shows its whole caption instead of cutting it at both ends.
+void FitButtonCaption(QPushButton& button);
 
 // The dark ground of a whole screen, darker towards the bottom.
 void DrawGround(QPainter& painter, const QRect& rect);

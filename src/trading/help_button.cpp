@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "shell/main_window.h"
+#include "shell/screen_style.h"
 
 namespace gusherton {
 
@@ -11,13 +12,15 @@ HelpButton::HelpButton(MainWindow& window, const QString& name, const QString& c
     : QPushButton(caption, parent), window_(window), help_(std::move(help)) {
     setObjectName(name);
     setGeometry(geometry);
+    FitButtonCaption(*this);
 }
 
 void HelpButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         const QString text = help_ ? help_() : QString();
         if (!text.isEmpty()) {
-            window_.DisplayHelp(text, kButtonHelpX, kButtonHelpY, kButtonHelpWidth, kButtonHelpHeight);
+            window_.DisplayHelp(text, static_cast<float>(helpRect_.x()), static_cast<float>(helpRect_.y()),
+                                static_cast<float>(helpRect_.width()), static_cast<float>(helpRect_.height()));
         }
         event->accept();
         return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QRect>
 #include <functional>
 
 namespace gusherton {
@@ -20,6 +21,8 @@ public:
     HelpButton(MainWindow& window, const QString& name, const QString& caption, const QRect& geometry, QWidget* parent,
                std::function<QString()> help = {});
     void SetHelp(std::function<QString()> help) { help_ = std::move(help); }
+    // Where the balloon shows (the trading screens' band unless set).
+    void SetHelpRect(const QRect& rect) { helpRect_ = rect; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -27,6 +30,7 @@ protected:
 private:
     MainWindow& window_;
     std::function<QString()> help_;
+    QRect helpRect_{kButtonHelpX, kButtonHelpY, kButtonHelpWidth, kButtonHelpHeight};
 };
 
 }  // namespace gusherton

@@ -1,8 +1,8 @@
 #include "trading/install_trading.h"
 
-#include "platform/chart_lazy.h"
 #include "shell/main_window.h"
 #include "state/records.h"
+#include "trading/bank_screen.h"
 #include "trading/import_export_screen.h"
 #include "trading/refineries_screen.h"
 #include "trading/refining_screen.h"
@@ -12,6 +12,12 @@
 namespace gusherton {
 
 void InstallTradingScreens(MainWindow& window) {
+    auto* bank = new BankScreen(window);
+    window.InstallScreen(PlaceCode::Bank, bank,
+                         {[bank] { bank->cmdBnkCancel_Click(); }, [bank] { bank->UpdateBankScreen(); }});
+    window.SetCloseButton(PlaceCode::Bank, bank->CloseButton());
+    window.RegisterChart(7, bank->TrendChart());
+
     auto* crude = new ImportExportScreen(window);
     window.InstallScreen(PlaceCode::ImportExport, crude,
                          {[crude] { crude->cmdIecCancel_Click(); }, [crude] { crude->UpdateImportExportScreen(); }});
@@ -40,11 +46,11 @@ void InstallTradingScreens(MainWindow& window) {
         {[storage] { storage->cmdBssuCancel_Click(); }, [storage] { storage->UpdateStorageScreen(); }});
     window.SetCloseButton(PlaceCode::StorageUnits, storage->CloseButton());
 
-    window.RegisterChart(3, crude->Chart());
-    window.RegisterChart(2, refining->Chart());
-    window.RegisterChart(1, selling->Chart());
-    window.RegisterChart(4, refineries->Chart());
-    window.RegisterChart(5, storage->Chart());
+    window.RegisterChart(3, crude->TrendChart());
+    window.RegisterChart(2, refining->TrendChart());
+    window.RegisterChart(1, selling->TrendChart());
+    window.RegisterChart(4, refineries->TrendChart());
+    window.RegisterChart(5, storage->TrendChart());
 }
 
 }  // namespace gusherton

@@ -9,6 +9,7 @@
 
 #include "platform/chart_design.h"
 #include "platform/chart_lazy.h"
+#include "platform/chart_qt.h"
 #include "shell/image_control.h"
 #include "shell/main_window.h"
 #include "shell/screen_style.h"
@@ -30,8 +31,7 @@ const QRect kFrame{6, 281, 628, 126};
 const QRect kChart{11, 283, 617, 122};
 // The screen's title at the right of the header, after the cash.
 constexpr int kTitleLeft = 420, kTitleRight = 626, kTitleGap = 14;
-constexpr int kSmallestTextPointSize = 7;
-constexpr int kButtonTextMargin = 18;  // a push button's frame and padding round its caption
+constexpr int kSmallestTitlePointSize = 7;
 
 // The prompt area draws its own plate.
 class PromptArea final : public QWidget {
@@ -58,10 +58,12 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
     month->setFont(ScreenFont(kMonthPointSize, true));
     month->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTextColour(*month, kAmber);
-    // The longest month caption ("September 2009 (111)") ends before 280.
-    AddCaption(names.CashCaptionIndex, QStringLiteral("Cash:"), QRect(296, 11, 40, 20));
-    QLabel* cash = AddValue(names.CashLabel, QRect(336, 11, 170, 20));
-    cash->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (!names.CashLabel.isEmpty()) {
+        // The longest month caption ("September 2009 (111)") ends before 280.
+        AddCaption(names.CashCaptionIndex, QStringLiteral("Cash:"), QRect(296, 11, 40, 20));
+        QLabel* cash = AddValue(names.CashLabel, QRect(336, 11, 170, 20));
+        cash->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
 
     // The warning under the figures.
     warning_ = new QLabel(this);
@@ -73,10 +75,15 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
 
     // The lower part.
     frame_ = new ImageControl(QStringLiteral("Image%1").arg(names.Chart), kFrame, names.FramePicture, this);
-    // The chart view is built when the screen first shows: a screen hidden at start-up costs nothing.
-    chart_ = new LazyChartControl(ChartDesignFor(names.Chart), this);
-    chart_->setObjectName(QStringLiteral("MSChart%1").arg(names.Chart));
-    chart_->Move(kChart.x(), kChart.y(), kChart.width(), kChart.height());
+    if (names.ChartWhenShown) {
+        lazyChart_ = new LazyChartControl(ChartDesignFor(names.Chart), this);
+        trend_ = lazyChart_;
+    } else {
+        chart_ = new QtChartControl(ChartDesignFor(names.Chart), this);
+        chart_->setObjectName(QStringLiteral("MSChart%1").arg(names.Chart));
+        trend_ = chart_;
+    }
+    trend_->Move(kChart.x(), kChart.y(), kChart.width(), kChart.height());
 
     promptArea_ = new PromptArea(this);
     promptArea_->setObjectName(QStringLiteral("fraPrompt(%1)").arg(names.Place));
@@ -148,19 +155,8 @@ QLabel* TradingScreen::AddRow(int column, int row, int captionIndex, const QStri
 }
 
 HelpButton* TradingScreen::AddStartButton(int slot, const QString& name, const QString& caption, const QString& help) {
-    auto* button =
-        new HelpButton(window_, name, caption, QRect(kStartButtonLeft, 50 + slot * 32, kStartButtonWidth, 25), this,
-                       [help] { return help; });
-    // A caption too long for the column is written smaller rather than cut.
-    QString shown = caption;
-    shown.remove(QLatin1Char('&'));
-    QFont font = button->font();
-    while (font.pointSize() > kSmallestTextPointSize &&
-           QFontMetrics(font).horizontalAdvance(shown) + kButtonTextMargin > kStartButtonWidth) {
-        font.setPointSize(font.pointSize() - 1);
-    }
-    button->setFont(font);
-    return button;
+    return new HelpButton(window_, name, caption, QRect(kStartButtonLeft, 50 + slot * 32, kStartButtonWidth, 25), this,
+                          [help] { return help; });
 }
 
 void TradingScreen::StartFlow(int16_t* mode, int32_t warningColour, std::string previewPattern,
@@ -176,7 +172,7 @@ void TradingScreen::StartFlow(int16_t* mode, int32_t warningColour, std::string 
     controls.Ok = ok_;
     controls.Cancel = cancel_;
     controls.PromptArea = promptArea_;
-    controls.Chart = chart_;
+    controls.Chart = trend_;
     controls.Frame = frame_;
     controls.Warning = warning_;
     controls.WarningColour = warningColour;
@@ -197,7 +193,9 @@ void TradingScreen::ShowFigures(const ScreenFigures& figures) {
     update(kHeaderPlate);  // the title makes room for the cash
 }
 
-void TradingScreen::FillChart(const TrendPlan& plan) { FillTrendChart(*chart_, plan); }
+QtChartControl* TradingScreen::Chart() const { return lazyChart_ != nullptr ? lazyChart_->Chart() : chart_; }
+
+void TradingScreen::FillChart(const TrendPlan& plan) { FillTrendChart(*trend_, plan); }
 
 void TradingScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -207,11 +205,12 @@ void TradingScreen::paintEvent(QPaintEvent*) {
     DrawPlate(painter, kButtonsPlate);
     // The title takes the right of the header that the cash leaves, in smaller letters where it must.
     const QLabel* cash = Value(names_.CashLabel);
-    const int cashEnd = cash->x() + cash->fontMetrics().horizontalAdvance(cash->text()) + kTitleGap;
+    const int cashEnd =
+        cash != nullptr ? cash->x() + cash->fontMetrics().horizontalAdvance(cash->text()) + kTitleGap : 0;
     const int left = std::max(cashEnd, kTitleLeft);
     const QRect title(left, 8, kTitleRight - left, 26);
     QFont font = ScreenFont(kTitlePointSize - 4, true);
-    while (font.pointSize() > kSmallestTextPointSize &&
+    while (font.pointSize() > kSmallestTitlePointSize &&
            QFontMetrics(font).horizontalAdvance(names_.Title) > title.width())
         font.setPointSize(font.pointSize() - 1);
     painter.setFont(font);

@@ -17,10 +17,12 @@ class QPushButton;
 namespace gusherton {
 
 class AmountPrompt;
+class ChartControl;
 class HelpButton;
 class ImageControl;
-class MainWindow;
 class LazyChartControl;
+class MainWindow;
+class QtChartControl;
 struct ScreenFigures;
 struct TrendPlan;
 
@@ -39,7 +41,10 @@ struct TradingScreenNames {
     int PreviewCaptionIndex = 0;
     QString PreviewCaptionText;
     int MonthCaptionIndex = 0, CashCaptionIndex = 0;
-    QString MonthLabel, CashLabel;  // the value labels of the month and the cash
+    QString MonthLabel, CashLabel;  // the value labels of the month and the cash ("": no cash in the header)
+    // The chart's Qt Charts view is built when the chart first shows; until then a stand-in keeps its
+    // state, place and visibility, so a screen hidden at start-up builds none. False builds it at once.
+    bool ChartWhenShown = true;
 };
 
 class TradingScreen : public QWidget {
@@ -50,11 +55,15 @@ public:
     ~TradingScreen() override;
 
     MainWindow& Window() const { return window_; }
-    // The trend chart: a stand-in until the screen first shows, then the Qt Charts view inside it.
-    LazyChartControl* Chart() const { return chart_; }
+    // The trend chart as the screen and the window work with it (a stand-in until first shown, with
+    // ChartWhenShown), and its Qt Charts view, built by this call if it has not been yet.
+    ChartControl* TrendChart() const { return trend_; }
+    QtChartControl* Chart() const;
     QPushButton* CloseButton() const { return close_; }
     QPushButton* ToggleButton() const { return toggle_; }
     AmountPrompt* Prompt() const { return prompt_; }
+    QWidget* PromptPanel() const { return promptArea_; }  // the prompt area
+    QLabel* WarningLabel() const { return warning_; }
     QLabel* Value(const QString& name) const { return values_.value(name, nullptr); }
     QLabel* Caption(int index) const { return captions_.value(index, nullptr); }
     OperationFlow& Flow() { return *flow_; }
@@ -88,7 +97,9 @@ private:
     TradingScreenNames names_;
     QHash<QString, QLabel*> values_;
     QHash<int, QLabel*> captions_;
-    LazyChartControl* chart_ = nullptr;
+    QtChartControl* chart_ = nullptr;
+    LazyChartControl* lazyChart_ = nullptr;
+    ChartControl* trend_ = nullptr;  // chart_ or lazyChart_
     ImageControl* frame_ = nullptr;
     QWidget* promptArea_ = nullptr;
     AmountPrompt* prompt_ = nullptr;

@@ -9,6 +9,10 @@ namespace gusherton {
 
 double TrendAxisMaximum(double largest, TrendAxisRule rule) {
     if (rule == TrendAxisRule::PerGallon) return std::floor(largest * 10 + 1) / 10;
+    if (rule == TrendAxisRule::Rate) {
+        const float whole = std::floor(static_cast<float>(largest) * 100.0f + 2.0f);
+        return static_cast<double>(whole) / 100;
+    }
     return std::floor(largest / 1000 + 100) * 1000;
 }
 

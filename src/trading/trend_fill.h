@@ -14,6 +14,10 @@ class GameState;
 enum class TrendAxisRule {
     PerGallon,  // Int(largest x 10 + 1) / 10: the next tenth of a dollar strictly above the largest value
     Facility,   // Int(largest / 1000 + 100) x 1000: the largest value in whole thousands, plus 100,000
+    // Int(largest x 100 + 2) / 100, the whole part worked in single precision (the rates are Singles):
+    // a whole percent more than one and at most two points above the largest rate. Exactly 6% (a
+    // Single a little below 0.06) gives 0.08, as 8 percent; in doubles it would give 0.07.
+    Rate,
 };
 
 struct TrendPlan {

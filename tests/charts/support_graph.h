@@ -14,8 +14,8 @@
 #include "charts/legend_window.h"
 #include "platform/chart_qt.h"
 #include "shell/main_window.h"
-#include "support/shell_rig.h"
 #include "state/game_state.h"
+#include "support/shell_rig.h"
 
 namespace gusherton {
 

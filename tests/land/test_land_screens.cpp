@@ -1,14 +1,19 @@
 // The county overview and the land-plot screen on the real window with fake services, driven by mouse
-// and key events sent to the controls at their positions.
+// and key events sent to the window at the controls' positions.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 #include "land/county_overview.h"
 #include "land/land_plot_screen.h"
 #include "landplot/landplot.h"
+#include "orders/land.h"
+#include "shell/help_texts.h"
 #include "shell/image_control.h"
 #include "shell/messages_and_help.h"
 #include "shell/warning_fader.h"
@@ -17,6 +22,7 @@
 #include "support/shell_rig.h"
 
 using namespace gusherton;
+namespace PlotOperationCode = orders::PlotOperationCode;
 
 namespace {
 
@@ -59,6 +65,11 @@ struct Rig {
     MainWindow& W() { return Shell.Window(); }
     GameState& G() { return Shell.Game(); }
     CountyRecord& County() { return Shell.Game().Counties[1]; }
+    // Plot p surveyed and owned, with no wells.
+    void Owned(int p) {
+        County().SurveyState[p] = SurveyStateCode::Surveyed;
+        County().OwnState[p] = OwnStateCode::Owned;
+    }
     LandPlotScreen* Land() { return qobject_cast<LandPlotScreen*>(W().Place(PlaceCode::LandPlotMap)); }
     CountyOverviewScreen* Overview() {
         return qobject_cast<CountyOverviewScreen*>(W().Place(PlaceCode::CountyOverview));
@@ -69,29 +80,57 @@ struct Rig {
     }
     QLabel* Label(const QString& name) { return Control<QLabel>(name); }
     QString Text(const QString& name) { return Label(name)->text(); }
-    // Main-menu button `button`, as the player presses and releases it.
+    // Everything the player does goes to the window at a position, so Qt routes it: the widget on
+    // top takes it, a press grabs the mouse until its release, and keys go to the focus.
+    QWindow* Handle() { return W().windowHandle(); }
+    QPoint InWindow(QWidget* widget, QPoint at) { return widget->mapTo(&W(), at); }
+    // Main-menu button `button`, as the player presses and releases it (over a screen the menu is
+    // shown first with the screen's Toggle Main Menu button).
     void Menu(int button) {
-        QWidget* menu = W().MainMenu();
-        const QPoint at(100, 44 * button + 21);
-        MoveMouse(menu, at);
-        PressMouse(menu, at, Qt::LeftButton);
-        ReleaseMouse(menu, at, Qt::LeftButton);
+        if (W().MainMenu()->isHidden()) Click(QStringLiteral("cmdShowMainMenu(%1)").arg(W().CurrentPlace));
+        const QPoint at = InWindow(W().MainMenu(), QPoint(100, 44 * button + 21));
+        // Two moves, so that one reaches the menu even where the pointer already stood.
+        QTest::mouseMove(Handle(), at - QPoint(1, 0));
+        QTest::mouseMove(Handle(), at);
+        QTest::mouseClick(Handle(), Qt::LeftButton, {}, at);
     }
     void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(widget, button, Qt::NoModifier, at);
+        QVERIFY2(widget != nullptr && widget->isVisible(), qPrintable(widget ? widget->objectName() : QString()));
+        QTest::mouseClick(Handle(), button, {}, InWindow(widget, at));
     }
     void Click(const QString& name, Qt::MouseButton button = Qt::LeftButton) {
         QWidget* widget = Control(name);
+        QVERIFY2(widget != nullptr, qPrintable(name));
         Click(widget, QPoint(widget->width() / 2, widget->height() / 2), button);
     }
     void OpenCounty1() {
         Menu(3);
         Click(Overview()->Box(0), QPoint(3, 158));
     }
-    void ClickMap(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        Click(Control(QStringLiteral("pctLandPlot")), at, button);
+    QWidget* Map() { return Control(QStringLiteral("pctLandPlot")); }
+    void ClickMap(QPoint at, Qt::MouseButton button = Qt::LeftButton) { Click(Map(), at, button); }
+    // A press on the map at `from` released at `to`, which may lie off the map.
+    void DragOnMap(QPoint from, QPoint to) {
+        QTest::mousePress(Handle(), Qt::LeftButton, {}, InWindow(Map(), from));
+        QTest::mouseMove(Handle(), InWindow(Map(), to));
+        QTest::mouseRelease(Handle(), Qt::LeftButton, {}, InWindow(Map(), to));
     }
-    void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &W(), key); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Handle(), key, modifiers);
+    }
+    void Type(const char* text) {
+        for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(Handle(), *c);
+    }
+    QWidget* Focus() { return W().focusWidget(); }
+    // Runs the help zoom to its end.
+    void FinishZoom() {
+        for (int i = 0; i <= HelpBalloon::kZoomSteps; ++i) {
+            Clock.Advance(HelpBalloon::kStepMilliseconds);
+            Messages->Balloon().Tick();
+        }
+    }
+    bool BalloonShown() { return !Messages->Balloon().pctHelp()->isHidden(); }
+    QString BalloonText() { return Messages->Balloon().lblHelp()->text(); }
     int Count(const QString& entry) const { return static_cast<int>(Shell.Log.count(entry)); }
     double Cash() { return G().Cash[G().CurrentMonth]; }
     // Whether the map shows `colour` on the outline of plot p.
@@ -133,6 +172,12 @@ private slots:
         rig.County().OwnState[1] = OwnStateCode::Owned;
         rig.County().Wells[1] = 3;
         rig.County().OwnState[2] = OwnStateCode::PurchaseOrdered;
+        const int32_t reserves[5] = {0, 1000, 2000, 3000, 4001};
+        const float strike[5] = {0, 0.4f, 0.5f, 0.4268f, 0.5f};
+        for (int p = 1; p <= 4; ++p) {
+            rig.County().ReservesRemaining[p] = reserves[p];
+            rig.County().StrikePct[p] = strike[p];
+        }
         rig.Menu(3);
         QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::CountyOverview));
         QVERIFY(rig.Overview()->isVisible());
@@ -140,7 +185,10 @@ private slots:
         QCOMPARE(rig.Text(QStringLiteral("lblOwnedPlots(0)")), QStringLiteral("2"));
         QCOMPARE(rig.Text(QStringLiteral("lblPlotPrice(0)")), QStringLiteral("$250,000"));
         QCOMPARE(rig.Text(QStringLiteral("lblDepletionRate(0)")), QStringLiteral("1,000"));  // 1,500 > 1,000 left
+        QCOMPARE(rig.Text(QStringLiteral("lblReservesRemain(0)")), QStringLiteral("10,001"));
         QCOMPARE(rig.Text(QStringLiteral("lblWellsOwned(0)")), QStringLiteral("3"));
+        QCOMPARE(rig.Text(QStringLiteral("lblOilReserves(0)")), QStringLiteral("2,500"));        // 2,500.25
+        QCOMPARE(rig.Text(QStringLiteral("lblAvgStrikePercent(0)")), QStringLiteral("45.67%"));  // 1.8268 / 4
         QCOMPARE(rig.Text(QStringLiteral("lblCountyName(0)")), QString::fromStdString(rig.G().CountyName[1]));
         QVERIFY(rig.Label(QStringLiteral("lblCountyName(0)"))->font().bold());
         QCOMPARE(rig.Text(QStringLiteral("TheLabel(119)")), QStringLiteral("Wells Owned:"));
@@ -183,6 +231,50 @@ private slots:
         }
     }
 
+    // A right release on these controls closes an open balloon at once; the control's own help, if it
+    // has any, follows when the zoom completes. A left release closes it as well.
+    void ReleasesCloseTheBalloonFirst() {
+        Rig rig;
+        const struct {
+            const char* control;
+            bool help;
+        } cases[] = {
+            {"optMap(0)", true},         {"optMap(1)", true},       {"optMap(2)", true},
+            {"optMap(3)", true},         {"optMap(4)", true},       {"pctLandPlot", true},
+            {"lblCountyName(2)", false}, {"lblPlotPrice(2)", true}, {"TheLabel(95)", true},
+        };
+        for (const auto& c : cases) {
+            const QString name = QString::fromLatin1(c.control);
+            const bool overview = name.startsWith(QStringLiteral("lbl")) || name.startsWith(QStringLiteral("The"));
+            if (overview && rig.W().CurrentPlace != PlaceCode::CountyOverview) rig.Menu(3);
+            if (!overview && rig.W().CurrentPlace != PlaceCode::LandPlotMap) rig.OpenCounty1();
+            // A balloon is up: the button back to the overview explains itself, or a county box figure.
+            rig.Click(overview ? QStringLiteral("lblWellsOwned(4)") : QStringLiteral("cmdSelDiffCounty"),
+                      Qt::RightButton);
+            rig.FinishZoom();
+            QVERIFY2(rig.BalloonShown(), c.control);
+            const int16_t place = rig.W().CurrentPlace;
+            const int16_t mapType = rig.G().MapType;
+            rig.Click(name, Qt::RightButton);
+            QVERIFY2(!rig.BalloonShown(), c.control);  // before the new zoom has run
+            rig.FinishZoom();
+            QCOMPARE(rig.BalloonShown(), c.help);
+            if (c.help) QCOMPARE(rig.BalloonText(), QString::fromLatin1(FindHelpText(name)->Text));
+            QCOMPARE(int(rig.W().CurrentPlace), int(place));  // the right button opens nothing
+            QCOMPARE(int(rig.G().MapType), int(mapType));     // nor changes the map
+            // The player clicks the balloon away, off the buttons it covers.
+            if (c.help) rig.Click(rig.Messages->Balloon().pctHelp(), QPoint(4, 4));
+            QVERIFY(!rig.BalloonShown());
+        }
+        // A left release on a map type closes the balloon too, and chooses the type.
+        rig.OpenCounty1();
+        rig.Click(QStringLiteral("cmdSelDiffCounty"), Qt::RightButton);
+        rig.FinishZoom();
+        rig.Click(QStringLiteral("optMap(4)"));
+        QVERIFY(!rig.BalloonShown());
+        QCOMPARE(int(rig.G().MapType), int(MapTypeCode::PumpingRateMap));
+    }
+
     void OpeningResetsTheMapTypeAndThePlot() {
         Rig rig;
         rig.OpenCounty1();
@@ -208,8 +300,7 @@ private slots:
     void StatusRowsAndDepletionMonth() {
         Rig rig;
         rig.G().StartDate = OleDateFromCivil(2001, 1, 10);
-        rig.County().SurveyState[2] = SurveyStateCode::Surveyed;
-        rig.County().OwnState[2] = OwnStateCode::Owned;
+        rig.Owned(2);
         rig.County().Wells[2] = 2;
         rig.OpenCounty1();
         const auto shown = [&](int value) {
@@ -231,28 +322,56 @@ private slots:
     }
 
     // Clicks at the map's edges: the last block's pixels select, the margins and blocks of no plot
-    // do nothing at all.
+    // do nothing at all; a release dragged from a plot acts where it lands, also off the map.
     void TheMapsEdges() {
         Rig rig;
         rig.OpenCounty1();
         const struct {
             QPoint at;
             int selected;
+            int pressedOn;  // the plot the press began on, or 0 for a plain click
         } cases[] = {
-            {QPoint(403, 323), 4}, {QPoint(404, 100), 1}, {QPoint(200, 324), 1}, {QPoint(-1, 10), 1},
-            {QPoint(10, -1), 1},   {QPoint(2, 322), 1},   {QPoint(403, 2), 2},
+            {QPoint(403, 323), 4, 0}, {QPoint(404, 100), 1, 0}, {QPoint(200, 324), 1, 0},
+            {QPoint(2, 322), 1, 0},   {QPoint(403, 2), 2, 0},   {QPoint(-1, 10), 1, 4},
+            {QPoint(10, -1), 1, 4},   {QPoint(500, 100), 1, 4}, {QPoint(403, 323), 4, 2},
         };
         for (const auto& c : cases) {
             rig.County().SelectedPlot = 1;
-            rig.ClickMap(c.at);
+            if (c.pressedOn != 0) {
+                rig.DragOnMap(On(c.pressedOn), c.at);
+            } else {
+                rig.ClickMap(c.at);
+            }
             QCOMPARE(int(rig.County().SelectedPlot), c.selected);
         }
-        // A release dragged off the map acts where it lands.
-        rig.County().SelectedPlot = 1;
-        QWidget* map = rig.Control(QStringLiteral("pctLandPlot"));
-        PressMouse(map, On(4), Qt::LeftButton);
-        ReleaseMouse(map, QPoint(500, 100), Qt::LeftButton);
-        QCOMPARE(int(rig.County().SelectedPlot), 1);
+    }
+
+    // What each operation shows when it opens: its total's caption and figure, the all-mode caption
+    // and the wells box.
+    void EachOperationOpensWithItsCaptions() {
+        Rig rig;
+        rig.OpenCounty1();
+        const struct {
+            const char* option;
+            const char* allCaption;
+            const char* totalCaption;
+            const char* total;  // plot 1: 5,000 acres not surveyed, land value 100,000
+            bool wells;
+        } cases[] = {
+            {"optDoSurvey", "All Unsurveyed Plots", "Total Cost:", "$75,000", false},
+            {"optDoPurchasePlot", "All Surveyed Plots", "Total Cost:", "$100,000", false},
+            {"optDoDrillWells", "All Unimproved Plots", "Total Cost:", "$0", true},
+            {"optDoSellPlot", "All Purchased Plots", "Total Price:", "$2,000", false},
+        };
+        for (const auto& c : cases) {
+            rig.Click(QString::fromLatin1(c.option));
+            QCOMPARE(rig.Text(QStringLiteral("optSelectPlot(2)")), QString::fromLatin1(c.allCaption));
+            QCOMPARE(rig.Text(QStringLiteral("TheLabel(140)")), QString::fromLatin1(c.totalCaption));
+            QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString::fromLatin1(c.total));
+            QVERIFY(rig.Label(QStringLiteral("lblLandPlot(10)"))->isVisible());
+            QCOMPARE(rig.Control(QStringLiteral("txtDrillWellPrompt"))->isVisible(), c.wells);
+            QCOMPARE(rig.Control(QStringLiteral("TheLabel(178)"))->isVisible(), c.wells);
+        }
     }
 
     void SurveyInTheMultipleModeAndEnter() {
@@ -297,13 +416,53 @@ private slots:
         QVERIFY(!rig.Control<QRadioButton>(QStringLiteral("optDoSurvey"))->isChecked());
         // With no operation open Escape answers Close.
         rig.Key(Qt::Key_Escape);
+        QCOMPARE(int(rig.W().PlotOperation), 0);
         QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+    }
+
+    // A purchase's OK in each mode: the plots bought, paid for at once, and their marks gone.
+    void PurchaseInEveryMode() {
+        const struct {
+            int16_t mode;
+            std::vector<int> clicks;  // plots clicked in the mode
+            const char* total;
+            double cash;
+        } cases[] = {
+            {0, {2}, "$200,000", 800000},
+            {1, {2, 3}, "$500,000", 500000},
+            {2, {}, "$500,000", 500000},  // plots 2 and 3: surveyed and for sale
+        };
+        for (const auto& c : cases) {
+            Rig rig;
+            rig.County().SurveyState[2] = SurveyStateCode::Surveyed;
+            rig.County().SurveyState[3] = SurveyStateCode::Surveyed;
+            rig.Owned(4);
+            rig.OpenCounty1();
+            rig.Click(QStringLiteral("optDoPurchasePlot"));
+            if (c.mode != 0) rig.Click(QStringLiteral("optSelectPlot(%1)").arg(c.mode));
+            for (int plot : c.clicks) rig.ClickMap(On(plot));
+            QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString::fromLatin1(c.total));
+            if (c.mode != 0) {
+                QVERIFY(rig.OutlineShows(2, kPurchaseMarkColour));
+                QVERIFY(rig.OutlineShows(3, kPurchaseMarkColour));
+                QVERIFY(!rig.OutlineShows(4, kPurchaseMarkColour));
+            }
+            rig.Click(QStringLiteral("cmdLPOK"));
+            QCOMPARE(int(rig.W().PlotOperation), 0);
+            QCOMPARE(rig.Cash(), c.cash);
+            QCOMPARE(rig.County().OwnState[2], OwnStateCode::PurchaseOrdered);
+            QCOMPARE(rig.County().OwnState[3], c.mode == 0 ? OwnStateCode::NotOwned : OwnStateCode::PurchaseOrdered);
+            QCOMPARE(rig.County().OwnState[1], OwnStateCode::NotOwned);
+            QVERIFY(!rig.OutlineShows(2, kPurchaseMarkColour));
+            QVERIFY(!rig.OutlineShows(3, kPurchaseMarkColour));
+            QVERIFY(rig.ShowsThePaint());
+            QCOMPARE(rig.W().MarkedPurchaseCost, int64_t{0});
+        }
     }
 
     void ARefusedClickFadesAndKeepsTheSelection() {
         Rig rig;
-        rig.County().SurveyState[3] = SurveyStateCode::Surveyed;
-        rig.County().OwnState[3] = OwnStateCode::Owned;
+        rig.Owned(3);
         rig.OpenCounty1();
         rig.Click(QStringLiteral("optDoPurchasePlot"));
         rig.Click(QStringLiteral("optSelectPlot(1)"));
@@ -327,42 +486,207 @@ private slots:
         QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("$0"));
     }
 
+    // The wells box in each mode. Every key goes to the window: what is typed lands in the box only
+    // while the box has the focus, and replaces its text only while that is selected whole, as it is
+    // after the operation opens, after a single-mode click on the map and after every refill, whether
+    // OK was clicked (which takes the focus) or Enter was pressed.
     void DrillingWellsByTheBox() {
-        Rig rig;
-        rig.County().SurveyState[1] = SurveyStateCode::Surveyed;
-        rig.County().OwnState[1] = OwnStateCode::Owned;
-        rig.G().Cash[rig.G().CurrentMonth] = 25000;
-        rig.OpenCounty1();
-        rig.Click(QStringLiteral("optDoDrillWells"));
-        auto* box = rig.Control<QLineEdit>(QStringLiteral("txtDrillWellPrompt"));
-        QVERIFY(box->isVisible());
-        QCOMPARE(box->text(), QStringLiteral("0"));
-        QCOMPARE(QApplication::focusWidget(), box);
-        const struct {
-            const char* typed;
+        struct Move {
+            int plot;          // a click on this plot of the map, or 0
+            const char* mode;  // or a click on this mode label
             const char* total;
+        };
+        struct Refusal {
+            const char* typed;  // nullptr: the box as it is
+            const char* total;
+            bool byMouse;  // OK clicked rather than Enter
             const char* message;
             const char* refill;
+            const char* refilledTotal;
+        };
+        const char* money = "You do not have enough money!";
+        const char* negative = "You cannot drill less than 0 wells!";
+        const char* fraction = "You cannot drill a fraction of a well!";
+        // Plots 1 and 2 owned without wells (10,000 and 15,000 a well), 3 owned with wells, 4 not
+        // owned; 25,000 dollars.
+        const struct {
+            const char* name;
+            const char* typed;
+            const char* typedTotal;  // on plot 1
+            std::vector<Move> moves;
+            std::vector<int> marked;  // the plots that show the drilling mark
+            std::vector<Refusal> refusals;
+            std::vector<int> ordered;  // the plots the last refill is ordered on, by Enter
+            int32_t wells;
+            double cash;
         } cases[] = {
-            {"3", "$30,000", "You do not have enough money!", "2"},
-            {"-1", "-$10,000", "You cannot drill less than 0 wells!", "2"},
-            {"1.5", "$15,000", "You cannot drill a fraction of a well!", "2"},
+            {"single",
+             "3",
+             "$30,000",
+             {{2, nullptr, "$45,000"}},  // the dearer plot's cost at once
+             {},
+             {{"4", "$60,000", true, money, "1", "$15,000"},
+              {"-1", "-$15,000", false, negative, "1", "$15,000"},
+              {"1.5", "$22,500", true, fraction, "1", "$15,000"}},
+             {2},
+             1,
+             10000},
+            {"multiple",
+             "2",
+             "$20,000",
+             {{0, "optSelectPlot(1)", "$20,000"}, {1, nullptr, "$20,000"}, {2, nullptr, "$50,000"}},
+             {1, 2},
+             {{nullptr, "$50,000", true, money, "1", "$25,000"},
+              {"-1", "-$25,000", false, negative, "1", "$25,000"},
+              {"2.5", "$62,500", true, fraction, "1", "$25,000"}},
+             {1, 2},
+             1,
+             0},
+            {"all",
+             "2",
+             "$20,000",
+             {{0, "optSelectPlot(2)", "$50,000"}},  // plots 1 and 2
+             {1, 2},
+             {{nullptr, "$50,000", false, money, "1", "$25,000"},
+              {"-1", "-$25,000", true, negative, "1", "$25,000"},
+              {"2.5", "$62,500", false, fraction, "1", "$25,000"}},
+             {1, 2},
+             1,
+             0},
+            {"multiple, none marked",
+             "-1",
+             "-$10,000",
+             {{0, "optSelectPlot(1)", "-$10,000"}},
+             {},
+             {{nullptr, "-$10,000", true, negative, "0", "$0"}, {"1.5", "$0", false, fraction, "0", "$0"}},
+             {},
+             0,
+             25000},
         };
         for (const auto& c : cases) {
-            box->selectAll();
-            QTest::keyClicks(box, QString::fromLatin1(c.typed));
-            QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString::fromLatin1(c.total));
-            QTest::keyClick(box, Qt::Key_Return);
-            QCOMPARE(rig.Text(QStringLiteral("lblWarningMessage")), QString::fromLatin1(c.message));
-            QCOMPARE(box->text(), QString::fromLatin1(c.refill));
-            QCOMPARE(box->selectedText(), QString::fromLatin1(c.refill));
-            QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("$20,000"));
+            Rig rig;
+            rig.Owned(1);
+            rig.Owned(2);
+            rig.County().CostPerWell[2] = 15000;
+            rig.Owned(3);
+            rig.County().Wells[3] = 2;
+            rig.G().Cash[rig.G().CurrentMonth] = 25000;
+            rig.OpenCounty1();
+            rig.Click(QStringLiteral("optDoDrillWells"));
+            auto* box = rig.Control<QLineEdit>(QStringLiteral("txtDrillWellPrompt"));
+            QVERIFY2(box->isVisible(), c.name);
+            QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("$0"));
+            QCOMPARE(box->text(), QStringLiteral("0"));
+            QCOMPARE(rig.Focus(), box);
+            rig.Type(c.typed);
+            QCOMPARE(box->text(), QString::fromLatin1(c.typed));
+            QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString::fromLatin1(c.typedTotal));
+            for (const Move& move : c.moves) {
+                if (move.plot != 0) rig.ClickMap(On(move.plot));
+                if (move.mode != nullptr) rig.Click(QString::fromLatin1(move.mode));
+                QVERIFY2(rig.Text(QStringLiteral("lblLandPlot(10)")) == QLatin1String(move.total), c.name);
+            }
+            for (int p = 1; p <= 4; ++p) {
+                const bool marked = std::find(c.marked.begin(), c.marked.end(), p) != c.marked.end();
+                QVERIFY2(rig.OutlineShows(p, kDrillMarkColour) == marked, c.name);
+            }
+            for (const Refusal& r : c.refusals) {
+                if (r.typed != nullptr) {
+                    rig.Type(r.typed);
+                    QVERIFY2(box->text() == QLatin1String(r.typed), c.name);
+                }
+                QVERIFY2(rig.Text(QStringLiteral("lblLandPlot(10)")) == QLatin1String(r.total), c.name);
+                if (r.byMouse) {
+                    rig.Click(QStringLiteral("cmdLPOK"));
+                } else {
+                    rig.Key(Qt::Key_Return);
+                }
+                QCOMPARE(rig.Text(QStringLiteral("lblWarningMessage")), QString::fromLatin1(r.message));
+                QCOMPARE(WarningFader::LabelColour(*rig.Label(QStringLiteral("lblWarningMessage"))), kWarningYellow);
+                QCOMPARE(int(rig.W().PlotOperation), 3);
+                QCOMPARE(box->text(), QString::fromLatin1(r.refill));
+                QCOMPARE(box->selectedText(), QString::fromLatin1(r.refill));
+                QCOMPARE(rig.Focus(), box);
+                QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString::fromLatin1(r.refilledTotal));
+            }
+            rig.Key(Qt::Key_Return);  // the last refill
+            QCOMPARE(int(rig.W().PlotOperation), 0);
+            for (int p = 1; p <= 4; ++p) {
+                const bool ordered = std::find(c.ordered.begin(), c.ordered.end(), p) != c.ordered.end();
+                QCOMPARE(rig.County().DrillOrder[p], ordered ? c.wells : 0);
+            }
+            QCOMPARE(rig.Cash(), c.cash);
+            QVERIFY(!box->isVisible());
+            for (int p = 1; p <= 4; ++p) QVERIFY(!rig.OutlineShows(p, kDrillMarkColour));
+            QVERIFY(rig.ShowsThePaint());
+            if (!c.ordered.empty())
+                QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(12)")), QStringLiteral("Purchased / Drilling"));
         }
-        QTest::keyClick(box, Qt::Key_Return);  // the refilled 2 wells
-        QCOMPARE(rig.County().DrillOrder[1], 2);
-        QCOMPARE(rig.Cash(), 5000.0);
-        QVERIFY(!box->isVisible());
-        QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(12)")), QStringLiteral("Purchased / Drilling"));
+    }
+
+    // A sale is priced by PlotSaleValue in the single and multiple modes and by the bare-land value
+    // in the all mode; OK puts the plots up for sale and takes no money.
+    void SellingInEveryMode() {
+        Rig rig;
+        for (int p = 1; p <= 4; ++p) rig.Owned(p);
+        // Sale values: 1,000 + 1,000 / 2,000 x 2,000 = 2,000; 1,200 + 1,800 = 3,000; 1,000 + 500 = 1,500;
+        // 800 + 1,100 = 1,900.
+        rig.County().ReservesRemaining[2] = 2000;
+        rig.G().PlotDepletedValue[1][2] = 1200;
+        rig.County().ReservesRemaining[3] = 500;
+        rig.County().Wells[3] = 1;
+        rig.G().PlotDepletedValue[1][4] = 800;
+        rig.OpenCounty1();
+        const auto total = [&] { return rig.Text(QStringLiteral("lblLandPlot(10)")); };
+        const auto sale = [&](int p) { return rig.County().SaleState[p]; };
+
+        rig.Click(QStringLiteral("optDoSellPlot"));
+        QCOMPARE(rig.Text(QStringLiteral("TheLabel(140)")), QStringLiteral("Total Price:"));
+        QCOMPARE(rig.Text(QStringLiteral("optSelectPlot(2)")), QStringLiteral("All Purchased Plots"));
+        QCOMPARE(total(), QStringLiteral("$2,000"));
+        // Single: plot 3.
+        rig.ClickMap(On(3));
+        QCOMPARE(total(), QStringLiteral("$1,500"));
+        rig.Click(QStringLiteral("cmdLPOK"));
+        QCOMPARE(int(rig.W().PlotOperation), 0);
+        QCOMPARE(sale(3), SaleStateCode::FindingBuyer);
+        QCOMPARE(sale(1), SaleStateCode::NotForSale);
+        QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(12)")), QStringLiteral("Purchased / Finding Buyer"));
+
+        // Multiple: plots 1 and 2 marked, 1 taken off again; plot 2 goes up for sale.
+        rig.Click(QStringLiteral("optDoSellPlot"));
+        rig.Click(QStringLiteral("optSelectPlot(1)"));
+        rig.ClickMap(On(1));
+        QCOMPARE(total(), QStringLiteral("$2,000"));
+        rig.ClickMap(On(2));
+        QCOMPARE(total(), QStringLiteral("$5,000"));
+        QVERIFY(rig.OutlineShows(1, kSaleMarkColour));
+        QVERIFY(rig.OutlineShows(2, kSaleMarkColour));
+        rig.ClickMap(On(3));  // already up for sale: selected, not marked
+        QCOMPARE(total(), QStringLiteral("$5,000"));
+        QVERIFY(!rig.OutlineShows(3, kSaleMarkColour));
+        rig.ClickMap(On(1));
+        QCOMPARE(total(), QStringLiteral("$3,000"));
+        QVERIFY(!rig.OutlineShows(1, kSaleMarkColour));
+        rig.Click(QStringLiteral("cmdLPOK"));
+        QCOMPARE(sale(2), SaleStateCode::FindingBuyer);
+        QCOMPARE(sale(1), SaleStateCode::NotForSale);
+        QVERIFY(!rig.OutlineShows(2, kSaleMarkColour));
+
+        // All: plots 1 and 4, at their bare-land values.
+        rig.Click(QStringLiteral("optDoSellPlot"));
+        rig.Click(QStringLiteral("optSelectPlot(2)"));
+        QCOMPARE(total(), QStringLiteral("$1,800"));
+        QVERIFY(rig.OutlineShows(1, kSaleMarkColour));
+        QVERIFY(rig.OutlineShows(4, kSaleMarkColour));
+        QVERIFY(!rig.OutlineShows(2, kSaleMarkColour));
+        QVERIFY(rig.ShowsThePaint());
+        rig.Key(Qt::Key_Return);
+        QCOMPARE(int(rig.W().PlotOperation), 0);
+        for (int p = 1; p <= 4; ++p) QCOMPARE(sale(p), SaleStateCode::FindingBuyer);
+        for (int p = 1; p <= 4; ++p) QVERIFY(!rig.OutlineShows(p, kSaleMarkColour));
+        QCOMPARE(rig.Cash(), 1000000.0);
+        QCOMPARE(rig.W().MarkedSaleValue, 0.0f);
     }
 
     // Choosing an operation's option again changes nothing; Cancel empties the options without running
@@ -399,28 +723,125 @@ private slots:
         QCOMPARE(int(rig.W().PlotOperation), 2);
     }
 
-    // Every way off the screen, and every turn, takes the marks away first.
+    // With no operation open, the Close button's cancel runs the same way: every outline drawn again
+    // from the county as it is, the figures written, and no ordered plot touched.
+    void CancelWithNoOperationOpen() {
+        Rig rig;
+        rig.County().SurveyState[2] = SurveyStateCode::SurveyOrdered;
+        rig.Owned(3);
+        rig.County().DrillOrder[3] = 3;
+        rig.Owned(4);
+        rig.County().SaleState[4] = SaleStateCode::FindingBuyer;
+        rig.OpenCounty1();
+        const CountyRecord before = rig.County();
+        // Behind the screen's back: another plot selected, the cash changed.
+        rig.County().SelectedPlot = 3;
+        rig.G().Cash[rig.G().CurrentMonth] = 1234;
+        QVERIFY(!rig.ShowsThePaint());
+        rig.Click(QStringLiteral("cmdClose(6)"));
+        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+        QVERIFY(rig.ShowsThePaint());
+        QVERIFY(rig.OutlineShows(3, kSelectedOutline));
+        QVERIFY(!rig.OutlineShows(1, kSelectedOutline));
+        QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(9)")), QStringLiteral("$1,234.00"));
+        for (int p = 1; p <= 4; ++p) {
+            QCOMPARE(rig.County().SurveyState[p], before.SurveyState[p]);
+            QCOMPARE(rig.County().OwnState[p], before.OwnState[p]);
+            QCOMPARE(rig.County().DrillOrder[p], before.DrillOrder[p]);
+            QCOMPARE(rig.County().SaleState[p], before.SaleState[p]);
+        }
+        QCOMPARE(int(rig.W().PlotOperation), 0);
+    }
+
+    // Every way off the screen, and every turn, takes the marks away first: the survey marks of
+    // plots 1, 3 and 4, or the purchase mark of plot 2, left in the all mode.
     void LeavingTakesTheMarksAway() {
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        // The same month played without marks, for the turn's cash.
+        double plainCash = 0;
+        {
+            Rig plain;
+            plain.County().SurveyState[2] = SurveyStateCode::Surveyed;
+            plain.OpenCounty1();
+            plain.Click(QStringLiteral("optDoSurvey"));
+            plain.Menu(8);
+            plainCash = plain.Cash();
+        }
         const struct {
             const char* way;
+            int16_t operation;
             std::function<void(Rig&)> leave;
+            std::function<void(Rig&)> check;
         } cases[] = {
-            {"menu", [](Rig& rig) { rig.Menu(0); }},
-            {"close", [](Rig& rig) { rig.Click(QStringLiteral("cmdClose(6)")); }},
-            {"other county", [](Rig& rig) { rig.Click(QStringLiteral("cmdSelDiffCounty")); }},
-            {"advance", [](Rig& rig) { rig.Menu(8); }},
+            {"menu", PlotOperationCode::Survey, [](Rig& rig) { rig.Menu(0); },
+             [](Rig& rig) { QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::ImportExport)); }},
+            {"close", PlotOperationCode::Purchase, [](Rig& rig) { rig.Click(QStringLiteral("cmdClose(6)")); },
+             [](Rig& rig) { QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home)); }},
+            // The overview counts no plot that was only marked.
+            {"other county", PlotOperationCode::Purchase,
+             [](Rig& rig) { rig.Click(QStringLiteral("cmdSelDiffCounty")); },
+             [](Rig& rig) {
+                 QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::CountyOverview));
+                 QCOMPARE(rig.Text(QStringLiteral("lblPlotsSale(0)")), QStringLiteral("0"));
+                 QCOMPARE(rig.Text(QStringLiteral("lblOwnedPlots(0)")), QStringLiteral("4"));
+             }},
+            // The turn finds no mark to take for an order: nothing surveyed, nothing paid.
+            {"advance", PlotOperationCode::Survey, [](Rig& rig) { rig.Menu(8); },
+             [plainCash](Rig& rig) {
+                 QCOMPARE(int(rig.G().CurrentMonth), 2);
+                 for (int p : {1, 3, 4}) QCOMPARE(rig.County().SurveyState[p], SurveyStateCode::NotSurveyed);
+                 QCOMPARE(rig.Cash(), plainCash);
+             }},
+            // Saved while marked (the file holds the plots unmarked) and loaded back: the game is loaded
+            // first, then the screen closes through its cancel.
+            {"load", PlotOperationCode::Survey,
+             [&files](Rig& rig) {
+                 const QString file = files.filePath(QStringLiteral("marked.sav"));
+                 rig.Shell.Dialogs.AnswerFileDialog(file);
+                 QVERIFY(rig.W().mnuSave_Click());
+                 rig.Shell.Dialogs.AnswerFileDialog(file);
+                 rig.W().mnuLoad->trigger();
+             },
+             [](Rig& rig) {
+                 QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+                 QVERIFY(!rig.Land()->isVisible());
+             }},
+            {"sell out", PlotOperationCode::Purchase,
+             [](Rig& rig) {
+                 rig.Shell.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
+                 rig.Menu(9);
+             },
+             [](Rig& rig) {
+                 QVERIFY(!rig.W().isVisible());
+                 QCOMPARE(rig.Shell.QuitCount, 1);  // no end-of-game window here
+             }},
         };
         for (const auto& c : cases) {
             Rig rig;
             rig.County().SurveyState[2] = SurveyStateCode::Surveyed;
             rig.OpenCounty1();
-            rig.Click(QStringLiteral("optDoSurvey"));
-            rig.Click(QStringLiteral("optSelectPlot(2)"));  // all: plots 1, 3 and 4
-            QCOMPARE(rig.County().SurveyState[3], SurveyStateCode::SurveyMarked);
+            const bool survey = c.operation == PlotOperationCode::Survey;
+            rig.Click(survey ? QStringLiteral("optDoSurvey") : QStringLiteral("optDoPurchasePlot"));
+            rig.Click(QStringLiteral("optSelectPlot(2)"));
+            if (survey) {
+                for (int p : {1, 3, 4}) QCOMPARE(rig.County().SurveyState[p], SurveyStateCode::SurveyMarked);
+                QVERIFY(rig.W().MarkedSurveyCost > 0);
+            } else {
+                QCOMPARE(rig.County().OwnState[2], OwnStateCode::PurchaseMarked);
+                QCOMPARE(rig.W().MarkedPurchaseCost, int64_t{200000});
+            }
+            QCOMPARE(rig.Cash(), 1000000.0);  // marks cost nothing
             c.leave(rig);
-            for (int p = 1; p <= 4; ++p) QVERIFY2(rig.County().SurveyState[p] != SurveyStateCode::SurveyMarked, c.way);
+            for (int p = 1; p <= 4; ++p) {
+                QVERIFY2(rig.County().SurveyState[p] != SurveyStateCode::SurveyMarked, c.way);
+                QVERIFY2(rig.County().OwnState[p] != OwnStateCode::PurchaseMarked, c.way);
+            }
             QCOMPARE(rig.W().MarkedSurveyCost, int64_t{0});
+            QCOMPARE(rig.W().MarkedPurchaseCost, int64_t{0});
             QCOMPARE(int(rig.W().PlotOperation), 0);
+            QVERIFY2(!rig.Control(QStringLiteral("cmdLPOK"))->isVisible(), c.way);
+            c.check(rig);
         }
     }
 

@@ -544,8 +544,7 @@ TEST(LandTotals, OpeningAndSingleModeFigures) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.plot) + " / " + std::to_string(c.operation));
-        EXPECT_EQ(c.operation == PlotOperationCode::DrillWells ? "$0" : OpeningTotal(*game, 1, c.plot, c.operation),
-                  c.opening);
+        EXPECT_EQ(OpeningTotal(*game, 1, c.plot, c.operation), c.opening);
         EXPECT_EQ(SingleModeTotal(*game, 1, c.plot, c.operation, 3), c.single);
     }
     EXPECT_EQ(DrillingTotal(*game, 1, 3, SelectionModeCode::Multiple, 3), "$0");  // nothing marked

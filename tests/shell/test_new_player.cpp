@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 
 #include "endgame/end_game_display.h"
 #include "endgame/end_of_game.h"
@@ -115,6 +117,54 @@ void SellFacilities(MainWindow& w, const FacilitiesHeld& held) {
     PressOnScreen(w, "cmdClose(4)");
 }
 
+// The bank, through the screen: a loan taken this month, paid out by the turn that `menu`(8) plays,
+// and paid back whole the next month. `menu` presses a main-menu button.
+void BorrowAndRepayOverATurn(MainWindow& w, const std::function<void(int)>& menu) {
+    GameState& game = w.Game();
+    const auto press = [&](const char* name) {
+        auto* button = Find<QPushButton>(&w, QLatin1String(name));
+        QVERIFY2(button != nullptr && button->isVisible(), name);
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, button->mapTo(&w, button->rect().center()));
+    };
+    const auto bank = [&](int index) { return Find<QLabel>(&w, QStringLiteral("lblBank(%1)").arg(index))->text(); };
+    auto* prompt = Find<QLineEdit>(&w, QStringLiteral("txtBnkPrompt"));
+    QVERIFY(prompt != nullptr);
+
+    const int16_t taken = game.CurrentMonth;
+    const double cashBefore = game.Cash[taken];
+    menu(6);
+    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Bank));
+    QCOMPARE(bank(3), QStringLiteral("0"));
+    press("cmdBnkApply");
+    QVERIFY(prompt->isVisible());
+    QTest::keyClicks(prompt, QStringLiteral("100000"));
+    QCOMPARE(Find<QLabel>(&w, QStringLiteral("lblBank(15)"))->text(), QStringLiteral("$5,000"));
+    QTest::keyClick(prompt, Qt::Key_Return);
+    QCOMPARE(int(game.LoanCount), 1);
+    QCOMPARE(game.Loans[1].Balance, 100000.0);
+    QCOMPARE(int(w.BankMode), 0);
+    QCOMPARE(bank(8), QStringLiteral("$100,000"));
+    press("cmdClose(8)");
+
+    menu(8);
+    const int16_t next = game.CurrentMonth;
+    QCOMPARE(int(next), taken + 1);
+    QCOMPARE(game.Loans[1].ProcessingFee, 0.0);
+    menu(6);
+    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Bank));
+    press("cmdBnkPayment");
+    QCOMPARE(prompt->text(), QStringLiteral("100,000"));
+    const double cash = game.Cash[next];
+    QVERIFY2(cash >= 100000 && cash >= cashBefore, qPrintable(QString::number(cash)));
+    QTest::keyClick(prompt, Qt::Key_Return);
+    QCOMPARE(game.Loans[1].Balance, 0.0);
+    QCOMPARE(game.Cash[next], cash - 100000);
+    QCOMPARE(game.TotalDebt[next], 0.0);
+    QCOMPARE(bank(8), QStringLiteral("$0"));
+    press("cmdClose(8)");
+    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+}
+
 }  // namespace
 
 class TestNewPlayer : public QObject {
@@ -179,24 +229,25 @@ private slots:
         type("txtRefPrompt", QStringLiteral("2000"));
         QCOMPARE(played.Product(first, ProductCode::Gasoline).ToRefine, 2000);
         pressButton("cmdClose(1)");
+        FacilitiesHeld held;
+        BuyFacilities(w, held);
+        if (QTest::currentTestFailed()) return;
 
         // Two months.
         const int16_t month = w.Game().CurrentMonth;
         click(8);
         QVERIFY(played.Product(month + 1, ProductCode::Gasoline).InStock >= 2000);
+        SellFacilities(w, held);
+        if (QTest::currentTestFailed()) return;
         click(2);
         QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Sell));
         pressButton("cmdSelGas");
         type("txtSelPrompt", QStringLiteral("1500"));
         QCOMPARE(played.Product(month + 1, ProductCode::Gasoline).ToSell, 1500);
         pressButton("cmdClose(2)");
-        FacilitiesHeld held;
-        BuyFacilities(w, held);
+        BorrowAndRepayOverATurn(w, click);  // the bank's steps play the month's turn
         if (QTest::currentTestFailed()) return;
-        click(8);
         QCOMPARE(int(w.Game().CurrentMonth), month + 2);
-        SellFacilities(w, held);
-        if (QTest::currentTestFailed()) return;
 
         // The warnings of the second month, browsed with the next arrow (a quiet month has none, and the
         // arrow then changes nothing).
@@ -251,6 +302,13 @@ private slots:
         };
         const auto status = [&] { return Find<QLabel>(&w, QStringLiteral("lblLandPlot(12)"))->text(); };
         const auto ownedInBox = [&] { return Find<QLabel>(&w, QStringLiteral("lblPlotsSale(1)"))->text(); };
+        // A figure of county 2's box, as a number.
+        const auto inBox = [&](const char* label) {
+            return Find<QLabel>(&w, QStringLiteral("%1(1)").arg(QLatin1String(label)))
+                ->text()
+                .remove(u',')
+                .toLongLong();
+        };
         CountyRecord& county = game.Counties[2];
         // A plot of county 2 that is for sale, and a point on it.
         int plot = 0;
@@ -269,6 +327,8 @@ private slots:
         game.Cash[game.CurrentMonth] = 1e9;  // enough for any plot
         menuButton(3);
         const QString ownedBefore = ownedInBox();
+        const int64_t wellsBefore = inBox("lblWellsOwned");
+        const int64_t rateBefore = inBox("lblDepletionRate");
         clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
         QWidget* map = Find<QWidget>(&w, QStringLiteral("pctLandPlot"));
         clickAt(map, onPlot);
@@ -294,8 +354,21 @@ private slots:
         QTest::keyClicks(wells, QStringLiteral("3"));
         QTest::keyClick(wells, Qt::Key_Return);
         QCOMPARE(county.DrillOrder[plot], 3);
+        // Ordered wells are drilled by the turn: the box shows none of them yet.
+        clickNamed("cmdSelDiffCounty");
+        QCOMPARE(ownedInBox(), QString::number(ownedBefore.toInt() + 1));
+        QCOMPARE(inBox("lblWellsOwned"), wellsBefore);
+        QCOMPARE(inBox("lblDepletionRate"), rateBefore);
+        clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
         advance();
-        openCounty();
+        // After the turn the box counts the wells that struck oil and what they pump.
+        menuButton(3);
+        const int64_t struck = county.Wells[plot];
+        QVERIFY(struck >= 0 && struck <= 3);
+        QCOMPARE(inBox("lblWellsOwned"), wellsBefore + struck);
+        QCOMPARE(inBox("lblDepletionRate"),
+                 rateBefore + std::min<int64_t>(struck * county.PumpingRate[plot], county.ReservesRemaining[plot]));
+        clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
         clickAt(map, onPlot);
         QVERIFY(status().startsWith(QStringLiteral("Purchased / ")));
         clickNamed("optDoSellPlot");

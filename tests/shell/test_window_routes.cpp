@@ -1,12 +1,15 @@
 // What every screen gets from the main window: Return and Escape pressing the shown screen's default
 // and cancel buttons, the fading warning in a screen's label, and the screens the program installs.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 #include "shell/empty_screen.h"
 #include "shell/messages_and_help.h"
+#include "shell/screen_style.h"
 #include "shell/warning_fader.h"
 #include "state/records.h"
 #include "support/shell_rig.h"
@@ -177,6 +180,30 @@ private slots:
         Press(w, Qt::Key_Escape);
         QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
         QVERIFY(w.Place(PlaceCode::Home)->isVisible());
+    }
+
+    // In the program's font every button's caption fits between its edges on every screen, hidden
+    // ones too: a caption wider than its button is cut at both ends.
+    void EveryButtonsCaptionFitsIt() {
+        const QFont before = QApplication::font();
+        QApplication::setFont(ProgramFont());
+        {
+            ShellRig rig;
+            QVERIFY(rig.Start());
+            QStringList tooWide;
+            for (QPushButton* button : rig.Window().findChildren<QPushButton*>()) {
+                const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+                if (caption.isEmpty()) continue;
+                const int room =
+                    button->width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+                if (QFontMetrics(button->font()).horizontalAdvance(caption) > room) {
+                    tooWide
+                        << QStringLiteral("%1 \"%2\" (%3 px)").arg(button->objectName(), caption).arg(button->width());
+                }
+            }
+            QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QStringLiteral(", "))));
+        }
+        QApplication::setFont(before);
     }
 };
 
