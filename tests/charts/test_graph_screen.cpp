@@ -382,6 +382,82 @@ private slots:
         QVERIFY(!g.CheckBox(ChartGroupCode::Products, 0)->isHidden());
     }
 
+    // The enlarged chart lies over the main window's legend rows: a release there reaches the chart,
+    // which explains on the right button and does nothing at all on the others; the legend window's
+    // rows take the legend clicks instead. Enlarged by the magnifier and in the start-of-turn review.
+    void EnlargedChartOverTheLegendRows_data() {
+        QTest::addColumn<bool>("review");
+        QTest::newRow("magnifier") << false;
+        QTest::newRow("review") << true;
+    }
+    void EnlargedChartOverTheLegendRows() {
+        QFETCH(bool, review);
+        GraphRig rig;
+        GraphScreen& g = rig.Graph();
+        if (review) {
+            rig.MakeSets(1, [](int) { return true; });
+            GraphSetRecord& set = rig.Game().GraphSets[1];
+            set.Count = 2;
+            set.Items[2][1] = ChartGroupCode::General;
+            set.Items[2][2] = 1;
+            rig.MenuButton(8);
+            QVERIFY(g.ReviewMode());
+        } else {
+            rig.OpenGraphs();
+            rig.ChooseGroup(ChartGroupCode::General);
+            rig.ClickBox(ChartGroupCode::General, 0);
+            rig.ClickBox(ChartGroupCode::General, 1);
+            rig.ClickControl(QStringLiteral("imgMagChart"));
+            QVERIFY(g.Enlarged());
+        }
+        QCOMPARE(rig.LegendTexts(), (QStringList{QStringLiteral("Net Worth"), QStringLiteral("Cash")}));
+        QVERIFY(g.LegendLabel(0)->geometry().intersects(kChartEnlarged));
+        QVERIFY(!g.LegendLabel(0)->geometry().intersects(kChartNormal));
+        const float widthBefore = rig.Chart().SeriesPenWidth(1);
+        QVERIFY(widthBefore != kHighlightPenWidth);
+        HelpLog help(rig.Window());
+        QSignalSpy hidden(&rig.Window(), &MainWindow::HelpHidden);
+        // Left and middle over row 0's text and row 1's swatch: no highlight, no help, no balloon closed.
+        for (QLabel* over : {g.LegendLabel(0), g.LegendSwatch(1)}) {
+            for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
+                rig.ClickScreen(over->geometry().center(), button);
+                QCOMPARE(rig.Chart().SeriesPenWidth(1), widthBefore);
+                QCOMPARE(rig.Chart().SeriesPenWidth(2), widthBefore);
+            }
+        }
+        QCOMPARE(help.Spy.size(), 0);
+        QCOMPARE(hidden.size(), 0);
+        // Right: the chart's help, and the item stays.
+        rig.ClickScreen(g.LegendLabel(0)->geometry().center(), Qt::RightButton);
+        QCOMPARE(help.Spy.size(), 1);
+        QCOMPARE(help.LastText(),
+                 QStringLiteral("This is the main graph.  All items you have selected above will appear here.  The "
+                                "legend above shows which item corresponds to which color.  Right-click a particular "
+                                "legend item to remove it from the graph, and left-click on an item to highlight it."));
+        QCOMPARE(help.LastRect(), QRectF(8, 169, 473, 64));
+        QCOMPARE(g.CountCharts(), 2);
+        QCOMPARE(rig.LegendTexts().size(), 2);
+        // Low on the enlarged chart, where the normal one lies too, the same.
+        rig.ClickScreen(QPoint(300, 400), Qt::RightButton);
+        QCOMPARE(help.Spy.size(), 2);
+        QCOMPARE(g.CountCharts(), 2);
+        // The legend window's rows: left highlights series 2, right takes row 0's item off and the
+        // window follows with one row.
+        QVERIFY(g.Legend() != nullptr && !g.Legend()->isHidden());
+        QCOMPARE(g.Legend()->VisibleRows(), 2);
+        rig.ClickLegendWindow(1, Qt::LeftButton);
+        QCOMPARE(rig.Chart().SeriesPenWidth(2), kHighlightPenWidth);
+        rig.ClickLegendWindow(0, Qt::RightButton);
+        QCOMPARE(g.CountCharts(), 1);
+        QCOMPARE(rig.LegendTexts(), QStringList{QStringLiteral("Cash")});
+        QCOMPARE(g.Legend()->VisibleRows(), 1);
+        QCOMPARE(g.Legend()->Text(0)->text(), QStringLiteral("Cash"));
+        QCOMPARE(g.Legend()->height(), 10 + 17);
+        QCOMPARE(QRect(rig.Chart().Left(), rig.Chart().Top(), rig.Chart().Width(), rig.Chart().Height()),
+                 kChartEnlarged);
+        QCOMPARE(g.ReviewMode(), review);
+    }
+
     void LegendWindowHeightsAndRemoval() {
         GraphRig rig;
         rig.OpenGraphs();
