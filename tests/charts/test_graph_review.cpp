@@ -36,8 +36,7 @@ private slots:
         QVERIFY(!Find(&g, QStringLiteral("cmdCloseGS"))->isHidden());
         QVERIFY(Find(&g, QStringLiteral("cmdShowMainMenu(8)"))->isHidden());
         QVERIFY(g.GroupOption(0)->isHidden());
-        QCOMPARE(QRect(rig.Chart().Left(), rig.Chart().Top(), rig.Chart().Width(), rig.Chart().Height()),
-                 kChartEnlarged);
+        QCOMPARE(rig.ChartPlace(), kChartEnlarged);
         QVERIFY(g.Legend() != nullptr && !g.Legend()->isHidden());
         QCOMPARE(g.Legend()->VisibleRows(), 1);
         QCOMPARE(int(rig.Window().CurrentPlace), int(PlaceCode::Home));
@@ -93,7 +92,7 @@ private slots:
         QVERIFY(!rig.Window().Place(PlaceCode::Home)->isHidden());
         QVERIFY(!rig.Window().MainMenu()->isHidden());
         QVERIFY(g.isHidden());
-        QCOMPARE(QRect(rig.Chart().Left(), rig.Chart().Top(), rig.Chart().Width(), rig.Chart().Height()), kChartNormal);
+        QCOMPARE(rig.ChartPlace(), kChartNormal);
         QVERIFY(!g.GroupOption(0)->isHidden());
         QVERIFY(g.Legend()->isHidden());
         // Products again from Lubricants.

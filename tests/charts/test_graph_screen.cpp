@@ -351,8 +351,7 @@ private slots:
         rig.ClickControl(QStringLiteral("imgChangeProd2"));
         rig.ClickControl(QStringLiteral("imgMagChart"));
         QVERIFY(g.Enlarged());
-        QCOMPARE(QRect(rig.Chart().Left(), rig.Chart().Top(), rig.Chart().Width(), rig.Chart().Height()),
-                 kChartEnlarged);
+        QCOMPARE(rig.ChartPlace(), kChartEnlarged);
         QCOMPARE(Find(&g, QStringLiteral("Image6"))->geometry(), kFrameEnlarged);
         QVERIFY(Find(&g, QStringLiteral("imgMagChartUp"))->isHidden());
         QCOMPARE(Find(&g, QStringLiteral("imgMagChart"))->pos(), kMagnifierEnlarged);
@@ -373,7 +372,7 @@ private slots:
         // Shrinking shows product 1 again.
         rig.ClickControl(QStringLiteral("imgMagChart"));
         QVERIFY(!g.Enlarged());
-        QCOMPARE(QRect(rig.Chart().Left(), rig.Chart().Top(), rig.Chart().Width(), rig.Chart().Height()), kChartNormal);
+        QCOMPARE(rig.ChartPlace(), kChartNormal);
         QVERIFY(!Find(&g, QStringLiteral("imgMagChartUp"))->isHidden());
         QCOMPARE(Find(&g, QStringLiteral("imgMagChart"))->pos(), kMagnifierNormal);
         QVERIFY(!g.GroupOption(0)->isHidden());
@@ -453,8 +452,7 @@ private slots:
         QCOMPARE(g.Legend()->VisibleRows(), 1);
         QCOMPARE(g.Legend()->Text(0)->text(), QStringLiteral("Cash"));
         QCOMPARE(g.Legend()->height(), 10 + 17);
-        QCOMPARE(QRect(rig.Chart().Left(), rig.Chart().Top(), rig.Chart().Width(), rig.Chart().Height()),
-                 kChartEnlarged);
+        QCOMPARE(rig.ChartPlace(), kChartEnlarged);
         QCOMPARE(g.ReviewMode(), review);
     }
 

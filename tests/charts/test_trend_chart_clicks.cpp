@@ -103,7 +103,9 @@ public:
         if (real_) {
             QTest::mouseClick(real_->windowHandle(), button, {}, QPoint(x, y));
         } else {
-            const int mask = button == Qt::LeftButton ? kMouseLeft : button == Qt::RightButton ? kMouseRight : kMouseMiddle;
+            const int mask = button == Qt::LeftButton    ? kMouseLeft
+                             : button == Qt::RightButton ? kMouseRight
+                                                         : kMouseMiddle;
             fake_->ClickUp(mask, 0, static_cast<float>(x * kTwipsPerPixel), static_cast<float>(y * kTwipsPerPixel));
         }
     }
@@ -113,8 +115,9 @@ public:
         QString pens;
         for (int line = 1; line <= chart_->ColumnCount(); ++line) {
             const float width = chart_->SeriesPenWidth(line);
-            pens += width == kHighlightPenWidth ? QLatin1Char('w') : width == kNormalPenWidth ? QLatin1Char('n')
-                                                                                              : QLatin1Char('?');
+            pens += width == kHighlightPenWidth ? QLatin1Char('w')
+                    : width == kNormalPenWidth  ? QLatin1Char('n')
+                                                : QLatin1Char('?');
             if (chart_->SeriesPenStyle(line) == kPenStyleNone) pens += QLatin1Char('-');
         }
         return pens;
@@ -303,14 +306,14 @@ private slots:
         GraphRig rig;
         rig.MenuButton(2);
         QCOMPARE(int(rig.Window().CurrentPlace), int(PlaceCode::Sell));
-        auto* chart = dynamic_cast<QtChartControl*>(rig.Window().Charts()[1]);
+        auto* chart = rig.Window().Place(PlaceCode::Sell)->findChild<QtChartControl*>(QStringLiteral("MSChart1"));
         QVERIFY(chart != nullptr && chart->isVisible());
         const auto release = [&](Qt::MouseButton button, QPoint at) {
             const QPoint inWindow = chart->mapTo(&rig.Window(), at);
             QTest::mousePress(rig.Window().windowHandle(), button, {}, inWindow);
             QTest::mouseRelease(rig.Window().windowHandle(), button, {}, inWindow);
         };
-        release(Qt::LeftButton, QPoint(570, 58));  // row 3
+        release(Qt::LeftButton, QPoint(570, 58));   // row 3
         release(Qt::RightButton, QPoint(570, 94));  // row 5 hidden
         QCOMPARE(chart->SeriesPenWidth(3), kHighlightPenWidth);
         QCOMPARE(chart->SeriesPenStyle(5), kPenStyleNone);
