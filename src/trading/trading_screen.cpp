@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/chart_design.h"
+#include "platform/chart_lazy.h"
 #include "platform/chart_qt.h"
 #include "shell/image_control.h"
 #include "shell/main_window.h"
@@ -65,7 +66,7 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
 
     // The lower part.
     frame_ = new ImageControl(QStringLiteral("Image%1").arg(names.Chart), kFrame, names.FramePicture, this);
-    chart_ = new QtChartControl(ChartDesignFor(names.Chart), this);
+    chart_ = new LazyChartControl(ChartDesignFor(names.Chart), this);
     chart_->setObjectName(QStringLiteral("MSChart%1").arg(names.Chart));
     chart_->Move(kChart.x(), kChart.y(), kChart.width(), kChart.height());
 
@@ -175,6 +176,8 @@ void TradingScreen::ShowFigures(const ScreenFigures& figures) {
         if (figure.FreeStorage) SetTextColour(*label, figure.LightRed ? kFigureLightRed : kFigureWhite);
     }
 }
+
+ChartControl* TradingScreen::Chart() const { return chart_; }
 
 void TradingScreen::FillChart(const TrendPlan& plan) { FillTrendChart(*chart_, plan); }
 

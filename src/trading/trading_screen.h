@@ -20,7 +20,8 @@ class AmountPrompt;
 class HelpButton;
 class ImageControl;
 class MainWindow;
-class QtChartControl;
+class LazyChartControl;
+class ChartControl;
 struct ScreenFigures;
 struct TrendPlan;
 
@@ -50,7 +51,7 @@ public:
     ~TradingScreen() override;
 
     MainWindow& Window() const { return window_; }
-    QtChartControl* Chart() const { return chart_; }
+    ChartControl* Chart() const;
     QPushButton* CloseButton() const { return close_; }
     QPushButton* ToggleButton() const { return toggle_; }
     AmountPrompt* Prompt() const { return prompt_; }
@@ -87,7 +88,7 @@ private:
     TradingScreenNames names_;
     QHash<QString, QLabel*> values_;
     QHash<int, QLabel*> captions_;
-    QtChartControl* chart_ = nullptr;
+    LazyChartControl* chart_ = nullptr;
     ImageControl* frame_ = nullptr;
     QWidget* promptArea_ = nullptr;
     AmountPrompt* prompt_ = nullptr;
