@@ -578,6 +578,7 @@ void GraphScreen::PlaceChart(bool enlarged) {
     // Top and height only; the left and width stay.
     chart_->Move(chart_->Left(), chart.top(), chart_->Width(), chart.height());
     image6_->setGeometry(image6_->x(), frame.top(), image6_->width(), frame.height());
+    update();
 }
 
 void GraphScreen::FillLegendWindow(bool keepLeft) {
@@ -922,8 +923,12 @@ bool GraphScreen::eventFilter(QObject* watched, QEvent* event) {
 void GraphScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawGround(painter, rect());
-    DrawPlate(painter, QRect(4, 4, 130, 230));
-    DrawPlate(painter, QRect(316, 204, 170, 32));
+    // The plates of the group options and of the graph-set row lie under the enlarged chart, whose frame
+    // would leave their edges showing beside it: only the normal layout has them.
+    if (chart_->Top() != kChartEnlarged.top()) {
+        DrawPlate(painter, QRect(4, 4, 130, 230));
+        DrawPlate(painter, QRect(316, 204, 170, 32));
+    }
 }
 
 // --- Installation ------------------------------------------------------------------------------------------
