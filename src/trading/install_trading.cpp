@@ -33,9 +33,9 @@ void InstallTradingScreens(MainWindow& window) {
                          {[selling] { selling->cmdSelCancel_Click(); }, [selling] { selling->UpdateSellingScreen(); }});
     window.SetCloseButton(PlaceCode::Sell, selling->CloseButton());
 
-    window.RegisterChart(3, crude->Chart());
-    window.RegisterChart(2, refining->Chart());
-    window.RegisterChart(1, selling->Chart());
+    window.RegisterChart(3, crude->TrendChart());
+    window.RegisterChart(2, refining->TrendChart());
+    window.RegisterChart(1, selling->TrendChart());
 }
 
 }  // namespace gusherton

@@ -14,8 +14,8 @@
 #include "charts/legend_window.h"
 #include "platform/chart_qt.h"
 #include "shell/main_window.h"
-#include "support/shell_rig.h"
 #include "state/game_state.h"
+#include "support/shell_rig.h"
 
 namespace gusherton {
 
@@ -28,6 +28,8 @@ public:
 
     GraphScreen& Graph() { return *screen_; }
     QtChartControl& Chart() { return *screen_->Chart(); }
+    // MSChart6's place on the screen (left, top, width, height).
+    QRect ChartPlace() const;
 
     // A press and release of `button` at `at`, pixels of the graph screen.
     void ClickScreen(QPoint at, Qt::MouseButton button = Qt::LeftButton);

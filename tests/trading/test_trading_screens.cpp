@@ -144,7 +144,7 @@ private slots:
             QCOMPARE(rig.Get<QLineEdit>(QLatin1String(s.Prompt))->text(), QStringLiteral("0"));
             QVERIFY(rig.Get(QStringLiteral("cmdShowMainMenu(%1)").arg(s.Place)) != nullptr);
             QCOMPARE(rig.W().Charts()[static_cast<std::size_t>(s.Chart)],
-                     static_cast<ChartControl*>(rig.Get<QtChartControl>(QStringLiteral("MSChart%1").arg(s.Chart))));
+                     dynamic_cast<ChartControl*>(rig.Get<QWidget>(QStringLiteral("MSChart%1").arg(s.Chart))));
             // Return does nothing while no operation is open; Escape closes the screen.
             rig.Key(QStringLiteral("pctPlaces(%1)").arg(s.Place), Qt::Key_Return);
             QCOMPARE(int(rig.W().CurrentPlace), s.Place);
