@@ -1,8 +1,8 @@
-// One Advance Turn pressed through the real main window, offscreen, on fake services: the pointer
-// moves onto the menu's Advance Turn button, presses and releases it, and the events run until the home
-// screen has repainted with the new month. The game is a mid-game one (a headless game played to month
-// 60), put back before every press. The budget is one frame: "frame_budget_pct" is the time as a share
-// of 16 ms.
+// One Advance Turn pressed through the real main window with every screen installed, offscreen, on
+// fake services: the pointer moves onto the menu's Advance Turn button, presses and releases it, and
+// the events run until the home screen has repainted with the new month. The game is a mid-game one (a
+// headless game played to month 60), put back before every press. The budget is one frame:
+// "frame_budget_pct" is the time as a share of 16 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -10,22 +10,18 @@
 #include <QEvent>
 #include <QTest>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 
 #include "headless/headless_game.h"
-#include "landplot/landplot_library.h"
-#include "platform/clock.h"
 #include "platform/data_folder.h"
-#include "platform/fake_services.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
 #include "shell/splash_window.h"
-#include "state/calendar.h"
 #include "state/game_state.h"
 #include "state/random_source.h"
 #include "turn/turn_host.h"
+#include "window_on_fakes.h"
 
 namespace gusherton {
 namespace {
@@ -34,15 +30,6 @@ constexpr double kFrameMilliseconds = 16.0;
 constexpr int kMidGameMonth = 60;
 constexpr uint64_t kSeed = 20010115;
 constexpr int kAdvanceTurnButton = 8;
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_main_window";
-    static char* argv[] = {name, nullptr};
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // Counts the paint events of every widget.
 class PaintCounter : public QObject {
@@ -56,40 +43,9 @@ protected:
     }
 };
 
-// The program's window as src/app/main.cpp builds it, on fake services and a seeded game.
-struct WindowOnFakes {
-    WindowOnFakes() : game(GameState::Create()) {
-        ShellServices services;
-        services.Settings = &settings;
-        services.Sound = &sound;
-        services.Speech = &speech;
-        services.Dialog = &dialogs;
-        services.Instance = &instance;
-        services.Screen = &screen;
-        services.Random = &random;
-        services.Plots = &plots;
-        services.Quit = [] {};
-        services.TickCount = [] { return 123456; };
-        services.Now = [] { return OleDateFromCivil(2001, 1, 15) + 0.5; };
-        window = std::make_unique<MainWindow>(*game, services);
-    }
-
-    std::unique_ptr<GameState> game;
-    FakeSettingsStore settings;
-    FakeSoundPlayer sound;
-    FakeSpeechEngine speech;
-    FakeDialogs dialogs;
-    FakeInstanceGuard instance;
-    FakeScreenProbe screen;
-    SeededRandomSource random{kSeed};
-    LandplotLibrary plots{7};
-    FakeClock clock;
-    std::unique_ptr<MainWindow> window;
-};
-
 void BM_AdvanceTurnThroughWindow(benchmark::State& state) {
-    App();
-    WindowOnFakes rig;
+    bench::App("bench_main_window");
+    bench::WindowOnFakes rig(kSeed);
     MainWindow& window = *rig.window;
     if (!window.Form_Load()) {
         state.SkipWithError("the main window did not start");

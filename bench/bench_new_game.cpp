@@ -14,8 +14,8 @@ namespace {
 
 NewGameSettings Settings() {
     NewGameSettings settings;
-    // The source tree's assets folder, found from this file's own path.
-    settings.DataFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+    // The source tree's assets folder (the build gives the tree's place).
+    settings.DataFolder = std::filesystem::path(GUSHERTON_SOURCE_DIR) / "assets";
     return settings;
 }
 

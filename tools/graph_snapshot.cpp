@@ -2,11 +2,12 @@
 //
 //   graph_snapshot [output folder]
 //
-// Plays 40 months of a seeded game with fake services, then writes graph_screen.png (the graph screen
-// with six items: Net Worth, Cash, Crude Imported, Reserves Remaining and two "All Counties" plot items)
-// and graph_review.png (the next month's start-of-turn review of a set of those items, with the legend
-// window beside the enlarged graph). Run it on an X server (xvfb-run -a) to see the legend window too:
-// the pictures are of the whole screen.
+// Puts a seeded game played to month 40 by the headless player into the real window (fake services),
+// advances one month through the window, then writes graph_screen.png (the graph screen with six items:
+// Net Worth, Cash, Crude in Stock, Crude Exported, the "All Counties" Total Depletion Rate, which walks
+// every plot, and Total Loan Balance) and graph_review.png (the next month's start-of-turn review of a
+// set of the first four, with the legend window over the enlarged graph). Run it on an X server
+// (xvfb-run -a) to see the legend window too: the pictures are of the whole screen.
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <cstdio>
 
 #include "charts/graph_screen.h"
+#include "headless/headless_game.h"
 #include "landplot/landplot_library.h"
 #include "platform/data_folder.h"
 #include "platform/fake_services.h"
@@ -27,6 +29,7 @@
 #include "state/calendar.h"
 #include "state/game_state.h"
 #include "state/random_source.h"
+#include "turn/turn_host.h"
 
 using namespace gusherton;
 
@@ -77,17 +80,23 @@ int main(int argc, char** argv) {
     window.ShowAfterStartUp();
     if (window.Splash() != nullptr) window.Splash()->close();
     window.move(40, 40);
-    for (int m = 0; m < 40; ++m) window.imgButtonUp_MouseUp(8, 1, 0, 0, 0);
+    // Forty months of the headless player's game, then one more turn through the window.
+    headless::HeadlessGame played(20010115);
+    TurnHost quiet;
+    headless::PlayUntilMonth(played, 40, quiet);
+    *game = *played.Game;
+    game->ChartSpan = ChartSpanCode::EntireTime;  // as the window's start-up leaves it
+    window.imgButtonUp_MouseUp(8, 1, 0, 0, 0);
     window.imgButtonUp_MouseUp(7, 1, 0, 0, 0);
     auto* graphs = qobject_cast<GraphScreen*>(window.Place(PlaceCode::Graphs));
     graphs->GroupOption(ChartGroupCode::LandPlots)->click();
     graphs->AddChart(ChartGroupCode::General, 0, 0);
     graphs->AddChart(ChartGroupCode::General, 1, 0);
-    graphs->AddChart(ChartGroupCode::Crude, 3, 0);
-    graphs->AddChart(ChartGroupCode::Crude, 6, 0);
-    graphs->AddChart(ChartGroupCode::LandPlots, 1, 7);
-    graphs->AddChart(ChartGroupCode::LandPlots, 7, 7);
-    graphs->DrawGraphSetChart();
+    graphs->AddChart(ChartGroupCode::General, 2, 0);
+    graphs->AddChart(ChartGroupCode::Crude, 4, 0);
+    graphs->AddChart(ChartGroupCode::LandPlots, 6, 7);
+    graphs->AddChart(ChartGroupCode::Bank, 2, 0);
+    graphs->imgChangeProd_MouseUp(false);           // the chooser on "All Counties"
     graphs->Legend_MouseUp(1, kButtonLeft, false);  // Cash highlighted
     if (!Save(folder, QStringLiteral("graph_screen.png"))) return 1;
 

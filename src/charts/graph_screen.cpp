@@ -18,6 +18,7 @@
 #include "charts/legend_window_place.h"
 #include "charts/trend_chart_clicks.h"
 #include "platform/chart_design.h"
+#include "platform/chart_lazy.h"
 #include "platform/chart_qt.h"
 #include "platform/dialogs.h"
 #include "shell/center_form.h"
@@ -317,7 +318,7 @@ void GraphScreen::BuildControls() {
     reviewTitle_->hide();
 
     // The big graph, in front of everything above.
-    chart_ = new QtChartControl(ChartDesignFor(6), this);
+    chart_ = new LazyChartControl(ChartDesignFor(6), this);
     chart_->Move(kChartNormal.x(), kChartNormal.y(), kChartNormal.width(), kChartNormal.height());
     chart_->SetMouseUpHandler([this](const ChartMouseEvent& event) { MSChart6_MouseUp(event.Button); });
     for (int k = 1; k <= kChartSlots; ++k) chart_->SetSeriesExcluded(k, true);
@@ -339,6 +340,10 @@ QCheckBox* GraphScreen::CheckBox(int group, int index) const {
     if (group < 0 || group >= kGroups || index < 0 || index >= ChartGroupItemCount(group)) return nullptr;
     return checks_[static_cast<size_t>(group)][static_cast<size_t>(index)];
 }
+
+QtChartControl* GraphScreen::Chart() const { return chart_->Chart(); }
+
+ChartControl* GraphScreen::GraphChart() const { return chart_; }
 
 bool GraphScreen::Enlarged() const { return magnifier_->pos() == kMagnifierEnlarged; }
 
@@ -573,6 +578,7 @@ void GraphScreen::PlaceChart(bool enlarged) {
     // Top and height only; the left and width stay.
     chart_->Move(chart_->Left(), chart.top(), chart_->Width(), chart.height());
     image6_->setGeometry(image6_->x(), frame.top(), image6_->width(), frame.height());
+    update();
 }
 
 void GraphScreen::FillLegendWindow(bool keepLeft) {
@@ -917,8 +923,12 @@ bool GraphScreen::eventFilter(QObject* watched, QEvent* event) {
 void GraphScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawGround(painter, rect());
-    DrawPlate(painter, QRect(4, 4, 130, 230));
-    DrawPlate(painter, QRect(316, 204, 170, 32));
+    // The plates of the group options and of the graph-set row lie under the enlarged chart, whose frame
+    // would leave their edges showing beside it: only the normal layout has them.
+    if (chart_->Top() != kChartEnlarged.top()) {
+        DrawPlate(painter, QRect(4, 4, 130, 230));
+        DrawPlate(painter, QRect(316, 204, 170, 32));
+    }
 }
 
 // --- Installation ------------------------------------------------------------------------------------------
@@ -929,7 +939,7 @@ void InstallGraphScreen(MainWindow& window) {
     procedures.Refresh = [screen] { screen->DrawGraphSetChart(); };
     window.InstallScreen(PlaceCode::Graphs, screen, std::move(procedures));
     window.SetCloseButton(PlaceCode::Graphs, screen->CloseButton());
-    window.RegisterChart(6, screen->Chart());
+    window.RegisterChart(6, screen->GraphChart());
     window.SetGraphSetReview([screen](GameState&, int markedCount) { screen->StartReview(markedCount); });
     QObject::connect(&window, &MainWindow::ScreenClosing, screen, [screen] { screen->BeforeScreenClose(); });
     QObject::connect(&window, &MainWindow::GameLoaded, screen, [screen] { screen->AfterGameLoaded(); });

@@ -28,7 +28,9 @@ class QRadioButton;
 
 namespace gusherton {
 
+class ChartControl;
 class GameState;
+class LazyChartControl;
 class MainWindow;
 class PictureButtonPair;
 class QtChartControl;
@@ -99,7 +101,10 @@ public:
     void BeforeScreenClose();
 
     // --- Controls, for the window and the tests ----------------------------------------------------
-    QtChartControl* Chart() const { return chart_; }
+    // MSChart6 builds its Qt Charts view when the screen first shows (or on the first Chart()), so a
+    // screen hidden at start-up costs little; GraphChart() answers without building it.
+    QtChartControl* Chart() const;
+    ChartControl* GraphChart() const;
     // The legend window while it exists (its close box destroys it).
     LegendWindow* Legend() const { return legend_.data(); }
     QLabel* LegendLabel(int row) const { return lblLegend_[static_cast<size_t>(row)]; }
@@ -135,7 +140,7 @@ private:
     const GameState& Game() const;
 
     MainWindow& window_;
-    QtChartControl* chart_ = nullptr;
+    LazyChartControl* chart_ = nullptr;
     QFrame* image6_ = nullptr;
     std::array<QRadioButton*, 7> optChartGroups_{};
     std::array<std::array<QCheckBox*, 9>, 7> checks_{};

@@ -51,7 +51,6 @@ TradingScreenNames Names() {
     // The month heads the screen; the cash stands among the figures, after the net worth.
     n.MonthCaptionIndex = 151;
     n.MonthLabel = QStringLiteral("lblBank(0)");
-    n.ChartWhenShown = true;  // the screen starts hidden: its chart costs nothing until it is visited
     return n;
 }
 

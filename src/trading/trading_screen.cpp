@@ -75,15 +75,9 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
 
     // The lower part.
     frame_ = new ImageControl(QStringLiteral("Image%1").arg(names.Chart), kFrame, names.FramePicture, this);
-    if (names.ChartWhenShown) {
-        lazyChart_ = new LazyChartControl(ChartDesignFor(names.Chart), this);
-        trend_ = lazyChart_;
-    } else {
-        chart_ = new QtChartControl(ChartDesignFor(names.Chart), this);
-        chart_->setObjectName(QStringLiteral("MSChart%1").arg(names.Chart));
-        trend_ = chart_;
-    }
-    trend_->Move(kChart.x(), kChart.y(), kChart.width(), kChart.height());
+    chart_ = new LazyChartControl(ChartDesignFor(names.Chart), this);
+    chart_->setObjectName(QStringLiteral("MSChart%1").arg(names.Chart));
+    chart_->Move(kChart.x(), kChart.y(), kChart.width(), kChart.height());
 
     promptArea_ = new PromptArea(this);
     promptArea_->setObjectName(QStringLiteral("fraPrompt(%1)").arg(names.Place));
@@ -172,7 +166,7 @@ void TradingScreen::StartFlow(int16_t* mode, int32_t warningColour, std::string 
     controls.Ok = ok_;
     controls.Cancel = cancel_;
     controls.PromptArea = promptArea_;
-    controls.Chart = trend_;
+    controls.Chart = chart_;
     controls.Frame = frame_;
     controls.Warning = warning_;
     controls.WarningColour = warningColour;
@@ -193,9 +187,11 @@ void TradingScreen::ShowFigures(const ScreenFigures& figures) {
     update(kHeaderPlate);  // the title makes room for the cash
 }
 
-QtChartControl* TradingScreen::Chart() const { return lazyChart_ != nullptr ? lazyChart_->Chart() : chart_; }
+ChartControl* TradingScreen::TrendChart() const { return chart_; }
 
-void TradingScreen::FillChart(const TrendPlan& plan) { FillTrendChart(*trend_, plan); }
+QtChartControl* TradingScreen::Chart() const { return chart_->Chart(); }
+
+void TradingScreen::FillChart(const TrendPlan& plan) { FillTrendChart(*chart_, plan); }
 
 void TradingScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);

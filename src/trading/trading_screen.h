@@ -42,9 +42,6 @@ struct TradingScreenNames {
     QString PreviewCaptionText;
     int MonthCaptionIndex = 0, CashCaptionIndex = 0;
     QString MonthLabel, CashLabel;  // the value labels of the month and the cash ("": no cash in the header)
-    // The chart's Qt Charts view is built when the chart first shows; until then a stand-in keeps its
-    // state, place and visibility, so a screen hidden at start-up builds none. False builds it at once.
-    bool ChartWhenShown = true;
 };
 
 class TradingScreen : public QWidget {
@@ -55,9 +52,9 @@ public:
     ~TradingScreen() override;
 
     MainWindow& Window() const { return window_; }
-    // The trend chart as the screen and the window work with it (a stand-in until first shown, with
-    // ChartWhenShown), and its Qt Charts view, built by this call if it has not been yet.
-    ChartControl* TrendChart() const { return trend_; }
+    // The trend chart as the screen and the window work with it (a stand-in until the screen first
+    // shows), and its Qt Charts view, built by this call if it has not been yet.
+    ChartControl* TrendChart() const;
     QtChartControl* Chart() const;
     QPushButton* CloseButton() const { return close_; }
     QPushButton* ToggleButton() const { return toggle_; }
@@ -97,9 +94,7 @@ private:
     TradingScreenNames names_;
     QHash<QString, QLabel*> values_;
     QHash<int, QLabel*> captions_;
-    QtChartControl* chart_ = nullptr;
-    LazyChartControl* lazyChart_ = nullptr;
-    ChartControl* trend_ = nullptr;  // chart_ or lazyChart_
+    LazyChartControl* chart_ = nullptr;
     ImageControl* frame_ = nullptr;
     QWidget* promptArea_ = nullptr;
     AmountPrompt* prompt_ = nullptr;

@@ -20,6 +20,11 @@ GraphRig::GraphRig() {
     Q_ASSERT(screen_ != nullptr);
 }
 
+QRect GraphRig::ChartPlace() const {
+    const ChartControl* chart = screen_->GraphChart();
+    return {chart->Left(), chart->Top(), chart->Width(), chart->Height()};
+}
+
 void GraphRig::ClickScreen(QPoint at, Qt::MouseButton button) {
     const QPoint inWindow = screen_->mapTo(&Window(), at);
     QTest::mousePress(Window().windowHandle(), button, {}, inWindow);

@@ -28,6 +28,8 @@ public:
 
     GraphScreen& Graph() { return *screen_; }
     QtChartControl& Chart() { return *screen_->Chart(); }
+    // MSChart6's place on the screen (left, top, width, height).
+    QRect ChartPlace() const;
 
     // A press and release of `button` at `at`, pixels of the graph screen.
     void ClickScreen(QPoint at, Qt::MouseButton button = Qt::LeftButton);

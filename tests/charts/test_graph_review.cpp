@@ -1,5 +1,6 @@
 // The start-of-turn review of the marked graph sets, reached by advancing the month from the main
 // menu: what it shows, its arrows, its Close, and the other ways out.
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,8 +37,7 @@ private slots:
         QVERIFY(!Find(&g, QStringLiteral("cmdCloseGS"))->isHidden());
         QVERIFY(Find(&g, QStringLiteral("cmdShowMainMenu(8)"))->isHidden());
         QVERIFY(g.GroupOption(0)->isHidden());
-        QCOMPARE(QRect(rig.Chart().Left(), rig.Chart().Top(), rig.Chart().Width(), rig.Chart().Height()),
-                 kChartEnlarged);
+        QCOMPARE(rig.ChartPlace(), kChartEnlarged);
         QVERIFY(g.Legend() != nullptr && !g.Legend()->isHidden());
         QCOMPARE(g.Legend()->VisibleRows(), 1);
         QCOMPARE(int(rig.Window().CurrentPlace), int(PlaceCode::Home));
@@ -83,6 +83,14 @@ private slots:
         rig.ClickControl(QStringLiteral("imgChangeProd2"));  // gasoline shown before the turn
         rig.MenuButton(8);
         QVERIFY(rig.Graph().ReviewMode());
+        // A right click on Close only explains.
+        QSignalSpy help(&rig.Window(), &MainWindow::HelpRequested);
+        rig.ClickControl(QStringLiteral("cmdCloseGS"), Qt::RightButton);
+        QVERIFY(rig.Graph().ReviewMode());
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help.last().at(0).toString(),
+                 QStringLiteral("Click this button to close the graph set window and return to the main menu."));
+        QCOMPARE(help.last().at(1).toRectF(), QRectF(8, 208, 473, 25));
         rig.ClickControl(QStringLiteral("cmdCloseGS"));
         GraphScreen& g = rig.Graph();
         QVERIFY(!g.ReviewMode());
@@ -93,7 +101,7 @@ private slots:
         QVERIFY(!rig.Window().Place(PlaceCode::Home)->isHidden());
         QVERIFY(!rig.Window().MainMenu()->isHidden());
         QVERIFY(g.isHidden());
-        QCOMPARE(QRect(rig.Chart().Left(), rig.Chart().Top(), rig.Chart().Width(), rig.Chart().Height()), kChartNormal);
+        QCOMPARE(rig.ChartPlace(), kChartNormal);
         QVERIFY(!g.GroupOption(0)->isHidden());
         QVERIFY(g.Legend()->isHidden());
         // Products again from Lubricants.

@@ -295,38 +295,97 @@ private slots:
     void HelpBalloons_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRectF>("rect");
-        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("text");
         QTest::newRow("box") << QStringLiteral("chkGeneralCharts(2)") << QRectF(8, 195, 473, 38)
-                             << QStringLiteral("Click this button to display the appropriate item");
+                             << QStringLiteral(
+                                    "Click this button to display the appropriate item in the graph below.  "
+                                    "You can have a maximum of 6 items on the graph.");
         QTest::newRow("option") << QStringLiteral("optChartGroups(3)") << QRectF(8, 182, 473, 51)
-                                << QStringLiteral("Click on one of these buttons");
+                                << QStringLiteral(
+                                       "Click on one of these buttons to display the options for each of the "
+                                       "specified group.  Each option represents a graph that can be "
+                                       "displayed at the bottom of the screen.");
         QTest::newRow("span") << QStringLiteral("lblChartLength") << QRectF(8, 182, 473, 51)
-                              << QStringLiteral("The current time span of the graph.");
+                              << QStringLiteral(
+                                     "The current time span of the graph.  Click the green arrows to change "
+                                     "the time span.  The different options include Entire Time, 6 Months, "
+                                     "1 Year, 3 Years, or 5 Years");
         QTest::newRow("graph set") << QStringLiteral("lblGraphSet") << QRectF(8, 195, 473, 38)
-                                   << QStringLiteral("Specifies the graph set that is currently displayed.");
+                                   << QStringLiteral(
+                                          "Specifies the graph set that is currently displayed.  Click the "
+                                          "green arrows to switch between graph sets.");
         QTest::newRow("add") << QStringLiteral("imgAddGS") << QRectF(8, 208, 473, 25)
                              << QStringLiteral("Click this button to store the items on the graph as a new graph set.");
         QTest::newRow("remove") << QStringLiteral("imgRemoveGS") << QRectF(8, 208, 473, 25)
                                 << QStringLiteral("Click this button to remove the current graph set.");
+        QTest::newRow("clear all") << QStringLiteral("imgClearAll") << QRectF(8, 195, 473, 38)
+                                   << QStringLiteral(
+                                          "Click this button to clear all of the items that are currently "
+                                          "displayed in the graph below.");
         QTest::newRow("enlarge") << QStringLiteral("imgMagChart") << QRectF(8, 208, 473, 25)
-                                 << QStringLiteral("Click this button to enlarge the graph");
+                                 << QStringLiteral(
+                                        "Click this button to enlarge the graph so that it fills the entire screen.");
         QTest::newRow("chart") << QStringLiteral("MSChart6") << QRectF(8, 169, 473, 64)
-                               << QStringLiteral("This is the main graph.  All items");
+                               << QStringLiteral(
+                                      "This is the main graph.  All items you have selected above will "
+                                      "appear here.  The legend above shows which item corresponds to which "
+                                      "color.  Right-click a particular legend item to remove it from the "
+                                      "graph, and left-click on an item to highlight it.");
     }
     void HelpBalloons() {
         QFETCH(QString, control);
         QFETCH(QRectF, rect);
-        QFETCH(QString, start);
+        QFETCH(QString, text);
         GraphRig rig;
         rig.OpenGraphs();
         rig.ChooseGroup(ChartGroupCode::General);
+        rig.ClickBox(ChartGroupCode::General, 0);
         HelpLog help(rig.Window());
         const bool wasTicked = rig.Graph().CheckBox(0, 2)->isChecked();
         rig.ClickControl(control, Qt::RightButton);
-        QVERIFY2(help.LastText().startsWith(start), qPrintable(help.LastText()));
+        QCOMPARE(help.Spy.size(), 1);
+        QCOMPARE(help.LastText(), text);
         QCOMPARE(help.LastRect(), rect);
+        // Only the balloon: nothing ticked, cleared, stored or enlarged.
         QCOMPARE(rig.Graph().CheckBox(0, 2)->isChecked(), wasTicked);
+        QCOMPARE(rig.LegendTexts(), QStringList{QStringLiteral("Net Worth")});
+        QCOMPARE(int(rig.Game().GraphSetCount), 0);
         QVERIFY(!rig.Graph().Enlarged());
+    }
+
+    // The tooltips of the picture buttons, as the window would show them for the widget under the
+    // pointer.
+    void ToolTips() {
+        GraphRig rig;
+        rig.MakeSets(2, [](int) { return true; });
+        rig.OpenGraphs();
+        GraphScreen& g = rig.Graph();
+        const auto tipAt = [&](const QString& name) {
+            QWidget* control = Find(&g, name);
+            QWidget* under = g.childAt(control->mapTo(&g, control->rect().center()));
+            while (under != nullptr && under->toolTip().isEmpty()) under = under->parentWidget();
+            return under != nullptr ? under->toolTip() : QString();
+        };
+        const QList<QPair<QString, QString>> normal = {
+            {QStringLiteral("imgChangeMap"), QStringLiteral("Previous")},
+            {QStringLiteral("imgChangeMap2"), QStringLiteral("Next")},
+            {QStringLiteral("imgClearAll"), QStringLiteral("Clear All")},
+            {QStringLiteral("imgMagChart"), QStringLiteral("Full Screen Chart")},
+            {QStringLiteral("imgChangeGS2"), QStringLiteral("Previous GraphSet")},
+            {QStringLiteral("imgChangeGS1"), QStringLiteral("Next GraphSet")},
+            {QStringLiteral("imgAddGS"), QStringLiteral("Add GraphSet")},
+            {QStringLiteral("imgRemoveGS"), QStringLiteral("Remove GraphSet")},
+        };
+        for (const auto& [name, tip] : normal) QCOMPARE(tipAt(name), tip);
+        rig.ClickControl(QStringLiteral("imgMagChart"));
+        QCOMPARE(tipAt(QStringLiteral("imgMagChart")), QStringLiteral("Normal Chart"));
+        rig.ClickControl(QStringLiteral("imgMagChart"));
+        QCOMPARE(tipAt(QStringLiteral("imgMagChart")), QStringLiteral("Full Screen Chart"));
+        // The review's arrows.
+        rig.MenuButton(8);
+        QVERIFY(g.ReviewMode());
+        QCOMPARE(tipAt(QStringLiteral("imgPrevGS")), QStringLiteral("Previous GraphSet"));
+        QCOMPARE(tipAt(QStringLiteral("imgNextGS")), QStringLiteral("Next GraphSet"));
     }
 
     void ProductAndCountyHelpDiffer() {
@@ -335,11 +394,15 @@ private slots:
         HelpLog help(rig.Window());
         rig.ChooseGroup(ChartGroupCode::Products);
         rig.ClickControl(QStringLiteral("lblWhichProd"), Qt::RightButton);
-        QVERIFY(help.LastText().startsWith(QStringLiteral("The current product.")));
+        QCOMPARE(help.LastText(), QStringLiteral("The current product.  Clicking one of the graph options will display "
+                                                 "information particular to this product.  Click the green arrows to "
+                                                 "switch between the products."));
         QCOMPARE(help.LastRect(), QRectF(8, 182, 473, 51));
         rig.ChooseGroup(ChartGroupCode::LandPlots);
         rig.ClickControl(QStringLiteral("lblWhichProd"), Qt::RightButton);
-        QVERIFY(help.LastText().startsWith(QStringLiteral("The current county.")));
+        QCOMPARE(help.LastText(), QStringLiteral("The current county.  Clicking one of the graph options will display "
+                                                 "information particular to this county.  Click the green arrows to "
+                                                 "switch between the counties."));
         QCOMPARE(help.LastRect(), QRectF(8, 195, 473, 38));
     }
 
@@ -351,8 +414,7 @@ private slots:
         rig.ClickControl(QStringLiteral("imgChangeProd2"));
         rig.ClickControl(QStringLiteral("imgMagChart"));
         QVERIFY(g.Enlarged());
-        QCOMPARE(QRect(rig.Chart().Left(), rig.Chart().Top(), rig.Chart().Width(), rig.Chart().Height()),
-                 kChartEnlarged);
+        QCOMPARE(rig.ChartPlace(), kChartEnlarged);
         QCOMPARE(Find(&g, QStringLiteral("Image6"))->geometry(), kFrameEnlarged);
         QVERIFY(Find(&g, QStringLiteral("imgMagChartUp"))->isHidden());
         QCOMPARE(Find(&g, QStringLiteral("imgMagChart"))->pos(), kMagnifierEnlarged);
@@ -369,17 +431,94 @@ private slots:
         rig.ClickControl(QStringLiteral("MSChart6"));
         QCOMPARE(help.Spy.size(), 0);
         rig.ClickControl(QStringLiteral("imgMagChart"), Qt::RightButton);
-        QVERIFY(help.LastText().startsWith(QStringLiteral("Click this button to shrink")));
+        QCOMPARE(help.LastText(), QStringLiteral("Click this button to shrink the graph down to its normal size."));
+        QCOMPARE(help.LastRect(), QRectF(8, 208, 473, 25));
+        QVERIFY(g.Enlarged());
         // Shrinking shows product 1 again.
         rig.ClickControl(QStringLiteral("imgMagChart"));
         QVERIFY(!g.Enlarged());
-        QCOMPARE(QRect(rig.Chart().Left(), rig.Chart().Top(), rig.Chart().Width(), rig.Chart().Height()), kChartNormal);
+        QCOMPARE(rig.ChartPlace(), kChartNormal);
         QVERIFY(!Find(&g, QStringLiteral("imgMagChartUp"))->isHidden());
         QCOMPARE(Find(&g, QStringLiteral("imgMagChart"))->pos(), kMagnifierNormal);
         QVERIFY(!g.GroupOption(0)->isHidden());
         QVERIFY(g.Legend()->isHidden());
         QCOMPARE(int(rig.Game().ChartProduct), 1);
         QVERIFY(!g.CheckBox(ChartGroupCode::Products, 0)->isHidden());
+    }
+
+    // The enlarged chart lies over the main window's legend rows: a release there reaches the chart,
+    // which explains on the right button and does nothing at all on the others; the legend window's
+    // rows take the legend clicks instead. Enlarged by the magnifier and in the start-of-turn review.
+    void EnlargedChartOverTheLegendRows_data() {
+        QTest::addColumn<bool>("review");
+        QTest::newRow("magnifier") << false;
+        QTest::newRow("review") << true;
+    }
+    void EnlargedChartOverTheLegendRows() {
+        QFETCH(bool, review);
+        GraphRig rig;
+        GraphScreen& g = rig.Graph();
+        if (review) {
+            rig.MakeSets(1, [](int) { return true; });
+            GraphSetRecord& set = rig.Game().GraphSets[1];
+            set.Count = 2;
+            set.Items[2][1] = ChartGroupCode::General;
+            set.Items[2][2] = 1;
+            rig.MenuButton(8);
+            QVERIFY(g.ReviewMode());
+        } else {
+            rig.OpenGraphs();
+            rig.ChooseGroup(ChartGroupCode::General);
+            rig.ClickBox(ChartGroupCode::General, 0);
+            rig.ClickBox(ChartGroupCode::General, 1);
+            rig.ClickControl(QStringLiteral("imgMagChart"));
+            QVERIFY(g.Enlarged());
+        }
+        QCOMPARE(rig.LegendTexts(), (QStringList{QStringLiteral("Net Worth"), QStringLiteral("Cash")}));
+        QVERIFY(g.LegendLabel(0)->geometry().intersects(kChartEnlarged));
+        QVERIFY(!g.LegendLabel(0)->geometry().intersects(kChartNormal));
+        const float widthBefore = rig.Chart().SeriesPenWidth(1);
+        QVERIFY(widthBefore != kHighlightPenWidth);
+        HelpLog help(rig.Window());
+        QSignalSpy hidden(&rig.Window(), &MainWindow::HelpHidden);
+        // Left and middle over row 0's text and row 1's swatch: no highlight, no help, no balloon closed.
+        for (QLabel* over : {g.LegendLabel(0), g.LegendSwatch(1)}) {
+            for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
+                rig.ClickScreen(over->geometry().center(), button);
+                QCOMPARE(rig.Chart().SeriesPenWidth(1), widthBefore);
+                QCOMPARE(rig.Chart().SeriesPenWidth(2), widthBefore);
+            }
+        }
+        QCOMPARE(help.Spy.size(), 0);
+        QCOMPARE(hidden.size(), 0);
+        // Right: the chart's help, and the item stays.
+        rig.ClickScreen(g.LegendLabel(0)->geometry().center(), Qt::RightButton);
+        QCOMPARE(help.Spy.size(), 1);
+        QCOMPARE(help.LastText(),
+                 QStringLiteral("This is the main graph.  All items you have selected above will appear here.  The "
+                                "legend above shows which item corresponds to which color.  Right-click a particular "
+                                "legend item to remove it from the graph, and left-click on an item to highlight it."));
+        QCOMPARE(help.LastRect(), QRectF(8, 169, 473, 64));
+        QCOMPARE(g.CountCharts(), 2);
+        QCOMPARE(rig.LegendTexts().size(), 2);
+        // Low on the enlarged chart, where the normal one lies too, the same.
+        rig.ClickScreen(QPoint(300, 400), Qt::RightButton);
+        QCOMPARE(help.Spy.size(), 2);
+        QCOMPARE(g.CountCharts(), 2);
+        // The legend window's rows: left highlights series 2, right takes row 0's item off and the
+        // window follows with one row.
+        QVERIFY(g.Legend() != nullptr && !g.Legend()->isHidden());
+        QCOMPARE(g.Legend()->VisibleRows(), 2);
+        rig.ClickLegendWindow(1, Qt::LeftButton);
+        QCOMPARE(rig.Chart().SeriesPenWidth(2), kHighlightPenWidth);
+        rig.ClickLegendWindow(0, Qt::RightButton);
+        QCOMPARE(g.CountCharts(), 1);
+        QCOMPARE(rig.LegendTexts(), QStringList{QStringLiteral("Cash")});
+        QCOMPARE(g.Legend()->VisibleRows(), 1);
+        QCOMPARE(g.Legend()->Text(0)->text(), QStringLiteral("Cash"));
+        QCOMPARE(g.Legend()->height(), 10 + 17);
+        QCOMPARE(rig.ChartPlace(), kChartEnlarged);
+        QCOMPARE(g.ReviewMode(), review);
     }
 
     void LegendWindowHeightsAndRemoval() {

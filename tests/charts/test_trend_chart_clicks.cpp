@@ -1,12 +1,138 @@
-// The trend charts' clicks, on the real chart and on the fake, attached as the charts are registered.
+// The trend charts' clicks, on the real chart (clicked with the mouse at pixel positions) and on the
+// fake, attached as the charts are registered, now or later.
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 #include "charts/trend_chart_clicks.h"
 #include "platform/chart_fake.h"
 #include "support_graph.h"
 
 using namespace gusherton;
+
+namespace {
+
+const QString kLegendHelp = QStringLiteral(
+    "  To highlight a particular line, click on legend display on the right for the line you wish to highlight.  "
+    "To hide a line, right-click the legend display for the line you wish to hide.");
+
+QString HelpOf(int chart) {
+    switch (chart) {
+        case 1:
+            return QStringLiteral(
+                       "This graph displays the trend in selling prices over the past 12 months.  The light green "
+                       "line indicates the selling price of lubricants, the blue line for gasoline, the white line "
+                       "for fuel oil, the tan line for oil products, and the light red line for kerosene.") +
+                   kLegendHelp;
+        case 2:
+            return QStringLiteral(
+                       "This graph displays the trend in refining costs over the past 12 months.  The light green "
+                       "line indicates the refining cost of lubricants, the blue line for gasoline, the white line "
+                       "for fuel oil, the tan line for oil products, and the light red line for kerosene.") +
+                   kLegendHelp;
+        case 3:
+            return QStringLiteral(
+                       "This graph displays the trend in crude import and export prices over the past 12 months.  "
+                       "The white line indicates the import price, while the blue line indicates the export price.") +
+                   kLegendHelp;
+        case 4:
+            return QStringLiteral(
+                       "This graph displays the trend of refinery prices over the past 12 months.  This white line "
+                       "represents the buying price of refineries, while the blue line represents the selling "
+                       "price.") +
+                   kLegendHelp;
+        case 5:
+            return QStringLiteral(
+                       "This graph displays the trend of storage unit prices over the past 12 months.  This white "
+                       "line represents the buying price of storage units, while the blue line represents the "
+                       "selling price.") +
+                   kLegendHelp;
+        default: return QStringLiteral("This graph displays the trend of the interest rate over the past 12 months.");
+    }
+}
+
+QRectF HelpRectOf(int chart) {
+    if (chart <= 2) return {6, 207, 483, 90};
+    if (chart <= 5) return {6, 220, 483, 77};
+    return {8, 280, 481, 25};
+}
+
+// The legend strip of a trend chart in pixels of the chart (15 twips each): the middle of each row, the
+// last pixel row of row 1 and the first of row 2, and the strip's first and last pixel columns.
+struct LegendStrip {
+    int X = 0;
+    std::vector<int> RowY;
+    int LastOfRow1 = 0;
+    int FirstOfRow2 = 0;
+    int FirstX = 0;
+    int LastX = 0;
+    int AboveRows = 0;
+};
+
+LegendStrip StripOf(int chart) {
+    // Five lines: X 8310..9015, rows from Y 225 (450 / 451 between rows 1 and 2). Two lines: X 8340..9120,
+    // rows from Y 630 (885 / 886).
+    if (chart <= 2) return {570, {22, 40, 58, 76, 94}, 30, 31, 554, 601, 10};
+    return {580, {50, 70}, 59, 60, 556, 608, 20};
+}
+
+// One trend chart, real or fake, registered as MSChart<number> with the window, and a release of a
+// mouse button at a pixel of it.
+class TrendChartUnderTest {
+public:
+    TrendChartUnderTest(MainWindow& window, int number, bool real) : window_(window), number_(number) {
+        if (real) {
+            real_ = std::make_unique<QtChartControl>(ChartDesignFor(number));
+            real_->resize(617, 122);
+            real_->show();
+            ready_ = QTest::qWaitForWindowExposed(real_.get());
+            chart_ = real_.get();
+        } else {
+            fake_ = std::make_unique<FakeChartControl>(ChartDesignFor(number));
+            chart_ = fake_.get();
+            ready_ = true;
+        }
+        window_.RegisterChart(number_, chart_);
+    }
+    ~TrendChartUnderTest() { window_.RegisterChart(number_, nullptr); }
+
+    bool Ready() const { return ready_; }
+    ChartControl& Chart() { return *chart_; }
+
+    void Release(Qt::MouseButton button, int x, int y) {
+        if (real_) {
+            QTest::mouseClick(real_->windowHandle(), button, {}, QPoint(x, y));
+        } else {
+            const int mask = button == Qt::LeftButton    ? kMouseLeft
+                             : button == Qt::RightButton ? kMouseRight
+                                                         : kMouseMiddle;
+            fake_->ClickUp(mask, 0, static_cast<float>(x * kTwipsPerPixel), static_cast<float>(y * kTwipsPerPixel));
+        }
+    }
+
+    // The lines' pens as "w" (wide), "n" (normal) or "?" (anything else), and "-" for a hidden line.
+    QString Pens() const {
+        QString pens;
+        for (int line = 1; line <= chart_->ColumnCount(); ++line) {
+            const float width = chart_->SeriesPenWidth(line);
+            pens += width == kHighlightPenWidth ? QLatin1Char('w')
+                    : width == kNormalPenWidth  ? QLatin1Char('n')
+                                                : QLatin1Char('?');
+            if (chart_->SeriesPenStyle(line) == kPenStyleNone) pens += QLatin1Char('-');
+        }
+        return pens;
+    }
+
+private:
+    MainWindow& window_;
+    int number_;
+    std::unique_ptr<QtChartControl> real_;
+    std::unique_ptr<FakeChartControl> fake_;
+    ChartControl* chart_ = nullptr;
+    bool ready_ = false;
+};
+
+}  // namespace
 
 class TestTrendChartClicks : public QObject {
     Q_OBJECT
@@ -47,57 +173,160 @@ private slots:
         QCOMPARE(click.Line, line);
     }
 
-    void PensOnFakeAndRealCharts() {
-        GraphRig rig;
-        FakeChartControl fake(ChartDesignFor(1));
-        QtChartControl real(ChartDesignFor(2));
-        // Registered after the screens were installed: the clicks attach all the same.
-        rig.Window().RegisterChart(1, &fake);
-        rig.Window().RegisterChart(2, &real);
-        fake.ClickUp(kMouseLeft, 0, 8400, 800);
-        QCOMPARE(fake.SeriesPenWidth(3), kHighlightPenWidth);
-        for (int l : {1, 2, 4, 5}) QCOMPARE(fake.SeriesPenWidth(l), kNormalPenWidth);
-        fake.ClickUp(kMouseLeft, 0, 8400, 1400);
-        QCOMPARE(fake.SeriesPenWidth(5), kHighlightPenWidth);
-        QCOMPARE(fake.SeriesPenWidth(3), kNormalPenWidth);
-        fake.ClickUp(kMouseRight, 0, 8400, 300);
-        QCOMPARE(fake.SeriesPenStyle(1), kPenStyleNone);
-        fake.ClickUp(kMouseLeft, 0, 8400, 300);  // a hidden line can be highlighted, and stays hidden
-        QCOMPARE(fake.SeriesPenWidth(1), kHighlightPenWidth);
-        QCOMPARE(fake.SeriesPenStyle(1), kPenStyleNone);
-        fake.ClickUp(kMouseRight, 0, 8400, 300);
-        QCOMPARE(fake.SeriesPenStyle(1), kPenStyleSolid);
-        // The real chart, clicked with the mouse at the legend's second row.
-        real.resize(617, 122);
-        real.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&real));
-        QTest::mouseClick(real.windowHandle(), Qt::LeftButton, {}, QPoint(8400 / 15, 600 / 15));
-        QCOMPARE(real.SeriesPenWidth(2), kHighlightPenWidth);
-        QSignalSpy help(&rig.Window(), &MainWindow::HelpRequested);
-        QTest::mouseClick(real.windowHandle(), Qt::RightButton, {}, QPoint(100, 50));
-        QCOMPARE(help.size(), 1);
-        QVERIFY(
-            help.last().at(0).toString().startsWith(QStringLiteral("This graph displays the trend in refining costs")));
-        QCOMPARE(help.last().at(1).toRectF(), QRectF(6, 207, 483, 90));
-        rig.Window().RegisterChart(1, nullptr);
-        rig.Window().RegisterChart(2, nullptr);
+    // Every legend chart, real and fake, registered after the screens were installed.
+    void LegendCharts_data() {
+        QTest::addColumn<int>("chart");
+        QTest::addColumn<bool>("real");
+        for (int chart = 1; chart <= 5; ++chart) {
+            for (bool real : {false, true}) {
+                QTest::newRow(qPrintable(QStringLiteral("MSChart%1 %2").arg(chart).arg(real ? "real" : "fake")))
+                    << chart << real;
+            }
+        }
     }
-
-    void RateChartOnlyExplains() {
+    void LegendCharts() {
+        QFETCH(int, chart);
+        QFETCH(bool, real);
         GraphRig rig;
-        FakeChartControl rate(ChartDesignFor(7));
-        rig.Window().RegisterChart(7, &rate);
+        TrendChartUnderTest t(rig.Window(), chart, real);
+        QVERIFY(t.Ready());
+        const LegendStrip strip = StripOf(chart);
+        const bool fiveLines = chart <= 2;
+        const auto pens = [&](int wide, int hidden = 0) {
+            QString p;
+            for (int line = 1; line <= (fiveLines ? 5 : 2); ++line) {
+                p += line == wide ? QLatin1Char('w') : QLatin1Char('n');
+                if (line == hidden) p += QLatin1Char('-');
+            }
+            return p;
+        };
         QSignalSpy help(&rig.Window(), &MainWindow::HelpRequested);
         QSignalSpy hidden(&rig.Window(), &MainWindow::HelpHidden);
-        rate.ClickUp(kMouseLeft, 0, 8400, 700);
+
+        // The last row's line, then the first's: one wide line, every other one normal. Every release
+        // closes the help balloon first.
+        const int lastRow = fiveLines ? 4 : 1;
+        const int middleRow = fiveLines ? 2 : 1;
+        t.Release(Qt::LeftButton, strip.X, strip.RowY[static_cast<size_t>(middleRow)]);
+        QCOMPARE(t.Pens(), pens(middleRow + 1));
+        t.Release(Qt::LeftButton, strip.X, strip.RowY[static_cast<size_t>(lastRow)]);
+        QCOMPARE(t.Pens(), pens(lastRow + 1));
+        t.Release(Qt::LeftButton, strip.X, strip.RowY[static_cast<size_t>(lastRow)]);  // stays wide
+        QCOMPARE(t.Pens(), pens(lastRow + 1));
+        QCOMPARE(hidden.size(), 3);
+        // Two right clicks on row 1 hide its line and show it again; hidden, it can still be the wide one.
+        t.Release(Qt::RightButton, strip.X, strip.RowY[0]);
+        QCOMPARE(t.Pens(), pens(lastRow + 1, 1));
+        t.Release(Qt::LeftButton, strip.X, strip.RowY[0]);
+        QCOMPARE(t.Pens(), pens(1, 1));
+        t.Release(Qt::RightButton, strip.X, strip.RowY[0]);
+        QCOMPARE(t.Pens(), pens(1));
         QCOMPARE(help.size(), 0);
-        rate.ClickUp(kMouseRight, 0, 8400, 700);
-        QCOMPARE(help.last().at(0).toString(),
-                 QStringLiteral("This graph displays the trend of the interest rate over the past 12 months."));
-        QCOMPARE(help.last().at(1).toRectF(), QRectF(8, 280, 481, 25));
+        // The rows' edges.
+        t.Release(Qt::LeftButton, strip.X, strip.FirstOfRow2);
+        QCOMPARE(t.Pens(), pens(2));
+        t.Release(Qt::LeftButton, strip.X, strip.LastOfRow1);
+        QCOMPARE(t.Pens(), pens(1));
+        t.Release(Qt::LeftButton, strip.LastX, strip.FirstOfRow2);
+        QCOMPARE(t.Pens(), pens(2));
+        t.Release(Qt::LeftButton, strip.FirstX, strip.LastOfRow1);
+        QCOMPARE(t.Pens(), pens(1));
+        // A left click beside the strip, above its rows or on the plot changes nothing.
+        for (const QPoint at : {QPoint(strip.LastX + 1, strip.RowY[1]), QPoint(strip.FirstX - 1, strip.RowY[1]),
+                                QPoint(strip.X, strip.AboveRows), QPoint(200, 60)}) {
+            t.Release(Qt::LeftButton, at.x(), at.y());
+            QCOMPARE(t.Pens(), pens(1));
+        }
+        QCOMPARE(help.size(), 0);
+        // Right clicks off the rows: the plot always explains; above the rows the five-line charts stay
+        // silent, the two-line ones explain.
+        t.Release(Qt::RightButton, 200, 60);
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help.last().at(0).toString(), HelpOf(chart));
+        QCOMPARE(help.last().at(1).toRectF(), HelpRectOf(chart));
+        t.Release(Qt::RightButton, strip.LastX + 1, strip.RowY[0]);
+        QCOMPARE(help.size(), 2);
+        t.Release(Qt::RightButton, strip.X, strip.AboveRows);
+        QCOMPARE(help.size(), fiveLines ? 2 : 3);
+        // The middle button does nothing but close the balloon.
+        const qsizetype closed = hidden.size();
+        t.Release(Qt::MiddleButton, strip.X, strip.RowY[0]);
+        QCOMPARE(t.Pens(), pens(1));
+        QCOMPARE(hidden.size(), closed + 1);
+    }
+
+    void RateChartOnlyExplains_data() {
+        QTest::addColumn<bool>("real");
+        QTest::newRow("fake") << false;
+        QTest::newRow("real") << true;
+    }
+    void RateChartOnlyExplains() {
+        QFETCH(bool, real);
+        GraphRig rig;
+        TrendChartUnderTest t(rig.Window(), 7, real);
+        QVERIFY(t.Ready());
+        const QString before = t.Pens();
+        QSignalSpy help(&rig.Window(), &MainWindow::HelpRequested);
+        QSignalSpy hidden(&rig.Window(), &MainWindow::HelpHidden);
+        // Left anywhere, its legend entry included: nothing.
+        t.Release(Qt::LeftButton, 580, 50);
+        t.Release(Qt::LeftButton, 200, 60);
+        QCOMPARE(help.size(), 0);
+        // Right anywhere: the help, and the balloon it replaces is not closed first.
+        for (const QPoint at : {QPoint(580, 50), QPoint(200, 60)}) {
+            t.Release(Qt::RightButton, at.x(), at.y());
+            QCOMPARE(help.last().at(0).toString(), HelpOf(7));
+            QCOMPARE(help.last().at(1).toRectF(), HelpRectOf(7));
+        }
+        QCOMPARE(help.size(), 2);
         QCOMPARE(hidden.size(), 0);
-        QCOMPARE(rate.SeriesPenWidth(1), kNormalPenWidth);
-        rig.Window().RegisterChart(7, nullptr);
+        QCOMPARE(t.Pens(), before);
+    }
+
+    // The clicks reach a chart registered before they were attached too, and MSChart6 and MSChart8 keep
+    // their own handlers.
+    void AttachedToChartsRegisteredBefore() {
+        GraphRig rig;
+        FakeChartControl early(ChartDesignFor(4));
+        rig.Window().RegisterChart(4, &early);
+        AttachTrendChartClicks(rig.Window());
+        early.ClickUp(kMouseLeft, 0, 8700, 1000);
+        QCOMPARE(early.SeriesPenWidth(2), kHighlightPenWidth);
+        QSignalSpy help(&rig.Window(), &MainWindow::HelpRequested);
+        rig.OpenGraphs();
+        rig.ClickControl(QStringLiteral("MSChart6"), Qt::RightButton);
+        QCOMPARE(help.size(), 1);
+        QVERIFY(help.last().at(0).toString().startsWith(QStringLiteral("This is the main graph.")));
+        rig.Window().RegisterChart(4, nullptr);
+    }
+
+    // The selling screen's own chart, clicked through the window: its highlight and hidden line stay
+    // over a turn and a visit elsewhere.
+    void SellingChartKeepsItsPensOverATurn() {
+        GraphRig rig;
+        rig.MenuButton(2);
+        QCOMPARE(int(rig.Window().CurrentPlace), int(PlaceCode::Sell));
+        auto* chart = rig.Window().Place(PlaceCode::Sell)->findChild<QtChartControl*>(QStringLiteral("MSChart1"));
+        QVERIFY(chart != nullptr && chart->isVisible());
+        const auto release = [&](Qt::MouseButton button, QPoint at) {
+            const QPoint inWindow = chart->mapTo(&rig.Window(), at);
+            QTest::mousePress(rig.Window().windowHandle(), button, {}, inWindow);
+            QTest::mouseRelease(rig.Window().windowHandle(), button, {}, inWindow);
+        };
+        release(Qt::LeftButton, QPoint(570, 58));   // row 3
+        release(Qt::RightButton, QPoint(570, 94));  // row 5 hidden
+        QCOMPARE(chart->SeriesPenWidth(3), kHighlightPenWidth);
+        QCOMPARE(chart->SeriesPenStyle(5), kPenStyleNone);
+        const int month = rig.Game().CurrentMonth;
+        rig.MenuButton(8);
+        QCOMPARE(int(rig.Game().CurrentMonth), month + 1);
+        rig.MenuButton(7);
+        rig.MenuButton(2);
+        QVERIFY(chart->isVisible());
+        QCOMPARE(chart->SeriesPenWidth(3), kHighlightPenWidth);
+        for (int line : {1, 2, 4, 5}) QCOMPARE(chart->SeriesPenWidth(line), kNormalPenWidth);
+        QCOMPARE(chart->SeriesPenStyle(5), kPenStyleNone);
+        QCOMPARE(chart->SeriesPenStyle(3), kPenStyleSolid);
     }
 };
 

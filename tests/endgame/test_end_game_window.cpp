@@ -12,9 +12,9 @@
 #include "numeric/number_format.h"
 #include "shell/center_form.h"
 #include "shell/picture_button.h"
-#include "support/shell_rig.h"
 #include "state/records.h"
 #include "support/game_builder.h"
+#include "support/shell_rig.h"
 
 using namespace gusherton;
 

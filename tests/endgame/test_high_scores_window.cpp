@@ -10,9 +10,9 @@
 
 #include "endgame/end_of_game.h"
 #include "endgame/score_record.h"
-#include "support/shell_rig.h"
 #include "state/calendar.h"
 #include "state/records.h"
+#include "support/shell_rig.h"
 
 using namespace gusherton;
 

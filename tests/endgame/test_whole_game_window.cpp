@@ -6,11 +6,11 @@
 
 #include "endgame/end_game_display.h"
 #include "endgame/end_of_game.h"
+#include "headless/scripted_player.h"
 #include "numeric/number_format.h"
 #include "shell/picture_button.h"
-#include "support/shell_rig.h"
 #include "state/records.h"
-#include "headless/scripted_player.h"
+#include "support/shell_rig.h"
 
 using namespace gusherton;
 using headless::ScriptedPlayer;

@@ -8,7 +8,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/chart_lazy.h"
 #include "platform/chart_qt.h"
 #include "shell/help_balloon.h"
 #include "shell/messages_and_help.h"
@@ -145,7 +144,7 @@ private slots:
             QCOMPARE(rig.Get<QLineEdit>(QLatin1String(s.Prompt))->text(), QStringLiteral("0"));
             QVERIFY(rig.Get(QStringLiteral("cmdShowMainMenu(%1)").arg(s.Place)) != nullptr);
             QCOMPARE(rig.W().Charts()[static_cast<std::size_t>(s.Chart)],
-                     static_cast<ChartControl*>(rig.Get<LazyChartControl>(QStringLiteral("MSChart%1").arg(s.Chart))));
+                     dynamic_cast<ChartControl*>(rig.Get<QWidget>(QStringLiteral("MSChart%1").arg(s.Chart))));
             // Return does nothing while no operation is open; Escape closes the screen.
             rig.Key(QStringLiteral("pctPlaces(%1)").arg(s.Place), Qt::Key_Return);
             QCOMPARE(int(rig.W().CurrentPlace), s.Place);
