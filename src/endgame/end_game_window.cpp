@@ -344,6 +344,12 @@ void EndGameWindow::StopAnimations() {
     product_.Active = false;
 }
 
+void EndGameWindow::ShowAgain() {
+    if (done_) return;
+    show();
+    BringToFront(*this);
+}
+
 void EndGameWindow::Command1_Click() {
     if (done_) return;
     if (QWidget* graphs = main_.Place(PlaceCode::Graphs)) {

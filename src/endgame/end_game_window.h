@@ -86,6 +86,10 @@ public:
     // Writes every value label and starts the animation of group `which` (BarGroupCode).
     void DisplayEndGameStatistics(int16_t which);
 
+    // Shown again in front, as it was (the main menu's turn and sell-out buttons after "&View
+    // Graphs"); nothing once "&Done" has run.
+    void ShowAgain();
+
     void Command1_Click();  // "&View Graphs"
     void Command2_Click();  // "&Done"
 

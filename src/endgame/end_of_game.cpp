@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "shell/main_window.h"
+#include "shell/window_front.h"
 
 namespace gusherton {
 
@@ -32,15 +33,39 @@ void EndOfGame::OpenInternetSetup() {
 void EndOfGame::OpenEndGameWindow() {
     // A game loaded now could not be played, and its net worth would be scored as the finished game's.
     if (main_.mnuLoad != nullptr) main_.mnuLoad->setEnabled(false);
-    if (endGame_ != nullptr) return;
+    // One end of the game: afterwards the window is only brought back (while it is still open).
+    if (endGameOpened_) {
+        if (endGame_ != nullptr) endGame_->ShowAgain();
+        return;
+    }
+    endGameOpened_ = true;
     endGame_ = new EndGameWindow(main_, clock_,
                                  [this](std::function<void()> closed) { OpenHighScores(true, std::move(closed)); });
     endGame_->Form_Load();
 }
 
 void EndOfGame::OpenHighScores(bool gameOver, std::function<void()> closed) {
-    if (highScores_ != nullptr) return;
-    highScores_ = new HighScoresWindow(main_, values_, gameOver, std::move(closed), transfer_);
+    // A window that has closed and only waits to be deleted is done with: it goes by itself.
+    if (highScores_ != nullptr && highScores_->Closing()) highScores_ = nullptr;
+    if (highScores_ != nullptr) {
+        // One high-score window at a time: this opening follows when the open one has closed, the
+        // finished game's before a viewer.
+        if (!pending_ || gameOver) pending_ = PendingOpening{gameOver, std::move(closed)};
+        BringToFront(*highScores_);
+        return;
+    }
+    highScores_ = new HighScoresWindow(
+        main_, values_, gameOver,
+        [this, gameOver, closed = std::move(closed)] {
+            if (closed) closed();
+            // After the finished game's window the program ends: nothing more opens.
+            if (gameOver) pending_.reset();
+            if (!pending_) return;
+            PendingOpening next = std::move(*pending_);
+            pending_.reset();
+            OpenHighScores(next.GameOver, std::move(next.Closed));
+        },
+        transfer_);
     highScores_->Form_Load();
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 #include "endgame/end_game_window.h"
 #include "endgame/high_scores_window.h"
@@ -27,10 +28,12 @@ public:
     ~EndOfGame() override;
 
     // The end of the game: File > Load greyed out, the end-of-game window opened (it returns once the
-    // bars have started).
+    // bars have started). Called again, it brings that window back as it is, without gathering or
+    // animating anything anew; once the window has gone, nothing opens another.
     void OpenEndGameWindow();
     // The high-score window, modal; gameOver for the finished game. closed runs once it has closed
-    // (when the program goes on).
+    // (when the program goes on). While another high-score window is open, this one opens when that
+    // one has closed; a closed window waiting to be deleted counts as gone.
     void OpenHighScores(bool gameOver, std::function<void()> closed = {});
     // The Internet high scores through this transfer: the high-score window's Internet controls work,
     // and Options > Internet Setup... opens the setup dialog.
@@ -47,9 +50,15 @@ private:
     const Clock& clock_;
     HighScoreValues values_;
     QPointer<EndGameWindow> endGame_;
+    bool endGameOpened_ = false;
     QPointer<HighScoresWindow> highScores_;
     QPointer<InetSetupWindow> internetSetup_;
     HttpTransfer* transfer_ = nullptr;
+    struct PendingOpening {
+        bool GameOver = false;
+        std::function<void()> Closed;
+    };
+    std::optional<PendingOpening> pending_;
 };
 
 }  // namespace gusherton

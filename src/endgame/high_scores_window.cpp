@@ -25,6 +25,7 @@
 #include "platform/sound_player.h"
 #include "shell/center_form.h"
 #include "shell/main_window.h"
+#include "shell/screen_style.h"
 #include "state/calendar.h"
 #include "state/game_state.h"
 #include "state/records.h"
@@ -67,6 +68,18 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, cons
     SetColour(*label, QPalette::WindowText, Qt::white);
     return label;
 }
+
+const QString kTransferErrorTitle = QStringLiteral("Transfer Error");
+const QString kTransferErrorText = QStringLiteral(
+    "An error was encountered while transferring the information to the high scores server.  "
+    "Please make sure you are connected to the Internet and try again.");
+const QString kUnreadableReplyTitle = QStringLiteral("Unreadable Reply");
+const QString kUnreadableReplyText = QStringLiteral(
+    "The reply of the high scores server could not be read, so the Internet scores were left as they were.  "
+    "Please try again later.");
+const QString kListsNotSavedTitle = QStringLiteral("Error Saving Scores");
+const QString kListsNotSavedText = QStringLiteral(
+    "The Internet scores are shown, but they could not be kept for later: the settings could not be written.");
 
 const QString kPrompt = QStringLiteral(
     "Congratulations!!!  You have received a new high score!  Please enter your name in the box below "
@@ -235,9 +248,12 @@ void HighScoresWindow::BuildControls() {
             widget->setEnabled(false);
         }
     }
-    for (QWidget* widget : std::initializer_list<QWidget*>{noUpload, local_, internet, recent}) {
-        SetColour(*widget, QPalette::WindowText, Qt::white);
-        widget->setFont(WindowFont(false));
+    // Placed as designed; a caption the program's font makes wider than its room is set a little
+    // smaller instead of being cut.
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{noUpload, local_, internet, recent}) {
+        SetColour(*button, QPalette::WindowText, Qt::white);
+        button->setFont(WindowFont(false));
+        FitIndicatorCaption(*button);
     }
 }
 
@@ -279,12 +295,14 @@ void HighScoresWindow::Form_Load() {
     const double netWorth = FinalNetWorth();
     if (gameOver_ && LocalScoreQualifies(lists, netWorth)) {
         // 6.
-        QString name;
+        // The answer as typed is held to the limit; only then is it made storable.
+        QString typed;
         do {
-            const std::optional<QString> answer =
-                main_.Services().Dialog->InputBox(kPrompt, QStringLiteral("New HighScore"), QString());
-            name = StorableName(answer.value_or(QString()));
-        } while (name.size() > kLongestPlayerName);
+            typed = main_.Services()
+                        .Dialog->InputBox(kPrompt, QStringLiteral("New HighScore"), QString())
+                        .value_or(QString());
+        } while (typed.toUcs4().size() > kLongestPlayerName);
+        const QString name = StorableName(typed);
         values_.PlayerName = name;
         if (!name.isEmpty()) {
             values_.PlayerName.remove(QLatin1Char(':'));
@@ -383,6 +401,8 @@ void HighScoresWindow::Command1_Click() {
     if (closing_) return;
     closing_ = true;
     hide();
+    // A closed window hears no more of the transfer; the next window may use it at once.
+    if (transfer_ != nullptr) disconnect(transfer_, nullptr, this, nullptr);
     if (gameOver_) {
         // The end of the game: the program ends here, with no save question.
         main_.EndProgramAtOnce();
@@ -557,7 +577,7 @@ void HighScoresWindow::UploadScores() {
 void HighScoresWindow::Inet1_StateChanged(int state) {
     if (state == kTransferError) {
         // A cancel reports itself; its handler has done the rest.
-        if (transfer_->ResponseCode() != kResponseCancelled) TransferFailed();
+        if (transfer_->ResponseCode() != kResponseCancelled) TransferFailed(kTransferErrorText, kTransferErrorTitle);
     } else if (state == kTransferResponseCompleted) {
         if (DownloadPending) {
             ListReplyReceived();
@@ -568,14 +588,11 @@ void HighScoresWindow::Inet1_StateChanged(int state) {
     CheckWaits();
 }
 
-void HighScoresWindow::TransferFailed() {
+void HighScoresWindow::TransferFailed(const QString& text, const QString& title) {
     LeaveTransferState(true);
     values_.ScoresUploaded = false;
     DownloadPending = false;
-    main_.Services().Dialog->MsgBox(
-        QStringLiteral("An error was encountered while transferring the information to the high scores server.  "
-                       "Please make sure you are connected to the Internet and try again."),
-        MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, QStringLiteral("Transfer Error"));
+    main_.Services().Dialog->MsgBox(text, MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, title);
     UploadStopped = true;
     UploadReplyReceived = true;
 }
@@ -609,10 +626,11 @@ void HighScoresWindow::ListReplyReceived() {
                        MsgBoxIcon::Exclamation, QStringLiteral("Error"));
         return;
     }
-    // 3. Read whole before anything changes; a reply that cannot be read is a failed transfer.
+    // 3. Read whole before anything changes; a reply that cannot be read ends the update as a failed
+    // transfer does, with a message of its own.
     std::optional<ListReply> read = ReadListReply(reply, values_.Lists, values_.Lists.NewScorePlacing);
     if (!read) {
-        TransferFailed();
+        TransferFailed(kUnreadableReplyText, kUnreadableReplyTitle);
         return;
     }
     values_.LastUpdateText = read->ListDate;
@@ -630,7 +648,9 @@ void HighScoresWindow::ListReplyReceived() {
     internet_->setChecked(true);
     optInternetScores_Click();
     values_.LastUpdateText = TodayText();
-    StoreInternetLists(*main_.Services().Settings, values_.Internet, values_.LastUpdateText);
+    if (!StoreInternetLists(*main_.Services().Settings, values_.Internet, values_.LastUpdateText)) {
+        dialogs.MsgBox(kListsNotSavedText, MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, kListsNotSavedTitle);
+    }
 }
 
 void HighScoresWindow::cmdCancelUpload_Click() {

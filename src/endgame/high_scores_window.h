@@ -89,6 +89,8 @@ public:
 
     int16_t SuppressScrollRedraw = 0;
     bool GameOver() const { return gameOver_; }
+    // True once the window has closed (it is then only waiting to be deleted).
+    bool Closing() const { return closing_; }
 
     // The transfer flags.
     bool DownloadPending = false;
@@ -112,7 +114,8 @@ private:
     void LeaveTransferState(bool enableUpdate);
     void ListReplyReceived();
     void PostReplyReceived();
-    void TransferFailed();
+    // Leaves the transfer state as a failed transfer does and tells the player why.
+    void TransferFailed(const QString& text, const QString& title);
     QString TodayText() const;
     bool MergedListShown() const;
     // Runs the event loop until done() holds; each flag change checks every running wait.

@@ -43,23 +43,33 @@ QString CachedNumberText(double value) {
 }
 
 bool StoreInternetLists(SettingsStore& store, const InternetScoreLists& lists, const QString& lastUpdate) {
-    bool ok = store.SaveSetting(QStringLiteral("InetScoreNum"), QString::number(lists.InternetScoreCount));
-    ok = store.SaveSetting(QStringLiteral("Inet30DaysNum"), QString::number(lists.Internet30DayCount)) && ok;
-    ok = store.SaveSetting(QStringLiteral("LastUpdateDate"), lastUpdate) && ok;
-    for (int i = 1; i <= lists.InternetScoreCount; ++i) {
+    const auto kept = [](int count, std::size_t entries) {
+        const int held = std::max(0, static_cast<int>(entries) - 1);
+        return std::clamp<int>(count, 0, std::min(kHighScoreListRows, held));
+    };
+    const int all =
+        kept(lists.InternetScoreCount,
+             std::min({lists.InternetNames.size(), lists.InternetScores.size(), lists.InternetDates.size()}));
+    const int recent =
+        kept(lists.Internet30DayCount, std::min({lists.Internet30DayNames.size(), lists.Internet30DayScores.size(),
+                                                 lists.Internet30DayDates.size(), lists.Internet30DayRanks.size()}));
+    QList<SettingValue> values{{QStringLiteral("InetScoreNum"), QString::number(all)},
+                               {QStringLiteral("Inet30DaysNum"), QString::number(recent)},
+                               {QStringLiteral("LastUpdateDate"), lastUpdate}};
+    for (int i = 1; i <= all; ++i) {
         const auto e = static_cast<std::size_t>(i);
-        ok = store.SaveSetting(Key("InetNames", i), lists.InternetNames[e]) && ok;
-        ok = store.SaveSetting(Key("InetScores", i), CachedNumberText(lists.InternetScores[e])) && ok;
-        ok = store.SaveSetting(Key("InetDates", i), lists.InternetDates[e]) && ok;
+        values.append({Key("InetNames", i), lists.InternetNames[e]});
+        values.append({Key("InetScores", i), CachedNumberText(lists.InternetScores[e])});
+        values.append({Key("InetDates", i), lists.InternetDates[e]});
     }
-    for (int i = 1; i <= lists.Internet30DayCount; ++i) {
+    for (int i = 1; i <= recent; ++i) {
         const auto e = static_cast<std::size_t>(i);
-        ok = store.SaveSetting(Key("Inet30DayNames", i), lists.Internet30DayNames[e]) && ok;
-        ok = store.SaveSetting(Key("Inet30DayScores", i), CachedNumberText(lists.Internet30DayScores[e])) && ok;
-        ok = store.SaveSetting(Key("Inet30DayDates", i), lists.Internet30DayDates[e]) && ok;
-        ok = store.SaveSetting(Key("Inet30DayRanks", i), QString::number(lists.Internet30DayRanks[e])) && ok;
+        values.append({Key("Inet30DayNames", i), lists.Internet30DayNames[e]});
+        values.append({Key("Inet30DayScores", i), CachedNumberText(lists.Internet30DayScores[e])});
+        values.append({Key("Inet30DayDates", i), lists.Internet30DayDates[e]});
+        values.append({Key("Inet30DayRanks", i), QString::number(lists.Internet30DayRanks[e])});
     }
-    return ok;
+    return store.SaveSettings(values);
 }
 
 void LoadInternetScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown) {

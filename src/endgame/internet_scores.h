@@ -13,9 +13,6 @@ namespace gusherton {
 struct HighScoreLists;
 class SettingsStore;
 
-// Rows of a downloaded list that a merged list keeps.
-inline constexpr int kHighScoreListRows = 10;
-
 // A cached count or number as read: a plain number (a count taken down to a whole number and kept
 // within 0..32,767), anything else 0.
 int ReadCachedCount(const QString& text);
@@ -23,8 +20,9 @@ double ReadCachedNumber(const QString& text);
 // A number as the cache holds it: plain decimal with "." and no thousands separators.
 QString CachedNumberText(double value);
 
-// Writes the downloaded lists with their date: the two counts, "LastUpdateDate", the all-time entries,
-// then the 30-day entries (with their ranks). False when the store refused a write.
+// Writes the downloaded lists with their date in one batch: the two counts, "LastUpdateDate", the
+// all-time entries, then the 30-day entries (with their ranks), at most kHighScoreListRows entries of
+// each list. False when the store refused the batch (and then nothing was written).
 bool StoreInternetLists(SettingsStore& store, const InternetScoreLists& lists, const QString& lastUpdate);
 
 // Fill one list from the cache and copy it into the list shown (marks 0, ranks as the display gives them).

@@ -102,6 +102,8 @@ bool LocalScoreQualifies(const HighScoreLists& lists, double score) {
 }
 
 int16_t AddLocalScore(HighScoreLists& lists, const LocalScoreServices& services, const QString& name, double score) {
+    // The table as it was, put back when the store refuses the new one.
+    const HighScoreLists before = lists;
     for (auto* list : {&lists.LocalNames, &lists.LocalDates}) {
         if (list->empty()) list->resize(1);
     }
@@ -132,14 +134,16 @@ int16_t AddLocalScore(HighScoreLists& lists, const LocalScoreServices& services,
     lists.LocalScoreCount = static_cast<int16_t>(std::min(count + 1, static_cast<int>(kLocalScoreRoom)));
     lists.NewScorePlacing = 0;
 
+    // The whole table in one write: the store holds either the new table or the old one, never a
+    // table half moved down.
+    QList<SettingValue> table;
     for (int n = 1; n <= lists.LocalScoreCount; ++n) {
-        const QString text = StoredScoreText(lists.LocalScores[n], lists.LocalNames[n], lists.LocalDates[n]);
-        if (!services.Store.SaveSetting(EntryKey(n), text)) {
-            ShowRefusedWrite(services.Messages);
-            return 0;
-        }
+        table.append({EntryKey(n), StoredScoreText(lists.LocalScores[n], lists.LocalNames[n], lists.LocalDates[n])});
     }
-    if (!services.Store.SaveSetting(kCountKey, QString::number(lists.LocalScoreCount))) {
+    table.append({kCountKey, QString::number(lists.LocalScoreCount)});
+    if (!services.Store.SaveSettings(table)) {
+        lists = before;
+        lists.NewScorePlacing = 0;
         ShowRefusedWrite(services.Messages);
         return 0;
     }

@@ -67,8 +67,9 @@ bool LocalScoreQualifies(const HighScoreLists& lists, double score);
 // Adds a score under `name` (a name without ":"): places it below every entry whose whole dollars are
 // the same or higher, drops an entry pushed to place 31, rewrites every entry and then "data0", and
 // returns the placing (1..31; 31 means the table was full and the score is not in it). The display
-// lists are left alone. When the store refuses a write the player is told so, and 0 is returned: no
-// placing is claimed (NewScorePlacing is 0 too).
+// lists are left alone. The table is written as one batch: when the store refuses it, the store and
+// the local lists stay as they were, the player is told so, and 0 is returned: no placing is claimed
+// (NewScorePlacing is 0 too).
 int16_t AddLocalScore(HighScoreLists& lists, const LocalScoreServices& services, const QString& name, double score);
 
 // The name, score and date texts of one stored entry (QString forms of score_record.h's readers).

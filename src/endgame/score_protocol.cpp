@@ -209,6 +209,20 @@ std::optional<ListReply> ReadListReply(const QString& reply, const HighScoreList
         lists.Internet30DayDates.push_back(*entryDate);
     }
     result.ServerMessage = fields.Rest();
+
+    // Only what the window can show is kept: the first entries of each list.
+    const auto keep = [](auto& list, int count) { list.resize(static_cast<std::size_t>(count) + 1); };
+    const int all = std::min<int>(lists.InternetScoreCount, kHighScoreListRows);
+    lists.InternetScoreCount = static_cast<int16_t>(all);
+    keep(lists.InternetNames, all);
+    keep(lists.InternetScores, all);
+    keep(lists.InternetDates, all);
+    const int recent = std::min<int>(lists.Internet30DayCount, kHighScoreListRows);
+    lists.Internet30DayCount = recent;
+    keep(lists.Internet30DayRanks, recent);
+    keep(lists.Internet30DayNames, recent);
+    keep(lists.Internet30DayScores, recent);
+    keep(lists.Internet30DayDates, recent);
     return result;
 }
 

@@ -21,6 +21,9 @@ inline constexpr int kReplyChunkChars = 10240;
 inline constexpr int kPostedScoreLimit = 10;
 // Counts of a list reply and of the cache are kept within 0..32,767.
 inline constexpr int kLargestListCount = 32767;
+// The entries kept of each downloaded list: the server's lists are top-10 lists, and the window
+// shows no more of a downloaded list than its first ten rows.
+inline constexpr int kHighScoreListRows = 10;
 
 // Encodes a text for a query value: A-Z, a-z and 0-9 pass, a blank becomes "+", every other character
 // "%XX", the upper-case hex of its Windows-1252 byte; a character without a byte is sent as "%3F" ("?").
@@ -69,7 +72,8 @@ struct ListReply {
 // Reads a trimmed list reply (one not beginning "Error!") against the local scores that were sent:
 // nullopt when any field is missing or not what it must be (a count that is not a whole number within
 // 0..32,767 or claims more entries than fields are left, a score or rank that is not a plain number or
-// gives a rank beyond its range).
+// gives a rank beyond its range). Every field is read and checked, but of each list only the first
+// kHighScoreListRows entries are kept (the counts say how many were kept).
 std::optional<ListReply> ReadListReply(const QString& reply, const HighScoreLists& local, int newScorePlacing);
 
 }  // namespace gusherton

@@ -11,10 +11,29 @@ QString FakeSettingsStore::GetSetting(const QString& key, const QString& default
     return it == values_.cend() ? defaultValue : it.value();
 }
 
+bool FakeSettingsStore::Refused(qsizetype count) const {
+    return failWrites_ || (failFrom_ > 0 && attempts_ + count >= failFrom_);
+}
+
 bool FakeSettingsStore::SaveSetting(const QString& key, const QString& value) {
-    if (failWrites_) return false;
+    const bool refused = Refused(1);
+    ++attempts_;
+    if (refused) return false;
     values_.insert(key, value);
     writes_.append({key, value});
+    ++syncs_;
+    return true;
+}
+
+bool FakeSettingsStore::SaveSettings(const QList<SettingValue>& values) {
+    const bool refused = Refused(values.size());
+    attempts_ += values.size();
+    if (refused) return false;
+    for (const SettingValue& value : values) {
+        values_.insert(value.Key, value.Value);
+        writes_.append({value.Key, value.Value});
+    }
+    ++syncs_;
     return true;
 }
 

@@ -23,11 +23,13 @@
 
 namespace gusherton {
 
-// Settings held in memory; every write is recorded in order.
+// Settings held in memory; every write is recorded in order. A key stored is one write, whether alone
+// or in a batch; a batch that meets a failing write stores none of its keys, as the real store does.
 class FakeSettingsStore final : public SettingsStore {
 public:
     QString GetSetting(const QString& key, const QString& defaultValue) const override;
     bool SaveSetting(const QString& key, const QString& value) override;
+    bool SaveSettings(const QList<SettingValue>& values) override;
 
     // Sets a value without recording it as a write (a test's starting state).
     void Preset(const QString& key, const QString& value) { values_.insert(key, value); }
@@ -39,11 +41,20 @@ public:
     const QList<Write>& Writes() const { return writes_; }
     // Makes every later write fail (and change nothing).
     void SetFailWrites(bool fail) { failWrites_ = fail; }
+    // Makes the k-th write from now (1 the next one) and every write after it fail.
+    void FailWritesFrom(int k) { failFrom_ = attempts_ + k; }
+    // The times the store was written: once a SaveSetting, once a batch.
+    int Syncs() const { return syncs_; }
 
 private:
+    bool Refused(qsizetype count) const;
+
     QHash<QString, QString> values_;
     QList<Write> writes_;
     bool failWrites_ = false;
+    qint64 attempts_ = 0;  // keys asked to be stored so far
+    qint64 failFrom_ = 0;  // the first failing write, 0 none
+    int syncs_ = 0;
 };
 
 // Records every sound played; a synchronous sound returns at once.

@@ -41,6 +41,29 @@ bool QtSettingsStore::SaveSetting(const QString& key, const QString& value) {
     return settings_->status() == QSettings::NoError;
 }
 
+bool QtSettingsStore::SaveSettings(const QList<SettingValue>& values) {
+    for (const SettingValue& value : values) {
+        if (!IsUsableKey(value.Key)) return false;
+    }
+    // What each key held before, for putting it back (an absent key is removed again).
+    QList<QVariant> before;
+    before.reserve(values.size());
+    for (const SettingValue& value : values) before.append(settings_->value(SectionKey(value.Key)));
+    for (const SettingValue& value : values) settings_->setValue(SectionKey(value.Key), value.Value);
+    settings_->sync();
+    if (settings_->status() == QSettings::NoError) return true;
+    // Put back in the reverse order, so that a key named twice gets the value it had first.
+    for (qsizetype i = values.size() - 1; i >= 0; --i) {
+        const QString key = SectionKey(values[i].Key);
+        if (before[i].isValid()) {
+            settings_->setValue(key, before[i]);
+        } else {
+            settings_->remove(key);
+        }
+    }
+    return false;
+}
+
 QString QtSettingsStore::FileName() const { return settings_->fileName(); }
 
 }  // namespace gusherton

@@ -19,6 +19,9 @@ public:
 
     QString GetSetting(const QString& key, const QString& defaultValue) const override;
     bool SaveSetting(const QString& key, const QString& value) override;
+    // One sync for the batch; when it fails, the values held in memory are put back as they were, so
+    // that what is read matches the file, which a failed sync leaves untouched.
+    bool SaveSettings(const QList<SettingValue>& values) override;
 
     // The file the settings live in.
     QString FileName() const;

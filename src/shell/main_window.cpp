@@ -307,8 +307,12 @@ void MainWindow::StartGraphSetReview(GameState& game, int markedCount) {
 
 void MainWindow::OpenEndGameWindow() {
     hide();
-    // One end-of-game window a game: once it has opened, nothing opens it again.
-    if (game_.GameEnded == kTrue) return;
+    // One end of the game a game: once it has begun, the end-of-game window is only brought back,
+    // as it was.
+    if (game_.GameEnded == kTrue) {
+        if (endGameWindow_) endGameWindow_();
+        return;
+    }
     game_.GameEnded = kTrue;
     bool opened = false;
     if (endGameWindow_) {

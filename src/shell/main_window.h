@@ -240,12 +240,14 @@ public:
     void HideHelp();
 
     // --- The windows of the end of the game and of the graph-set review ---------------------------
-    // The end-of-game window (shown modeless, it sets GameEnded) and the start-of-turn graph-set
-    // review of the graph screen. Until they are set, the review does nothing and the end of the game
-    // ends the program.
+    // The end-of-game window (shown modeless, it sets GameEnded; called again after that, it brings
+    // the open window back without opening another) and the start-of-turn graph-set review of the
+    // graph screen. Until they are set, the review does nothing and the end of the game ends the
+    // program.
     void SetEndGameWindow(std::function<void()> show) { endGameWindow_ = std::move(show); }
     void SetGraphSetReview(std::function<void(GameState&, int)> start) { graphSetReview_ = std::move(start); }
-    // The end of the game: the main window is hidden and the end-of-game window opened, once a game.
+    // The end of the game: the main window is hidden and the end-of-game window opened, once a game;
+    // after that the main window is hidden and the end-of-game window brought back.
     void OpenEndGameWindow();
     void StartGraphSetReview(GameState& game, int markedCount);
 

@@ -99,8 +99,6 @@ void MainWindow::imgButtonUp_MouseUp(int index, int button, int, float, float) {
 
 void MainWindow::MenuAction(int index) {
     const bool endsTheMonth = index == kAdvanceButton || index == kSellOutButton;
-    // Once the end-of-game window has opened, no button plays another month or opens it again.
-    if (endsTheMonth && game_.GameEnded == kTrue) return;
     // 3.
     if (index == kSellOutButton &&
         services_.Dialog->MsgBox(QStringLiteral("Are you sure you wish to sell out?"), MsgBoxButtons::YesNo,
@@ -109,7 +107,13 @@ void MainWindow::MenuAction(int index) {
     }
     // 4. The images repaint; a click already queued may run here.
     QCoreApplication::processEvents();
-    if (endsTheMonth && game_.GameEnded == kTrue) return;
+    // Once the game has ended (its graphs shown from the end-of-game window), neither button plays
+    // another month or ends the game again: both hide this window and bring the end-of-game window
+    // back as it was.
+    if (endsTheMonth && game_.GameEnded == kTrue) {
+        OpenEndGameWindow();
+        return;
+    }
     // 5, 6. Leave the screen, closing what is open on it.
     if (index != kAdvanceButton) HideAllPlaces();
     CancelScreen(CurrentPlace);

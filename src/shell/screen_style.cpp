@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 namespace gusherton {
 
@@ -27,6 +29,21 @@ QFont ScreenFont(int pointSize, bool bold) {
 void FitButtonCaption(QPushButton& button) {
     const QString caption = QString(button.text()).remove(QLatin1Char('&'));
     const int room = button.width() - 2 * button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    QFont font = button.font();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption) > room) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    if (font != button.font()) button.setFont(font);
+}
+
+void FitIndicatorCaption(QAbstractButton& button) {
+    const QString caption = QString(button.text()).remove(QLatin1Char('&'));
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle::SubElement contents =
+        qobject_cast<QRadioButton*>(&button) != nullptr ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+    const int room = button.style()->subElementRect(contents, &option, &button).width();
     QFont font = button.font();
     while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption) > room) {
         font.setPointSizeF(font.pointSizeF() - 0.5);

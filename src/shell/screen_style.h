@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QRect>
 
+class QAbstractButton;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -47,6 +48,8 @@ void StyleFigure(QLabel& label, int pointSize = kLabelPointSize);
 // Steps the button's caption down in size, half a point at a time, until it fits between the
 // button's margins, so that a narrow button shows its whole caption instead of cutting it at both ends.
 void FitButtonCaption(QPushButton& button);
+// The same for a check box or an option button, whose caption has the room right of its indicator.
+void FitIndicatorCaption(QAbstractButton& button);
 
 // The dark ground of a whole screen, darker towards the bottom.
 void DrawGround(QPainter& painter, const QRect& rect);

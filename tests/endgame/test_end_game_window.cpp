@@ -2,6 +2,7 @@
 // the bars' runs step by step, the arrows (pressed and released with the mouse at their place),
 // "&View Graphs", "&Done" and the close box, the sounds, and a repaint that keeps the bars.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -12,7 +13,9 @@
 #include "numeric/number_format.h"
 #include "shell/center_form.h"
 #include "shell/picture_button.h"
+#include "shell/screen_style.h"
 #include "state/records.h"
+#include "support/caption_fit.h"
 #include "support/game_builder.h"
 #include "support/shell_rig.h"
 
@@ -36,6 +39,19 @@ constexpr const char* kMixed = R"(
     refine lubricants 100
     refine gasoline 300
     sell gasoline 50
+)";
+
+// Figures of billions in every group: the widest values the window shows.
+constexpr const char* kLarge = R"(
+    month 2
+    net-worth 98765432109.87
+    cash 98765432109.87
+    import 2000000000:int32
+    export 2000000000:int32
+    plot 1 1 own=owned wells=30000 cost=30000
+    refine gasoline 2000000000:int32
+    sell gasoline 2000000000:int32
+    price gasoline refine=45.5 market=49.5
 )";
 
 // The main window (not started) with the end of the game installed, on a fake clock.
@@ -176,6 +192,85 @@ private slots:
         // Centred by CenterForm on the 1024 x 768 screen.
         const FormPosition at = CenteredPosition(1024, 768, w->frameGeometry().width(), w->frameGeometry().height());
         QCOMPARE(w->frameGeometry().topLeft(), QPoint(at.Left, at.Top));
+    }
+
+    // The fixed texts of the window: each heading and row caption at its place, white, in the
+    // window's 9.75-point font; the selector names bold and fixed-width, in light yellow.
+    void TheHeadingsAndCaptionsStandAtTheirPlaces() {
+        EndRig r(kHalfAndHalf);
+        EndGameWindow* w = r.Open();
+        const struct {
+            const char* Text;
+            QPoint At;
+        } captions[] = {
+            {"General Information:", {8, 8}},
+            {"Banking Information:", {304, 8}},
+            {"County-by-County Analysis:", {8, 136}},
+            {"Products Analysis:", {8, 320}},
+            {"Net Worth:", {16, 32}},
+            {"Cash:", {16, 48}},
+            {"Crude Imported:", {16, 64}},
+            {"Crude Exported:", {16, 80}},
+            {"Total Time Played:", {16, 96}},
+            {"Total Amount Borrowed:", {312, 32}},
+            {"Interest Paid:", {312, 48}},
+            {"Products Reposessed:", {312, 64}},
+            {"Taxes Paid:", {312, 80}},
+            {"Plots Owned:", {16, 168}},
+            {"Crude from wells:", {16, 192}},
+            {"Acreage of owned land:", {16, 216}},
+            {"Initial owned land value:", {16, 240}},
+            {"Wells drilled:", {16, 264}},
+            {"Value of wells drilled:", {16, 288}},
+            {"Amount refined:", {16, 352}},
+            {"Value of amount refined:", {16, 376}},
+            {"Amount sold:", {16, 400}},
+            {"Value of amount sold:", {16, 424}},
+        };
+        const QList<QLabel*> labels = w->findChildren<QLabel*>();
+        for (const auto& caption : captions) {
+            const auto found = std::find_if(labels.begin(), labels.end(), [&](QLabel* label) {
+                return label->text() == QLatin1String(caption.Text);
+            });
+            QVERIFY2(found != labels.end(), caption.Text);
+            const QLabel* label = *found;
+            QCOMPARE(label->geometry().topLeft(), caption.At);
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+            QCOMPARE(label->font().pointSizeF(), 9.75);
+            QVERIFY2(!label->font().bold(), caption.Text);
+        }
+        for (const char* name : {"lblCountyName", "lblProductName"}) {
+            const auto* selector = w->findChild<QLabel*>(QLatin1String(name));
+            QVERIFY2(selector != nullptr, name);
+            QCOMPARE(selector->palette().color(QPalette::WindowText), QColor(255, 255, 128));
+            QCOMPARE(selector->font().pointSizeF(), 9.75);
+            QVERIFY(selector->font().bold());
+            QVERIFY(QFontInfo(selector->font()).fixedPitch());
+            QCOMPARE(selector->alignment(), Qt::AlignCenter);
+        }
+    }
+
+    // In the program's font every text fits its place, with figures of billions.
+    void EveryCaptionFitsItsControl() {
+        const QFont before = QApplication::font();
+        QApplication::setFont(ProgramFont());
+        {
+            EndRig r(kLarge);
+            r.rig.Game().TotalBorrowed = 98765432109.87;
+            r.rig.Game().TotalLoanInterest = 98765432109.87;
+            r.rig.Game().TotalGallonsRepossessed = 9876543210.0;
+            EndGameWindow* w = r.Open();
+            r.RunBars();
+            const QStringList tooWide = CaptionsThatDoNotFit(*w);
+            QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QStringLiteral(", "))));
+            // The longest names of the selectors.
+            ClickArrow(w, QStringLiteral("imgPrevCounty"));
+            ClickArrow(w, QStringLiteral("imgPrevProduct"));
+            r.RunBars();
+            const QStringList stillTooWide = CaptionsThatDoNotFit(*w);
+            QVERIFY2(stillTooWide.isEmpty(), qPrintable(stillTooWide.join(QStringLiteral(", "))));
+        }
+        QApplication::setFont(before);
     }
 
     void A640WideScreenMaximises() {
@@ -321,6 +416,65 @@ private slots:
         FlushDeletes();
         QVERIFY(r.end->EndGame() == nullptr);
         QVERIFY(r.end->HighScores() == nullptr);
+    }
+
+    // "&Done" with Sound unticked plays nothing and still leads to the high scores.
+    void DoneWithSoundUntickedIsSilent() {
+        EndRig r(kHalfAndHalf, false);
+        EndGameWindow* w = r.Open();
+        r.Ticks(3);
+        ClickButton(w, QStringLiteral("Command2"));
+        QVERIFY(r.end->HighScores() != nullptr);
+        QVERIFY(r.end->HighScores()->isVisible());
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->Animating());
+        QCOMPARE(int(w->BarSoundOn), 0);
+        QCOMPARE(r.Sounds(), QStringList{});
+    }
+
+    // After "&View Graphs" the main menu's Advance Turn and Sell Out hide the main window and bring
+    // this window back as it was: no month is played, nothing is gathered or animated again.
+    void TheTurnAndSellOutButtonsLeadBackFromTheGraphs_data() {
+        QTest::addColumn<int>("button");
+        QTest::newRow("Advance Turn") << 8;
+        QTest::newRow("Sell Out") << 9;
+    }
+    void TheTurnAndSellOutButtonsLeadBackFromTheGraphs() {
+        QFETCH(int, button);
+        EndRig r(kMixed);
+        MainWindow& main = r.rig.Window();
+        EndGameWindow* w = r.Open();
+        r.RunBars();
+        ClickArrow(w, QStringLiteral("imgNextCounty"));
+        r.RunBars();
+        const int16_t month = r.rig.Game().CurrentMonth;
+        const double netWorth = r.rig.Game().NetWorth[month];
+        const QString county = r.Text(QStringLiteral("lblCountyInfo(0)"));
+        ClickButton(w, QStringLiteral("Command1"));
+        QVERIFY(main.isVisible());
+        // Toggle Main Menu: the menu behind the graph screen is hidden by the first press and shown in
+        // front by the second.
+        main.cmdShowMainMenu_Click(8);
+        main.cmdShowMainMenu_Click(8);
+        QVERIFY(main.MainMenu()->isVisible());
+        r.rig.Log.clear();
+        if (button == 9) r.rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
+        const QPoint at(100, 44 * button + 21);
+        MoveMouse(main.MainMenu(), at);
+        PressMouse(main.MainMenu(), at, Qt::LeftButton);
+        ReleaseMouse(main.MainMenu(), at, Qt::LeftButton);
+        QVERIFY(!main.isVisible());
+        QCOMPARE(r.end->EndGame(), w);
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->Animating());
+        QCOMPARE(int(w->StatsCounty), 2);
+        QCOMPARE(r.Text(QStringLiteral("lblCountyInfo(0)")), county);
+        QCOMPARE(r.rig.Game().CurrentMonth, month);
+        QCOMPARE(r.rig.Game().NetWorth[month], netWorth);
+        QCOMPARE(r.Sounds(), QStringList{});
+        // The window goes on as before: "&Done" opens the high scores once.
+        ClickButton(w, QStringLiteral("Command2"));
+        QVERIFY(r.end->HighScores() != nullptr && r.end->HighScores()->GameOver());
     }
 
     void TheCloseBoxLeadsToTheHighScoresAsDoneDoes() {

@@ -1,6 +1,7 @@
 // The high-score window on the main window with fake services: its controls, the three cases of its
 // opening, the name prompt, the rows it draws, and how it closes (keys and clicks sent to the window).
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -10,8 +11,10 @@
 
 #include "endgame/end_of_game.h"
 #include "endgame/score_record.h"
+#include "shell/screen_style.h"
 #include "state/calendar.h"
 #include "state/records.h"
+#include "support/caption_fit.h"
 #include "support/shell_rig.h"
 
 using namespace gusherton;
@@ -31,11 +34,10 @@ struct ScoreRig {
     }
     void SetNetWorth(double dollars) { rig.game_->NetWorth[120] = dollars; }
     // Entries 1..n of the stored table, best first, as the table writes them.
-    void Store(const QList<QPair<QString, double>>& entries) {
+    void Store(const QList<QPair<QString, double>>& entries, const QString& date = QStringLiteral("May 1, 2000")) {
         for (int n = 1; n <= entries.size(); ++n) {
-            rig.Settings.Preset(
-                QStringLiteral("data%1").arg(n),
-                StoredScoreText(entries[n - 1].second, entries[n - 1].first, QStringLiteral("May 1, 2000")));
+            rig.Settings.Preset(QStringLiteral("data%1").arg(n),
+                                StoredScoreText(entries[n - 1].second, entries[n - 1].first, date));
         }
         rig.Settings.Preset(QStringLiteral("data0"), QString::number(entries.size()));
     }
@@ -138,6 +140,35 @@ private slots:
         QCOMPARE(r.Label(QStringLiteral("lblRank"))->palette().color(QPalette::WindowText), QColor(192, 255, 192));
     }
 
+    // In the program's font every caption of the window fits its control, with the widest texts it
+    // shows: the longest month in every date, scores of billions, a rank of two digits.
+    void EveryCaptionFitsItsControl_data() {
+        QTest::addColumn<bool>("gameOver");
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::newRow("a stored score") << true << std::optional<QString>(QStringLiteral("Wildcatter"));
+        QTest::newRow("the prompt cancelled") << true << std::optional<QString>();
+        QTest::newRow("the viewer") << false << std::optional<QString>();
+    }
+    void EveryCaptionFitsItsControl() {
+        QFETCH(bool, gameOver);
+        QFETCH(std::optional<QString>, answer);
+        const QFont before = QApplication::font();
+        QApplication::setFont(ProgramFont());
+        {
+            ScoreRig r;
+            QList<QPair<QString, double>> entries;
+            for (int n = 1; n <= 12; ++n) entries.append({QStringLiteral("Name %1").arg(n), 99999999999.99 - n});
+            r.Store(entries, QStringLiteral("September 30, 2000"));
+            r.SetNetWorth(9876543210.98);
+            r.rig.Dialogs.AnswerInputBox(answer);
+            HighScoresWindow* w = r.Open(gameOver);
+            r.Scroll()->setValue(r.Scroll()->maximum());  // ranks of two digits
+            const QStringList tooWide = CaptionsThatDoNotFit(*w);
+            QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QStringLiteral(", "))));
+        }
+        QApplication::setFont(before);
+    }
+
     // The new-score prompt at the end of a game over an empty table.
     void TheEndOfAGameAsksForAName_data() {
         QTest::addColumn<QList<std::optional<QString>>>("answers");
@@ -151,6 +182,9 @@ private slots:
             << Answers{QString(40, QLatin1Char('i'))} << 1 << QString(40, QLatin1Char('i'));
         QTest::newRow("41 characters asked again")
             << Answers{QString(41, QLatin1Char('y')), QStringLiteral("Short")} << 2 << QStringLiteral("Short");
+        QTest::newRow("41 typed, 40 once a control character is dropped: asked again")
+            << Answers{QString(40, QLatin1Char('i')) + QLatin1Char('\t'), QStringLiteral("Short")} << 2
+            << QStringLiteral("Short");
         QTest::newRow("colons removed") << Answers{QStringLiteral("A:B")} << 1 << QStringLiteral("AB");
         QTest::newRow("markup stays text")
             << Answers{QStringLiteral("<b>Bold</b>")} << 1 << QStringLiteral("<b>Bold</b>");
@@ -230,6 +264,50 @@ private slots:
         QCOMPARE(r.Text(QStringLiteral("lblNames(2)")), QStringLiteral("Bob"));
     }
 
+    // A row is highlighted only when both its name is the player's and its score reads as the final
+    // net worth does.
+    void TheHighlightNeedsTheSameNameAndTheSameScore() {
+        ScoreRig r;
+        r.Store({{QStringLiteral("Ann"), 2000000.0},
+                 {QStringLiteral("Bob"), 1234567.89},
+                 {QStringLiteral("Ann"), 1234567.89},
+                 {QStringLiteral("Anne"), 1234567.89},
+                 {QStringLiteral("Ann"), 1234567.0}});
+        r.end->Values().PlayerName = QStringLiteral("Ann");
+        r.Open(false);
+        const bool expected[] = {false, false, true, false, false};
+        for (int row = 0; row < 5; ++row) {
+            QVERIFY2(r.Highlighted(row) == expected[row], qPrintable(r.Text(QStringLiteral("lblNames(%1)").arg(row))));
+        }
+    }
+
+    // At the end of a game whose score does not make the full table: no prompt, nothing stored, the
+    // rank title of the final net worth and the first exit caption.
+    void GameOverWithoutAQualifyingScoreShowsTheRankTitle_data() {
+        QTest::addColumn<double>("netWorth");
+        QTest::addColumn<QString>("rank");
+        QTest::newRow("negative") << -5.25 << QStringLiteral("Rank:  White House Economist");
+        QTest::newRow("10,000,000") << 10000000.0 << QStringLiteral("Rank:  Business Student");
+        QTest::newRow("999,999,999.99") << 999999999.99 << QStringLiteral("Rank:  Mogul");
+        QTest::newRow("1,000,000,000") << 1000000000.0 << QStringLiteral("Rank:  Richlord");
+    }
+    void GameOverWithoutAQualifyingScoreShowsTheRankTitle() {
+        QFETCH(double, netWorth);
+        QFETCH(QString, rank);
+        ScoreRig r;
+        QList<QPair<QString, double>> full;
+        for (int n = 1; n <= 30; ++n) full.append({QStringLiteral("P%1").arg(n), 5e9 - n});
+        r.Store(full);
+        r.SetNetWorth(netWorth);
+        r.Open(true);
+        QCOMPARE(r.Prompts(), 0);
+        QVERIFY(r.rig.Settings.Writes().isEmpty());
+        QVERIFY(r.Shown(QStringLiteral("lblRank")));
+        QCOMPARE(r.Text(QStringLiteral("lblRank")), rank);
+        QVERIFY(!r.Shown(QStringLiteral("lblPlacing")));
+        QCOMPARE(r.Button(QStringLiteral("Command1"))->text(), QStringLiteral("&Exit Gusherton!"));
+    }
+
     void AScoreTyingTheThirtiethByWholeDollarsIsNotAsked() {
         ScoreRig r;
         QList<QPair<QString, double>> full;
@@ -241,6 +319,7 @@ private slots:
         QVERIFY(r.rig.Settings.Writes().isEmpty());
         QCOMPARE(r.Button(QStringLiteral("Command1"))->text(), QStringLiteral("&Exit Gusherton!"));
         QVERIFY(r.Shown(QStringLiteral("lblRank")));
+        QCOMPARE(r.Text(QStringLiteral("lblRank")), QStringLiteral("Rank:  White House Economist"));
         QVERIFY(!r.Shown(QStringLiteral("lblPlacing")));
         // A whole dollar more is asked for, and stored 30th.
         ScoreRig s;
@@ -368,6 +447,57 @@ private slots:
         QCOMPARE(r.Button(QStringLiteral("Command1"))->text(), QStringLiteral("E&xit Gusherton"));
         r.end->HighScores()->Command1_Click();
         QCOMPARE(r.rig.QuitCount, 1);
+    }
+
+    // A viewer from Options > View High Scores that has closed but waits to be deleted: "&Done" opens
+    // the finished game's window at once all the same, and the player is never left without a window.
+    void DoneRightAfterAClosedViewerOpensTheHighScores() {
+        ScoreRig r;
+        r.rig.InstallLoggingScreens();
+        r.rig.Window().OpenEndGameWindow();
+        EndGameWindow* endGame = r.end->EndGame();
+        endGame->Command1_Click();  // "&View Graphs"
+        r.rig.Window().mnuViewHS->trigger();
+        HighScoresWindow* viewer = r.end->HighScores();
+        QVERIFY(viewer != nullptr && !viewer->GameOver());
+        // Closed where no deferred delete runs before the next click (as inside a nested event loop).
+        viewer->Command1_Click();
+        QVERIFY(!viewer->isVisible());
+        r.rig.Dialogs.AnswerInputBox(QStringLiteral("Driller"));
+        endGame->Command2_Click();
+        HighScoresWindow* finished = r.end->HighScores();
+        QVERIFY(finished != nullptr);
+        QVERIFY(finished != viewer);
+        QVERIFY(finished->GameOver());
+        QVERIFY(finished->isVisible());
+        QCOMPARE(r.Prompts(), 1);
+        QCOMPARE(r.Text(QStringLiteral("lblNames(0)")), QStringLiteral("Driller"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(r.end->HighScores(), finished);
+        QVERIFY(finished->isVisible());
+        finished->Command1_Click();
+        QCOMPARE(r.rig.QuitCount, 1);
+    }
+
+    // While a high-score window is open, a second opening waits for it to close, and then opens.
+    void AnOpeningWhileOneIsOpenFollowsItsClose() {
+        ScoreRig r;
+        r.Open(false);
+        HighScoresWindow* viewer = r.end->HighScores();
+        r.rig.Dialogs.AnswerInputBox(QStringLiteral("Driller"));
+        r.end->OpenHighScores(true, [&r] { ++r.closedCount; });
+        QCOMPARE(r.end->HighScores(), viewer);
+        QCOMPARE(r.Prompts(), 0);
+        viewer->Command1_Click();
+        HighScoresWindow* finished = r.end->HighScores();
+        QVERIFY(finished != nullptr && finished != viewer);
+        QVERIFY(finished->GameOver());
+        QVERIFY(finished->isVisible());
+        QCOMPARE(r.Prompts(), 1);
+        QCOMPARE(r.closedCount, 1);  // the viewer's
+        finished->Command1_Click();
+        QCOMPARE(r.rig.QuitCount, 1);
+        QCOMPARE(r.closedCount, 2);
     }
 
     void ARefusedWriteClaimsNoPlacing() {

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "endgame/end_of_game.h"
@@ -24,6 +25,9 @@ constexpr int kWaitMs = 15000;
 const QString kTransferErrorText = QStringLiteral(
     "An error was encountered while transferring the information to the high scores server.  Please make sure "
     "you are connected to the Internet and try again.");
+const QString kUnreadableReplyText = QStringLiteral(
+    "The reply of the high scores server could not be read, so the Internet scores were left as they were.  "
+    "Please try again later.");
 
 // A list reply with no entries: the date, N = 0, one rank per local score, M = 0, and any tail.
 QByteArray EmptyLists(int localScores, const QByteArray& tail = {}) {
@@ -170,15 +174,15 @@ private slots:
                                    << QStringList{"Transfer Error"} << true << false << true << false;
         QTest::newRow("a count beyond the fields")
             << 1 << Posts{} << QByteArray("June 3, 2031:3:Ann:10:d:1:0:") << true << -1 << Mode::Reply << 0 << -1
-            << QStringList{"Transfer Error"} << true << false << true << false;
+            << QStringList{"Unreadable Reply"} << true << false << true << false;
         QTest::newRow("a score 12a") << 1 << Posts{} << QByteArray("June 3, 2031:1:Ann:12a:d:1:0:") << true << -1
-                                     << Mode::Reply << 0 << -1 << QStringList{"Transfer Error"} << true << false << true
-                                     << false;
+                                     << Mode::Reply << 0 << -1 << QStringList{"Unreadable Reply"} << true << false
+                                     << true << false;
         QTest::newRow("a count of 40000")
             << 0 << Posts{} << QByteArray("June 3, 2031:40000:0:") << true << -1 << Mode::Reply << 0 << -1
-            << QStringList{"Transfer Error"} << true << false << true << false;
+            << QStringList{"Unreadable Reply"} << true << false << true << false;
         QTest::newRow("a missing colon") << 1 << Posts{} << QByteArray("June 3, 2031:0:1:0") << true << -1
-                                         << Mode::Reply << 0 << -1 << QStringList{"Transfer Error"} << true << false
+                                         << Mode::Reply << 0 << -1 << QStringList{"Unreadable Reply"} << true << false
                                          << true << false;
         QTest::newRow("Error!x") << 1 << Posts{} << QByteArray("Error!x") << false << -1 << Mode::Reply << 1 << -1
                                  << QStringList{"Error"} << true << true << false << false;
@@ -232,6 +236,9 @@ private slots:
             if (request.Title == QLatin1String("Transfer Error")) {
                 QCOMPARE(request.Text, kTransferErrorText);
                 QCOMPARE(int(request.Icon), int(MsgBoxIcon::Exclamation));
+            } else if (request.Title == QLatin1String("Unreadable Reply")) {
+                QCOMPARE(request.Text, kUnreadableReplyText);
+                QCOMPARE(int(request.Icon), int(MsgBoxIcon::Exclamation));
             } else if (request.Title == QLatin1String("Error Uploading Scores")) {
                 QCOMPARE(int(request.Icon), int(MsgBoxIcon::Critical));
             } else if (request.Title == QLatin1String("Error")) {
@@ -270,6 +277,54 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(r.end->Values().ListsDownloaded, kWaitMs);
         QCOMPARE(r.Boxes(), QStringList{"Server Message"});
         QCOMPARE(r.LastBoxText(), QString(kReplyChunkChars - EmptyLists(0).size(), QLatin1Char('x')));
+    }
+
+    // A reply claiming hundreds of entries: ten rows of each list are kept and shown, and the cache is
+    // written once, with ten entries a list; a store that refuses the cache says so.
+    void AReplyOfHundredsOfEntriesIsCachedOnceWithTen_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("stored") << false;
+        QTest::newRow("the store refuses") << true;
+    }
+    void AReplyOfHundredsOfEntriesIsCachedOnceWithTen() {
+        QFETCH(bool, refused);
+        NetRig r;
+        r.Store(1);
+        QByteArray reply = "June 3, 2031:600:";
+        for (int j = 1; j <= 600; ++j)
+            reply += QByteArray("A") + QByteArray::number(j) + ':' + QByteArray::number(6000 - j) + ":d:";
+        reply += "4:200:";
+        for (int j = 1; j <= 200; ++j)
+            reply += QByteArray::number(j - 1) + ":B:" + QByteArray::number(3000 - j) + ":d:";
+        QVERIFY(reply.size() <= kReplyChunkChars);
+        r.server.ServeScores({}, reply);
+        HighScoresWindow* w = r.Open();
+        QVERIFY(w != nullptr);
+        if (refused) r.rig.Settings.SetFailWrites(true);
+        const int syncs = r.rig.Settings.Syncs();
+        r.Click(QStringLiteral("chkNoUpload"));
+        r.Click(QStringLiteral("cmdUpdateIntScores"));
+        QTRY_VERIFY_WITH_TIMEOUT(r.end->Values().ListsDownloaded, kWaitMs);
+        QCOMPARE(int(r.end->Values().Internet.InternetScoreCount), kHighScoreListRows);
+        QCOMPARE(int(r.end->Values().Internet.Internet30DayCount), kHighScoreListRows);
+        // Ten rows of the list, then the own score with its rank from the reply.
+        QCOMPARE(r.Row(0), QStringLiteral("A1"));
+        QCOMPARE(r.Row(9), QStringLiteral("A10"));
+        QCOMPARE(r.Get<QScrollBar>(QStringLiteral("VScroll1"))->maximum(), 1);
+        if (refused) {
+            QCOMPARE(r.rig.Settings.Syncs(), syncs);
+            QCOMPARE(r.Boxes(), QStringList{"Error Saving Scores"});
+            QCOMPARE(r.rig.Dialogs.Requests().back().Icon, MsgBoxIcon::Exclamation);
+            QVERIFY(!r.rig.Settings.Contains(QStringLiteral("InetScoreNum")));
+            return;
+        }
+        QCOMPARE(r.rig.Settings.Syncs(), syncs + 1);
+        QVERIFY(r.Boxes().isEmpty());
+        QCOMPARE(r.rig.Settings.GetSetting(QStringLiteral("InetScoreNum"), QString()), QStringLiteral("10"));
+        QCOMPARE(r.rig.Settings.GetSetting(QStringLiteral("Inet30DaysNum"), QString()), QStringLiteral("10"));
+        QCOMPARE(r.rig.Settings.GetSetting(QStringLiteral("InetNames10"), QString()), QStringLiteral("A10"));
+        QVERIFY(!r.rig.Settings.Contains(QStringLiteral("InetNames11")));
+        QVERIFY(!r.rig.Settings.Contains(QStringLiteral("Inet30DayNames11")));
     }
 
     void RefusedPortIsATransferError() {

@@ -1,6 +1,7 @@
 // The local high-score table on the settings store: placing by whole dollars, the full table, damaged
 // entries that are reported once and left alone, the stored count read soundly, a refused write, and
 // every character code through a real INI file.
+#include <QHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -244,6 +245,38 @@ private slots:
         store.SetFailWrites(false);
         LoadLocalScores(lists, services);
         QCOMPARE(Names(lists), (QStringList{"P1", "P2"}));
+    }
+
+    // The new table is written whole or not at all: whichever of its writes the store refuses (the
+    // five entries moved down, the new one and the count), the store and the lists stay as they were.
+    void ATableTheStoreRefusesPartlyStaysAsItWas_data() {
+        QTest::addColumn<int>("failingWrite");
+        for (int k = 1; k <= 7; ++k) QTest::newRow(qPrintable(QStringLiteral("write %1").arg(k))) << k;
+    }
+    void ATableTheStoreRefusesPartlyStaysAsItWas() {
+        QFETCH(int, failingWrite);
+        FakeSettingsStore store;
+        FakeDialogs dialogs;
+        Preset(store, Numbered(5));  // P1 5,000 ... P5 1,000
+        QHash<QString, QString> before;
+        for (int n = 0; n <= 6; ++n) before.insert(Key(n), store.GetSetting(Key(n), QStringLiteral("<absent>")));
+        HighScoreLists lists;
+        LocalScoreServices services{store, dialogs, kToday};
+        LoadLocalScores(lists, services);
+        store.FailWritesFrom(failingWrite);
+        // Placed 2nd: entries 2 to 5 move down, so every key of the table changes.
+        QCOMPARE(AddLocalScore(lists, services, QStringLiteral("New"), 4500.0), int16_t{0});
+        for (int n = 0; n <= 6; ++n)
+            QCOMPARE(store.GetSetting(Key(n), QStringLiteral("<absent>")), before.value(Key(n)));
+        QCOMPARE(Names(lists), (QStringList{"P1", "P2", "P3", "P4", "P5"}));
+        QCOMPARE(lists.LocalScores.at(2), 4000.0);
+        QCOMPARE(lists.NewScorePlacing, int16_t{0});
+        QCOMPARE(dialogs.Requests().size(), 1);
+        QCOMPARE(dialogs.Requests()[0].Title, QStringLiteral("Error Saving Score"));
+        // The next load finds the old table whole, and reports nothing.
+        LoadLocalScores(lists, services);
+        QCOMPARE(Names(lists), (QStringList{"P1", "P2", "P3", "P4", "P5"}));
+        QCOMPARE(dialogs.Requests().size(), 1);
     }
 
     void EveryCodeComesBackThroughARealIniFile() {

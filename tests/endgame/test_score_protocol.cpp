@@ -196,6 +196,37 @@ private slots:
         QCOMPARE(int(empty->Lists.InternetScoreCount), 0);
     }
 
+    // A reply claiming thousands of entries within its 10,240 characters: every field is still read
+    // and checked, but only the ten rows the window can show are kept of each list.
+    void AListReplyKeepsTenEntriesOfEachList() {
+        const HighScoreLists own = Own({{QStringLiteral("Me"), 50.0, QStringLiteral("d")}});
+        QString reply = QStringLiteral("June 3, 2031:600:");
+        for (int j = 1; j <= 600; ++j) reply += QStringLiteral("A%1:%2:d:").arg(j).arg(5000 - j);
+        reply += QStringLiteral("7:200:");
+        for (int j = 1; j <= 200; ++j) reply += QStringLiteral("%1:B:%2:d:").arg(j - 1).arg(900 - j);
+        reply += QStringLiteral("bye");
+        QVERIFY(reply.size() <= kReplyChunkChars);
+        const std::optional<ListReply> read = ReadListReply(reply, own, 1);
+        QVERIFY(read.has_value());
+        const InternetScoreLists& lists = read->Lists;
+        QCOMPARE(int(lists.InternetScoreCount), kHighScoreListRows);
+        QCOMPARE(int(lists.Internet30DayCount), kHighScoreListRows);
+        for (std::size_t size : {lists.InternetNames.size(), lists.InternetScores.size(), lists.InternetDates.size(),
+                                 lists.Internet30DayNames.size(), lists.Internet30DayScores.size(),
+                                 lists.Internet30DayDates.size(), lists.Internet30DayRanks.size()}) {
+            QCOMPARE(size, std::size_t(kHighScoreListRows + 1));
+        }
+        QCOMPARE(lists.InternetNames.at(10), QStringLiteral("A10"));
+        QCOMPARE(lists.InternetScores.at(10), 4990.0);
+        QCOMPARE(lists.Internet30DayRanks.at(10), 10);
+        QCOMPARE(read->ServerRanks, (std::vector<int16_t>{0, 7}));
+        QCOMPARE(int(read->InternetPlacing), 7);
+        QCOMPARE(read->ServerMessage, QStringLiteral("bye"));
+        // A field beyond the tenth entry is checked all the same.
+        QVERIFY(!ReadListReply(QString(reply).replace(QStringLiteral("A500:4500:"), QStringLiteral("A500:x:")), own, 1)
+                     .has_value());
+    }
+
     void MalformedListRepliesAreRefusedWhole_data() {
         QTest::addColumn<QString>("reply");
         QTest::newRow("no field at all") << QStringLiteral("June 3, 2031");
@@ -314,6 +345,42 @@ private slots:
         LoadInternet30DayScores(store, back, shown);
         QCOMPARE(Rows(shown), QStringList{"12. Cy 0"});
         QCOMPARE(back.Internet30DayScores.at(1), 0.1);
+    }
+
+    // The cache is written in one batch, whatever the lists claim: the store is written once and holds
+    // the counts, the date and at most ten entries of each list.
+    void TheCacheIsOneBatchOfAtMostTenEntriesAList() {
+        QList<Entry> many;
+        for (int i = 1; i <= 3000; ++i) many.append({QStringLiteral("N%1").arg(i), 9000.0 - i, QStringLiteral("d")});
+        InternetScoreLists lists = Internet(many);
+        const InternetScoreLists recent = Internet(many, true);
+        lists.Internet30DayCount = recent.Internet30DayCount;
+        lists.Internet30DayNames = recent.Internet30DayNames;
+        lists.Internet30DayScores = recent.Internet30DayScores;
+        lists.Internet30DayDates = recent.Internet30DayDates;
+        lists.Internet30DayRanks = recent.Internet30DayRanks;
+        FakeSettingsStore store;
+        QVERIFY(StoreInternetLists(store, lists, QStringLiteral("January 15, 2001")));
+        QCOMPARE(store.Syncs(), 1);
+        QCOMPARE(store.Writes().size(), 3 + 3 * kHighScoreListRows + 4 * kHighScoreListRows);
+        QCOMPARE(store.GetSetting(QStringLiteral("InetScoreNum"), QString()), QStringLiteral("10"));
+        QCOMPARE(store.GetSetting(QStringLiteral("Inet30DaysNum"), QString()), QStringLiteral("10"));
+        QCOMPARE(store.GetSetting(QStringLiteral("InetNames10"), QString()), QStringLiteral("N10"));
+        QVERIFY(!store.Contains(QStringLiteral("InetNames11")));
+        QCOMPARE(store.GetSetting(QStringLiteral("Inet30DayRanks10"), QString()), QStringLiteral("10"));
+        QVERIFY(!store.Contains(QStringLiteral("Inet30DayNames11")));
+        // A count beyond the entries held writes only those held.
+        InternetScoreLists claimed = Internet({{QStringLiteral("Ann"), 5.0, QStringLiteral("d")}});
+        claimed.InternetScoreCount = 30000;
+        FakeSettingsStore other;
+        QVERIFY(StoreInternetLists(other, claimed, QStringLiteral("January 15, 2001")));
+        QCOMPARE(other.GetSetting(QStringLiteral("InetScoreNum"), QString()), QStringLiteral("1"));
+        // A refused batch writes nothing.
+        FakeSettingsStore refusing;
+        refusing.FailWritesFrom(20);
+        QVERIFY(!StoreInternetLists(refusing, lists, QStringLiteral("January 15, 2001")));
+        QVERIFY(refusing.Writes().isEmpty());
+        QVERIFY(!refusing.Contains(QStringLiteral("InetScoreNum")));
     }
 
     void AnEmptyOrDamagedCacheReadsZero() {

@@ -33,6 +33,8 @@ private slots:
         for (int press = 1; press <= 120; ++press) {
             QVERIFY2(end->EndGame() == nullptr, qPrintable(QString::number(press)));
             player.PlayMonth(game);
+            // The game was begun 2 hours and 5 minutes before the clock's last reading.
+            if (press == 120) game.GameStartTick = w.Services().TickCount() - 7500000;
             MoveMouse(menu, advance);
             PressMouse(menu, advance, Qt::LeftButton);
             ReleaseMouse(menu, advance, Qt::LeftButton);
@@ -51,6 +53,18 @@ private slots:
                  QString::fromStdString(FormatNumber(game.NetWorth[120], "$###,##0.00")));
         QCOMPARE(text(QStringLiteral("lblGenInfo(1)")),
                  QString::fromStdString(FormatNumber(game.Cash[120], "$###,##0.00")));
+        double imported = 0;
+        double exported = 0;
+        for (int m = 1; m <= 120; ++m) {
+            imported += game.CrudeMarket[m].CrudeImported.ToDouble();
+            exported += game.CrudeMarket[m].CrudeExported.ToDouble();
+        }
+        QVERIFY(imported > 0 && exported > 0);
+        QCOMPARE(text(QStringLiteral("lblGenInfo(2)")),
+                 QString::fromStdString(FormatNumber(imported, "###,##0")) + QStringLiteral(" gals."));
+        QCOMPARE(text(QStringLiteral("lblGenInfo(3)")),
+                 QString::fromStdString(FormatNumber(exported, "###,##0")) + QStringLiteral(" gals."));
+        QCOMPARE(text(QStringLiteral("lblGenInfo(4)")), QStringLiteral("2 hours, 5 minutes"));
 
         // All counties and all products: every bar with a total is full.
         auto clickArrow = [&](const char* name) {

@@ -107,6 +107,36 @@ private slots:
         QCOMPARE(store.FileName(), config + QStringLiteral("/Gusherton/Gusherton.ini"));
     }
 
+    // A batch is stored whole, or not at all.
+    void ABatchIsStoredWholeOrNotAtAll() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("settings.ini"));
+        QList<SettingValue> batch;
+        for (const auto& [key, value] : kValues) batch.append({key, value});
+        {
+            QtSettingsStore store(path);
+            QVERIFY(store.SaveSettings(batch));
+            for (const auto& [key, value] : kValues) QCOMPARE(store.GetSetting(key, QStringLiteral("absent")), value);
+            // A key that would leave the section refuses the whole batch.
+            QVERIFY(!store.SaveSettings({{QStringLiteral("Sound"), QStringLiteral("0")},
+                                         {QStringLiteral("../General/x"), QStringLiteral("1")}}));
+            QCOMPARE(store.GetSetting(QStringLiteral("Sound"), QString()), QStringLiteral("-1"));
+        }
+        QtSettingsStore again(path);
+        for (const auto& [key, value] : kValues) QCOMPARE(again.GetSetting(key, QStringLiteral("absent")), value);
+
+        // A file that cannot be written (its folder is a plain file): the batch is refused and what is
+        // read afterwards is what was there before.
+        QFile plain(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        QtSettingsStore unwritable(dir.filePath(QStringLiteral("plain/settings.ini")));
+        QVERIFY(!unwritable.SaveSettings(batch));
+        for (const auto& [key, value] : kValues)
+            QCOMPARE(unwritable.GetSetting(key, QStringLiteral("absent")), QStringLiteral("absent"));
+    }
+
     void FakeRecordsWritesAndCanFail() {
         FakeSettingsStore store;
         store.Preset(QStringLiteral("Voices"), QStringLiteral("1"));
@@ -118,6 +148,23 @@ private slots:
         QVERIFY(!store.SaveSetting(QStringLiteral("Sound"), QStringLiteral("-1")));
         QCOMPARE(store.GetSetting(QStringLiteral("Sound"), QString()), QStringLiteral("0"));
         QCOMPARE(store.GetSetting(QStringLiteral("Voices"), QStringLiteral("0")), QStringLiteral("1"));
+        store.SetFailWrites(false);
+
+        // From the k-th write on every write fails; a batch reaching it stores none of its keys.
+        const int syncs = store.Syncs();
+        store.FailWritesFrom(3);
+        QVERIFY(store.SaveSetting(QStringLiteral("a"), QStringLiteral("1")));
+        QVERIFY(!store.SaveSettings(
+            {{QStringLiteral("b"), QStringLiteral("2")}, {QStringLiteral("c"), QStringLiteral("3")}}));
+        QVERIFY(!store.Contains(QStringLiteral("b")) && !store.Contains(QStringLiteral("c")));
+        QVERIFY(!store.SaveSetting(QStringLiteral("d"), QStringLiteral("4")));
+        QCOMPARE(store.Syncs(), syncs + 1);
+        FakeSettingsStore batches;
+        QVERIFY(batches.SaveSettings(
+            {{QStringLiteral("b"), QStringLiteral("2")}, {QStringLiteral("c"), QStringLiteral("3")}}));
+        QCOMPARE(batches.Syncs(), 1);
+        QCOMPARE(batches.Writes().size(), 2);
+        QCOMPARE(batches.GetSetting(QStringLiteral("c"), QString()), QStringLiteral("3"));
     }
 };
 

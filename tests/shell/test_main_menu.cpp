@@ -392,16 +392,29 @@ void TestMainMenu::advanceFromMonth120EndsTheGameOnce() {
     QVERIFY(!window.Place(PlaceCode::Sell)->isHidden());
     QCOMPARE(rig_->QuitCount, 0);
 
-    // The graph view of the end-of-game window shows the main window again: neither advancing nor
-    // selling out opens another end-of-game window.
+    // The graph view of the end-of-game window shows the main window again: advancing and selling
+    // out (after its question) play no month and leave no screen; each hides the main window and
+    // brings the end-of-game window back.
+    for (int button : {8, 9}) {
+        window.show();
+        rig_->Log.clear();
+        rig_->Dialogs.ClearRequests();
+        if (button == 9) rig_->Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
+        const int before = endGameWindows;
+        Click(menu_, button);
+        QVERIFY(window.isHidden());
+        QCOMPARE(endGameWindows, before + 1);
+        QCOMPARE(game.CurrentMonth, int16_t(120));
+        QCOMPARE(game.GameEnded, kTrue);
+        QVERIFY(rig_->Log.isEmpty());
+        QCOMPARE(rig_->Dialogs.Requests().size(), button == 9 ? 1 : 0);
+    }
+    // Sell out answered No stays on the main window.
     window.show();
-    rig_->Log.clear();
-    Click(menu_, 8);
+    rig_->Dialogs.AnswerMsgBox(MsgBoxResult::No);
     Click(menu_, 9);
-    QCOMPARE(endGameWindows, 1);
-    QCOMPARE(game.CurrentMonth, int16_t(120));
-    QVERIFY(rig_->Log.isEmpty());
-    QVERIFY(rig_->Dialogs.Requests().isEmpty());
+    QVERIFY(window.isVisible());
+    QCOMPARE(endGameWindows, 3);
 }
 
 void TestMainMenu::sellOut_data() {

@@ -530,7 +530,9 @@ private slots:
         QVERIFY(scores->isVisible());
         QCOMPARE(Find<QLabel>(scores, QStringLiteral("lblNames(0)"))->text(), QStringLiteral("Wildcatter"));
         QVERIFY(Find<QLabel>(scores, QStringLiteral("lblNames(0)"))->autoFillBackground());
-        QVERIFY(Find<QLabel>(scores, QStringLiteral("lblPlacing"))->text().contains(QStringLiteral("You placed 1st")));
+        QCOMPARE(Find<QLabel>(scores, QStringLiteral("lblPlacing"))->text(),
+                 QStringLiteral("You have a new high score!  You placed 1st with your score of ") +
+                     QString::fromStdString(FormatNumber(game.NetWorth[4], "$###,##0.00")));
         QVERIFY(Find<QLabel>(scores, QStringLiteral("lblRank"))->isVisible());
 
         // Update Internet Scores: the new score is posted and placed 2nd among the Internet lists.
