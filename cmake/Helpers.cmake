@@ -34,12 +34,28 @@ function(gusherton_gtest name)
   endif()
 endfunction()
 
+# Under the sanitizers, the thread-locals of a library that a Qt plugin loads at run time (libjpeg's,
+# through the JPEG plugin that reads the county pictures) live in a block of their own on the heap, and
+# LeakSanitizer's scan at exit misreads such a block whenever it happens to start 16 bytes into a page:
+# the run then dies after its tests have passed, or not, by the heap's layout. Linked from the start, the
+# library keeps its thread-locals in the static TLS area, which the scan reads right.
+if(GUSHERTON_SANITIZE)
+  find_library(GUSHERTON_JPEG_LIBRARY NAMES jpeg libjpeg.so.62)
+endif()
+function(gusherton_static_plugin_tls target)
+  if(GUSHERTON_SANITIZE AND GUSHERTON_JPEG_LIBRARY)
+    target_link_libraries(${target} PRIVATE "-Wl,--push-state,--no-as-needed" ${GUSHERTON_JPEG_LIBRARY}
+                          "-Wl,--pop-state")
+  endif()
+endfunction()
+
 # gusherton_qtest(name SOURCES ... DEPS ...): a QtTest binary run offscreen with private XDG folders.
 function(gusherton_qtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test)
+  gusherton_static_plugin_tls(${name})
   target_compile_definitions(${name} PRIVATE
     GUSHERTON_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GUSHERTON_BINARY_DIR="${PROJECT_BINARY_DIR}")
   set(xdg ${CMAKE_CURRENT_BINARY_DIR}/${name}-xdg)

@@ -11,6 +11,8 @@ fonts-liberation2; the same on every run.
   trendframe1.png  628 x 126   Sell Products: the market prices of the five products (MSChart1)
   trendframe2.png  628 x 126   Refine Products: the refining costs of the five products (MSChart2)
   trendframe3.png  628 x 126   Import / Export: the import and export prices of crude (MSChart3)
+  trendframe4.png  628 x 126   Buy / Sell Refineries: a refinery's cost and price (MSChart4)
+  trendframe5.png  628 x 126   Buy / Sell Storage Units: a storage unit's cost and price (MSChart5)
   trendframe7.png  628 x 126   Visit Bank: the prime interest rate (MSChart7)
   loanleft.png, loanleftdown.png      18 x 25   the bank's previous-loan arrow, raised / pressed
   loanright.png, loanrightdown.png    18 x 25   the bank's next-loan arrow, raised / pressed
@@ -40,6 +42,8 @@ FRAMES = {
     1: "PRODUCT PRICES",
     2: "REFINING COSTS",
     3: "CRUDE PRICES",
+    4: "REFINERY PRICES",
+    5: "STORAGE UNIT PRICES",
     7: "PRIME RATE",
 }
 

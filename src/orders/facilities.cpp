@@ -46,12 +46,16 @@ auto& Sold(Game& game) {
     return game.FacilityMarket[game.CurrentMonth].*Fields<K>().Sold;
 }
 template <Facility K>
-double Cost(const GameState& game) {
-    return static_cast<double>(game.FacilityMarket[game.CurrentMonth].*Fields<K>().Cost);
+int32_t WholeCost(const GameState& game) {
+    return game.FacilityMarket[game.CurrentMonth].*Fields<K>().Cost;
 }
 template <Facility K>
-double Price(const GameState& game) {
-    return static_cast<double>(game.FacilityMarket[game.CurrentMonth].*Fields<K>().Price);
+int32_t WholePrice(const GameState& game) {
+    return game.FacilityMarket[game.CurrentMonth].*Fields<K>().Price;
+}
+template <Facility K>
+double Cost(const GameState& game) {
+    return static_cast<double>(WholeCost<K>(game));
 }
 
 struct FacilityTexts {
@@ -129,7 +133,7 @@ const TradeOperation kBuy{
     .RefillMaximum = MostBought<K>,
     .Rule = {kBuyChecks<K>, BookPurchase<K>},
     .Preview = [](const GameState& game,
-                  const TaggedNumber& amount) { return TaggedNumber(amount.ToDouble() * Cost<K>(game)); },
+                  const TaggedNumber& amount) { return amount * TaggedNumber::FromInt32(WholeCost<K>(game)); },
 };
 
 template <Facility K>
@@ -139,7 +143,7 @@ const TradeOperation kSell{
     .RefillMaximum = MostSold<K>,
     .Rule = {kSellChecks<K>, BookSale<K>},
     .Preview = [](const GameState& game,
-                  const TaggedNumber& amount) { return TaggedNumber(amount.ToDouble() * Price<K>(game)); },
+                  const TaggedNumber& amount) { return amount * TaggedNumber::FromInt32(WholePrice<K>(game)); },
 };
 
 }  // namespace

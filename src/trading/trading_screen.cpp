@@ -1,5 +1,8 @@
 #include "trading/trading_screen.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -26,6 +29,9 @@ const QRect kButtonsPlate{506, 42, 128, 236};
 // The lower part: the chart in its frame, or the prompt area in their place.
 const QRect kFrame{6, 281, 628, 126};
 const QRect kChart{11, 283, 617, 122};
+// The screen's title at the right of the header, after the cash.
+constexpr int kTitleLeft = 420, kTitleRight = 626, kTitleGap = 14;
+constexpr int kSmallestTitlePointSize = 7;
 
 // The prompt area draws its own plate.
 class PromptArea final : public QWidget {
@@ -53,8 +59,9 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
     month->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTextColour(*month, kAmber);
     if (!names.CashLabel.isEmpty()) {
-        AddCaption(names.CashCaptionIndex, QStringLiteral("Cash:"), QRect(330, 11, 40, 20));
-        QLabel* cash = AddValue(names.CashLabel, QRect(370, 11, 150, 20));
+        // The longest month caption ("September 2009 (111)") ends before 280.
+        AddCaption(names.CashCaptionIndex, QStringLiteral("Cash:"), QRect(296, 11, 40, 20));
+        QLabel* cash = AddValue(names.CashLabel, QRect(336, 11, 170, 20));
         cash->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
@@ -177,6 +184,7 @@ void TradingScreen::ShowFigures(const ScreenFigures& figures) {
         label->setText(QString::fromStdString(figure.Text));
         if (figure.FreeStorage) SetTextColour(*label, figure.LightRed ? kFigureLightRed : kFigureWhite);
     }
+    update(kHeaderPlate);  // the title makes room for the cash
 }
 
 ChartControl* TradingScreen::TrendChart() const { return chart_; }
@@ -191,9 +199,20 @@ void TradingScreen::paintEvent(QPaintEvent*) {
     DrawPlate(painter, kHeaderPlate);
     DrawPlate(painter, kFiguresPlate);
     DrawPlate(painter, kButtonsPlate);
-    painter.setFont(ScreenFont(kTitlePointSize - 4, true));
+    // The title takes the right of the header that the cash leaves, in smaller letters where it must.
+    const QLabel* cash = Value(names_.CashLabel);
+    const int cashEnd =
+        cash != nullptr ? cash->x() + cash->fontMetrics().horizontalAdvance(cash->text()) + kTitleGap : 0;
+    const int left = std::max(cashEnd, kTitleLeft);
+    const QRect title(left, 8, kTitleRight - left, 26);
+    QFont font = ScreenFont(kTitlePointSize - 4, true);
+    while (font.pointSize() > kSmallestTitlePointSize &&
+           QFontMetrics(font).horizontalAdvance(names_.Title) > title.width())
+        font.setPointSize(font.pointSize() - 1);
+    painter.setFont(font);
     painter.setPen(kCaptionSteel);
-    painter.drawText(QRect(420, 8, 206, 26), Qt::AlignRight | Qt::AlignVCenter, names_.Title);
+    painter.drawText(title, Qt::AlignRight | Qt::AlignVCenter,
+                     QFontMetrics(font).elidedText(names_.Title, Qt::ElideRight, title.width()));
 }
 
 }  // namespace gusherton

@@ -57,4 +57,24 @@ TrendPlan MarketPriceTrend(const GameState& game) {
         TrendAxisRule::PerGallon);
 }
 
+TrendPlan RefineryPriceTrend(const GameState& game) {
+    return PlanTrend(
+        game, 2,
+        [&game](int month, int series) {
+            const FacilityMarketRecord& market = game.FacilityMarket[month];
+            return static_cast<double>(series == 1 ? market.RefineryCost : market.RefineryPrice);
+        },
+        TrendAxisRule::Facility);
+}
+
+TrendPlan StorageUnitPriceTrend(const GameState& game) {
+    return PlanTrend(
+        game, 2,
+        [&game](int month, int series) {
+            const FacilityMarketRecord& market = game.FacilityMarket[month];
+            return static_cast<double>(series == 1 ? market.StorageUnitCost : market.StorageUnitPrice);
+        },
+        TrendAxisRule::Facility);
+}
+
 }  // namespace gusherton

@@ -33,9 +33,12 @@ double TrendAxisMaximum(double largest, TrendAxisRule rule);
 TrendPlan PlanTrend(const GameState& game, int seriesCount, const std::function<double(int month, int series)>& value,
                     TrendAxisRule rule);
 
-// The three charts of the crude, refining and selling screens.
+// The charts of the crude, refining and selling screens.
 TrendPlan CrudePriceTrend(const GameState& game);    // MSChart3: ImportPrice, ExportPrice
 TrendPlan RefiningCostTrend(const GameState& game);  // MSChart2: RefineCost of products 1..5
 TrendPlan MarketPriceTrend(const GameState& game);   // MSChart1: MarketPrice of products 1..5
+// The two charts of the refineries and storage-units screens, on the facility axis.
+TrendPlan RefineryPriceTrend(const GameState& game);     // MSChart4: RefineryCost, RefineryPrice
+TrendPlan StorageUnitPriceTrend(const GameState& game);  // MSChart5: StorageUnitCost, StorageUnitPrice
 
 }  // namespace gusherton

@@ -106,6 +106,11 @@ TEST(FacilityAndBankRows, MaximaStartsAndPreviews) {
     EXPECT_EQ(SellOperation(Facility::StorageUnit).Preview(*game, TaggedNumber(3.0)).ToDouble(), 2700000);
     // The product is formed in 64 bits, past the 32 bits of the cost.
     EXPECT_EQ(buyRef.Preview(*game, TaggedNumber(1e6)).ToDouble(), 8e12);
+    // A typed amount is a Decimal and its preview the exact product, digits a double would lose.
+    const TaggedNumber typed(*Decimal::Parse("123456789012345678"));
+    EXPECT_EQ(buyRef.Preview(*game, typed).ToDecimal().ToString(), "987654312098765424000000");
+    EXPECT_EQ(SellOperation(Facility::StorageUnit).Preview(*game, typed).ToDecimal().ToString(),
+              "111111110111111110200000");
     EXPECT_FALSE(StartRefused(buyRef, *game));
 
     game->Cash[3] = -15000000;

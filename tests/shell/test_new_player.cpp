@@ -33,6 +33,90 @@ using namespace gusherton;
 
 namespace {
 
+// --- The facilities: a refinery and storage units bought one month and sold the next ----------------
+
+// What the player held before the purchases.
+struct FacilitiesHeld {
+    int32_t Refineries = 0;
+    int32_t StorageUnits = 0;
+};
+
+// A main-menu button, the menu shown over the home screen.
+void OpenFromMenu(MainWindow& w, int button) {
+    QWidget* menu = w.MainMenu();
+    const QPoint at(100, 44 * button + 21);
+    MoveMouse(menu, at);
+    PressMouse(menu, at, Qt::LeftButton);
+    ReleaseMouse(menu, at, Qt::LeftButton);
+}
+
+// A click in the middle of a shown button, and an amount typed over the prompt's selected maximum and
+// confirmed with Return, all sent to the window.
+void PressOnScreen(MainWindow& w, const char* name) {
+    auto* button = Find<QPushButton>(&w, QLatin1String(name));
+    QVERIFY2(button != nullptr && button->isVisible(), name);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, button->mapTo(&w, button->rect().center()));
+}
+void TypeOrder(MainWindow& w, const char* prompt, const QString& amount) {
+    auto* box = Find<QLineEdit>(&w, QLatin1String(prompt));
+    QVERIFY(box != nullptr && box->isVisible());
+    QCOMPARE(w.focusWidget(), static_cast<QWidget*>(box));
+    QCOMPARE(box->selectedText(), box->text());
+    for (const QChar c : amount) QTest::keyClick(w.windowHandle(), c.toLatin1());
+    QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+}
+
+// From the home screen: one refinery and two storage units bought through their screens, paid at once.
+void BuyFacilities(MainWindow& w, FacilitiesHeld& held) {
+    GameState& game = w.Game();
+    const int m = game.CurrentMonth;
+    const FacilityMarketRecord& market = game.FacilityMarket[m];
+    held = {game.Refineries[m], game.StorageUnits[m]};
+    game.Cash[m] += market.RefineryCost + 2.0 * market.StorageUnitCost;  // enough for the three
+    const double cash = game.Cash[m];
+    OpenFromMenu(w, 4);
+    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Refineries));
+    PressOnScreen(w, "cmdBuyRef");
+    TypeOrder(w, "txtBsrPrompt", QStringLiteral("1"));
+    QCOMPARE(market.RefineriesBought, 1);
+    QCOMPARE(int(w.TradeMode), 0);
+    PressOnScreen(w, "cmdClose(3)");
+    OpenFromMenu(w, 5);
+    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::StorageUnits));
+    PressOnScreen(w, "cmdBuyStor");
+    TypeOrder(w, "txtBssuPrompt", QStringLiteral("2"));
+    QCOMPARE(market.StorageUnitsBought, 2);
+    QCOMPARE(game.Cash[m], cash - market.RefineryCost - 2.0 * market.StorageUnitCost);
+    QCOMPARE(game.Refineries[m], held.Refineries);  // delivered by the turn
+    PressOnScreen(w, "cmdClose(4)");
+}
+
+// The next month, from the home screen: the units have come; a refinery and a storage unit sold again,
+// gone at once (the storage unit with its 15,000,000 gallons of free storage).
+void SellFacilities(MainWindow& w, const FacilitiesHeld& held) {
+    GameState& game = w.Game();
+    const int m = game.CurrentMonth;
+    const FacilityMarketRecord& market = game.FacilityMarket[m];
+    QCOMPARE(game.Refineries[m], held.Refineries + 1);
+    QCOMPARE(game.StorageUnits[m], held.StorageUnits + 2);
+    OpenFromMenu(w, 4);
+    PressOnScreen(w, "cmdSelRef");
+    QCOMPARE(Find<QLineEdit>(&w, QStringLiteral("txtBsrPrompt"))->text(), QString::number(held.Refineries + 1));
+    TypeOrder(w, "txtBsrPrompt", QStringLiteral("1"));
+    QCOMPARE(game.Refineries[m], held.Refineries);
+    QCOMPARE(market.RefineriesSold, 1);
+    PressOnScreen(w, "cmdClose(3)");
+    OpenFromMenu(w, 5);
+    PressOnScreen(w, "cmdSelStor");
+    const TaggedNumber free = game.StorageAvailable[m];
+    TypeOrder(w, "txtBssuPrompt", QStringLiteral("1"));
+    QCOMPARE(game.StorageUnits[m], held.StorageUnits + 1);
+    QCOMPARE(market.StorageUnitsSold, 1);
+    QCOMPARE(game.StorageAvailable[m].ToDouble(), free.ToDouble() - 15000000.0);
+    QCOMPARE(Find<QLabel>(&w, QStringLiteral("lblBuySelStor(11)"))->text(), QStringLiteral("1"));
+    PressOnScreen(w, "cmdClose(4)");
+}
+
 // The bank, through the screen: a loan taken this month, paid out by the turn that `menu`(8) plays,
 // and paid back whole the next month. `menu` presses a main-menu button.
 void BorrowAndRepayOverATurn(MainWindow& w, const std::function<void(int)>& menu) {
@@ -145,11 +229,16 @@ private slots:
         type("txtRefPrompt", QStringLiteral("2000"));
         QCOMPARE(played.Product(first, ProductCode::Gasoline).ToRefine, 2000);
         pressButton("cmdClose(1)");
+        FacilitiesHeld held;
+        BuyFacilities(w, held);
+        if (QTest::currentTestFailed()) return;
 
         // Two months.
         const int16_t month = w.Game().CurrentMonth;
         click(8);
         QVERIFY(played.Product(month + 1, ProductCode::Gasoline).InStock >= 2000);
+        SellFacilities(w, held);
+        if (QTest::currentTestFailed()) return;
         click(2);
         QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Sell));
         pressButton("cmdSelGas");

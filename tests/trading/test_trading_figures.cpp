@@ -1,10 +1,12 @@
-// The figures of the crude, refining and selling screens and their trend charts, without Qt.
+// The figures of the trading screens and their trend charts, without Qt.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "state/game_state.h"
 #include "support/game_builder.h"
 #include "trading/trading_figures.h"
 #include "trading/trend_fill.h"
@@ -63,6 +65,36 @@ TEST(TradingFigures, RefineriesAndStorageUnits) {
               "0");
     EXPECT_EQ(RefineriesFigures(*BuildGame("cash 100\nfacility refinery-cost=0")).Text("lblBuySelRef(5)"), "0");
     EXPECT_FALSE(RefineriesFigures(*BuildGame("free-storage 0:int16")).Find("lblBuySelRef(9)")->LightRed);
+}
+
+// The facility screens' figures in the cases that tell them apart from the other screens.
+TEST(TradingFigures, FacilityScreensCases) {
+    const struct {
+        const char* Name;
+        const char* Game;
+        const char* Label;
+        std::string Text;
+    } cases[] = {
+        {"cents do not buy a refinery", "cash 2500000.50\nfacility refinery-cost=800000", "lblBuySelRef(5)", "3"},
+        {"negative cash, negative maximum", "cash -1500000\nfacility storage-cost=1000000", "lblBuySelStor(5)", "-1"},
+        {"less than one unit's cost", "cash 999999\nfacility storage-cost=1000000", "lblBuySelStor(5)", "0"},
+        {"whole dollars with cents", "facility refinery-cost=1234567", "lblBuySelRef(3)", "$1,234,567.00"},
+        {"the storage unit's own pattern", "facility storage-price=123456789", "lblBuySelStor(4)", "$123,456,789.00"},
+        // The month's refining orders are not taken off on these two screens.
+        {"refining, refineries screen", "refineries 2\nrefine gasoline 6000000:int32", "lblBuySelRef(7)", "50,000,000"},
+        {"refining, storage screen", "refineries 2\nrefine gasoline 6000000:int32", "lblBuySelStor(8)", "50,000,000"},
+        {"refining, refining screen", "refineries 2\nrefine gasoline 6000000:int32", "refLabel21", "44,000,000"},
+        {"capacity past 32 bits", "refineries 200", "lblBuySelStor(8)", "5,000,000,000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto game = BuildGame(c.Game);
+        const std::string label = c.Label;
+        const ScreenFigures figures = label.starts_with("lblBuySelRef")    ? RefineriesFigures(*game)
+                                      : label.starts_with("lblBuySelStor") ? StorageUnitsFigures(*game)
+                                                                           : RefiningFigures(*game);
+        EXPECT_EQ(figures.Text(label), c.Text);
+    }
 }
 
 TEST(TradingFigures, ImportExport) {
@@ -180,6 +212,39 @@ TEST(TrendFill, AxisMaxima) {
     EXPECT_DOUBLE_EQ(CrudePriceTrend(*game).AxisMaximum, 0.1);
     game->CrudeMarket[2].ExportPrice = 1.25;
     EXPECT_DOUBLE_EQ(CrudePriceTrend(*game).AxisMaximum, 1.3);
+}
+
+// The refineries' and storage units' charts: cost in column 1, price in column 2, on the facility axis.
+TEST(TrendFill, FacilityCharts) {
+    const struct {
+        const char* Name;
+        int32_t Cost, Price;
+        double Maximum;
+    } cases[] = {
+        {"a cost of 1,234,567", 1234567, 1000000, 1334000},
+        {"a price of 1,234,567", 1000000, 1234567, 1334000},
+        {"999", 999, 0, 100000},
+        {"1,000", 1000, 0, 101000},
+        {"all 0", 0, 0, 100000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto game = BuildGame(std::string(kJuly2000) + "month 14");
+        for (int m = 0; m <= 14; ++m) game->FacilityMarket[m] = FacilityMarketRecord{};
+        FacilityMarketRecord& market = game->FacilityMarket[9];
+        market.RefineryCost = market.StorageUnitCost = c.Cost;
+        market.RefineryPrice = market.StorageUnitPrice = c.Price;
+        for (const TrendPlan& plan : {RefineryPriceTrend(*game), StorageUnitPriceTrend(*game)}) {
+            EXPECT_DOUBLE_EQ(plan.AxisMaximum, c.Maximum);
+            ASSERT_EQ(plan.RowLabels.size(), 12u);
+            EXPECT_EQ(plan.RowLabels[6], "Mar");  // month 9 on row 7
+            EXPECT_EQ(plan.Values[6], (std::vector<double>{double(c.Cost), double(c.Price)}));
+        }
+    }
+    // Each chart reads its own facility.
+    auto game = BuildGame("facility refinery-cost=5 refinery-price=6 storage-cost=7 storage-price=8");
+    EXPECT_EQ(RefineryPriceTrend(*game).Values.back(), (std::vector<double>{5, 6}));
+    EXPECT_EQ(StorageUnitPriceTrend(*game).Values.back(), (std::vector<double>{7, 8}));
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// The Buy / Sell Storage Units screen, pctPlaces(5): whole storage units bought at the month's cost
+// (paid at once, delivered by the next turn) and sold at its price (gone at once with their
+// 15,000,000 gallons of free storage, paid by the next turn). Its warnings are dark red.
+#pragma once
+
+#include "trading/facility_screen.h"
+
+namespace gusherton {
+
+class StorageUnitsScreen : public FacilityScreen {
+    Q_OBJECT
+
+public:
+    explicit StorageUnitsScreen(MainWindow& window, QWidget* parent = nullptr);
+
+    void UpdateStorageScreen() { Refresh(); }
+
+    void cmdBuyStor_Click() { OpenBuy(); }
+    void cmdSelStor_Click() { OpenSell(); }
+    void cmdBssuMax_Click() { PressMaximum(); }
+    void cmdBssuOK_Click() { PressOk(); }
+    void cmdBssuCancel_Click() { PressCancel(); }
+};
+
+}  // namespace gusherton

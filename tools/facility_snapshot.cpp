@@ -1,0 +1,108 @@
+// facility_snapshot: takes screenshots of the refineries and storage-units screens on the real main
+// window, to look at them.
+//
+//   facility_snapshot [output folder]
+//
+// Plays 14 months of a seeded game with fake services, then writes refineries_chart.png (the Buy / Sell
+// Refineries screen as it opens, with its chart), refineries_sale.png (the same with a sale of two
+// refineries open) and storage_refused.png (the Buy / Sell Storage
+// Units screen with a purchase beyond the cash refused, its warning in red). Run it on an X server
+// (xvfb-run -a): the pictures are of the whole screen.
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+
+#include "landplot/landplot_library.h"
+#include "platform/data_folder.h"
+#include "platform/fake_services.h"
+#include "shell/install_screens.h"
+#include "shell/main_window.h"
+#include "shell/splash_window.h"
+#include "state/calendar.h"
+#include "state/game_state.h"
+#include "state/random_source.h"
+#include "state/records.h"
+
+using namespace gusherton;
+
+namespace {
+
+bool Save(const QString& folder, const QString& name) {
+    QApplication::processEvents();
+    QTest::qWait(200);  // let the window system draw the window before the picture is taken
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QString path = QDir(folder).filePath(name);
+    if (!shot.save(path)) {
+        std::fprintf(stderr, "facility_snapshot: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// A click in the middle of a control, sent to the window as the window system would.
+void Click(MainWindow& window, const char* name) {
+    auto* button = window.findChild<QPushButton*>(QLatin1String(name));
+    if (button == nullptr) return;
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->mapTo(&window, button->rect().center()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gusherton"));
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+    std::unique_ptr<GameState> game = GameState::Create();
+    FakeSettingsStore settings;
+    FakeSoundPlayer sound;
+    FakeDialogs dialogs;
+    FakeInstanceGuard instance;
+    FakeScreenProbe screen;
+    SeededRandomSource random(20010115);
+    LandplotLibrary plots(7);
+    ShellServices services;
+    services.Settings = &settings;
+    services.Sound = &sound;
+    services.Dialog = &dialogs;
+    services.Instance = &instance;
+    services.Screen = &screen;
+    services.Random = &random;
+    services.Plots = &plots;
+    services.Quit = [] {};
+    services.TickCount = [] { return 123456; };
+    services.Now = [] { return OleDateFromCivil(2001, 1, 15) + 0.5; };
+    MainWindow window(*game, services);
+    InstallScreens(window);
+    if (!window.Form_Load()) return 1;
+    window.ShowAfterStartUp();
+    if (window.Splash() != nullptr) window.Splash()->close();
+    window.move(40, 40);
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    for (int m = 0; m < 14; ++m) window.imgButtonUp_MouseUp(8, 1, 0, 0, 0);
+    const int m = game->CurrentMonth;
+    game->Refineries[m] = 3;
+
+    // The screen as it opens, with its chart; then a sale of two of the three refineries, typed over
+    // the number owned.
+    window.imgButtonUp_MouseUp(4, 1, 0, 0, 0);
+    if (!Save(folder, QStringLiteral("refineries_chart.png"))) return 1;
+    Click(window, "cmdSelRef");
+    QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("txtBsrPrompt")), QStringLiteral("2"));
+    if (!Save(folder, QStringLiteral("refineries_sale.png"))) return 1;
+
+    // A purchase of more storage units than the cash pays for.
+    window.imgButtonUp_MouseUp(5, 1, 0, 0, 0);
+    Click(window, "cmdBuyStor");
+    QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("txtBssuPrompt")), QStringLiteral("1000"));
+    Click(window, "cmdBssuOK");
+    if (!Save(folder, QStringLiteral("storage_refused.png"))) return 1;
+    return 0;
+}
