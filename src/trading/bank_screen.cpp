@@ -81,7 +81,7 @@ struct ColumnPlace {
     int Left, CaptionWidth, ValueWidth;
 };
 constexpr ColumnPlace kStandingColumns[2] = {{12, 124, 140}, {284, 132, 86}};
-constexpr ColumnPlace kLoanColumns[2] = {{12, 166, 100}, {284, 100, 118}};
+constexpr ColumnPlace kLoanColumns[2] = {{12, 166, 100}, {284, 106, 112}};
 constexpr int kStandingTop = 46;
 constexpr int kLoanTop = 176;
 constexpr int kRowStep = 19;

@@ -12,6 +12,7 @@
 #include "shell/screen_style.h"
 #include "shell/warning_fader.h"
 #include "state/records.h"
+#include "support/caption_fit.h"
 #include "support/shell_rig.h"
 
 using namespace gusherton;
@@ -184,23 +185,13 @@ private slots:
 
     // In the program's font every button's caption fits between its edges on every screen, hidden
     // ones too: a caption wider than its button is cut at both ends.
-    void EveryButtonsCaptionFitsIt() {
+    void EveryCaptionFitsItsControl() {
         const QFont before = QApplication::font();
         QApplication::setFont(ProgramFont());
         {
             ShellRig rig;
             QVERIFY(rig.Start());
-            QStringList tooWide;
-            for (QPushButton* button : rig.Window().findChildren<QPushButton*>()) {
-                const QString caption = QString(button->text()).remove(QLatin1Char('&'));
-                if (caption.isEmpty()) continue;
-                const int room =
-                    button->width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-                if (QFontMetrics(button->font()).horizontalAdvance(caption) > room) {
-                    tooWide
-                        << QStringLiteral("%1 \"%2\" (%3 px)").arg(button->objectName(), caption).arg(button->width());
-                }
-            }
+            const QStringList tooWide = CaptionsThatDoNotFit(rig.Window());
             QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QStringLiteral(", "))));
         }
         QApplication::setFont(before);
