@@ -73,9 +73,9 @@ void BM_AdvanceTurnThroughWindow(benchmark::State& state) {
 
     for (auto _ : state) {
         state.PauseTiming();
-        rig.speech.FinishSpeaking();
+        rig.fakes.Speech.FinishSpeaking();
         *rig.game = *midGame;
-        rig.random = SeededRandomSource(kSeed);
+        rig.fakes.Random = SeededRandomSource(kSeed);
         window.UpdateMainScreen();
         // The pointer starts off the menu, so that the move onto the button lights it.
         QTest::mouseMove(&window, QPoint(420, 200));

@@ -8,14 +8,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "landplot/landplot_library.h"
 #include "platform/clock.h"
-#include "platform/fake_services.h"
+#include "shell/fake_shell_services.h"
 #include "shell/install_screens.h"
 #include "shell/main_window.h"
-#include "state/calendar.h"
 #include "state/game_state.h"
-#include "state/random_source.h"
 
 namespace gusherton::bench {
 
@@ -33,32 +30,13 @@ inline QApplication& App(const char* program) {
 }
 
 struct WindowOnFakes {
-    explicit WindowOnFakes(uint64_t seed) : game(GameState::Create()), random(seed) {
-        ShellServices services;
-        services.Settings = &settings;
-        services.Sound = &sound;
-        services.Speech = &speech;
-        services.Dialog = &dialogs;
-        services.Instance = &instance;
-        services.Screen = &screen;
-        services.Random = &random;
-        services.Plots = &plots;
-        services.Quit = [] {};
-        services.TickCount = [] { return 123456; };
-        services.Now = [] { return OleDateFromCivil(2001, 1, 15) + 0.5; };
-        window = std::make_unique<MainWindow>(*game, services);
+    explicit WindowOnFakes(uint64_t seed) : game(GameState::Create()), fakes(seed) {
+        window = std::make_unique<MainWindow>(*game, fakes.Services());
         InstallScreens(*window);
     }
 
     std::unique_ptr<GameState> game;
-    FakeSettingsStore settings;
-    FakeSoundPlayer sound;
-    FakeSpeechEngine speech;
-    FakeDialogs dialogs;
-    FakeInstanceGuard instance;
-    FakeScreenProbe screen;
-    SeededRandomSource random;
-    LandplotLibrary plots{7};
+    FakeShellServices fakes;
     FakeClock clock;
     std::unique_ptr<MainWindow> window;
 };

@@ -20,15 +20,12 @@
 
 #include "charts/graph_screen.h"
 #include "headless/headless_game.h"
-#include "landplot/landplot_library.h"
 #include "platform/data_folder.h"
-#include "platform/fake_services.h"
+#include "shell/fake_shell_services.h"
 #include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
-#include "state/calendar.h"
 #include "state/game_state.h"
-#include "state/random_source.h"
 #include "turn/turn_host.h"
 
 using namespace gusherton;
@@ -56,24 +53,8 @@ int main(int argc, char** argv) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
     std::unique_ptr<GameState> game = GameState::Create();
-    FakeSettingsStore settings;
-    FakeSoundPlayer sound;
-    FakeDialogs dialogs;
-    FakeInstanceGuard instance;
-    FakeScreenProbe screen;
-    SeededRandomSource random(20010115);
-    LandplotLibrary plots(7);
-    ShellServices services;
-    services.Settings = &settings;
-    services.Sound = &sound;
-    services.Dialog = &dialogs;
-    services.Instance = &instance;
-    services.Screen = &screen;
-    services.Random = &random;
-    services.Plots = &plots;
-    services.Quit = [] {};
-    services.TickCount = [] { return 123456; };
-    services.Now = [] { return OleDateFromCivil(2001, 1, 15) + 0.5; };
+    FakeShellServices fakes;
+    ShellServices services = fakes.Services();
     MainWindow window(*game, services);
     InstallScreens(window);
     if (!window.Form_Load()) return 1;

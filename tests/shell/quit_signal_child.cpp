@@ -4,14 +4,11 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "landplot/landplot_library.h"
 #include "platform/data_folder.h"
-#include "platform/fake_services.h"
+#include "shell/fake_shell_services.h"
 #include "shell/main_window.h"
 #include "shell/quit_signals.h"
-#include "state/calendar.h"
 #include "state/game_state.h"
-#include "state/random_source.h"
 
 int main(int argc, char** argv) {
     using namespace gusherton;
@@ -21,26 +18,10 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
 
-    FakeSettingsStore settings;
-    FakeSoundPlayer sound;
-    FakeSpeechEngine speech;
-    FakeDialogs dialogs;
-    FakeInstanceGuard instance;
-    FakeScreenProbe screen;
-    SeededRandomSource random{20010115};
-    LandplotLibrary plots{7};
+    FakeShellServices fakes;
     std::unique_ptr<GameState> game = GameState::Create();
-    ShellServices services;
-    services.Settings = &settings;
-    services.Sound = &sound;
-    services.Speech = &speech;
-    services.Dialog = &dialogs;
-    services.Instance = &instance;
-    services.Screen = &screen;
-    services.Random = &random;
-    services.Plots = &plots;
-    services.TickCount = [] { return 123456; };
-    services.Now = [] { return OleDateFromCivil(2001, 1, 15) + 0.5; };
+    ShellServices services = fakes.Services();
+    services.Quit = nullptr;  // the program's own way out: the event loop ends
 
     MainWindow window(*game, services);
     const auto quitSignals = EndOnQuitSignals(window);
@@ -50,5 +31,5 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     const int code = QApplication::exec();
     // The signal's way out asked nothing.
-    return dialogs.Requests().isEmpty() ? code : 3;
+    return fakes.Dialogs.Requests().isEmpty() ? code : 3;
 }

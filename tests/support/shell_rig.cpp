@@ -6,7 +6,6 @@
 #include "platform/data_folder.h"
 #include "shell/install_screens.h"
 #include "shell/splash_window.h"
-#include "state/calendar.h"
 
 namespace gusherton {
 
@@ -19,18 +18,9 @@ bool LoggingSoundPlayer::Play(const QString& fileName, SoundMode mode) {
 ShellRig::ShellRig() : game_(GameState::Create()) {
     SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
     QApplication::setApplicationName(QStringLiteral("Gusherton"));
-    ShellServices services;
-    services.Settings = &Settings;
+    ShellServices services = Services();
     services.Sound = &Sound;
-    services.Speech = &Speech;
-    services.Dialog = &Dialogs;
-    services.Instance = &Instance;
-    services.Screen = &Screen;
-    services.Random = &Random;
-    services.Plots = &Plots;
     services.Quit = [this] { ++QuitCount; };
-    services.TickCount = [] { return 123456; };
-    services.Now = [] { return OleDateFromCivil(2001, 1, 15) + 0.5; };
     window_ = std::make_unique<MainWindow>(*game_, services);
     InstallScreens(*window_);
 }

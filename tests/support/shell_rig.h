@@ -9,11 +9,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "landplot/landplot_library.h"
 #include "platform/fake_services.h"
+#include "shell/fake_shell_services.h"
 #include "shell/main_window.h"
 #include "state/game_state.h"
-#include "state/random_source.h"
 
 namespace gusherton {
 
@@ -27,7 +26,8 @@ private:
     QStringList& log_;
 };
 
-class ShellRig {
+// The fakes are the rig's own (rig.Settings, rig.Dialogs, ...), but for the sound player, which logs.
+class ShellRig : public FakeShellServices {
 public:
     // The window on fake services, with the program's screens installed: a 1024 x 768 screen, normal
     // fonts, no other copy, a seeded game dated 15 January 2001, the bundled data of the source tree.
@@ -44,14 +44,7 @@ public:
 
     std::unique_ptr<GameState> game_;
     QStringList Log;
-    FakeSettingsStore Settings;
     LoggingSoundPlayer Sound{Log};
-    FakeSpeechEngine Speech;
-    FakeDialogs Dialogs;
-    FakeInstanceGuard Instance;
-    FakeScreenProbe Screen;
-    SeededRandomSource Random{20010115};
-    LandplotLibrary Plots{7};
     int QuitCount = 0;
     bool NoSpeechEngine = false;
 
