@@ -187,9 +187,9 @@ double LandPlotValue(const GameState& game, int countyChoice, int item, int mont
     return LandPlotWalk(game, countyChoice, item, month);
 }
 
-// Storage units x 15,000,000 less the free storage, in tagged arithmetic; the product in 64 bits.
+// The storage units' gallons less the free storage, in tagged arithmetic; the product in 64 bits.
 double StorageUsed(const GameState& game, int month) {
-    const int64_t capacity = static_cast<int64_t>(game.StorageUnits[month]) * 15000000;
+    const int64_t capacity = static_cast<int64_t>(game.StorageUnits[month]) * kGallonsPerStorageUnit;
     const TaggedNumber capacityNumber =
         capacity >= std::numeric_limits<int32_t>::min() && capacity <= std::numeric_limits<int32_t>::max()
             ? TaggedNumber::FromInt32(static_cast<int32_t>(capacity))
@@ -240,11 +240,7 @@ double ProductValue(const GameState& game, int product, int item, int m) {
 double RefiningValue(const GameState& game, int item, int m) {
     if (item >= 0 && item <= 4) return game.Product(m, item + 1).ToRefine.ToDouble();
     switch (item) {
-        case 5: {
-            TaggedNumber total = game.Product(m, ProductCode::Lubricants).ToRefine;
-            for (int p = ProductCode::Gasoline; p <= ProductCode::Kerosene; ++p) total += game.Product(m, p).ToRefine;
-            return total.ToDouble();
-        }
+        case 5: return RefiningOrdered(game, m).ToDouble();
         case 6: return static_cast<double>(RefineryCapacity(game, m));
         case 7: return game.FacilityMarket[m].RefineryCost;
         case 8: return game.FacilityMarket[m].RefineryPrice;

@@ -146,6 +146,28 @@ TEST(WholeGame, TheSameSeedPlaysTheSameGame) {
     }
 }
 
+// 64-bit FNV-1a of a game's save-file bytes.
+uint64_t SaveFileDigest(const GameState& game) {
+    uint64_t digest = 14695981039346656037u;
+    for (const uint8_t byte : EncodeSaveFile(game)) {
+        digest ^= byte;
+        digest *= 1099511628211u;
+    }
+    return digest;
+}
+
+// One seed's new game and whole game, pinned by their save files: a change to the new game, the turn
+// or the scripted player that makes another game of the same seed shows here. A change meant to do so
+// renews the two figures in the same commit and says why.
+TEST(WholeGame, OneSeedsGameIsPinned) {
+    const HeadlessGame newGame(7);
+    HeadlessGame played(newGame, 99);
+    TurnHost host;
+    headless::PlayWholeGame(played, host);
+    EXPECT_EQ(SaveFileDigest(*newGame.Game), 0x7e23d87ec9380fb7u);
+    EXPECT_EQ(SaveFileDigest(*played.Game), 0xddab63368f842ad0u);
+}
+
 // The turn's outputs that are not in the save file but are read after the turn.
 std::vector<std::string> UnsavedDifferences(const GameState& a, const GameState& b) {
     std::vector<std::string> found;
