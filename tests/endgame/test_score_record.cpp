@@ -113,8 +113,8 @@ TEST(ScoreRecord, EveryCodeButTheSeparatorSurvivesInANameAndNoStoredCharacterIsZ
 TEST(ScoreRecord, ScoreTextsReadWithCommaGroupsWhateverTheLocale) {
     const char* const locales[] = {"C", "de_DE.UTF-8", "fr_FR.UTF-8"};
     for (const char* locale : locales) {
-        if (!std::setlocale(LC_ALL, locale)) continue;  // not installed here
         SCOPED_TRACE(locale);
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << "not on this machine (scripts/setup makes it)";
         EXPECT_EQ(ReadScoreText("1,234,567.50"), 1234567.5);
         EXPECT_EQ(ReadScoreText("0.00"), 0.0);
         EXPECT_EQ(ReadScoreText("-5.25"), -5.25);

@@ -255,7 +255,7 @@ TEST(FormatNumber, IgnoresAGermanSystemLocale) {
             break;
         }
     }
-    if (!found) GTEST_SKIP() << "no German locale installed on this machine";
+    ASSERT_TRUE(found) << "no German locale on this machine (scripts/setup makes one)";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     ExpectLocaleIndependent();
 }
