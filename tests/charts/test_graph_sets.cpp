@@ -94,6 +94,14 @@ private slots:
         rig.AddSet(QString());
         QCOMPARE(QString::fromStdString(game.GraphSets[4].Name), QString());
         QVERIFY(!IsStorableGraphSetName(QStringLiteral("a\tb")));
+        // A name is shown as typed, never read as markup.
+        const QString markup = QStringLiteral("<b>Bold</b> &lt;");
+        rig.AddSet(markup);
+        for (int s = 0; s < 5; ++s) rig.ClickControl(QStringLiteral("imgChangeGS1"));
+        QCOMPARE(int(game.CurrentGraphSet), 5);
+        auto* shown = Find<QLabel>(&rig.Graph(), QStringLiteral("lblGraphSet"));
+        QCOMPARE(shown->text(), markup);
+        QVERIFY(shown->sizeHint().width() >= QFontMetrics(shown->font()).horizontalAdvance(markup));
     }
 
     void AddAtNineteenAndTwenty() {

@@ -341,7 +341,8 @@ private slots:
         r.rig.game_->HighScoreBaseUrl = (r.server.Base() + QStringLiteral("/cgi-bin/")).toStdString();
         r.server.ServeScores({}, EmptyLists(2));
         r.Click(QStringLiteral("chkNoUpload"));
-        r.Click(QStringLiteral("cmdUpdateIntScores"));
+        // Return presses the window's default button, Update Internet Scores, wherever the focus is.
+        QTest::keyClick(w->windowHandle(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(r.end->Values().ListsDownloaded, kWaitMs);
         QCOMPARE(r.Posts(), 0);
         QVERIFY(r.Get(QStringLiteral("cmdUpdateIntScores"))->isEnabled());

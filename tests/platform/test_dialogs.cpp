@@ -2,6 +2,7 @@
 // with the button pressed; the input box and the file dialogs give the text or path, or cancel; the
 // filter text becomes the toolkit's; the fake answers from its script and records every question.
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -206,6 +207,34 @@ private slots:
                  std::optional<QString>(QStringLiteral("Jos\u00e9, Oil: Baron")));
         WhenModalShows([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         QCOMPARE(dialogs.InputBox(prompt, QStringLiteral("New HighScore"), QString()), std::nullopt);
+    }
+
+    // A message or a prompt asked for while a modal window is open (the high-score window) comes up over
+    // that window; otherwise over the program's window once it is shown.
+    void DialogsOpenOverTheOpenModalWindow() {
+        QWidget main;
+        main.resize(300, 200);
+        QtDialogs dialogs(&main);
+        QDialog scores;
+        scores.setWindowModality(Qt::ApplicationModal);
+        scores.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scores));
+        QWidget* owner = nullptr;
+        WhenModalShows([&](QWidget* w) { owner = w->parentWidget(); });
+        dialogs.MsgBox(QStringLiteral("Transfer Error"), MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, QString());
+        QCOMPARE(owner, &scores);
+        owner = nullptr;
+        WhenModalShows([&](QWidget* w) { owner = w->parentWidget(); });
+        dialogs.InputBox(QStringLiteral("Name?"), QStringLiteral("New HighScore"), QString());
+        QCOMPARE(owner, &scores);
+
+        scores.hide();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        owner = nullptr;
+        WhenModalShows([&](QWidget* w) { owner = w->parentWidget(); });
+        dialogs.MsgBox(QStringLiteral("Saved."), MsgBoxButtons::Ok, MsgBoxIcon::Information, QString());
+        QCOMPARE(owner, &main);
     }
 
     void OpenDialogOffersTheFilterAndExistingFilesOnly() {
