@@ -429,8 +429,10 @@ void GraphScreen::DrawGraphSetChart() {
     // 9.
     WriteBackChartItems(game, drawn);
     const int set = game.CurrentGraphSet;
-    lblGraphSet_->setText(set >= 1 && set <= game.GraphSetCount ? QString::fromStdString(game.GraphSets[set].Name)
-                                                                : kNoGraphSet);
+    SetFittedText(
+        *lblGraphSet_,
+        set >= 1 && set <= game.GraphSetCount ? QString::fromStdString(game.GraphSets[set].Name) : kNoGraphSet,
+        LegendFont());
     // 10.
     for (int a : {kPrimaryValueAxis, kSecondaryValueAxis}) {
         chart_->SetValueAxisMaximum(a, plan.Maximum);

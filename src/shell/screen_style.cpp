@@ -89,4 +89,17 @@ void DrawPlate(QPainter& painter, const QRect& rect) {
     painter.drawLine(rect.topRight(), rect.bottomRight());
 }
 
+void SetFittedText(QLabel& label, const QString& text, const QFont& font) {
+    const int room = label.contentsRect().width();
+    QFont fitted = font;
+    const auto tooWide = [&] { return QFontMetrics(fitted).horizontalAdvance(text) > room; };
+    if (fitted.pixelSize() > 0) {
+        while (fitted.pixelSize() > 8 && tooWide()) fitted.setPixelSize(fitted.pixelSize() - 1);
+    } else {
+        while (fitted.pointSizeF() > 6 && tooWide()) fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+    }
+    if (fitted != label.font()) label.setFont(fitted);
+    label.setText(text);
+}
+
 }  // namespace gusherton

@@ -50,6 +50,9 @@ void StyleFigure(QLabel& label, int pointSize = kLabelPointSize);
 void FitButtonCaption(QPushButton& button);
 // The same for a check box or an option button, whose caption has the room right of its indicator.
 void FitIndicatorCaption(QAbstractButton& button);
+// Writes a one-line text that the player chose (a name) into a label in `font`, set a little smaller
+// where the text would otherwise be wider than the label.
+void SetFittedText(QLabel& label, const QString& text, const QFont& font);
 
 // The dark ground of a whole screen, darker towards the bottom.
 void DrawGround(QPainter& painter, const QRect& rect);

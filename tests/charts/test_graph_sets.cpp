@@ -102,6 +102,11 @@ private slots:
         auto* shown = Find<QLabel>(&rig.Graph(), QStringLiteral("lblGraphSet"));
         QCOMPARE(shown->text(), markup);
         QVERIFY(shown->sizeHint().width() >= QFontMetrics(shown->font()).horizontalAdvance(markup));
+        // The longest name, of the widest letters, fits the label.
+        rig.AddSet(QStringLiteral("WWWWWWWWWWWWWWWW"));
+        rig.ClickControl(QStringLiteral("imgChangeGS1"));
+        QCOMPARE(shown->text(), QStringLiteral("WWWWWWWWWWWWWWWW"));
+        QVERIFY(QFontMetrics(shown->font()).horizontalAdvance(shown->text()) <= shown->contentsRect().width());
     }
 
     void AddAtNineteenAndTwenty() {
