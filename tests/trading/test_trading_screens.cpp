@@ -1,11 +1,14 @@
 // The Import / Export, Refine Products and Sell Products screens on the real window with fake
 // services, driven as a player does: the main menu, clicks on the buttons, typing into the prompt,
 // Return and Escape, right clicks for help.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "platform/chart_qt.h"
@@ -67,6 +70,13 @@ struct Rig {
         Type(prompt, digits);
         Key(prompt, Qt::Key_Home);
         Type(prompt, QStringLiteral("-"));
+    }
+    // Keys sent to the window, which hands them to the control with the focus.
+    void WindowKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(W().windowHandle(), key, modifiers);
+    }
+    void WindowType(const QString& text) {
+        for (const QChar c : text) QTest::keyClick(W().windowHandle(), c.toLatin1());
     }
     void FinishZoom() {
         for (int i = 0; i < HelpBalloon::kZoomSteps + 1; ++i) {
@@ -560,6 +570,68 @@ private slots:
         QVERIFY(box->OkAmount() > 1e38);
         box->setText(QString());
         QCOMPARE(box->text(), QStringLiteral("0"));
+    }
+
+    // The player may type or paste no more than 30 characters; the program's own longer write stands
+    // whole and leaves the box editable: deleting works, and so does typing once the text is back
+    // within the limit. Keys reach the prompt through the window.
+    void TypedLimitAfterALongWrite() {
+        Rig rig;
+        GameState& g = rig.G();
+        const int m = rig.M();
+        // 2^80 gallons: a start writes its 25 digits (15 significant), 33 characters with their separators.
+        g.Product(m, 2).InStock = TaggedNumber(std::ldexp(1.0, 80));
+        rig.Open(2);
+        rig.Click(QStringLiteral("cmdSelGas"));
+        auto* box = rig.Get<QLineEdit>(QStringLiteral("txtSelPrompt"));
+        QCOMPARE(box->text(), QStringLiteral("1,208,925,819,614,630,000,000,000"));
+        QCOMPARE(rig.W().focusWidget(), box);
+        QGuiApplication::clipboard()->setText(QStringLiteral("77"));
+        const struct {
+            Qt::Key Key;  // or Qt::Key_unknown to type Typed
+            Qt::KeyboardModifiers Modifiers;
+            const char* Typed;
+            const char* Shown;
+        } steps[] = {
+            {Qt::Key_End, {}, nullptr, "1,208,925,819,614,630,000,000,000"},
+            {Qt::Key_unknown, {}, "5", "1,208,925,819,614,630,000,000,000"},  // 34: refused
+            {Qt::Key_V, Qt::ControlModifier, nullptr, "1,208,925,819,614,630,000,000,000"},
+            {Qt::Key_Backspace, {}, nullptr, "120,892,581,961,463,000,000,000"},  // 31
+            {Qt::Key_unknown, {}, "5", "120,892,581,961,463,000,000,000"},
+            {Qt::Key_Backspace, {}, nullptr, "12,089,258,196,146,300,000,000"},  // 30
+            {Qt::Key_unknown, {}, "5", "12,089,258,196,146,300,000,000"},
+            {Qt::Key_Home, {}, nullptr, "12,089,258,196,146,300,000,000"},
+            {Qt::Key_unknown, {}, "-", "12,089,258,196,146,300,000,000"},
+            {Qt::Key_End, {}, nullptr, "12,089,258,196,146,300,000,000"},
+            {Qt::Key_Backspace, {}, nullptr, "1,208,925,819,614,630,000,000"},  // 29
+            {Qt::Key_unknown, {}, "5", "12,089,258,196,146,300,000,005"},       // typed 30: taken
+            {Qt::Key_unknown, {}, "5", "12,089,258,196,146,300,000,005"},
+            {Qt::Key_Backspace, {}, nullptr, "1,208,925,819,614,630,000,000"},
+            {Qt::Key_V, Qt::ControlModifier, nullptr, "1,208,925,819,614,630,000,000"},  // 31 pasted
+            {Qt::Key_A, Qt::ControlModifier, nullptr, "1,208,925,819,614,630,000,000"},
+            {Qt::Key_V, Qt::ControlModifier, nullptr, "77"},
+            {Qt::Key_unknown, {}, "123", "77,123"},
+        };
+        for (const auto& step : steps) {
+            if (step.Key == Qt::Key_unknown) {
+                rig.WindowType(QLatin1String(step.Typed));
+            } else {
+                rig.WindowKey(step.Key, step.Modifiers);
+            }
+            QCOMPARE(box->text(), QLatin1String(step.Shown));
+        }
+        // The program writes the long text again (the Maximum button); typed over, the box sells.
+        rig.Click(QStringLiteral("cmdSelMax"));
+        QCOMPARE(box->text(), QStringLiteral("1,208,925,819,614,630,000,000,000"));
+        rig.WindowKey(Qt::Key_End);
+        rig.WindowType(QStringLiteral("9"));
+        QCOMPARE(box->text(), QStringLiteral("1,208,925,819,614,630,000,000,000"));
+        rig.WindowKey(Qt::Key_A, Qt::ControlModifier);
+        rig.WindowType(QStringLiteral("1000"));
+        QCOMPARE(box->text(), QStringLiteral("1,000"));
+        rig.WindowKey(Qt::Key_Return);
+        QCOMPARE(int(rig.W().TradeMode), 0);
+        QCOMPARE(g.Product(m, 2).ToSell, 1000);
     }
 
     void RefresherAndChart() {
