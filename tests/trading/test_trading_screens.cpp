@@ -140,17 +140,37 @@ private slots:
         QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdMaxImpExp"))->text(), QStringLiteral("Maximum ---"));
         QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdRefMax"))->text(), QStringLiteral("Maximum Refinable"));
         QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdSelMax"))->text(), QStringLiteral("Maximum"));
+        // The rows an operation lights, captions and values: white from the start.
+        const auto labels = [](const char* name, std::initializer_list<int> indices) {
+            QStringList found;
+            for (int i : indices) found << QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i);
+            return found;
+        };
+        const auto captions = [](std::initializer_list<int> indices) {
+            QStringList found;
+            for (int i : indices) found << QStringLiteral("TheLabel(%1)").arg(i);
+            return found;
+        };
         const struct {
             int Place;
             const char *Prompt, *Ok, *Cancel;
             int Chart;
-        } screens[] = {{1, "txtIecPrompt", "cmdIecOK", "cmdIecCancel", 3},
-                       {2, "txtRefPrompt", "cmdRefOK", "cmdRefCancel", 2},
-                       {3, "txtSelPrompt", "cmdSelOK", "cmdSelCancel", 1}};
+            QStringList Rows;
+        } screens[] = {
+            {1, "txtIecPrompt", "cmdIecOK", "cmdIecCancel", 3,
+             captions({2, 3, 4, 5}) + labels("iecLabel", {14, 16, 17, 20})},
+            {2, "txtRefPrompt", "cmdRefOK", "cmdRefCancel", 2,
+             captions({12, 13, 14, 15, 16, 17, 22, 23, 24, 25, 26}) +
+                 labels("refLabel", {14, 15, 16, 17, 18, 19, 24, 25, 26, 27, 28})},
+            {3, "txtSelPrompt", "cmdSelOK", "cmdSelCancel", 1,
+             captions({29, 30, 31, 32, 33, 38, 39, 40, 41, 42}) +
+                 labels("selLabel", {13, 14, 15, 16, 17, 22, 23, 24, 25, 26})},
+        };
         for (const auto& s : screens) {
             rig.Open(s.Place - 1);
             QCOMPARE(int(rig.W().CurrentPlace), s.Place);
             CheckClosed(rig, s.Place, QLatin1String(s.Prompt), QLatin1String(s.Ok), QLatin1String(s.Cancel), s.Chart);
+            for (const QString& row : s.Rows) QVERIFY2(rig.Colour(row) == kWhite, qPrintable(row));
             QCOMPARE(rig.Get<QLineEdit>(QLatin1String(s.Prompt))->text(), QStringLiteral("0"));
             QVERIFY(rig.Get(QStringLiteral("cmdShowMainMenu(%1)").arg(s.Place)) != nullptr);
             QCOMPARE(rig.W().Charts()[static_cast<std::size_t>(s.Chart)],
