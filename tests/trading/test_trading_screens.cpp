@@ -369,6 +369,10 @@ private slots:
         g.CrudeInStock[m] = TaggedNumber::FromInt32(30000000);
         for (int p = 1; p <= 5; ++p) g.Product(m, p).RefineCost = 0.1;
         const QString prompt = QStringLiteral("txtRefPrompt");
+        rig.Shell.Speech.LogTo(&rig.Shell.Log);  // the sentence in order with the sounds
+        const QString fullCapacity = QStringLiteral("speak Refineries are running at full capacity.");
+        const QString equalsDemand = QStringLiteral("speak The amount exported equals demand.");
+        const QString silence = QStringLiteral("sound silence.wav Sync");
         for (int16_t mode : {VoiceModeCode::Partial, VoiceModeCode::Full}) {
             g.VoiceMode = mode;
             for (int p = 1; p <= 5; ++p) g.Product(m, p).ToRefine = TaggedNumber::FromInt16(0);
@@ -381,42 +385,37 @@ private slots:
             rig.Type(prompt, QStringLiteral("24999999"));
             rig.Key(prompt, Qt::Key_Return);
             QCOMPARE(rig.Shell.Speech.Spoken(), QStringList());
-            // The last gallon: full capacity.
+            // The last gallon: full capacity, the silence first and then the sentence.
             rig.Click(QStringLiteral("cmdRefFuel"));
             QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("1"));
+            rig.Shell.Log.clear();
             rig.Key(prompt, Qt::Key_Return);
-            if (mode == VoiceModeCode::Full) {
-                QCOMPARE(rig.Shell.Speech.Spoken(),
-                         QStringList{QStringLiteral("Refineries are running at full capacity.")});
-                QVERIFY(rig.Shell.Log.contains(QStringLiteral("sound silence.wav Sync")));
-            } else {
-                QCOMPARE(rig.Shell.Speech.Spoken(), QStringList());
-                QVERIFY(!rig.Shell.Log.contains(QStringLiteral("sound silence.wav Sync")));
-            }
+            const QStringList spoken = mode == VoiceModeCode::Full ? QStringList{silence, fullCapacity} : QStringList{};
+            QCOMPARE(rig.Shell.Log, spoken);
             // Capacity used up: the maximum is 0, and 0 passes (and is announced again).
             rig.Click(QStringLiteral("cmdRefGas"));
             QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("0"));
+            rig.Shell.Log.clear();
             rig.Key(prompt, Qt::Key_Return);
             QCOMPARE(int(rig.W().RefineProduct), 0);
-            QCOMPARE(rig.Shell.Speech.Spoken().size(), mode == VoiceModeCode::Full ? 2 : 0);
+            QCOMPARE(rig.Shell.Log, spoken);
         }
-        // Exports reaching the demand, then an import: both announced.
+        // Exports reaching the demand, then an import: both announced, each after its silence.
         g.VoiceMode = VoiceModeCode::Full;
-        rig.Shell.Speech.ClearSpoken();
         g.CrudeMarket[m].CrudeDemand = TaggedNumber(1000.0);
         rig.Open(0);
         rig.Click(QStringLiteral("cmdExpCrude"));
         rig.Type(QStringLiteral("txtIecPrompt"), QStringLiteral("999"));
+        rig.Shell.Log.clear();
         rig.Key(QStringLiteral("txtIecPrompt"), Qt::Key_Return);
-        QCOMPARE(rig.Shell.Speech.Spoken(), QStringList());
+        QCOMPARE(rig.Shell.Log, QStringList());
         rig.Click(QStringLiteral("cmdExpCrude"));
         rig.Type(QStringLiteral("txtIecPrompt"), QStringLiteral("1"));
         rig.Key(QStringLiteral("txtIecPrompt"), Qt::Key_Return);
         rig.Click(QStringLiteral("cmdImpCrude"));
         rig.Type(QStringLiteral("txtIecPrompt"), QStringLiteral("10"));
         rig.Key(QStringLiteral("txtIecPrompt"), Qt::Key_Return);
-        QCOMPARE(rig.Shell.Speech.Spoken(), (QStringList{QStringLiteral("The amount exported equals demand."),
-                                                         QStringLiteral("The amount exported equals demand.")}));
+        QCOMPARE(rig.Shell.Log, (QStringList{silence, equalsDemand, silence, equalsDemand}));
     }
 
     void Selling() {
@@ -484,9 +483,19 @@ private slots:
         rig.Click(QStringLiteral("cmdSelGas"));
         CheckWarning(rig, QStringLiteral("lblSelWarningMessage"),
                      QStringLiteral("You do not have any gasoline to sell!"));
-        // Closed: Maximum only selects.
-        rig.Click(QStringLiteral("cmdSelMax"));
-        QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("500"));
+        // Closed: Maximum only selects the prompt's text. The button is hidden with the prompt area
+        // then, so no click reaches it; its handler runs as the window would run it.
+        QCOMPARE(int(rig.W().TradeMode), 0);
+        QVERIFY(!rig.Get(QStringLiteral("cmdSelMax"))->isVisibleTo(rig.W().Place(3)));
+        auto* box = rig.Get<QLineEdit>(prompt);
+        box->deselect();
+        const QString preview = rig.Text(QStringLiteral("selLabel27"));
+        auto* screen = dynamic_cast<SellingScreen*>(rig.W().Place(3));
+        QVERIFY(screen != nullptr);
+        screen->cmdSelMax_Click();
+        QCOMPARE(box->text(), QStringLiteral("500"));
+        QCOMPARE(box->selectedText(), QStringLiteral("500"));
+        QCOMPARE(rig.Text(QStringLiteral("selLabel27")), preview);
     }
 
     // Leaving by Cancel, the Close button, the main menu or loading a game closes the open operation;
