@@ -48,9 +48,8 @@ void ScriptedPlayer::SellAndExport(GameState& game) {
         orders::SellProduct(game, code, std::floor(stock * Fraction(0.5, 1.0)));
     }
     if (Draw() < 0.6f) {
-        const double stock = std::floor(game.CrudeInStock[m].ToDouble());
-        const double demand = std::floor(game.CrudeMarket[m].CrudeDemand.ToDouble());
-        orders::ExportCrude(game, std::floor(std::min(stock, demand) * Fraction(0.1, 0.9)));
+        const double most = orders::ExportMaximum(game).ToDouble();
+        orders::ExportCrude(game, std::floor(most * Fraction(0.1, 0.9)));
     }
 }
 
@@ -143,9 +142,7 @@ void ScriptedPlayer::TradeFacilities(GameState& game) {
 void ScriptedPlayer::Import(GameState& game) {
     const int m = game.CurrentMonth;
     if (Draw() < 0.4f) return;
-    const double price = game.CrudeMarket[m].ImportPrice;
-    if (price <= 0) return;
-    const double most = std::trunc(game.Cash[m] / price);
+    const double most = orders::ImportMaximum(game).ToDouble();
     // The reckless spend what the next loan payment would need; the careful keep storage in mind.
     double gallons = std::floor(std::max(most, 0.0) * Fraction(0.0, spending_));
     if (spending_ < 0.6) {

@@ -19,9 +19,7 @@ TaggedNumber CappedAtDemand(const GameState& game, const TaggedNumber& most) {
 
 constexpr std::array<OrderCheck<double>, 3> kImportChecks{{
     {[](const GameState&, const double& gallons) { return HasFraction(gallons); }, ""},
-    {[](const GameState& game, const double& gallons) {
-         return Market(game).ImportPrice <= 0 || ImportMaximum(game) < gallons;
-     },
+    {[](const GameState& game, const double& gallons) { return ImportMaximum(game) < gallons; },
      "You do not have enough money to import that much crude!"},
     {[](const GameState&, const double& gallons) { return gallons < 0; },
      "You cannot import a negative amount of crude!"},
@@ -55,9 +53,8 @@ const TradeOperation kImport{
     .ButtonMaximum = CappedImportMaximum,
     .RefillMaximum = CappedImportMaximum,
     .Rule = {kImportChecks, BookImport},
-    .Preview = [](const GameState& game, const TaggedNumber& amount) {
-        return amount * TaggedNumber(Market(game).ImportPrice);
-    },
+    .Preview = [](const GameState& game,
+                  const TaggedNumber& amount) { return amount * TaggedNumber(Market(game).ImportPrice); },
     .Announces = ExportsReachDemand,
     .Announcement = kExportEqualsDemandSentence,
 };
@@ -67,9 +64,8 @@ const TradeOperation kExport{
     .ButtonMaximum = ExportMaximum,
     .RefillMaximum = ExportMaximum,
     .Rule = {kExportChecks, BookExport},
-    .Preview = [](const GameState& game, const TaggedNumber& amount) {
-        return amount * TaggedNumber(Market(game).ExportPrice);
-    },
+    .Preview = [](const GameState& game,
+                  const TaggedNumber& amount) { return amount * TaggedNumber(Market(game).ExportPrice); },
     .Announces = ExportsReachDemand,
     .Announcement = kExportEqualsDemandSentence,
 };
@@ -78,7 +74,7 @@ const TradeOperation kExport{
 
 TaggedNumber ImportMaximum(const GameState& game) {
     const double price = Market(game).ImportPrice;
-    if (!(price > 0)) return TaggedNumber::FromInt16(0);
+    if (!(price > 0) && !(price < 0)) return TaggedNumber::FromInt16(0);  // no price to divide by
     return TaggedNumber(std::trunc(game.Cash[game.CurrentMonth] / price));
 }
 

@@ -72,6 +72,7 @@ bool FakeSpeechEngine::Speak(const QString& text) {
     if (failSpeak_) return false;
     spoken_.append(text);
     queue_.append(text);
+    if (log_ != nullptr) log_->append(QStringLiteral("speak ") + text);
     return true;
 }
 

@@ -103,6 +103,9 @@ public:
 
     // Every text Speak accepted, in order (Stop does not clear it).
     const QStringList& Spoken() const { return spoken_; }
+    // Also writes "speak <text>" into `log` for every text Speak accepts (nullptr: no log), so that a
+    // test sees the speech in order with what else it logs.
+    void LogTo(QStringList* log) { log_ = log; }
     void ClearSpoken() { spoken_.clear(); }
     // The texts queued and not yet finished.
     const QStringList& Queue() const { return queue_; }
@@ -121,6 +124,7 @@ public:
 private:
     QStringList spoken_;
     QStringList queue_;
+    QStringList* log_ = nullptr;
     QStringList modeQueries_;
     bool speaking_ = false;
     int stops_ = 0;

@@ -23,7 +23,8 @@ public:
     // Called by the change handler with the amount of the new text, before the text is rewritten.
     void SetPreviewHandler(std::function<void(const TaggedNumber& amount)> handler) { preview_ = std::move(handler); }
 
-    // The program writes the text (the change handler runs when it differs).
+    // The program writes the text (the change handler runs when it differs). Never cut, and never
+    // held against the player's later edits; a plain setText is checked as typing is.
     void Write(const std::string& text);
     // Runs the change handler on the text as it stands (the start buttons do, after setting the mode).
     void RunChange();
@@ -32,9 +33,11 @@ public:
 
 private:
     void Changed();
+    void ProgramWrite(const QString& text);
 
     std::function<void(const TaggedNumber&)> preview_;
-    qsizetype length_ = 1;  // of the text as the change handler left it
+    qsizetype length_ = 1;        // of the text as the change handler left it
+    bool programWrites_ = false;  // while the program writes the text
 };
 
 }  // namespace gusherton

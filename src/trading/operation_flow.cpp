@@ -22,6 +22,8 @@ OperationFlow::OperationFlow(MainWindow& window, OperationControls controls, Ope
     controls_.Ok->setEnabled(false);
     controls_.Cancel->setEnabled(false);
     controls_.PromptArea->hide();
+    // No operation is open: every row it could light is white, captions too.
+    ColourRows({});
 }
 
 void OperationFlow::ShowPreview(const TaggedNumber& amount) {

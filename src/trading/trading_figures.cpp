@@ -76,9 +76,11 @@ ScreenFigures ImportExportFigures(const GameState& game) {
     put("iecLabel12", MonthCaption(game, m));
     put("iecLabel13", FormatNumber(game.Cash[m], kMoneyCents));
     put("iecLabel14", FormatNumber(crude.ImportPrice, kPerGallon));
-    // Not truncated: the pattern rounds. Without an import price (a damaged save) nothing can be bought.
-    put("iecLabel16", crude.ImportPrice > 0 ? FormatNumber(game.Cash[m] / crude.ImportPrice, kGallons12)
-                                            : FormatNumber(0.0, kGallons12));
+    // Not truncated: the pattern rounds. An import price of 0 (an edited save) shows 0, the maximum
+    // the import offers then.
+    const bool priced = crude.ImportPrice > 0 || crude.ImportPrice < 0;
+    put("iecLabel16",
+        priced ? FormatNumber(game.Cash[m] / crude.ImportPrice, kGallons12) : FormatNumber(0.0, kGallons12));
     put("iecLabel17", FormatNumber(crude.ExportPrice, kPerGallon));
     put("iecLabel20", FormatNumber(game.CrudeInStock[m], kGallons12));
     put("iecLabel21", FormatNumber(game.AvgCrudeCost[m], kPerGallon));

@@ -43,13 +43,44 @@ TEST(Crude, RefusesAmountsThePromptCannotGive) {
         ExpectRefused(*game, [&] { return ImportCrude(*game, gallons); });
         ExpectRefused(*game, [&] { return ExportCrude(*game, gallons); });
     }
-    // No import at all without an import price.
-    auto free = BuildGame("cash 1000000\ncrude-prices import=0");
-    ExpectRefused(*free, [&] { return ImportCrude(*free, 0); });
     // The whole gallons of the stock can leave, not its fraction.
     auto partial = BuildGame("crude 500.75:float64\ndemand 1000000");
     ExpectRefused(*partial, [&] { return ExportCrude(*partial, 501); });
     EXPECT_TRUE(ExportCrude(*partial, 500));
+}
+
+// An import is refused beyond Fix(cash / import price) with the money message, and only then below 0
+// with the negative one, at any price. An import price of 0 has no quotient: its maximum is 0.
+TEST(Crude, ImportChecksInTheirOrderAtAnyPrice) {
+    const std::string money = "You do not have enough money to import that much crude!";
+    const std::string negative = "You cannot import a negative amount of crude!";
+    const struct {
+        const char* Game;
+        double Gallons;
+        std::string Refusal;  // "" placed
+        double CashAfter;
+    } cases[] = {
+        {"cash 100\ncrude-prices import=0.3", 333, "", 0.1},
+        {"cash 100\ncrude-prices import=0.3", 334, money, 100},
+        {"cash 100\ncrude-prices import=0.3", -5, negative, 100},
+        {"cash -100\ncrude-prices import=0.3", 0, money, -100},
+        {"cash 1000000\ncrude-prices import=0", 0, "", 1000000},
+        {"cash 1000000\ncrude-prices import=0", 1, money, 1000000},
+        {"cash 1000000\ncrude-prices import=0", -5, negative, 1000000},
+        {"cash 100\ncrude-prices import=-0.5", 0, money, 100},  // Fix(-200)
+        {"cash 100\ncrude-prices import=-0.5", -200, negative, 100},
+        {"cash -100\ncrude-prices import=-0.5", 200, "", 0},  // Fix(200)
+        {"cash -100\ncrude-prices import=-0.5", 201, money, -100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Game) + " / " + std::to_string(c.Gallons));
+        auto game = BuildGame(c.Game);
+        const PlacedOrder placed = Place(*game, [&] { return ImportCrude(*game, c.Gallons); });
+        EXPECT_EQ(bool(placed.Result), c.Refusal.empty());
+        EXPECT_EQ(placed.Result.Message, c.Refusal);
+        EXPECT_NEAR(game->Cash[1], c.CashAfter, 1e-9);
+        if (!c.Refusal.empty()) { EXPECT_EQ(placed.Changed, std::vector<std::string>{}); }
+    }
 }
 
 TEST(Crude, BookingsTouchOnlyTheirFields) {

@@ -46,8 +46,10 @@ TEST(TradeOperations, ChecksRefuseAtTheirBoundariesWithTheirMessages) {
         {"cash 100\ncrude-prices import=0.3", Import, 0, nullptr},
         // An import above the demand is accepted.
         {"cash 1000000\ncrude-prices import=0.3\ndemand 10", Import, 5000, nullptr},
-        // Without an import price nothing can be imported (a damaged save).
-        {"cash 100\ncrude-prices import=0", Import, 0, money},
+        // An import price of 0 (an edited save) offers 0 gallons, which pass; a negative one divides
+        // as any other: Fix(100 / -1) is -100, below -5.
+        {"cash 100\ncrude-prices import=0", Import, 0, nullptr},
+        {"cash 100\ncrude-prices import=0", Import, 1, money},
         {"cash 100\ncrude-prices import=-1", Import, -5, money},
         // Stock 500, demand 300.5: the demand is compared as stored, the stock by its whole gallons.
         {"crude 500:int32\ndemand 300.5", Export, 300, nullptr},

@@ -91,14 +91,15 @@ private slots:
         MainWindow& w = rig.Shell.Window();
         w.mnuSound->setChecked(true);
         w.CurrentPlace = PlaceCode::Refine;
+        rig.Shell.Speech.LogTo(&rig.Shell.Log);
         w.Game().VoiceMode = VoiceModeCode::Partial;
         QVERIFY(!rig.Messages->SpeakConfirmation(kFullCapacitySentence));
         QVERIFY(rig.Shell.Speech.Spoken().isEmpty());
         QCOMPARE(rig.Shell.Log, QStringList{});
         w.Game().VoiceMode = VoiceModeCode::Full;
         QVERIFY(rig.Messages->SpeakConfirmation(kFullCapacitySentence));
-        QCOMPARE(rig.Shell.Log, QStringList{"sound silence.wav Sync"});
-        QCOMPARE(rig.Shell.Speech.Spoken(), QStringList{"Refineries are running at full capacity."});
+        QCOMPARE(rig.Shell.Log,
+                 (QStringList{"sound silence.wav Sync", "speak Refineries are running at full capacity."}));
         rig.Shell.Speech.DeliverAudioStart();
         QCOMPARE(int(w.Speaking), -1);
         rig.Shell.Speech.FinishSpeaking();

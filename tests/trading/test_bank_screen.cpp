@@ -179,12 +179,9 @@ void CheckClosed(Rig& rig) {
         QVERIFY(rig.Get(QStringLiteral("MSChart7"))->isVisible());
         QVERIFY(rig.Get(QStringLiteral("Image7"))->isVisible());
     }
-    // Nothing lit: the values white, the captions in their own colour.
+    // Nothing lit: the rows white, captions and values, from the start and after every close.
     for (const QStringList& rows : {kApplyRows, kPaymentRows}) {
-        for (const QString& row : rows) {
-            QVERIFY(rig.Colour(row) != kWarningYellow);
-            if (row.startsWith(QLatin1String("lblBank"))) QCOMPARE(rig.Colour(row), kWhite);
-        }
+        for (const QString& row : rows) QCOMPARE(rig.Colour(row), kWhite);
     }
 }
 

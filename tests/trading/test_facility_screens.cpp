@@ -250,8 +250,8 @@ void CheckOpen(Rig& rig, int mode, const QString& shown, const QString& preview)
     CheckRows(rig, mode == 1 ? kYellow : kWhite, mode == 1 ? kWhite : kYellow);
 }
 
-// Closed. Once an operation has been open and closed, its rows are white, captions too.
-void CheckClosed(Rig& rig, bool rowsWhite = true) {
+// Closed: the rows white, captions too, from the start and after every close.
+void CheckClosed(Rig& rig) {
     const Screen& s = rig.S;
     MainWindow& w = rig.W();
     QCOMPARE(int(w.TradeMode), 0);
@@ -264,7 +264,7 @@ void CheckClosed(Rig& rig, bool rowsWhite = true) {
         QVERIFY(rig.Get(QStringLiteral("MSChart%1").arg(s.Chart))->isVisible());
         QVERIFY(rig.Get(QStringLiteral("Image%1").arg(s.Chart))->isVisible());
     }
-    if (rowsWhite) CheckRows(rig, kWhite, kWhite);
+    CheckRows(rig, kWhite, kWhite);
 }
 
 void CheckWarning(Rig& rig, const char* message) {
@@ -305,7 +305,7 @@ void RunCourse(const Screen& s) {
     QCOMPARE(rig.Box()->text(), QStringLiteral("0"));
     QCOMPARE(rig.Get<QPushButton>(L(s.Maximum))->text(), QStringLiteral("Maximum"));
     QCOMPARE(int(w.CurrentPlace), int(s.Place));
-    CheckClosed(rig, false);
+    CheckClosed(rig);
     QCOMPARE(rig.Text(Element(s, 5)), QStringLiteral("3"));
     QCOMPARE(rig.Text(Element(s, 6)), QStringLiteral("2"));
     QCOMPARE(rig.Text(Element(s, 3)), QStringLiteral("$8,000,000.00"));

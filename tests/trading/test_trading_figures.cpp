@@ -116,9 +116,10 @@ TEST(TradingFigures, ImportExport) {
     EXPECT_EQ(f.Text("iecLabel26"), "301");
     EXPECT_EQ(f.Find("iecLabel25"), nullptr);  // the preview is the prompt's
 
-    // Without an import price nothing can be bought; negative cash shows a negative maximum.
+    // An import price of 0 shows 0; negative cash, or a negative price, shows the negative quotient.
     EXPECT_EQ(ImportExportFigures(*BuildGame("crude-prices import=0")).Text("iecLabel16"), "0");
     EXPECT_EQ(ImportExportFigures(*BuildGame("cash -30\ncrude-prices import=0.3")).Text("iecLabel16"), "-100");
+    EXPECT_EQ(ImportExportFigures(*BuildGame("cash 30\ncrude-prices import=-0.3")).Text("iecLabel16"), "-100");
     const ScreenFigures zero = ImportExportFigures(*BuildGame("free-storage 0:int16"));
     EXPECT_EQ(zero.Text("iecLabel22"), "0");
     EXPECT_TRUE(zero.Find("iecLabel22")->FreeStorage);

@@ -1,11 +1,14 @@
 // The Import / Export, Refine Products and Sell Products screens on the real window with fake
 // services, driven as a player does: the main menu, clicks on the buttons, typing into the prompt,
 // Return and Escape, right clicks for help.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "platform/chart_qt.h"
@@ -58,6 +61,11 @@ struct Rig {
         ReleaseMouse(menu, at, Qt::LeftButton);
     }
     void Click(const QString& button) { QTest::mouseClick(Get(button), Qt::LeftButton, {}, QPoint(5, 5)); }
+    // A click on the window at the middle of a control: the window hands it to whatever lies there.
+    void WindowClick(const QString& name) {
+        QWidget* control = Get(name);
+        QTest::mouseClick(W().windowHandle(), Qt::LeftButton, {}, control->mapTo(&W(), control->rect().center()));
+    }
     // Typing replaces the selected text.
     void Type(const QString& prompt, const QString& text) { QTest::keyClicks(Get(prompt), text); }
     void Key(const QString& control, Qt::Key key) { QTest::keyClick(Get(control), key); }
@@ -67,6 +75,13 @@ struct Rig {
         Type(prompt, digits);
         Key(prompt, Qt::Key_Home);
         Type(prompt, QStringLiteral("-"));
+    }
+    // Keys sent to the window, which hands them to the control with the focus.
+    void WindowKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(W().windowHandle(), key, modifiers);
+    }
+    void WindowType(const QString& text) {
+        for (const QChar c : text) QTest::keyClick(W().windowHandle(), c.toLatin1());
     }
     void FinishZoom() {
         for (int i = 0; i < HelpBalloon::kZoomSteps + 1; ++i) {
@@ -130,17 +145,37 @@ private slots:
         QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdMaxImpExp"))->text(), QStringLiteral("Maximum ---"));
         QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdRefMax"))->text(), QStringLiteral("Maximum Refinable"));
         QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdSelMax"))->text(), QStringLiteral("Maximum"));
+        // The rows an operation lights, captions and values: white from the start.
+        const auto labels = [](const char* name, std::initializer_list<int> indices) {
+            QStringList found;
+            for (int i : indices) found << QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i);
+            return found;
+        };
+        const auto captions = [](std::initializer_list<int> indices) {
+            QStringList found;
+            for (int i : indices) found << QStringLiteral("TheLabel(%1)").arg(i);
+            return found;
+        };
         const struct {
             int Place;
             const char *Prompt, *Ok, *Cancel;
             int Chart;
-        } screens[] = {{1, "txtIecPrompt", "cmdIecOK", "cmdIecCancel", 3},
-                       {2, "txtRefPrompt", "cmdRefOK", "cmdRefCancel", 2},
-                       {3, "txtSelPrompt", "cmdSelOK", "cmdSelCancel", 1}};
+            QStringList Rows;
+        } screens[] = {
+            {1, "txtIecPrompt", "cmdIecOK", "cmdIecCancel", 3,
+             captions({2, 3, 4, 5}) + labels("iecLabel", {14, 16, 17, 20})},
+            {2, "txtRefPrompt", "cmdRefOK", "cmdRefCancel", 2,
+             captions({12, 13, 14, 15, 16, 17, 22, 23, 24, 25, 26}) +
+                 labels("refLabel", {14, 15, 16, 17, 18, 19, 24, 25, 26, 27, 28})},
+            {3, "txtSelPrompt", "cmdSelOK", "cmdSelCancel", 1,
+             captions({29, 30, 31, 32, 33, 38, 39, 40, 41, 42}) +
+                 labels("selLabel", {13, 14, 15, 16, 17, 22, 23, 24, 25, 26})},
+        };
         for (const auto& s : screens) {
             rig.Open(s.Place - 1);
             QCOMPARE(int(rig.W().CurrentPlace), s.Place);
             CheckClosed(rig, s.Place, QLatin1String(s.Prompt), QLatin1String(s.Ok), QLatin1String(s.Cancel), s.Chart);
+            for (const QString& row : s.Rows) QVERIFY2(rig.Colour(row) == kWhite, qPrintable(row));
             QCOMPARE(rig.Get<QLineEdit>(QLatin1String(s.Prompt))->text(), QStringLiteral("0"));
             QVERIFY(rig.Get(QStringLiteral("cmdShowMainMenu(%1)").arg(s.Place)) != nullptr);
             QCOMPARE(rig.W().Charts()[static_cast<std::size_t>(s.Chart)],
@@ -339,6 +374,10 @@ private slots:
         g.CrudeInStock[m] = TaggedNumber::FromInt32(30000000);
         for (int p = 1; p <= 5; ++p) g.Product(m, p).RefineCost = 0.1;
         const QString prompt = QStringLiteral("txtRefPrompt");
+        rig.Shell.Speech.LogTo(&rig.Shell.Log);  // the sentence in order with the sounds
+        const QString fullCapacity = QStringLiteral("speak Refineries are running at full capacity.");
+        const QString equalsDemand = QStringLiteral("speak The amount exported equals demand.");
+        const QString silence = QStringLiteral("sound silence.wav Sync");
         for (int16_t mode : {VoiceModeCode::Partial, VoiceModeCode::Full}) {
             g.VoiceMode = mode;
             for (int p = 1; p <= 5; ++p) g.Product(m, p).ToRefine = TaggedNumber::FromInt16(0);
@@ -351,42 +390,37 @@ private slots:
             rig.Type(prompt, QStringLiteral("24999999"));
             rig.Key(prompt, Qt::Key_Return);
             QCOMPARE(rig.Shell.Speech.Spoken(), QStringList());
-            // The last gallon: full capacity.
+            // The last gallon: full capacity, the silence first and then the sentence.
             rig.Click(QStringLiteral("cmdRefFuel"));
             QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("1"));
+            rig.Shell.Log.clear();
             rig.Key(prompt, Qt::Key_Return);
-            if (mode == VoiceModeCode::Full) {
-                QCOMPARE(rig.Shell.Speech.Spoken(),
-                         QStringList{QStringLiteral("Refineries are running at full capacity.")});
-                QVERIFY(rig.Shell.Log.contains(QStringLiteral("sound silence.wav Sync")));
-            } else {
-                QCOMPARE(rig.Shell.Speech.Spoken(), QStringList());
-                QVERIFY(!rig.Shell.Log.contains(QStringLiteral("sound silence.wav Sync")));
-            }
+            const QStringList spoken = mode == VoiceModeCode::Full ? QStringList{silence, fullCapacity} : QStringList{};
+            QCOMPARE(rig.Shell.Log, spoken);
             // Capacity used up: the maximum is 0, and 0 passes (and is announced again).
             rig.Click(QStringLiteral("cmdRefGas"));
             QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("0"));
+            rig.Shell.Log.clear();
             rig.Key(prompt, Qt::Key_Return);
             QCOMPARE(int(rig.W().RefineProduct), 0);
-            QCOMPARE(rig.Shell.Speech.Spoken().size(), mode == VoiceModeCode::Full ? 2 : 0);
+            QCOMPARE(rig.Shell.Log, spoken);
         }
-        // Exports reaching the demand, then an import: both announced.
+        // Exports reaching the demand, then an import: both announced, each after its silence.
         g.VoiceMode = VoiceModeCode::Full;
-        rig.Shell.Speech.ClearSpoken();
         g.CrudeMarket[m].CrudeDemand = TaggedNumber(1000.0);
         rig.Open(0);
         rig.Click(QStringLiteral("cmdExpCrude"));
         rig.Type(QStringLiteral("txtIecPrompt"), QStringLiteral("999"));
+        rig.Shell.Log.clear();
         rig.Key(QStringLiteral("txtIecPrompt"), Qt::Key_Return);
-        QCOMPARE(rig.Shell.Speech.Spoken(), QStringList());
+        QCOMPARE(rig.Shell.Log, QStringList());
         rig.Click(QStringLiteral("cmdExpCrude"));
         rig.Type(QStringLiteral("txtIecPrompt"), QStringLiteral("1"));
         rig.Key(QStringLiteral("txtIecPrompt"), Qt::Key_Return);
         rig.Click(QStringLiteral("cmdImpCrude"));
         rig.Type(QStringLiteral("txtIecPrompt"), QStringLiteral("10"));
         rig.Key(QStringLiteral("txtIecPrompt"), Qt::Key_Return);
-        QCOMPARE(rig.Shell.Speech.Spoken(), (QStringList{QStringLiteral("The amount exported equals demand."),
-                                                         QStringLiteral("The amount exported equals demand.")}));
+        QCOMPARE(rig.Shell.Log, (QStringList{silence, equalsDemand, silence, equalsDemand}));
     }
 
     void Selling() {
@@ -451,12 +485,26 @@ private slots:
         QCOMPARE(g.StorageAvailable[m], -2500);
         QCOMPARE(rig.Text(QStringLiteral("selLabel21")), QStringLiteral("500"));
         for (int p = 1; p <= 5; ++p) QCOMPARE(rig.Colour(QStringLiteral("selLabel%1").arg(21 + p)), kWhite);
+        // After the sale Escape closes the screen: its Close button is the cancel button again.
+        rig.WindowKey(Qt::Key_Escape);
+        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+        rig.Open(2);
         rig.Click(QStringLiteral("cmdSelGas"));
         CheckWarning(rig, QStringLiteral("lblSelWarningMessage"),
                      QStringLiteral("You do not have any gasoline to sell!"));
-        // Closed: Maximum only selects.
-        rig.Click(QStringLiteral("cmdSelMax"));
-        QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("500"));
+        // Closed: Maximum only selects the prompt's text. The button is hidden with the prompt area
+        // then, so no click reaches it; its handler runs as the window would run it.
+        QCOMPARE(int(rig.W().TradeMode), 0);
+        QVERIFY(!rig.Get(QStringLiteral("cmdSelMax"))->isVisibleTo(rig.W().Place(3)));
+        auto* box = rig.Get<QLineEdit>(prompt);
+        box->deselect();
+        const QString preview = rig.Text(QStringLiteral("selLabel27"));
+        auto* screen = dynamic_cast<SellingScreen*>(rig.W().Place(3));
+        QVERIFY(screen != nullptr);
+        screen->cmdSelMax_Click();
+        QCOMPARE(box->text(), QStringLiteral("500"));
+        QCOMPARE(box->selectedText(), QStringLiteral("500"));
+        QCOMPARE(rig.Text(QStringLiteral("selLabel27")), preview);
     }
 
     // Leaving by Cancel, the Close button, the main menu or loading a game closes the open operation;
@@ -560,6 +608,453 @@ private slots:
         QVERIFY(box->OkAmount() > 1e38);
         box->setText(QString());
         QCOMPARE(box->text(), QStringLiteral("0"));
+    }
+
+    // The player may type or paste no more than 30 characters; the program's own longer write stands
+    // whole and leaves the box editable: deleting works, and so does typing once the text is back
+    // within the limit. Keys reach the prompt through the window.
+    void TypedLimitAfterALongWrite() {
+        Rig rig;
+        GameState& g = rig.G();
+        const int m = rig.M();
+        // 2^80 gallons: a start writes its 25 digits (15 significant), 33 characters with their separators.
+        g.Product(m, 2).InStock = TaggedNumber(std::ldexp(1.0, 80));
+        rig.Open(2);
+        rig.Click(QStringLiteral("cmdSelGas"));
+        auto* box = rig.Get<QLineEdit>(QStringLiteral("txtSelPrompt"));
+        QCOMPARE(box->text(), QStringLiteral("1,208,925,819,614,630,000,000,000"));
+        QCOMPARE(rig.W().focusWidget(), box);
+        QGuiApplication::clipboard()->setText(QStringLiteral("77"));
+        const struct {
+            Qt::Key Key;  // or Qt::Key_unknown to type Typed
+            Qt::KeyboardModifiers Modifiers;
+            const char* Typed;
+            const char* Shown;
+        } steps[] = {
+            {Qt::Key_End, {}, nullptr, "1,208,925,819,614,630,000,000,000"},
+            {Qt::Key_unknown, {}, "5", "1,208,925,819,614,630,000,000,000"},  // 34: refused
+            {Qt::Key_V, Qt::ControlModifier, nullptr, "1,208,925,819,614,630,000,000,000"},
+            {Qt::Key_Backspace, {}, nullptr, "120,892,581,961,463,000,000,000"},  // 31
+            {Qt::Key_unknown, {}, "5", "120,892,581,961,463,000,000,000"},
+            {Qt::Key_Backspace, {}, nullptr, "12,089,258,196,146,300,000,000"},  // 30
+            {Qt::Key_unknown, {}, "5", "12,089,258,196,146,300,000,000"},
+            {Qt::Key_Home, {}, nullptr, "12,089,258,196,146,300,000,000"},
+            {Qt::Key_unknown, {}, "-", "12,089,258,196,146,300,000,000"},
+            {Qt::Key_End, {}, nullptr, "12,089,258,196,146,300,000,000"},
+            {Qt::Key_Backspace, {}, nullptr, "1,208,925,819,614,630,000,000"},  // 29
+            {Qt::Key_unknown, {}, "5", "12,089,258,196,146,300,000,005"},       // typed 30: taken
+            {Qt::Key_unknown, {}, "5", "12,089,258,196,146,300,000,005"},
+            {Qt::Key_Backspace, {}, nullptr, "1,208,925,819,614,630,000,000"},
+            {Qt::Key_V, Qt::ControlModifier, nullptr, "1,208,925,819,614,630,000,000"},  // 31 pasted
+            {Qt::Key_A, Qt::ControlModifier, nullptr, "1,208,925,819,614,630,000,000"},
+            {Qt::Key_V, Qt::ControlModifier, nullptr, "77"},
+            {Qt::Key_unknown, {}, "123", "77,123"},
+        };
+        for (const auto& step : steps) {
+            if (step.Key == Qt::Key_unknown) {
+                rig.WindowType(QLatin1String(step.Typed));
+            } else {
+                rig.WindowKey(step.Key, step.Modifiers);
+            }
+            QCOMPARE(box->text(), QLatin1String(step.Shown));
+        }
+        // The program writes the long text again (the Maximum button); typed over, the box sells.
+        rig.Click(QStringLiteral("cmdSelMax"));
+        QCOMPARE(box->text(), QStringLiteral("1,208,925,819,614,630,000,000,000"));
+        rig.WindowKey(Qt::Key_End);
+        rig.WindowType(QStringLiteral("9"));
+        QCOMPARE(box->text(), QStringLiteral("1,208,925,819,614,630,000,000,000"));
+        rig.WindowKey(Qt::Key_A, Qt::ControlModifier);
+        rig.WindowType(QStringLiteral("1000"));
+        QCOMPARE(box->text(), QStringLiteral("1,000"));
+        rig.WindowKey(Qt::Key_Return);
+        QCOMPARE(int(rig.W().TradeMode), 0);
+        QCOMPARE(g.Product(m, 2).ToSell, 1000);
+    }
+
+    // A start button pressed while another operation is open switches to its own at once: mode,
+    // prompt, question, captions, preview and lit rows are the new operation's, OK and Cancel still
+    // Return and Escape.
+    void StartWhileOpenSwitches() {
+        Rig rig;
+        GameState& g = rig.G();
+        const int m = rig.M();
+        g.Cash[m] = 1000;
+        g.CrudeMarket[m].ImportPrice = 0.3;
+        g.CrudeMarket[m].ExportPrice = 0.25;
+        g.CrudeMarket[m].CrudeDemand = TaggedNumber(300.5);
+        g.CrudeInStock[m] = TaggedNumber::FromInt32(500);
+        g.Refineries[m] = 2;
+        g.Product(m, 1).RefineCost = 0.1;
+        g.Product(m, 2).RefineCost = 0.12;
+        for (int p = 1; p <= 5; ++p) g.Product(m, p).InStock = TaggedNumber::FromInt16(0);
+        g.Product(m, 1).InStock = TaggedNumber::FromInt16(700);
+        g.Product(m, 1).MarketPrice = 2.0;
+        g.Product(m, 2).InStock = TaggedNumber::FromInt16(500);
+        g.Product(m, 2).MarketPrice = 1.5;
+        const struct {
+            int Button, Place, Chart;
+            const char *Prompt, *Ok, *Cancel, *Question, *Preview, *PreviewCaption;
+            int16_t MainWindow::*Mode;
+            const char *From, *To;
+            int ToMode;
+            const char *Shown, *Asked, *Shows, *Captioned;
+            QStringList Lit, Unlit;
+        } cases[] = {
+            {0,
+             1,
+             3,
+             "txtIecPrompt",
+             "cmdIecOK",
+             "cmdIecCancel",
+             "TheLabel(43)",
+             "iecLabel25",
+             "TheLabel(141)",
+             &MainWindow::ImportExportMode,
+             "cmdImpCrude",
+             "cmdExpCrude",
+             2,
+             "300",
+             "How much crude oil would you like to export?",
+             "$75.00",
+             "Total Price:",
+             {"TheLabel(4)", "iecLabel17", "TheLabel(5)", "iecLabel20"},
+             {"TheLabel(2)", "iecLabel14", "TheLabel(3)", "iecLabel16"}},
+            {0,
+             1,
+             3,
+             "txtIecPrompt",
+             "cmdIecOK",
+             "cmdIecCancel",
+             "TheLabel(43)",
+             "iecLabel25",
+             "TheLabel(141)",
+             &MainWindow::ImportExportMode,
+             "cmdExpCrude",
+             "cmdImpCrude",
+             1,
+             "3,333",
+             "How much crude oil would you like to import?",
+             "$999.90",
+             "Total Cost:",
+             {"TheLabel(2)", "iecLabel14", "TheLabel(3)", "iecLabel16"},
+             {"TheLabel(4)", "iecLabel17", "TheLabel(5)", "iecLabel20"}},
+            {1,
+             2,
+             2,
+             "txtRefPrompt",
+             "cmdRefOK",
+             "cmdRefCancel",
+             "TheLabel(34)",
+             "refLabel29",
+             "TheLabel(142)",
+             &MainWindow::RefineProduct,
+             "cmdRefLubs",
+             "cmdRefGas",
+             2,
+             "500",
+             nullptr,
+             "$60.00",
+             nullptr,
+             {"TheLabel(13)", "refLabel15", "TheLabel(23)", "refLabel25", "TheLabel(17)", "refLabel19"},
+             {"TheLabel(12)", "refLabel14", "TheLabel(22)", "refLabel24"}},
+            {2,
+             3,
+             1,
+             "txtSelPrompt",
+             "cmdSelOK",
+             "cmdSelCancel",
+             "TheLabel(44)",
+             "selLabel27",
+             "TheLabel(143)",
+             &MainWindow::TradeMode,
+             "cmdSelLubs",
+             "cmdSelGas",
+             2,
+             "500",
+             "How many gallons of gasoline would you like to sell?",
+             "$750.00",
+             "Total Price:",
+             {"TheLabel(30)", "selLabel14", "TheLabel(39)", "selLabel23"},
+             {"TheLabel(29)", "selLabel13", "TheLabel(38)", "selLabel22"}},
+        };
+        for (const auto& c : cases) {
+            rig.Open(c.Button);
+            rig.WindowClick(QLatin1String(c.From));
+            QVERIFY(rig.W().*c.Mode != 0);
+            rig.WindowClick(QLatin1String(c.To));
+            QCOMPARE(int(rig.W().*c.Mode), c.ToMode);
+            CheckOpen(rig, c.Place, QLatin1String(c.Prompt), QLatin1String(c.Shown), QLatin1String(c.Ok),
+                      QLatin1String(c.Cancel), c.Chart);
+            if (c.Asked != nullptr) QCOMPARE(rig.Text(QLatin1String(c.Question)), QLatin1String(c.Asked));
+            if (c.Captioned != nullptr) QCOMPARE(rig.Text(QLatin1String(c.PreviewCaption)), QLatin1String(c.Captioned));
+            QCOMPARE(rig.Text(QLatin1String(c.Preview)), QLatin1String(c.Shows));
+            for (const QString& row : c.Lit) QVERIFY2(rig.Colour(row) == kWarningYellow, qPrintable(row));
+            for (const QString& row : c.Unlit) QVERIFY2(rig.Colour(row) == kWhite, qPrintable(row));
+            // Escape is the new operation's Cancel.
+            rig.WindowKey(Qt::Key_Escape);
+            QCOMPARE(int(rig.W().*c.Mode), 0);
+            QCOMPARE(int(rig.W().CurrentPlace), c.Place);
+        }
+    }
+
+    // A refusal while the last warning is fading renews it: the new message in full yellow, held for
+    // another 3,000 ms before it darkens again. A refused start does the same.
+    void AWarningThatFadesIsRenewed() {
+        Rig rig;
+        GameState& g = rig.G();
+        const int m = rig.M();
+        g.Cash[m] = 100;
+        g.CrudeMarket[m].ImportPrice = 0.3;
+        g.Refineries[m] = 1;
+        g.CrudeInStock[m] = TaggedNumber::FromInt32(500);
+        g.Product(m, 2).RefineCost = 0.5;
+        for (int p = 1; p <= 5; ++p) g.Product(m, p).InStock = TaggedNumber::FromInt16(0);
+        g.Product(m, 2).InStock = TaggedNumber::FromInt16(500);
+        constexpr int32_t kOneStepDown = RgbNumber(207, 207, 0);
+        constexpr int32_t kTwoStepsDown = RgbNumber(159, 159, 0);
+        const struct {
+            int Button;
+            const char *Start, *Prompt, *Warning, *Typed, *First;
+            const char* Second;  // the next refusal's start button, or nullptr: "-5" typed into the prompt
+            const char* Renewed;
+        } cases[] = {
+            {0, "cmdImpCrude", "txtIecPrompt", "lblIecWarningMessage", "334",
+             "You do not have enough money to import that much crude!", nullptr,
+             "You cannot import a negative amount of crude!"},
+            {1, "cmdRefGas", "txtRefPrompt", "lblRefWarningMessage", "201",
+             "You do not have enough money to refine that much gasoline!", nullptr,
+             "You cannot refine a negative amount of gasoline!"},
+            {2, "cmdSelGas", "txtSelPrompt", "lblSelWarningMessage", "501",
+             "You do not have that much gasoline to sell!", "cmdSelKerosene", "You do not have any kerosene to sell!"},
+        };
+        WarningFader& fader = rig.W().Fader();
+        for (const auto& c : cases) {
+            rig.Open(c.Button);
+            const QString warning = QLatin1String(c.Warning);
+            rig.WindowClick(QLatin1String(c.Start));
+            rig.WindowType(QLatin1String(c.Typed));
+            rig.WindowKey(Qt::Key_Return);
+            CheckWarning(rig, warning, QLatin1String(c.First));
+            // The hold passes and the fade takes two steps.
+            fader.timWarningFade_Timer();
+            fader.timWarningFade_Timer();
+            QCOMPARE(rig.Colour(warning), kTwoStepsDown);
+            QCOMPARE(fader.Interval(), WarningFader::kStepInterval);
+            if (c.Second != nullptr) {
+                rig.WindowClick(QLatin1String(c.Second));
+            } else {
+                rig.WindowType(QStringLiteral("5"));
+                rig.WindowKey(Qt::Key_Home);
+                rig.WindowType(QStringLiteral("-"));
+                rig.WindowKey(Qt::Key_Return);
+            }
+            CheckWarning(rig, warning, QLatin1String(c.Renewed));
+            // Held again from the start: the hold's end takes the first step only.
+            fader.timWarningFade_Timer();
+            QCOMPARE(rig.Colour(warning), kOneStepDown);
+            QCOMPARE(rig.Text(warning), QLatin1String(c.Renewed));
+        }
+    }
+
+    // Cancel, by its button or Escape, closes the refining order or the sale: the rows white, the game
+    // and the figures as they were (no refresh), the prompt, the preview and the warning kept.
+    void CancelOnRefiningAndSelling() {
+        Rig rig;
+        GameState& g = rig.G();
+        const int m = rig.M();
+        g.Cash[m] = 100;
+        g.Refineries[m] = 1;
+        g.CrudeInStock[m] = TaggedNumber::FromInt32(500);
+        g.Product(m, 3).RefineCost = 0.5;
+        g.Product(m, 3).InStock = TaggedNumber::FromInt16(400);
+        g.Product(m, 3).MarketPrice = 1.25;
+        const struct {
+            int Button, Place, Chart;
+            const char *Start, *Prompt, *Preview, *Warning, *Ok, *Cancel, *Cash;
+            bool ByEscape;
+            const char *Typed, *Refusal, *Shown, *Previewed;
+            QStringList Rows;
+            int16_t MainWindow::*Mode;
+        } cases[] = {
+            {1,
+             2,
+             2,
+             "cmdRefFuel",
+             "txtRefPrompt",
+             "refLabel29",
+             "lblRefWarningMessage",
+             "cmdRefOK",
+             "cmdRefCancel",
+             "refLabel13",
+             false,
+             "201",
+             "You do not have enough money to refine that much fuel oil!",
+             "200",
+             "$100.00",
+             {"TheLabel(14)", "refLabel16", "TheLabel(24)", "refLabel26", "TheLabel(17)", "refLabel19"},
+             &MainWindow::RefineProduct},
+            {1,
+             2,
+             2,
+             "cmdRefFuel",
+             "txtRefPrompt",
+             "refLabel29",
+             "lblRefWarningMessage",
+             "cmdRefOK",
+             "cmdRefCancel",
+             "refLabel13",
+             true,
+             "201",
+             "You do not have enough money to refine that much fuel oil!",
+             "200",
+             "$100.00",
+             {"TheLabel(14)", "refLabel16", "TheLabel(24)", "refLabel26", "TheLabel(17)", "refLabel19"},
+             &MainWindow::RefineProduct},
+            {2,
+             3,
+             1,
+             "cmdSelFuel",
+             "txtSelPrompt",
+             "selLabel27",
+             "lblSelWarningMessage",
+             "cmdSelOK",
+             "cmdSelCancel",
+             "selLabel12",
+             false,
+             "401",
+             "You do not have that much fuel oil to sell!",
+             "400",
+             "$500.00",
+             {"TheLabel(31)", "selLabel15", "TheLabel(40)", "selLabel24"},
+             &MainWindow::TradeMode},
+            {2,
+             3,
+             1,
+             "cmdSelFuel",
+             "txtSelPrompt",
+             "selLabel27",
+             "lblSelWarningMessage",
+             "cmdSelOK",
+             "cmdSelCancel",
+             "selLabel12",
+             true,
+             "401",
+             "You do not have that much fuel oil to sell!",
+             "400",
+             "$500.00",
+             {"TheLabel(31)", "selLabel15", "TheLabel(40)", "selLabel24"},
+             &MainWindow::TradeMode},
+        };
+        for (const auto& c : cases) {
+            g.Cash[m] = 100;
+            rig.Open(c.Button);
+            rig.WindowClick(QLatin1String(c.Start));
+            rig.WindowType(QLatin1String(c.Typed));
+            rig.WindowKey(Qt::Key_Return);
+            CheckWarning(rig, QLatin1String(c.Warning), QLatin1String(c.Refusal));
+            const QString cash = rig.Text(QLatin1String(c.Cash));
+            g.Cash[m] = 50;  // a refresh would show it
+            if (c.ByEscape) {
+                rig.WindowKey(Qt::Key_Escape);
+            } else {
+                rig.WindowClick(QLatin1String(c.Cancel));
+            }
+            QCOMPARE(int(rig.W().*c.Mode), 0);
+            QCOMPARE(int(rig.W().CurrentPlace), c.Place);
+            CheckClosed(rig, c.Place, QLatin1String(c.Prompt), QLatin1String(c.Ok), QLatin1String(c.Cancel), c.Chart);
+            for (const QString& row : c.Rows) QVERIFY2(rig.Colour(row) == kWhite, qPrintable(row));
+            QCOMPARE(rig.Text(QLatin1String(c.Cash)), cash);
+            QCOMPARE(rig.Get<QLineEdit>(QLatin1String(c.Prompt))->text(), QLatin1String(c.Shown));
+            QCOMPARE(rig.Text(QLatin1String(c.Preview)), QLatin1String(c.Previewed));
+            QCOMPARE(rig.Text(QLatin1String(c.Warning)), QLatin1String(c.Refusal));
+            QCOMPARE(g.CrudeInStock[m], 500);
+            QCOMPARE(g.Product(m, 3).ToRefine, 0);
+            QCOMPARE(g.Product(m, 3).InStock, 400);
+            // Escape now closes the screen.
+            rig.WindowKey(Qt::Key_Escape);
+            QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+        }
+    }
+
+    // Every refused export puts the export maximum back (the stock's whole gallons, capped at the
+    // demand's), selected, with the focus; nothing changes.
+    void ExportRefusalsRefill() {
+        const struct {
+            double Stock, Demand;
+            const char *Typed, *Refusal, *Refill;
+            bool Negative;
+        } cases[] = {
+            {500, 300.5, "501", "You do not have that much crude available for export!", "300", false},
+            {500, 300.5, "301", "That amount exceeds demand for crude.", "300", false},
+            {500, 300.5, "10", "You cannot export a negative amount of crude!", "300", true},
+            {250.7, 1000, "251", "You do not have that much crude available for export!", "250", false},
+            {250.7, 1000, "1", "You cannot export a negative amount of crude!", "250", true},
+        };
+        for (const auto& c : cases) {
+            Rig rig;
+            GameState& g = rig.G();
+            const int m = rig.M();
+            g.CrudeInStock[m] = TaggedNumber(c.Stock);
+            g.CrudeMarket[m].CrudeDemand = TaggedNumber(c.Demand);
+            rig.Open(0);
+            rig.WindowClick(QStringLiteral("cmdExpCrude"));
+            rig.WindowType(QLatin1String(c.Typed));  // over the selected maximum
+            if (c.Negative) {
+                rig.WindowKey(Qt::Key_Home);
+                rig.WindowType(QStringLiteral("-"));
+            }
+            rig.WindowKey(Qt::Key_Return);
+            CheckWarning(rig, QStringLiteral("lblIecWarningMessage"), QLatin1String(c.Refusal));
+            CheckOpen(rig, 1, QStringLiteral("txtIecPrompt"), QLatin1String(c.Refill), QStringLiteral("cmdIecOK"),
+                      QStringLiteral("cmdIecCancel"), 3);
+            QCOMPARE(int(rig.W().ImportExportMode), 2);
+            QCOMPARE(g.CrudeInStock[m].ToDouble(), c.Stock);
+            QCOMPARE(g.CrudeMarket[m].CrudeExported, 0);
+        }
+    }
+
+    // The crude and selling charts through their screens: months 1 to 12 at month 12, months 2 to 13
+    // at month 13, each row its month's abbreviation and prices, and the axis maximum the next tenth of
+    // a dollar above the largest price shown, on both axes.
+    void TrendChartsRollOnAfterAYear() {
+        Rig rig;
+        GameState& g = rig.G();
+        for (int i = 1; i <= 13; ++i) {
+            g.CrudeMarket[i].ImportPrice = 0.5 + i / 100.0;
+            g.CrudeMarket[i].ExportPrice = 0.3 + i / 100.0;
+            for (int p = 1; p <= 5; ++p) g.Product(i, p).MarketPrice = 0.4 + p / 10.0 + i / 1000.0;
+        }
+        g.CrudeMarket[1].ImportPrice = 1.95;  // shown at month 12 only
+        g.Product(1, 3).MarketPrice = 2.34;
+        const struct {
+            int Month, Button, Chart, Series;
+            const char *First, *Last;
+            double FirstValue, LastValue, Axis;  // of the last series
+        } cases[] = {
+            {12, 0, 3, 2, "Jan", "Dec", 0.31, 0.42, 2.0},
+            {13, 0, 3, 2, "Feb", "Jan", 0.32, 0.43, 0.7},
+            {12, 2, 1, 5, "Jan", "Dec", 0.901, 0.912, 2.4},
+            {13, 2, 1, 5, "Feb", "Jan", 0.902, 0.913, 1.0},
+        };
+        for (const auto& c : cases) {
+            g.CurrentMonth = static_cast<int16_t>(c.Month);
+            rig.Open(c.Button);
+            auto* chart = rig.Get<QtChartControl>(QStringLiteral("MSChart%1").arg(c.Chart));
+            QCOMPARE(chart->RowCount(), 12);
+            QCOMPARE(chart->RowLabel(1), std::string(c.First));
+            QCOMPARE(chart->RowLabel(12), std::string(c.Last));
+            QCOMPARE(chart->DataPoint(1, c.Series), c.FirstValue);
+            QCOMPARE(chart->DataPoint(12, c.Series), c.LastValue);
+            QCOMPARE(chart->ValueAxisMaximum(kPrimaryValueAxis), c.Axis);
+            QCOMPARE(chart->ValueAxisMaximum(kSecondaryValueAxis), c.Axis);
+        }
+        // Series 1 of each: the import price, the lubricants' price; row 1 is month 1 at month 12.
+        g.CurrentMonth = 12;
+        rig.Open(0);
+        QCOMPARE(rig.Get<QtChartControl>(QStringLiteral("MSChart3"))->DataPoint(1, 1), 1.95);
+        rig.Open(2);
+        QCOMPARE(rig.Get<QtChartControl>(QStringLiteral("MSChart1"))->DataPoint(1, 3), 2.34);
     }
 
     void RefresherAndChart() {
