@@ -296,13 +296,15 @@ private slots:
     void CountyBoxesShowTheirPictures() {
         Rig rig;
         rig.Menu(3);
-        // Pictures whose every pixel differs: red and green from the place, blue from the county.
+        // Pictures in which each pixel differs from its neighbours: red and green from the place, blue
+        // from the county.
         const auto pictures = [](int blue) {
             std::array<QImage, 6> drawn;
             for (int i = 0; i < 6; ++i) {
                 QImage picture(202, 162, QImage::Format_RGB32);
                 for (int y = 0; y < picture.height(); ++y)
-                    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x, y, blue + 20 * i));
+                    for (int x = 0; x < picture.width(); ++x)
+                        picture.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, blue + 20 * i));
                 drawn[static_cast<std::size_t>(i)] = picture;
             }
             return drawn;
@@ -348,8 +350,8 @@ private slots:
         QVERIFY(showsPictures(drawn));
     }
 
-    // The land-plot screen's controls where the design puts them, in twips from the screen's top
-    // left (15 to a pixel); a size of 0 is the control's own.
+    // Where the land-plot screen's controls stand, in twips from the screen's top left (15 to a
+    // pixel); a size of 0 is the control's own.
     void TheLandPlotControlsInTheirPlaces() {
         Rig rig;
         rig.OpenCounty1();
@@ -652,38 +654,17 @@ private slots:
         const char* money = "You do not have enough money!";
         const char* sold = "Plot has been sold!";
         const char* owned = "Plot is already owned!";
+        const auto upForSale = [](CountyRecord& r) { r.SaleState[4] = SaleStateCode::FindingBuyer; };
+        const auto sold3 = [](CountyRecord& r) { r.SaleState[3] = SaleStateCode::Sold; };
+        const auto bought = [](CountyRecord& r) { r.OwnState[3] = OwnStateCode::PurchaseOrdered; };
         const OkCase cases[] = {
             {"single", 0, {2}, 1000000, nullptr, "$200,000", nullptr, {2}, 200000},
             {"single, the cash exactly", 0, {2}, 200000, nullptr, "$200,000", nullptr, {2}, 200000},
             {"single, a dollar short", 0, {2}, 199999, nullptr, "$200,000", money, {2}, 0},
-            {"single, owned and up for sale",
-             0,
-             {4},
-             0,
-             [](CountyRecord& r) { r.SaleState[4] = SaleStateCode::FindingBuyer; },
-             "$0",
-             sold,
-             {4},
-             0},
-            {"single, sold",
-             0,
-             {3},
-             0,
-             [](CountyRecord& r) { r.SaleState[3] = SaleStateCode::Sold; },
-             "Sold",
-             sold,
-             {3},
-             0},
+            {"single, owned and up for sale", 0, {4}, 0, upForSale, "$0", sold, {4}, 0},
+            {"single, sold", 0, {3}, 0, sold3, "Sold", sold, {3}, 0},
             {"single, owned", 0, {4}, 0, nullptr, "$0", owned, {4}, 0},
-            {"single, bought this month",
-             0,
-             {3},
-             0,
-             [](CountyRecord& r) { r.OwnState[3] = OwnStateCode::PurchaseOrdered; },
-             "$0",
-             owned,
-             {3},
-             0},
+            {"single, bought this month", 0, {3}, 0, bought, "$0", owned, {3}, 0},
             {"single, not surveyed nor affordable", 0, {1}, 99999, nullptr, "$100,000", money, {1}, 0},
             {"single, not surveyed", 0, {1}, 1000000, nullptr, "$100,000", "Plot is not yet surveyed!", {1}, 0},
             {"multiple", 1, {2, 3}, 1000000, nullptr, "$500,000", nullptr, {2, 3}, 500000},
@@ -710,19 +691,12 @@ private slots:
     void SurveyInEveryMode() {
         const char* money = "You do not have enough money!";
         const char* surveyed = "Plot is already surveyed!";
+        const auto ordered = [](CountyRecord& r) { r.SurveyState[3] = SurveyStateCode::SurveyOrdered; };
         const OkCase cases[] = {
             {"single, the cash exactly", 0, {}, 75000, nullptr, "$75,000", nullptr, {1}, 75000},  // 5,000 acres x 15
             {"single, a dollar short", 0, {}, 74999, nullptr, "$75,000", money, {1}, 0},
             {"single, surveyed", 0, {2}, 1000000, nullptr, "$0", surveyed, {2}, 0},
-            {"single, ordered this month",
-             0,
-             {3},
-             0,
-             [](CountyRecord& r) { r.SurveyState[3] = SurveyStateCode::SurveyOrdered; },
-             "$0",
-             surveyed,
-             {3},
-             0},
+            {"single, ordered this month", 0, {3}, 0, ordered, "$0", surveyed, {3}, 0},
             // Plots 1, 3 and 4: 5,000 + 5,122 + 5,228 acres at 100 dollars.
             {"all, the cash exactly", 2, {}, 1535000, nullptr, "$1,535,000", nullptr, {1, 3, 4}, 1535000},
             {"all, a dollar short", 2, {}, 1534999, nullptr, "$1,535,000", money, {1, 3, 4}, 0},
