@@ -32,7 +32,7 @@ namespace PlotOperationCode = orders::PlotOperationCode;
 namespace {
 
 // County 1 as four quarters: plot 1 top left (x 0..49, y 0..39), 2 top right, 3 bottom left, 4 bottom
-// right, 5,000 / 5,100 / 5,125 / 5,227.5 -> 5,228 acres. Block (100, 80) belongs to plot 4; block
+// right, 5,000 / 5,100 / 5,122.5 -> 5,122 / 5,227.5 -> 5,228 acres. Block (100, 80) belongs to plot 4; block
 // (0, 80) belongs to no plot.
 void FourQuarters(GameState& game) {
     CountyRecord& r = game.Counties[1];
