@@ -30,8 +30,6 @@ const char* const kCaptions[8] = {
 const char* const kValueNames[8] = {"lblPlotsSale",      "lblOwnedPlots", "lblPlotPrice",   "lblDepletionRate",
                                     "lblReservesRemain", "lblWellsOwned", "lblOilReserves", "lblAvgStrikePercent"};
 
-const QColor kVeil{10, 12, 16, 150};
-
 }  // namespace
 
 int CountyOverviewScreen::CaptionIndex(int row, int box) {
@@ -54,7 +52,6 @@ void CountyBox::paintEvent(QPaintEvent*) {
         DrawPlate(painter, rect());
     } else {
         painter.drawImage(rect(), picture);
-        // A veil over the map, so the figures read on any colour of land.
         painter.fillRect(rect(), kVeil);
     }
     painter.setPen(kPlateEdgeLight);

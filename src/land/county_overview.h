@@ -3,6 +3,7 @@
 // land-plot screen.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 #include <array>
 
@@ -20,6 +21,9 @@ class CountyBox : public QWidget {
     Q_OBJECT
 
 public:
+    // Laid over the county picture, so the figures read on any colour of land.
+    static inline const QColor kVeil{10, 12, 16, 150};
+
     CountyBox(MainWindow& window, LandPlotScreen& landPlot, int index, QWidget* parent);
 
 protected:

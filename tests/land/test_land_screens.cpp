@@ -2,11 +2,15 @@
 // and key events sent to the window at the controls' positions.
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "land/county_overview.h"
@@ -16,6 +20,7 @@
 #include "shell/help_texts.h"
 #include "shell/image_control.h"
 #include "shell/messages_and_help.h"
+#include "shell/screen_style.h"
 #include "shell/warning_fader.h"
 #include "state/calendar.h"
 #include "state/records.h"
@@ -27,7 +32,7 @@ namespace PlotOperationCode = orders::PlotOperationCode;
 namespace {
 
 // County 1 as four quarters: plot 1 top left (x 0..49, y 0..39), 2 top right, 3 bottom left, 4 bottom
-// right, 5,000 / 5,100 / 5,125 / 5,227.5 -> 5,228 acres. Block (100, 80) belongs to plot 4; block
+// right, 5,000 / 5,100 / 5,122.5 -> 5,122 / 5,227.5 -> 5,228 acres. Block (100, 80) belongs to plot 4; block
 // (0, 80) belongs to no plot.
 void FourQuarters(GameState& game) {
     CountyRecord& r = game.Counties[1];
@@ -122,6 +127,25 @@ struct Rig {
         for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(Handle(), *c);
     }
     QWidget* Focus() { return W().focusWidget(); }
+    // OK refused: the message shown in yellow on the screen's warning label, holding before it fades,
+    // and the operation still open.
+    void CheckRefused(const char* message, int16_t operation) {
+        QLabel* warning = Label(QStringLiteral("lblWarningMessage"));
+        QCOMPARE(warning->text(), QString::fromLatin1(message));
+        QCOMPARE(WarningFader::LabelColour(*warning), kWarningYellow);
+        QCOMPARE(W().FadingWarningLabel(), warning);
+        QCOMPARE(W().Fader().Interval(), WarningFader::kHoldInterval);
+        QCOMPARE(int(W().PlotOperation), int(operation));
+        QVERIFY(Control(QStringLiteral("cmdLPOK"))->isVisible());
+        QVERIFY(Control(QStringLiteral("optSelectPlot(2)"))->isVisible());
+        QVERIFY(!Control(QStringLiteral("optMap(0)"))->isVisible());
+    }
+    // The window as the screen shows it, once every pending paint has been done.
+    QImage Shown() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return W().screen()->grabWindow(W().winId()).toImage();
+    }
     // Runs the help zoom to its end.
     void FinishZoom() {
         for (int i = 0; i <= HelpBalloon::kZoomSteps; ++i) {
@@ -160,6 +184,78 @@ struct Rig {
 
 const QString kLoop = QStringLiteral("sound oilpump.wav Loop");
 
+bool Holds(const std::vector<int>& plots, int plot) {
+    return std::find(plots.begin(), plots.end(), plot) != plots.end();
+}
+
+// An operation's OK in one selection mode: the plots chosen, the total shown, then the order placed
+// and paid for, or refused by the first of its checks that fails.
+struct OkCase {
+    const char* name;
+    int16_t mode;
+    std::vector<int> clicks;  // plots clicked in the mode
+    double cash;
+    std::function<void(CountyRecord&)> setup;  // the county beyond the test's own, or nullptr
+    const char* total;
+    const char* refusal;     // nullptr: the order is placed
+    std::vector<int> plots;  // the plots OK acts on: marked, or selected in the single mode
+    double paid;
+};
+
+// The operation the cases open.
+struct OkOperation {
+    const char* option;
+    int16_t operation;
+    uint32_t markColour;
+    bool (*ordered)(const CountyRecord& county, int plot);
+};
+
+void RunOkCases(const OkOperation& op, const std::function<void(Rig&)>& county, std::span<const OkCase> cases) {
+    for (const OkCase& c : cases) {
+        Rig rig;
+        county(rig);
+        if (c.setup) c.setup(rig.County());
+        rig.G().Cash[rig.G().CurrentMonth] = c.cash;
+        rig.OpenCounty1();
+        rig.Click(QString::fromLatin1(op.option));
+        if (c.mode != 0) rig.Click(QStringLiteral("optSelectPlot(%1)").arg(c.mode));
+        for (int plot : c.clicks) rig.ClickMap(On(plot));
+        QVERIFY2(rig.Text(QStringLiteral("lblLandPlot(10)")) == QLatin1String(c.total),
+                 qPrintable(
+                     QStringLiteral("%1: %2").arg(QLatin1String(c.name), rig.Text(QStringLiteral("lblLandPlot(10)")))));
+        for (int p = 1; p <= 4; ++p)
+            QVERIFY2(rig.OutlineShows(p, op.markColour) == (c.mode != 0 && Holds(c.plots, p)), c.name);
+        const CountyRecord before = rig.County();
+        const int64_t surveyCost = rig.W().MarkedSurveyCost;
+        const int64_t purchaseCost = rig.W().MarkedPurchaseCost;
+        rig.Click(QStringLiteral("cmdLPOK"));
+        if (c.refusal != nullptr) {
+            rig.CheckRefused(c.refusal, op.operation);
+            QVERIFY2(rig.Cash() == c.cash, c.name);
+            QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString::fromLatin1(c.total));
+            for (int p = 1; p <= 4; ++p) {
+                QVERIFY2(rig.County().SurveyState[p] == before.SurveyState[p], c.name);
+                QVERIFY2(rig.County().OwnState[p] == before.OwnState[p], c.name);
+                QVERIFY2(rig.County().SaleState[p] == before.SaleState[p], c.name);
+                QVERIFY2(rig.OutlineShows(p, op.markColour) == (c.mode != 0 && Holds(c.plots, p)), c.name);
+            }
+            QCOMPARE(rig.W().MarkedSurveyCost, surveyCost);
+            QCOMPARE(rig.W().MarkedPurchaseCost, purchaseCost);
+        } else {
+            QVERIFY2(rig.W().PlotOperation == 0, c.name);
+            QVERIFY2(rig.Cash() == c.cash - c.paid, c.name);
+            for (int p = 1; p <= 4; ++p) {
+                QVERIFY2(op.ordered(rig.County(), p) == Holds(c.plots, p), c.name);
+                QVERIFY2(!rig.OutlineShows(p, op.markColour), c.name);
+            }
+            QVERIFY(rig.ShowsThePaint());
+            QCOMPARE(rig.Text(QStringLiteral("lblWarningMessage")), QString());
+            QCOMPARE(rig.W().MarkedSurveyCost, int64_t{0});
+            QCOMPARE(rig.W().MarkedPurchaseCost, int64_t{0});
+        }
+    }
+}
+
 }  // namespace
 
 class TestLandScreens : public QObject {
@@ -193,6 +289,137 @@ private slots:
         QVERIFY(rig.Label(QStringLiteral("lblCountyName(0)"))->font().bold());
         QCOMPARE(rig.Text(QStringLiteral("TheLabel(119)")), QStringLiteral("Wells Owned:"));
         QCOMPARE(rig.Control(QStringLiteral("pctCounties(4)"))->geometry(), QRect(216, 208, 202, 162));
+    }
+
+    // Each box shows its own county's picture under the veil, shows new pictures as soon as they
+    // change, and a plain plate for a county without one.
+    void CountyBoxesShowTheirPictures() {
+        Rig rig;
+        rig.Menu(3);
+        // Pictures in which each pixel differs from its neighbours: red and green from the place, blue
+        // from the county.
+        const auto pictures = [](int blue) {
+            std::array<QImage, 6> drawn;
+            for (int i = 0; i < 6; ++i) {
+                QImage picture(202, 162, QImage::Format_RGB32);
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        picture.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, blue + 20 * i));
+                drawn[static_cast<std::size_t>(i)] = picture;
+            }
+            return drawn;
+        };
+        // Pixels of a box that no label covers.
+        const QPoint open[] = {{3, 3}, {100, 4}, {198, 4}, {4, 80}, {197, 90}, {100, 157}, {198, 158}};
+        const auto showsPictures = [&](const std::array<QImage, 6>& drawn) {
+            const QImage shown = rig.Shown();
+            for (int i = 0; i < 6; ++i) {
+                QWidget* box = rig.Control(QStringLiteral("pctCounties(%1)").arg(i));
+                // What the box should show: its picture under the veil, or the plate.
+                QImage look(box->size(), QImage::Format_RGB32);
+                QPainter painter(&look);
+                const QImage& picture = drawn[static_cast<std::size_t>(i)];
+                if (picture.isNull()) {
+                    DrawPlate(painter, look.rect());
+                } else {
+                    painter.drawImage(0, 0, picture);
+                    painter.fillRect(look.rect(), CountyBox::kVeil);
+                }
+                painter.end();
+                for (QPoint at : open) {
+                    const QRgb want = look.pixel(at);
+                    const QRgb got = shown.pixel(rig.InWindow(box, at));
+                    if (std::abs(qRed(got) - qRed(want)) > 1 || std::abs(qGreen(got) - qGreen(want)) > 1 ||
+                        std::abs(qBlue(got) - qBlue(want)) > 1) {
+                        qWarning("box %d at (%d, %d): shown #%06x, the picture #%06x", i, at.x(), at.y(),
+                                 got & 0xFFFFFF, want & 0xFFFFFF);
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        auto drawn = pictures(0);
+        rig.W().SetCountyPictures(drawn);
+        QVERIFY(showsPictures(drawn));
+        drawn = pictures(100);
+        rig.W().SetCountyPictures(drawn);
+        QVERIFY(showsPictures(drawn));
+        drawn[2] = QImage();
+        rig.W().SetCountyPictures(drawn);
+        QVERIFY(showsPictures(drawn));
+    }
+
+    // Where the land-plot screen's controls stand, in twips from the screen's top left (15 to a
+    // pixel); a size of 0 is the control's own.
+    void TheLandPlotControlsInTheirPlaces() {
+        Rig rig;
+        rig.OpenCounty1();
+        const struct {
+            const char* name;
+            int left, top, width, height;
+        } places[] = {
+            {"lblLandPlot(11)", 120, 0, 6135, 0},
+            {"pctLandPlot", 120, 240, 408 * 15, 328 * 15},
+            {"lblLandPlot(13)", 6360, 120, 0, 0},
+            {"lblLandPlot(12)", 6360, 360, 0, 0},
+            {"lblWarningMessage", 6480, 600, 3015, 495},
+            {"optDoSurvey", 6360, 1080, 0, 0},
+            {"optDoPurchasePlot", 7920, 1080, 0, 0},
+            {"optDoDrillWells", 6360, 1560, 0, 0},
+            {"optDoSellPlot", 7920, 1560, 0, 0},
+            {"optMap(0)", 6960, 2040, 2535, 375},
+            {"optMap(1)", 6960, 2400, 2535, 375},
+            {"optMap(2)", 6960, 2760, 2535, 375},
+            {"optMap(3)", 6960, 3120, 2535, 375},
+            {"optMap(4)", 6960, 3480, 2535, 375},
+            {"optSelectPlot(0)", 6960, 2040, 2535, 375},
+            {"optSelectPlot(1)", 6960, 2400, 2535, 375},
+            {"optSelectPlot(2)", 6960, 2760, 2535, 375},
+            {"TheLabel(178)", 6360, 3120, 0, 0},
+            {"txtDrillWellPrompt", 8400, 3120, 0, 0},
+            {"TheLabel(140)", 6360, 3480, 0, 0},
+            {"lblLandPlot(10)", 7920, 3480, 0, 0},
+            {"cmdLPOK", 6360, 3840, 0, 0},
+            {"cmdLPCancel", 7920, 3840, 0, 0},
+            {"cmdSelDiffCounty", 6840, 4320, 0, 0},
+            // The figure rows: caption, then value.
+            {"TheLabel(138)", 120, 5280, 0, 0},
+            {"lblLandPlot(9)", 2400, 5280, 0, 0},
+            {"TheLabel(81)", 120, 5520, 0, 0},
+            {"lblLandPlot(0)", 2400, 5520, 0, 0},
+            {"TheLabel(88)", 120, 5760, 0, 0},
+            {"lblLandPlot(1)", 2400, 5760, 0, 0},
+            {"TheLabel(94)", 120, 6000, 0, 0},
+            {"lblLandPlot(2)", 2400, 6000, 0, 0},
+            {"TheLabel(100)", 120, 6240, 0, 0},
+            {"lblLandPlot(3)", 2400, 6240, 0, 0},
+            {"TheLabel(106)", 4680, 5280, 0, 0},
+            {"lblLandPlot(4)", 7080, 5280, 0, 0},
+            {"TheLabel(112)", 4680, 5520, 0, 0},
+            {"lblLandPlot(5)", 6960, 5520, 0, 0},
+            {"TheLabel(135)", 4680, 5760, 0, 0},
+            {"lblLandPlot(6)", 6960, 5760, 0, 0},
+            {"TheLabel(136)", 4680, 6000, 0, 0},
+            {"lblLandPlot(7)", 6960, 6000, 0, 0},
+            {"TheLabel(137)", 4680, 6240, 0, 0},
+            {"lblLandPlot(8)", 6960, 6240, 0, 0},
+        };
+        QWidget* screen = rig.Land();
+        const auto text = [](const QRect& r) {
+            return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        for (const auto& c : places) {
+            QWidget* control = rig.Control(QString::fromLatin1(c.name));
+            QVERIFY2(control != nullptr, c.name);
+            QVERIFY2(control->parentWidget() != nullptr && screen->isAncestorOf(control), c.name);
+            const QRect shown(control->mapTo(screen, QPoint(0, 0)), control->size());
+            const QRect wanted(c.left / 15, c.top / 15, c.width == 0 ? shown.width() : c.width / 15,
+                               c.height == 0 ? shown.height() : c.height / 15);
+            QVERIFY2(
+                shown == wanted,
+                qPrintable(QStringLiteral("%1 at %2, not %3").arg(QLatin1String(c.name), text(shown), text(wanted))));
+        }
     }
 
     // A click anywhere in a box opens its county once; the right button never does.
@@ -420,44 +647,65 @@ private slots:
         QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
     }
 
-    // A purchase's OK in each mode: the plots bought, paid for at once, and their marks gone.
+    // A purchase's OK in each mode: the plots bought, paid for at once, and their marks gone; or its
+    // checks in their order (sold or up for sale, owned, the money, not surveyed), the first failing
+    // one's message shown and nothing bought.
     void PurchaseInEveryMode() {
-        const struct {
-            int16_t mode;
-            std::vector<int> clicks;  // plots clicked in the mode
-            const char* total;
-            double cash;
-        } cases[] = {
-            {0, {2}, "$200,000", 800000},
-            {1, {2, 3}, "$500,000", 500000},
-            {2, {}, "$500,000", 500000},  // plots 2 and 3: surveyed and for sale
+        const char* money = "You do not have enough money!";
+        const char* sold = "Plot has been sold!";
+        const char* owned = "Plot is already owned!";
+        const auto upForSale = [](CountyRecord& r) { r.SaleState[4] = SaleStateCode::FindingBuyer; };
+        const auto sold3 = [](CountyRecord& r) { r.SaleState[3] = SaleStateCode::Sold; };
+        const auto bought = [](CountyRecord& r) { r.OwnState[3] = OwnStateCode::PurchaseOrdered; };
+        const OkCase cases[] = {
+            {"single", 0, {2}, 1000000, nullptr, "$200,000", nullptr, {2}, 200000},
+            {"single, the cash exactly", 0, {2}, 200000, nullptr, "$200,000", nullptr, {2}, 200000},
+            {"single, a dollar short", 0, {2}, 199999, nullptr, "$200,000", money, {2}, 0},
+            {"single, owned and up for sale", 0, {4}, 0, upForSale, "$0", sold, {4}, 0},
+            {"single, sold", 0, {3}, 0, sold3, "Sold", sold, {3}, 0},
+            {"single, owned", 0, {4}, 0, nullptr, "$0", owned, {4}, 0},
+            {"single, bought this month", 0, {3}, 0, bought, "$0", owned, {3}, 0},
+            {"single, not surveyed nor affordable", 0, {1}, 99999, nullptr, "$100,000", money, {1}, 0},
+            {"single, not surveyed", 0, {1}, 1000000, nullptr, "$100,000", "Plot is not yet surveyed!", {1}, 0},
+            {"multiple", 1, {2, 3}, 1000000, nullptr, "$500,000", nullptr, {2, 3}, 500000},
+            {"multiple, a dollar short", 1, {2, 3}, 499999, nullptr, "$500,000", money, {2, 3}, 0},
+            // Plots 2 and 3: surveyed and for sale.
+            {"all", 2, {}, 1000000, nullptr, "$500,000", nullptr, {2, 3}, 500000},
+            {"all, a dollar short", 2, {}, 499999, nullptr, "$500,000", money, {2, 3}, 0},
         };
-        for (const auto& c : cases) {
-            Rig rig;
-            rig.County().SurveyState[2] = SurveyStateCode::Surveyed;
-            rig.County().SurveyState[3] = SurveyStateCode::Surveyed;
-            rig.Owned(4);
-            rig.OpenCounty1();
-            rig.Click(QStringLiteral("optDoPurchasePlot"));
-            if (c.mode != 0) rig.Click(QStringLiteral("optSelectPlot(%1)").arg(c.mode));
-            for (int plot : c.clicks) rig.ClickMap(On(plot));
-            QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString::fromLatin1(c.total));
-            if (c.mode != 0) {
-                QVERIFY(rig.OutlineShows(2, kPurchaseMarkColour));
-                QVERIFY(rig.OutlineShows(3, kPurchaseMarkColour));
-                QVERIFY(!rig.OutlineShows(4, kPurchaseMarkColour));
-            }
-            rig.Click(QStringLiteral("cmdLPOK"));
-            QCOMPARE(int(rig.W().PlotOperation), 0);
-            QCOMPARE(rig.Cash(), c.cash);
-            QCOMPARE(rig.County().OwnState[2], OwnStateCode::PurchaseOrdered);
-            QCOMPARE(rig.County().OwnState[3], c.mode == 0 ? OwnStateCode::NotOwned : OwnStateCode::PurchaseOrdered);
-            QCOMPARE(rig.County().OwnState[1], OwnStateCode::NotOwned);
-            QVERIFY(!rig.OutlineShows(2, kPurchaseMarkColour));
-            QVERIFY(!rig.OutlineShows(3, kPurchaseMarkColour));
-            QVERIFY(rig.ShowsThePaint());
-            QCOMPARE(rig.W().MarkedPurchaseCost, int64_t{0});
-        }
+        const OkOperation purchase{
+            "optDoPurchasePlot", PlotOperationCode::Purchase, kPurchaseMarkColour,
+            [](const CountyRecord& r, int p) { return r.OwnState[p] == OwnStateCode::PurchaseOrdered; }};
+        RunOkCases(
+            purchase,
+            [](Rig& rig) {
+                rig.County().SurveyState[2] = SurveyStateCode::Surveyed;
+                rig.County().SurveyState[3] = SurveyStateCode::Surveyed;
+                rig.Owned(4);
+            },
+            cases);
+    }
+
+    // A survey's OK in the single and all modes: the plots ordered and paid for at once, or the first
+    // failing check's message (surveyed or ordered, then the money).
+    void SurveyInEveryMode() {
+        const char* money = "You do not have enough money!";
+        const char* surveyed = "Plot is already surveyed!";
+        const auto ordered = [](CountyRecord& r) { r.SurveyState[3] = SurveyStateCode::SurveyOrdered; };
+        const OkCase cases[] = {
+            {"single, the cash exactly", 0, {}, 75000, nullptr, "$75,000", nullptr, {1}, 75000},  // 5,000 acres x 15
+            {"single, a dollar short", 0, {}, 74999, nullptr, "$75,000", money, {1}, 0},
+            {"single, surveyed", 0, {2}, 1000000, nullptr, "$0", surveyed, {2}, 0},
+            {"single, ordered this month", 0, {3}, 0, ordered, "$0", surveyed, {3}, 0},
+            // Plots 1, 3 and 4: 5,000 + 5,122 + 5,228 acres at 100 dollars.
+            {"all, the cash exactly", 2, {}, 1535000, nullptr, "$1,535,000", nullptr, {1, 3, 4}, 1535000},
+            {"all, a dollar short", 2, {}, 1534999, nullptr, "$1,535,000", money, {1, 3, 4}, 0},
+        };
+        const OkOperation survey{
+            "optDoSurvey", PlotOperationCode::Survey, kSurveyMarkColour,
+            [](const CountyRecord& r, int p) { return r.SurveyState[p] == SurveyStateCode::SurveyOrdered; }};
+        RunOkCases(
+            survey, [](Rig& rig) { rig.County().SurveyState[2] = SurveyStateCode::Surveyed; }, cases);
     }
 
     void ARefusedClickFadesAndKeepsTheSelection() {
@@ -470,10 +718,19 @@ private slots:
         QLabel* warning = rig.Label(QStringLiteral("lblWarningMessage"));
         QCOMPARE(warning->text(), QStringLiteral("Plot is already purchased!"));
         QCOMPARE(int(rig.County().SelectedPlot), 1);
+        QCOMPARE(WarningFader::LabelColour(*warning), kWarningYellow);
+        QCOMPARE(rig.W().FadingWarningLabel(), warning);
         QCOMPARE(rig.W().Fader().Interval(), WarningFader::kHoldInterval);
-        rig.W().Fader().timWarningFade_Timer();  // the 3 s hold ends
-        QCOMPARE(rig.W().Fader().Interval(), WarningFader::kStepInterval);
-        for (int i = 0; i < 200 && !warning->text().isEmpty(); ++i) rig.W().Fader().timWarningFade_Timer();
+        // The first tick ends the 3 s hold and darkens the yellow at once; four more every 50 ms take
+        // it to black, and the last empties the label.
+        const int32_t fade[] = {RgbNumber(207, 207, 0), RgbNumber(159, 159, 0), RgbNumber(111, 111, 0),
+                                RgbNumber(63, 63, 0), 0};
+        for (int32_t colour : fade) {
+            QCOMPARE(warning->text(), QStringLiteral("Plot is already purchased!"));
+            rig.W().Fader().timWarningFade_Timer();
+            QCOMPARE(WarningFader::LabelColour(*warning), colour);
+            QCOMPARE(rig.W().Fader().Interval(), colour == 0 ? 0 : WarningFader::kStepInterval);
+        }
         QCOMPARE(warning->text(), QString());
         // An unsurveyed plot is selected without a word and without a mark.
         rig.ClickMap(On(2));
@@ -687,6 +944,34 @@ private slots:
         for (int p = 1; p <= 4; ++p) QVERIFY(!rig.OutlineShows(p, kSaleMarkColour));
         QCOMPARE(rig.Cash(), 1000000.0);
         QCOMPARE(rig.W().MarkedSaleValue, 0.0f);
+
+        // A single sale refused, the operation left open: a plot up for sale or sold (asked before
+        // whether the company owns it), and a plot the company does not own.
+        const struct {
+            int plot;
+            int16_t own;
+            int16_t sale;
+            const char* total;
+            const char* message;
+        } refused[] = {
+            {3, OwnStateCode::Owned, SaleStateCode::FindingBuyer, "$0", "Plot is already sold!"},
+            {1, OwnStateCode::NotOwned, SaleStateCode::Sold, "$0", "Plot is already sold!"},
+            {2, OwnStateCode::PurchaseOrdered, SaleStateCode::NotForSale, "$3,000", "You do not own that plot!"},
+            {4, OwnStateCode::NotOwned, SaleStateCode::NotForSale, "$1,900", "You do not own that plot!"},
+        };
+        rig.Click(QStringLiteral("optDoSellPlot"));
+        for (const auto& r : refused) {
+            rig.County().OwnState[r.plot] = r.own;
+            rig.County().SaleState[r.plot] = r.sale;
+            rig.ClickMap(On(r.plot));
+            QCOMPARE(total(), QString::fromLatin1(r.total));
+            rig.Click(QStringLiteral("cmdLPOK"));
+            rig.CheckRefused(r.message, PlotOperationCode::Sell);
+            QCOMPARE(rig.County().OwnState[r.plot], r.own);
+            QCOMPARE(sale(r.plot), r.sale);
+            QCOMPARE(total(), QString::fromLatin1(r.total));
+        }
+        QCOMPARE(rig.Cash(), 1000000.0);
     }
 
     // Choosing an operation's option again changes nothing; Cancel empties the options without running
@@ -859,6 +1144,18 @@ private slots:
             QCOMPARE(rig.Count(kLoop), 0);
             rig.Messages->TextToSpeech1_AudioStop();
             QCOMPARE(rig.Count(kLoop), 1);
+        }
+        {
+            // Back to the overview, with an operation open: the pumpjack plays on, nothing replaces it.
+            Rig rig;
+            rig.OpenCounty1();
+            QCOMPARE(rig.Count(kLoop), 1);
+            rig.Click(QStringLiteral("optDoSurvey"));
+            rig.Shell.Log.clear();
+            rig.Click(QStringLiteral("cmdSelDiffCounty"));
+            QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::CountyOverview));
+            for (const QString& entry : rig.Shell.Log)
+                QVERIFY2(!entry.startsWith(QLatin1String("sound ")), qPrintable(entry));
         }
     }
 };
