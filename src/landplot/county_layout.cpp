@@ -225,11 +225,16 @@ private:
         const int* label = label_.data();
         std::vector<int> startStore(static_cast<size_t>(count) + 1, 0);
         int* start = startStore.data();
+        // Row by row, each block's right side and then its lower side.
         auto forEachSide = [&](auto&& visit) {
-            for (int i = 0; i < kCells; ++i) {
-                const int a = label[i];
-                if (i % kW < kW - 1 && label[i + 1] != a) visit(a, label[i + 1]);
-                if (i + kW < kCells && label[i + kW] != a) visit(a, label[i + kW]);
+            for (int y = 0; y < kH; ++y) {
+                const int* row = label + y * kW;
+                const bool lastRow = y == kH - 1;
+                for (int x = 0; x < kW; ++x) {
+                    const int a = row[x];
+                    if (x < kW - 1 && row[x + 1] != a) visit(a, row[x + 1]);
+                    if (!lastRow && row[x + kW] != a) visit(a, row[x + kW]);
+                }
             }
         };
         forEachSide([&](int a, int b) { ++start[(a < b ? a : b) + 1]; });
