@@ -8,14 +8,13 @@
 #include "landplot/landplot_library.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
-#include "platform/espeak_speech_engine.h"
+#include "platform/deferred_media.h"
 #include "platform/file_icon.h"
 #include "platform/lock_file_instance_guard.h"
+#include "platform/media_loader.h"
 #include "platform/qt_dialogs.h"
-#include "platform/qt_http_transfer.h"
 #include "platform/qt_screen_probe.h"
 #include "platform/qt_settings_store.h"
-#include "platform/qt_sound_player.h"
 #include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
@@ -41,14 +40,17 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(gusherton::FileIcon(gusherton::DataFilePath(QStringLiteral("gusherton.png"))));
 
     gusherton::QtSettingsStore settings;
-    gusherton::QtSoundPlayer sound;
-    gusherton::EspeakSpeechEngine speech;
+    // Sound, speech and the Internet come from the media module, loaded from beside the program once
+    // the main window is up, or by the first sound, text or request asked for before that.
+    gusherton::MediaLoader media(gusherton::DataFolder(), gusherton::MediaModulePaths());
+    gusherton::DeferredSoundPlayer sound(media);
+    gusherton::DeferredSpeechEngine speech(media);
     gusherton::QtDialogs dialogs;
     gusherton::LockFileInstanceGuard instance;
     gusherton::QtScreenProbe screen;
     gusherton::ClockRandomSource random;
     gusherton::LandplotLibrary plots;
-    gusherton::QtHttpTransfer transfer;
+    gusherton::DeferredHttpTransfer transfer(media);
     std::unique_ptr<gusherton::GameState> game = gusherton::GameState::Create();
 
     gusherton::ShellServices services;
