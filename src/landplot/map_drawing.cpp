@@ -392,16 +392,31 @@ Seams RowSeams(const Surroundings& s, int v, int size) {
 }
 
 // Paints the pixels [b.U0, b.U1) of one row py of a block in texture K, darkening its seam pixels.
-template <Texture K>
+// `Size` is the cell size when it is known at compile time (the common 2 and 4), else 0.
+template <Texture K, int Size>
 void PaintRow(uint32_t* row, const BlockPixels& b, int py, uint32_t salt, const Channels& c, const Seams& seams,
               int size) {
     const uint32_t rowGrain = K == Texture::Empty ? 0 : RowGrain(py, salt);
     const uint32_t coarseGrain = K == Texture::Canopy ? RowGrain(py / 3, salt) : 0;
-    for (int u = b.U0; u < b.U1; ++u) {
-        int factor = TextureFactor<K>(b.X0 + u, py, rowGrain, coarseGrain);
-        if (seams.Whole || (u == 0 && seams.First) || (u == size - 1 && seams.Last))
-            factor = (factor * kSeamShade) >> 10;
-        row[u] = Shade(c, factor);
+    const int last = (Size > 0 ? Size : size) - 1;
+    const int u0 = Size > 0 && b.U0 == 0 ? 0 : b.U0;
+    const int u1 = Size > 0 && b.U1 == Size ? Size : b.U1;
+    for (int u = u0; u < u1; ++u) {
+        const int factor = TextureFactor<K>(b.X0 + u, py, rowGrain, coarseGrain);
+        const bool seam = seams.Whole || (u == 0 && seams.First) || (u == last && seams.Last);
+        row[u] = Shade(c, seam ? (factor * kSeamShade) >> 10 : factor);
+    }
+}
+
+template <Texture K>
+void PaintRowSized(uint32_t* row, const BlockPixels& b, int py, uint32_t salt, const Channels& c, const Seams& seams,
+                   int size) {
+    if (size == 2 && b.U0 == 0 && b.U1 == 2) {
+        PaintRow<K, 2>(row, b, py, salt, c, seams, size);
+    } else if (size == 4 && b.U0 == 0 && b.U1 == 4) {
+        PaintRow<K, 4>(row, b, py, salt, c, seams, size);
+    } else {
+        PaintRow<K, 0>(row, b, py, salt, c, seams, size);
     }
 }
 
@@ -490,15 +505,15 @@ void DrawDarkGrid(PixelSurface surface, int16_t mapType, int16_t cellSize, const
                 if (edge) seams = RowSeams(around, v, size);
                 uint32_t* row = &surface.At(b.X0, py);
                 switch (p.Kind) {
-                    case Texture::Plain: PaintRow<Texture::Plain>(row, b, py, p.Salt, c, seams, size); break;
-                    case Texture::Furrows: PaintRow<Texture::Furrows>(row, b, py, p.Salt, c, seams, size); break;
+                    case Texture::Plain: PaintRowSized<Texture::Plain>(row, b, py, p.Salt, c, seams, size); break;
+                    case Texture::Furrows: PaintRowSized<Texture::Furrows>(row, b, py, p.Salt, c, seams, size); break;
                     case Texture::FurrowsDown:
-                        PaintRow<Texture::FurrowsDown>(row, b, py, p.Salt, c, seams, size);
+                        PaintRowSized<Texture::FurrowsDown>(row, b, py, p.Salt, c, seams, size);
                         break;
-                    case Texture::Canopy: PaintRow<Texture::Canopy>(row, b, py, p.Salt, c, seams, size); break;
-                    case Texture::Scrub: PaintRow<Texture::Scrub>(row, b, py, p.Salt, c, seams, size); break;
-                    case Texture::Hatched: PaintRow<Texture::Hatched>(row, b, py, p.Salt, c, seams, size); break;
-                    case Texture::Empty: PaintRow<Texture::Empty>(row, b, py, p.Salt, c, seams, size); break;
+                    case Texture::Canopy: PaintRowSized<Texture::Canopy>(row, b, py, p.Salt, c, seams, size); break;
+                    case Texture::Scrub: PaintRowSized<Texture::Scrub>(row, b, py, p.Salt, c, seams, size); break;
+                    case Texture::Hatched: PaintRowSized<Texture::Hatched>(row, b, py, p.Salt, c, seams, size); break;
+                    case Texture::Empty: PaintRowSized<Texture::Empty>(row, b, py, p.Salt, c, seams, size); break;
                 }
             }
         }
