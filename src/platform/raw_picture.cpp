@@ -1,7 +1,6 @@
 #include "platform/raw_picture.h"
 
 #include <QFile>
-#include <cstring>
 
 namespace gusherton {
 namespace {
@@ -70,13 +69,18 @@ QImage ReadRawPicture(const QString& path) {
     QFile file(path);
     Header header;
     if (!file.open(QIODevice::ReadOnly) || !ReadHeader(file, header) || !file.seek(header.PixelsAt)) return {};
-    const qsizetype rowBytes = qsizetype{header.Width} * 3;
-    const QByteArray pixels = file.read(rowBytes * header.Height);
-    if (pixels.size() != rowBytes * header.Height) return {};
-    QImage image(header.Width, header.Height, QImage::Format_RGB888);
+    // Straight into the form the screen shows (one 32-bit word a pixel), a row at a time, so the
+    // picture's memory is the only large block the reading takes.
+    QImage image(header.Width, header.Height, QImage::Format_RGB32);
     if (image.isNull()) return {};
-    for (int y = 0; y < header.Height; ++y)
-        std::memcpy(image.scanLine(y), pixels.constData() + rowBytes * y, static_cast<size_t>(rowBytes));
+    const qsizetype rowBytes = qsizetype{header.Width} * 3;
+    QByteArray row(rowBytes, Qt::Uninitialized);
+    for (int y = 0; y < header.Height; ++y) {
+        if (file.read(row.data(), rowBytes) != rowBytes) return {};
+        const auto* in = reinterpret_cast<const uchar*>(row.constData());
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < header.Width; ++x, in += 3) out[x] = qRgb(in[0], in[1], in[2]);
+    }
     return image;
 }
 

@@ -14,7 +14,7 @@ bool IsRawPictureName(const QString& fileName);
 // The picture's size from its header alone; an invalid size when the file is missing, is no binary
 // PPM with a maximum of 255, or is shorter than its pixels.
 QSize RawPictureSize(const QString& path);
-// The picture (Format_RGB888); a null image in the same cases.
+// The picture (Format_RGB32); a null image in the same cases.
 QImage ReadRawPicture(const QString& path);
 
 }  // namespace gusherton

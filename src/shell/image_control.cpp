@@ -50,7 +50,7 @@ void ImageControl::ReadPendingPicture() {
     const QString path = std::exchange(pendingPath_, QString());
     QPixmap picture;
     if (IsRawPictureName(path)) {
-        picture = QPixmap::fromImage(ReadRawPicture(path));
+        picture = QPixmap::fromImage(ReadRawPicture(path));  // the image's memory becomes the pixmap's
     } else {
         picture.load(path);
     }
