@@ -13,10 +13,11 @@ output is the same on every run.
                                  (the splash window's bottom banner)
   progressframe.ppm  165 x 252   the plate framing the home screen's progress chart, captioned
   gusherton.png      256 x 256   the program's icon: a derrick and its gusher against a sunset
+  gusherton.bmp      256 x 256   the same icon as a 32-bit bitmap with transparency (the windows' icon)
 
 The three pictures seen while the program starts are opaque and kept as binary PPM (P6), which the
 program reads by copying, with no decoder to run; the icon, with its rounded transparent corners,
-stays PNG.
+is PNG for the desktop and an uncompressed bitmap for the program's windows.
 
 Usage: python3 tools/make_shell_pictures.py [output folder, default assets/]
 """
@@ -247,6 +248,9 @@ def make_icon(out):
         run([art, mask, "-alpha", "off", "-compose", "CopyOpacity", "-composite", "-fill", "none", "-stroke",
              "#2a1a16", "-strokewidth", "3", "-draw", f"roundrectangle 8,8 {s - 9},{s - 9} 44,44", *FINISH,
              os.path.join(out, "gusherton.png")])
+    # The same icon as an uncompressed 32-bit bitmap with its transparency (BMP version 5), which the
+    # program sets as its windows' icon without a decoder to run; the PNG is the desktop's icon.
+    run([os.path.join(out, "gusherton.png"), "-strip", os.path.join(out, "gusherton.bmp")])
 
 
 def main():

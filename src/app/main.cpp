@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     // The windows open and close themselves; only shut-down ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(gusherton::ProgramFont());
-    QApplication::setWindowIcon(gusherton::FileIcon(gusherton::DataFilePath(QStringLiteral("gusherton.png"))));
+    QApplication::setWindowIcon(gusherton::FileIcon(gusherton::DataFilePath(QStringLiteral("gusherton.bmp"))));
 
     gusherton::QtSettingsStore settings;
     // Sound, speech and the Internet come from the media module, loaded from beside the program once
