@@ -121,22 +121,33 @@ int PlotCount(const CountyRecord& record) { return std::clamp<int>(record.NumPlo
 
 bool IsPlot(int value, int numPlots) { return value >= 1 && value <= numPlots; }
 
-// Which plots touch which (4-neighbours), for choosing county-map colours that differ.
-std::vector<std::bitset<kPlotSlots>> Neighbours(const CountyRecord& record, int numPlots) {
+// Which plots touch which (4-neighbours), for choosing county-map colours that differ: for each plot,
+// the plots it touches, each once.
+std::vector<std::vector<int>> Neighbours(const CountyRecord& record, int numPlots) {
     std::vector<std::bitset<kPlotSlots>> touching(kPlotSlots);
+    std::vector<std::vector<int>> lists(kPlotSlots);
     auto link = [&](int a, int b) {
         if (a == b || !IsPlot(a, numPlots) || !IsPlot(b, numPlots)) return;
+        if (touching[static_cast<size_t>(a)].test(static_cast<size_t>(b))) return;
         touching[static_cast<size_t>(a)].set(static_cast<size_t>(b));
         touching[static_cast<size_t>(b)].set(static_cast<size_t>(a));
+        lists[static_cast<size_t>(a)].push_back(b);
+        lists[static_cast<size_t>(b)].push_back(a);
     };
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
             const int v = record.BlockAt(x, y);
-            if (x + 1 < kW) link(v, record.BlockAt(x + 1, y));
-            if (y + 1 < kH) link(v, record.BlockAt(x, y + 1));
+            if (x + 1 < kW) {
+                const int right = record.BlockAt(x + 1, y);
+                if (right != v) link(v, right);
+            }
+            if (y + 1 < kH) {
+                const int below = record.BlockAt(x, y + 1);
+                if (below != v) link(v, below);
+            }
         }
     }
-    return touching;
+    return lists;
 }
 
 void PaintCountyMap(const CountyRecord& record, int numPlots, std::array<PlotPaint, kPlotSlots>& paint) {
@@ -147,9 +158,10 @@ void PaintCountyMap(const CountyRecord& record, int numPlots, std::array<PlotPai
     for (int p = 1; p <= numPlots; ++p) {
         const auto start = static_cast<int>(
             Hash(static_cast<uint32_t>(p) * 2654435761u ^ static_cast<uint32_t>(numPlots)) % kCountyPalette.size());
+        // Only the neighbours already coloured (the lower plots) count.
         auto fits = [&](int colour, bool kindToo) {
-            for (int q = 1; q < p; ++q) {
-                if (!touching[static_cast<size_t>(p)].test(static_cast<size_t>(q))) continue;
+            for (const int q : touching[static_cast<size_t>(p)]) {
+                if (q >= p) continue;
                 const int other = chosen[static_cast<size_t>(q)];
                 if (other == colour || (kindToo && other / 3 == colour / 3)) return false;
             }
