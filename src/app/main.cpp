@@ -78,8 +78,17 @@ int main(int argc, char** argv) {
     // high-score server (made before the window, so it outlives it) and Options > Internet Setup...
     auto* endOfGame = new gusherton::EndOfGame(window, clock);
     endOfGame->EnableInternet(transfer);
-    // The sounds are read ahead once the main window is up (one played before is read when played).
-    window.AfterShown([&sound] { sound.Preload(gusherton::kGameSounds); });
+    // The sounds are read ahead once the main window is up (one played before is read when played),
+    // which loads the media module if nothing has yet; without it the player is told once.
+    window.AfterShown([&sound, &media, &dialogs] {
+        sound.Preload(gusherton::kGameSounds);
+        if (media.Module() == nullptr) {
+            dialogs.MsgBox(QStringLiteral("Gusherton! will run without sound, speech and the Internet high scores: %1.")
+                               .arg(media.Error()),
+                           gusherton::MsgBoxButtons::Ok, gusherton::MsgBoxIcon::Exclamation,
+                           QStringLiteral("Gusherton!"));
+        }
+    });
     window.ShowAfterStartUp();
     return QApplication::exec();
 }
