@@ -7,12 +7,17 @@ fonts-liberation2, in the palette of the main menu: gunmetal plates, steel lette
 amber. Every shape comes from fixed numbers (the scattered drops from a seeded generator), so the
 output is the same on every run.
 
-  splashart.png      200 x 372   an oil field at sunset: a derrick blowing a gusher, a pumpjack,
+  splashart.ppm      200 x 372   an oil field at sunset: a derrick blowing a gusher, a pumpjack,
                                  distant derricks on the horizon (the splash window's left picture)
-  splashbanner.png   523 x 78    a riveted plate with the refinery skyline and the game's four trades
+  splashbanner.ppm   523 x 78    a riveted plate with the refinery skyline and the game's four trades
                                  (the splash window's bottom banner)
-  progressframe.png  165 x 252   the plate framing the home screen's progress chart, captioned
+  progressframe.ppm  165 x 252   the plate framing the home screen's progress chart, captioned
   gusherton.png      256 x 256   the program's icon: a derrick and its gusher against a sunset
+  gusherton.bmp      256 x 256   the same icon as a 32-bit bitmap with transparency (the windows' icon)
+
+The three pictures seen while the program starts are opaque and kept as binary PPM (P6), which the
+program reads by copying, with no decoder to run; the icon, with its rounded transparent corners,
+is PNG for the desktop and an uncompressed bitmap for the program's windows.
 
 Usage: python3 tools/make_shell_pictures.py [output folder, default assets/]
 """
@@ -42,6 +47,8 @@ AMBER_DEEP = "#b9812b"
 # Every picture is written with 8 bits a channel (the gradients would otherwise give 16, which the
 # program decodes several times slower at start-up) and without metadata or time stamps.
 FINISH = ["-strip", "-depth", "8", "-define", "png:exclude-chunks=date,time"]
+# The opaque pictures read at start-up: binary PPM, 8 bits a channel.
+FINISH_RAW = ["-alpha", "off", "-strip", "-depth", "8"]
 
 
 def run(args):
@@ -171,7 +178,7 @@ def make_splash_art(out):
              "-draw", " ".join(cmds), art])
         # A thin steel frame.
         run([art, "-fill", "none", "-stroke", "#3a4149", "-strokewidth", "1", "-draw", f"rectangle 0,0 {w - 1},{h - 1}",
-             *FINISH, os.path.join(out, "splashart.png")])
+             *FINISH_RAW, os.path.join(out, "splashart.ppm")])
 
 
 def rivets(w, h, inset=6):
@@ -209,7 +216,7 @@ def make_banner(out):
     text = "SURVEY   \u2022   DRILL   \u2022   REFINE   \u2022   SELL"
     run(["-size", f"{w}x{h}", f"gradient:{PLATE_TOP}-{PLATE_BOTTOM}", "-draw", " ".join(cmds), "-font", FONT,
          "-pointsize", "15", "-fill", "#0b0d10", "-gravity", "center", "-annotate", "+1-6", text, "-fill", STEEL,
-         "-annotate", "+0-7", text, *FINISH, os.path.join(out, "splashbanner.png")])
+         "-annotate", "+0-7", text, *FINISH_RAW, os.path.join(out, "splashbanner.ppm")])
 
 
 def make_progress_frame(out):
@@ -220,8 +227,8 @@ def make_progress_frame(out):
              f"line 1,27 {w - 2},27", f"line 1,27 1,{h - 4}", "stroke none"]
     cmds += [f"fill {AMBER_DEEP}", "rectangle 14,22 150,22"]
     run(["-size", f"{w}x{h}", f"gradient:{PLATE_TOP}-{PLATE_BOTTOM}", "-draw", " ".join(cmds), "-font", FONT,
-         "-pointsize", "11", "-fill", AMBER, "-gravity", "north", "-annotate", "+0+6", "ROAD TO $1 BILLION", *FINISH,
-         os.path.join(out, "progressframe.png")])
+         "-pointsize", "11", "-fill", AMBER, "-gravity", "north", "-annotate", "+0+6", "ROAD TO $1 BILLION", *FINISH_RAW,
+         os.path.join(out, "progressframe.ppm")])
 
 
 def make_icon(out):
@@ -241,6 +248,9 @@ def make_icon(out):
         run([art, mask, "-alpha", "off", "-compose", "CopyOpacity", "-composite", "-fill", "none", "-stroke",
              "#2a1a16", "-strokewidth", "3", "-draw", f"roundrectangle 8,8 {s - 9},{s - 9} 44,44", *FINISH,
              os.path.join(out, "gusherton.png")])
+    # The same icon as an uncompressed 32-bit bitmap with its transparency (BMP version 5), which the
+    # program sets as its windows' icon without a decoder to run; the PNG is the desktop's icon.
+    run([os.path.join(out, "gusherton.png"), "-strip", os.path.join(out, "gusherton.bmp")])
 
 
 def main():

@@ -8,14 +8,13 @@
 #include "landplot/landplot_library.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
-#include "platform/espeak_speech_engine.h"
+#include "platform/deferred_media.h"
 #include "platform/file_icon.h"
 #include "platform/lock_file_instance_guard.h"
+#include "platform/media_loader.h"
 #include "platform/qt_dialogs.h"
-#include "platform/qt_http_transfer.h"
 #include "platform/qt_screen_probe.h"
 #include "platform/qt_settings_store.h"
-#include "platform/qt_sound_player.h"
 #include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
@@ -38,17 +37,20 @@ int main(int argc, char** argv) {
     // The windows open and close themselves; only shut-down ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(gusherton::ProgramFont());
-    QApplication::setWindowIcon(gusherton::FileIcon(gusherton::DataFilePath(QStringLiteral("gusherton.png"))));
+    QApplication::setWindowIcon(gusherton::FileIcon(gusherton::DataFilePath(QStringLiteral("gusherton.bmp"))));
 
     gusherton::QtSettingsStore settings;
-    gusherton::QtSoundPlayer sound;
-    gusherton::EspeakSpeechEngine speech;
+    // Sound, speech and the Internet come from the media module, loaded from beside the program once
+    // the main window is up, or by the first sound, text or request asked for before that.
+    gusherton::MediaLoader media(gusherton::DataFolder(), gusherton::MediaModulePaths());
+    gusherton::DeferredSoundPlayer sound(media);
+    gusherton::DeferredSpeechEngine speech(media);
     gusherton::QtDialogs dialogs;
     gusherton::LockFileInstanceGuard instance;
     gusherton::QtScreenProbe screen;
     gusherton::ClockRandomSource random;
     gusherton::LandplotLibrary plots;
-    gusherton::QtHttpTransfer transfer;
+    gusherton::DeferredHttpTransfer transfer(media);
     std::unique_ptr<gusherton::GameState> game = gusherton::GameState::Create();
 
     gusherton::ShellServices services;
@@ -76,8 +78,17 @@ int main(int argc, char** argv) {
     // high-score server (made before the window, so it outlives it) and Options > Internet Setup...
     auto* endOfGame = new gusherton::EndOfGame(window, clock);
     endOfGame->EnableInternet(transfer);
-    // The sounds are read ahead once the main window is up (one played before is read when played).
-    window.AfterShown([&sound] { sound.Preload(gusherton::kGameSounds); });
+    // The sounds are read ahead once the main window is up (one played before is read when played),
+    // which loads the media module if nothing has yet; without it the player is told once.
+    window.AfterShown([&sound, &media, &dialogs] {
+        sound.Preload(gusherton::kGameSounds);
+        if (media.Module() == nullptr) {
+            dialogs.MsgBox(QStringLiteral("Gusherton! will run without sound, speech and the Internet high scores: %1.")
+                               .arg(media.Error()),
+                           gusherton::MsgBoxButtons::Ok, gusherton::MsgBoxIcon::Exclamation,
+                           QStringLiteral("Gusherton!"));
+        }
+    });
     window.ShowAfterStartUp();
     return QApplication::exec();
 }

@@ -93,17 +93,23 @@ const QRect kFiguresPlate{4, 350, 632, 88};
 
 // --- The map ------------------------------------------------------------------------------------------
 
-LandPlotMap::LandPlotMap(QWidget* parent)
-    : QWidget(parent), front_(kMapWidthPixels, kMapHeightPixels, QImage::Format_RGB32) {
+LandPlotMap::LandPlotMap(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pctLandPlot"));
     setGeometry(120 / kTwips, 240 / kTwips, kMapWidthPixels, kMapHeightPixels);
-    front_.fill(Qt::black);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage& LandPlotMap::Front() {
+    if (front_.isNull()) {
+        front_ = QImage(kMapWidthPixels, kMapHeightPixels, QImage::Format_RGB32);
+        front_.fill(Qt::black);
+    }
+    return front_;
 }
 
 void LandPlotMap::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, front_);
+    painter.drawImage(0, 0, Front());
 }
 
 void LandPlotMap::mousePressEvent(QMouseEvent* event) { event->accept(); }
@@ -118,10 +124,8 @@ void LandPlotMap::mouseReleaseEvent(QMouseEvent* event) {
 
 // --- The screen's controls ----------------------------------------------------------------------------
 
-LandPlotScreen::LandPlotScreen(MainWindow& window, QWidget* parent)
-    : QWidget(parent), window_(window), back_(kBackWidth, kBackHeight, QImage::Format_RGB32) {
+LandPlotScreen::LandPlotScreen(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
     setFixedSize(kClientWidth, kClientHeight);
-    back_.fill(Qt::black);
 
     values_[11] = AddValue(11, QRect(120 / kTwips, 0, 6135 / kTwips, 16));
     values_[11]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -263,7 +267,15 @@ int LandPlotScreen::SelectedPlot() const {
 orders::MarkedTotals LandPlotScreen::Totals() {
     return orders::MarkedTotals{window_.MarkedSurveyCost, window_.MarkedPurchaseCost, window_.MarkedSaleValue};
 }
-PixelSurface LandPlotScreen::BackSurface() { return SurfaceOf(back_); }
+QImage& LandPlotScreen::Back() {
+    if (back_.isNull()) {
+        back_ = QImage(kBackWidth, kBackHeight, QImage::Format_RGB32);
+        back_.fill(Qt::black);
+    }
+    return back_;
+}
+
+PixelSurface LandPlotScreen::BackSurface() { return SurfaceOf(Back()); }
 PixelSurface LandPlotScreen::FrontSurface() { return SurfaceOf(map_->Front()); }
 double LandPlotScreen::TypedWells() const { return LeadingNumber(txtDrillWellPrompt_->text().toStdString()); }
 
@@ -329,7 +341,7 @@ void LandPlotScreen::RedrawMap() {
     QImage& front = map_->Front();
     QPainter painter(&front);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), back_, QRect(0, 0, kMapWidthPixels, kMapHeightPixels));
+    painter.drawImage(QPoint(0, 0), Back(), QRect(0, 0, kMapWidthPixels, kMapHeightPixels));
     painter.end();
     PlotLibrary* plots = window_.Services().Plots;
     if (plots != nullptr && County() >= 1 && County() <= kCountyCount)

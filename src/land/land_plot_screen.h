@@ -39,8 +39,9 @@ class LandPlotMap : public QWidget {
 
 public:
     explicit LandPlotMap(QWidget* parent);
-    QImage& Front() { return front_; }
-    const QImage& Front() const { return front_; }
+    // The map's picture, made (black) when first asked for: a hidden screen's map costs nothing.
+    QImage& Front();
+    const QImage& Front() const { return const_cast<LandPlotMap*>(this)->Front(); }
     std::function<void(int button, float x, float y)> MouseUp;
 
 protected:
@@ -81,7 +82,8 @@ public:
 
     // The selection mode shown by imgChkSelPlot (0 single, 1 multiple, 2 all).
     int16_t SelectionMode() const { return selectionMode_; }
-    const QImage& BackBuffer() const { return back_; }
+    // The back buffer, made (black) when first asked for.
+    const QImage& BackBuffer() const { return const_cast<LandPlotScreen*>(this)->Back(); }
     const QImage& FrontImage() const;
     QPushButton* CloseButton() const { return close_; }
     QLabel* WarningLabel() const;
@@ -102,6 +104,7 @@ private:
     int16_t County() const;
     int SelectedPlot() const;
     orders::MarkedTotals Totals();
+    QImage& Back();
     PixelSurface BackSurface();
     PixelSurface FrontSurface();
 

@@ -46,6 +46,14 @@ constexpr CountyStyle kStyles[7] = {
 
 inline int Index(int x, int y) { return y * kW + x; }
 
+// std::lround for the small offsets of the wandering lines (|v| well below 2^31): halves away from
+// zero. The fraction v - trunc(v) is exact, so this gives lround's answer without the library call.
+inline int RoundHalfAway(double v) {
+    const auto whole = static_cast<int>(v);  // towards zero
+    const double fraction = v - whole;
+    return whole + (fraction >= 0.5 ? 1 : fraction <= -0.5 ? -1 : 0);
+}
+
 struct Edge {
     int A;  // A < B
     int B;
@@ -147,8 +155,8 @@ private:
         std::vector<int> moved(kCells);
         for (int y = 0; y < kH; ++y) {
             for (int x = 0; x < kW; ++x) {
-                const int sx = std::clamp(x + static_cast<int>(std::lround(amount * dx.At(x, y))), 0, kW - 1);
-                const int sy = std::clamp(y + static_cast<int>(std::lround(amount * dy.At(x, y))), 0, kH - 1);
+                const int sx = std::clamp(x + RoundHalfAway(amount * dx.At(x, y)), 0, kW - 1);
+                const int sy = std::clamp(y + RoundHalfAway(amount * dy.At(x, y)), 0, kH - 1);
                 moved[Index(x, y)] = label_[Index(sx, sy)];
             }
         }
@@ -219,45 +227,54 @@ private:
         return sizes;
     }
 
-    // Every pair of labels that share block sides, with the number of sides shared.
+    // Every pair of labels that share block sides, with the number of sides shared, in order of the
+    // lower label and then the higher.
     std::vector<Edge> Edges(int count) const {
-        // Bucket the touching sides by their lower label, then count each bucket's partners.
-        const int* label = label_.data();
-        std::vector<int> startStore(static_cast<size_t>(count) + 1, 0);
-        int* start = startStore.data();
-        auto forEachSide = [&](auto&& visit) {
-            for (int i = 0; i < kCells; ++i) {
-                const int a = label[i];
-                if (i % kW < kW - 1 && label[i + 1] != a) visit(a, label[i + 1]);
-                if (i + kW < kCells && label[i + kW] != a) visit(a, label[i + kW]);
-            }
+        // One walk over the sides, row by row (each block's right side, then its lower side), keeps for
+        // each lower label a short list of its higher partners and their sides: a plot touches few others.
+        struct Partner {
+            int Label;
+            int Sides;
+            int Next;  // the next partner of the same lower label, -1 after the last
         };
-        forEachSide([&](int a, int b) { ++start[(a < b ? a : b) + 1]; });
-        for (int l = 0; l < count; ++l) start[l + 1] += start[l];
-        std::vector<int> partnerStore(static_cast<size_t>(start[count]));
-        std::vector<int> fillStore(startStore.begin(), startStore.end() - 1);
-        int* partner = partnerStore.data();
-        int* fill = fillStore.data();
-        forEachSide([&](int a, int b) {
+        const int* label = label_.data();
+        std::vector<int> firstStore(static_cast<size_t>(count), -1);
+        int* first = firstStore.data();
+        std::vector<Partner> partners;
+        partners.reserve(static_cast<size_t>(count) * 4);
+        auto visit = [&](int a, int b) {
             const int low = a < b ? a : b;
-            partner[fill[low]++] = a < b ? b : a;
-        });
-        std::vector<Edge> edges;
-        edges.reserve(static_cast<size_t>(count) * 4);
-        for (int a = 0; a < count; ++a) {
-            int* first = partner + start[a];
-            const int n = start[a + 1] - start[a];
-            for (int i = 1; i < n; ++i) {  // insertion sort: buckets are small
-                const int v = first[i];
-                int j = i - 1;
-                while (j >= 0 && first[j] > v) first[j + 1] = first[j], --j;
-                first[j + 1] = v;
+            const int high = a < b ? b : a;
+            for (int i = first[low]; i >= 0; i = partners[static_cast<size_t>(i)].Next) {
+                if (partners[static_cast<size_t>(i)].Label == high) {
+                    ++partners[static_cast<size_t>(i)].Sides;
+                    return;
+                }
             }
-            for (int i = 0; i < n;) {
-                int j = i;
-                while (j < n && first[j] == first[i]) ++j;
-                edges.push_back(Edge{a, first[i], j - i});
-                i = j;
+            partners.push_back(Partner{high, 1, first[low]});
+            first[low] = static_cast<int>(partners.size()) - 1;
+        };
+        for (int y = 0; y < kH; ++y) {
+            const int* row = label + y * kW;
+            const bool lastRow = y == kH - 1;
+            for (int x = 0; x < kW; ++x) {
+                const int a = row[x];
+                if (x < kW - 1 && row[x + 1] != a) visit(a, row[x + 1]);
+                if (!lastRow && row[x + kW] != a) visit(a, row[x + kW]);
+            }
+        }
+        std::vector<Edge> edges;
+        edges.reserve(partners.size());
+        for (int a = 0; a < count; ++a) {
+            const size_t start = edges.size();
+            for (int i = first[a]; i >= 0; i = partners[static_cast<size_t>(i)].Next)
+                edges.push_back(
+                    Edge{a, partners[static_cast<size_t>(i)].Label, partners[static_cast<size_t>(i)].Sides});
+            for (size_t i = start + 1; i < edges.size(); ++i) {  // insertion sort: the lists are short
+                const Edge e = edges[i];
+                size_t j = i;
+                while (j > start && edges[j - 1].B > e.B) edges[j] = edges[j - 1], --j;
+                edges[j] = e;
             }
         }
         return edges;

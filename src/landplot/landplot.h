@@ -17,6 +17,7 @@
 //   NumPlots, NumPlots itself out of range) draw without fault; blocks that belong to no plot of the
 //   county are painted as empty land and get no outline.
 
+#include <array>
 #include <cstdint>
 
 #include "state/county_record.h"
@@ -80,6 +81,20 @@ private:
 // Whole acres of plot `plot`, from its blocks alone: at least 1 for plots 1..NumPlots (even one
 // without blocks), at most kMaxPlotAcres, and 0 for plot 0 or any number outside 1..NumPlots.
 int32_t CalculateArea(int16_t plot, const CountyRecord& record);
+
+// CalculateArea for one plot after another of the same map: the first call counts the blocks of
+// every plot in one pass, and later calls answer from those counts while the map and NumPlots stay
+// as they were (each call compares them with the ones counted).
+class PlotAreas {
+public:
+    int32_t CalculateArea(int16_t plot, const CountyRecord& record);
+
+private:
+    bool counted_ = false;
+    int16_t numPlots_ = 0;
+    int16_t blocks_[kMapHeight][kMapWidth] = {};
+    std::array<int32_t, kPlotSlots> counts_{};
+};
 
 // Paints the whole county map in map type `mapType` (MapTypeCode 1..5; any other value paints the
 // county map) at cell size `cellSize` (2 or 4; any positive size works, others draw nothing).

@@ -23,7 +23,7 @@ public:
         gusherton::DrawDarkGrid(surface, mapType, cellSize, record);
     }
     int32_t CalculateArea(int16_t plot, const CountyRecord& record) override {
-        return gusherton::CalculateArea(plot, record);
+        return areas_.CalculateArea(plot, record);
     }
     void CopyPlot(PixelSurface source, PixelSurface destination, int16_t plot, int16_t cellSize,
                   const CountyRecord& record) override {
@@ -40,6 +40,7 @@ public:
 private:
     std::optional<uint64_t> seed_;
     Landplot library_;
+    PlotAreas areas_;
 };
 
 }  // namespace gusherton

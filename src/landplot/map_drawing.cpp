@@ -121,22 +121,33 @@ int PlotCount(const CountyRecord& record) { return std::clamp<int>(record.NumPlo
 
 bool IsPlot(int value, int numPlots) { return value >= 1 && value <= numPlots; }
 
-// Which plots touch which (4-neighbours), for choosing county-map colours that differ.
-std::vector<std::bitset<kPlotSlots>> Neighbours(const CountyRecord& record, int numPlots) {
+// Which plots touch which (4-neighbours), for choosing county-map colours that differ: for each plot,
+// the plots it touches, each once.
+std::vector<std::vector<int>> Neighbours(const CountyRecord& record, int numPlots) {
     std::vector<std::bitset<kPlotSlots>> touching(kPlotSlots);
+    std::vector<std::vector<int>> lists(kPlotSlots);
     auto link = [&](int a, int b) {
         if (a == b || !IsPlot(a, numPlots) || !IsPlot(b, numPlots)) return;
+        if (touching[static_cast<size_t>(a)].test(static_cast<size_t>(b))) return;
         touching[static_cast<size_t>(a)].set(static_cast<size_t>(b));
         touching[static_cast<size_t>(b)].set(static_cast<size_t>(a));
+        lists[static_cast<size_t>(a)].push_back(b);
+        lists[static_cast<size_t>(b)].push_back(a);
     };
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
             const int v = record.BlockAt(x, y);
-            if (x + 1 < kW) link(v, record.BlockAt(x + 1, y));
-            if (y + 1 < kH) link(v, record.BlockAt(x, y + 1));
+            if (x + 1 < kW) {
+                const int right = record.BlockAt(x + 1, y);
+                if (right != v) link(v, right);
+            }
+            if (y + 1 < kH) {
+                const int below = record.BlockAt(x, y + 1);
+                if (below != v) link(v, below);
+            }
         }
     }
-    return touching;
+    return lists;
 }
 
 void PaintCountyMap(const CountyRecord& record, int numPlots, std::array<PlotPaint, kPlotSlots>& paint) {
@@ -147,9 +158,10 @@ void PaintCountyMap(const CountyRecord& record, int numPlots, std::array<PlotPai
     for (int p = 1; p <= numPlots; ++p) {
         const auto start = static_cast<int>(
             Hash(static_cast<uint32_t>(p) * 2654435761u ^ static_cast<uint32_t>(numPlots)) % kCountyPalette.size());
+        // Only the neighbours already coloured (the lower plots) count.
         auto fits = [&](int colour, bool kindToo) {
-            for (int q = 1; q < p; ++q) {
-                if (!touching[static_cast<size_t>(p)].test(static_cast<size_t>(q))) continue;
+            for (const int q : touching[static_cast<size_t>(p)]) {
+                if (q >= p) continue;
                 const int other = chosen[static_cast<size_t>(q)];
                 if (other == colour || (kindToo && other / 3 == colour / 3)) return false;
             }
@@ -264,20 +276,24 @@ constexpr int kSeamShade = 563;  // 0.55: the dark seam along a plot's edge
 
 // The texture's brightness factor at a pixel; `row` and `coarseRow` are the row grains of its
 // row and of its row's coarse (3 x 3 pixel) grain.
-int TextureFactor(const PlotPaint& paint, int px, int py, uint32_t row, uint32_t coarseRow) {
-    switch (paint.Kind) {
-        case Texture::Plain: return kUnit + ((Grain(px, row) * 36) >> 15);
-        case Texture::Furrows: return ((py & 2) == 0 ? 1085 : 942) + ((Grain(px, row) * 31) >> 15);
-        case Texture::FurrowsDown: return ((px & 2) == 0 ? 1085 : 942) + ((Grain(px, row) * 31) >> 15);
-        case Texture::Canopy: return kUnit + ((Grain(px / 3, coarseRow) * 133) >> 15) + ((Grain(px, row) * 41) >> 15);
-        case Texture::Scrub: {
-            const int g = Grain(px, row);
-            return g > 25559 ? 1249 : kUnit + ((g * 31) >> 15);  // sparse light speckles
-        }
-        case Texture::Hatched: return (px + py) % 6 == 0 ? 1167 : kUnit + ((Grain(px, row) * 20) >> 15);
-        case Texture::Empty: break;
+template <Texture K>
+int TextureFactor(int px, int py, uint32_t row, uint32_t coarseRow) {
+    if constexpr (K == Texture::Plain) {
+        return kUnit + ((Grain(px, row) * 36) >> 15);
+    } else if constexpr (K == Texture::Furrows) {
+        return ((py & 2) == 0 ? 1085 : 942) + ((Grain(px, row) * 31) >> 15);
+    } else if constexpr (K == Texture::FurrowsDown) {
+        return ((px & 2) == 0 ? 1085 : 942) + ((Grain(px, row) * 31) >> 15);
+    } else if constexpr (K == Texture::Canopy) {
+        return kUnit + ((Grain(px / 3, coarseRow) * 133) >> 15) + ((Grain(px, row) * 41) >> 15);
+    } else if constexpr (K == Texture::Scrub) {
+        const int g = Grain(px, row);
+        return g > 25559 ? 1249 : kUnit + ((g * 31) >> 15);  // sparse light speckles
+    } else if constexpr (K == Texture::Hatched) {
+        return (px + py) % 6 == 0 ? 1167 : kUnit + ((Grain(px, row) * 20) >> 15);
+    } else {
+        return kUnit;
     }
-    return kUnit;
 }
 
 // A base colour as whole channels, for fast shading.
@@ -304,11 +320,30 @@ struct Surroundings {
 
 Surroundings Around(const CountyRecord& record, int x, int y) {
     const int own = record.BlockAt(x, y);
+    if (x > 0 && y > 0 && x + 1 < kW && y + 1 < kH) {
+        const int16_t* above = &record.Block[y - 1][x];
+        const int16_t* here = &record.Block[y][x];
+        const int16_t* below = &record.Block[y + 1][x];
+        return Surroundings{here[-1] != own,  here[1] != own,  above[0] != own,  below[0] != own,
+                            above[-1] != own, above[1] != own, below[-1] != own, below[1] != own};
+    }
     auto other = [&](int nx, int ny) {
         return nx < 0 || ny < 0 || nx >= kW || ny >= kH || record.BlockAt(nx, ny) != own;
     };
     return Surroundings{other(x - 1, y),     other(x + 1, y),     other(x, y - 1),     other(x, y + 1),
                         other(x - 1, y - 1), other(x + 1, y - 1), other(x - 1, y + 1), other(x + 1, y + 1)};
+}
+
+// True when block (x, y) has a neighbour of another plot or lies at the map's edge: the blocks
+// whose Surroundings are not all false.
+bool OnPlotEdge(const CountyRecord& record, int x, int y) {
+    if (x == 0 || y == 0 || x + 1 == kW || y + 1 == kH) return true;
+    const int16_t* above = &record.Block[y - 1][x - 1];
+    const int16_t* here = &record.Block[y][x - 1];
+    const int16_t* below = &record.Block[y + 1][x - 1];
+    const int16_t own = here[1];
+    return ((above[0] ^ own) | (above[1] ^ own) | (above[2] ^ own) | (here[0] ^ own) | (here[2] ^ own) |
+            (below[0] ^ own) | (below[1] ^ own) | (below[2] ^ own)) != 0;
 }
 
 // How many pixels lie between pixel (u, v) of an s x s block and the plot's edge (0: on the edge).
@@ -349,6 +384,53 @@ BlockPixels Clip(const PixelSurface& surface, int x, int y, int size) {
 }
 
 bool Drawable(const PixelSurface& surface, int cellSize) { return surface.IsUsable() && cellSize > 0; }
+
+// Which pixels of one row of a block lie on the plot's edge: the whole row, or its first and last
+// pixels (what EdgeDistance gives as 0, row by row).
+struct Seams {
+    bool Whole = false;
+    bool First = false;
+    bool Last = false;
+};
+
+Seams RowSeams(const Surroundings& s, int v, int size) {
+    const bool top = v == 0;
+    const bool bottom = v == size - 1;
+    Seams seams;
+    seams.Whole = (s.Up && top) || (s.Down && bottom);
+    seams.First = s.Left || (s.UpLeft && top) || (s.DownLeft && bottom);
+    seams.Last = s.Right || (s.UpRight && top) || (s.DownRight && bottom);
+    return seams;
+}
+
+// Paints the pixels [b.U0, b.U1) of one row py of a block in texture K, darkening its seam pixels.
+// `Size` is the cell size when it is known at compile time (the common 2 and 4), else 0.
+template <Texture K, int Size>
+void PaintRow(uint32_t* row, const BlockPixels& b, int py, uint32_t salt, const Channels& c, const Seams& seams,
+              int size) {
+    const uint32_t rowGrain = K == Texture::Empty ? 0 : RowGrain(py, salt);
+    const uint32_t coarseGrain = K == Texture::Canopy ? RowGrain(py / 3, salt) : 0;
+    const int last = (Size > 0 ? Size : size) - 1;
+    const int u0 = Size > 0 && b.U0 == 0 ? 0 : b.U0;
+    const int u1 = Size > 0 && b.U1 == Size ? Size : b.U1;
+    for (int u = u0; u < u1; ++u) {
+        const int factor = TextureFactor<K>(b.X0 + u, py, rowGrain, coarseGrain);
+        const bool seam = seams.Whole || (u == 0 && seams.First) || (u == last && seams.Last);
+        row[u] = Shade(c, seam ? (factor * kSeamShade) >> 10 : factor);
+    }
+}
+
+template <Texture K>
+void PaintRowSized(uint32_t* row, const BlockPixels& b, int py, uint32_t salt, const Channels& c, const Seams& seams,
+                   int size) {
+    if (size == 2 && b.U0 == 0 && b.U1 == 2) {
+        PaintRow<K, 2>(row, b, py, salt, c, seams, size);
+    } else if (size == 4 && b.U0 == 0 && b.U1 == 4) {
+        PaintRow<K, 4>(row, b, py, salt, c, seams, size);
+    } else {
+        PaintRow<K, 0>(row, b, py, salt, c, seams, size);
+    }
+}
 
 // --- Outlines -----------------------------------------------------------------------------------
 
@@ -415,27 +497,35 @@ void DrawDarkGrid(PixelSurface surface, int16_t mapType, int16_t cellSize, const
         channels[static_cast<size_t>(p)] = ChannelsOf(paint[static_cast<size_t>(p)].Base);
     const PlotPaint nothing{FromHex(kNoPlotLand), Texture::Empty, 0};
     const Channels nothingChannels = ChannelsOf(nothing.Base);
-    for (int y = 0; y < kH; ++y) {
-        for (int x = 0; x < kW; ++x) {
+    // Only the blocks that reach the surface are painted.
+    const int lastX = std::min(kW, (surface.Width + size - 1) / size);
+    const int lastY = std::min(kH, (surface.Height + size - 1) / size);
+    for (int y = 0; y < lastY; ++y) {
+        for (int x = 0; x < lastX; ++x) {
             const BlockPixels b = Clip(surface, x, y, size);
-            if (b.Empty()) continue;
             const int value = record.BlockAt(x, y);
             const bool plot = IsPlot(value, numPlots);
             const PlotPaint& p = plot ? paint[static_cast<size_t>(value)] : nothing;
             const Channels& c = plot ? channels[static_cast<size_t>(value)] : nothingChannels;
-            const Surroundings around = Around(record, x, y);
-            const bool edge = plot && AnyOther(around);
+            // A faint dark seam along each plot's own edge marks the boundaries even where no
+            // outline is drawn (the small county pictures).
+            const bool edge = plot && OnPlotEdge(record, x, y);
+            const Surroundings around = edge ? Around(record, x, y) : Surroundings{};
             for (int v = b.V0; v < b.V1; ++v) {
                 const int py = b.Y0 + v;
-                const uint32_t rowGrain = RowGrain(py, p.Salt);
-                const uint32_t coarseGrain = p.Kind == Texture::Canopy ? RowGrain(py / 3, p.Salt) : 0;
+                Seams seams{};
+                if (edge) seams = RowSeams(around, v, size);
                 uint32_t* row = &surface.At(b.X0, py);
-                for (int u = b.U0; u < b.U1; ++u) {
-                    int factor = TextureFactor(p, b.X0 + u, py, rowGrain, coarseGrain);
-                    // A faint dark seam along each plot's own edge marks the boundaries even
-                    // where no outline is drawn (the small county pictures).
-                    if (edge && EdgeDistance(around, u, v, size) == 0) factor = (factor * kSeamShade) >> 10;
-                    row[u] = Shade(c, factor);
+                switch (p.Kind) {
+                    case Texture::Plain: PaintRowSized<Texture::Plain>(row, b, py, p.Salt, c, seams, size); break;
+                    case Texture::Furrows: PaintRowSized<Texture::Furrows>(row, b, py, p.Salt, c, seams, size); break;
+                    case Texture::FurrowsDown:
+                        PaintRowSized<Texture::FurrowsDown>(row, b, py, p.Salt, c, seams, size);
+                        break;
+                    case Texture::Canopy: PaintRowSized<Texture::Canopy>(row, b, py, p.Salt, c, seams, size); break;
+                    case Texture::Scrub: PaintRowSized<Texture::Scrub>(row, b, py, p.Salt, c, seams, size); break;
+                    case Texture::Hatched: PaintRowSized<Texture::Hatched>(row, b, py, p.Salt, c, seams, size); break;
+                    case Texture::Empty: PaintRowSized<Texture::Empty>(row, b, py, p.Salt, c, seams, size); break;
                 }
             }
         }

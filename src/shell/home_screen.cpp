@@ -63,7 +63,7 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent) {
 
     // The progress chart in its frame.
     image8_ =
-        new ImageControl(QStringLiteral("Image8"), QRect(469, 44, 165, 252), QStringLiteral("progressframe.png"), this);
+        new ImageControl(QStringLiteral("Image8"), QRect(469, 44, 165, 252), QStringLiteral("progressframe.ppm"), this);
     chart_ = new LazyChartControl(ChartDesignFor(8), this);
     chart_->setObjectName(QStringLiteral("MSChart8"));
     chart_->Move(471, 72, 161, 220);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/data_folder.h"
+#include "platform/raw_picture.h"
 
 namespace gusherton {
 
@@ -23,7 +24,9 @@ bool ImageControl::SetPicture(const QString& fileName) {
     pendingPath_.clear();
     const QString path = DataFilePath(name);
     // The header tells whether the file holds a picture; the pixels are read when they are seen.
-    if (path.isEmpty() || !QImageReader(path).canRead()) {
+    const bool readable =
+        !path.isEmpty() && (IsRawPictureName(name) ? RawPictureSize(path).isValid() : QImageReader(path).canRead());
+    if (!readable) {
         clear();
         return false;
     }
@@ -46,7 +49,12 @@ void ImageControl::ReadPendingPicture() {
     if (pendingPath_.isEmpty()) return;
     const QString path = std::exchange(pendingPath_, QString());
     QPixmap picture;
-    if (picture.load(path)) {
+    if (IsRawPictureName(path)) {
+        picture = QPixmap::fromImage(ReadRawPicture(path));  // the image's memory becomes the pixmap's
+    } else {
+        picture.load(path);
+    }
+    if (!picture.isNull()) {
         setPixmap(picture);
     } else {
         clear();

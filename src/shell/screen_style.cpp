@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace gusherton {
 
@@ -52,6 +55,21 @@ void FitIndicatorCaption(QAbstractButton& button) {
 }
 
 void SetTextColour(QLabel& label, const QColor& colour) {
+    if (!label.testAttribute(Qt::WA_SetPalette)) {
+        // A label with no palette of its own gets a palette that sets the text colour alone, shared by
+        // every such label of that colour: it reads as the label's inherited palette with that one
+        // colour changed, as below, without a palette of its own to copy for each label.
+        static std::vector<std::pair<QColor, QPalette>> shared;
+        auto found = std::find_if(shared.begin(), shared.end(), [&](const auto& p) { return p.first == colour; });
+        if (found == shared.end()) {
+            QPalette palette;
+            palette.setResolveMask(0);
+            palette.setColor(QPalette::WindowText, colour);
+            found = shared.insert(shared.end(), {colour, palette});
+        }
+        label.setPalette(found->second);
+        return;
+    }
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, colour);
     label.setPalette(palette);

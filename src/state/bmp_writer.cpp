@@ -6,15 +6,13 @@
 namespace gusherton {
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
+uint8_t* Put16(uint8_t* out, uint32_t v) {
+    out[0] = static_cast<uint8_t>(v);
+    out[1] = static_cast<uint8_t>(v >> 8);
+    return out + 2;
 }
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    Put16(out, v & 0xFFFFu);
-    Put16(out, v >> 16);
-}
+uint8_t* Put32(uint8_t* out, uint32_t v) { return Put16(Put16(out, v & 0xFFFFu), v >> 16); }
 
 }  // namespace
 
@@ -24,36 +22,39 @@ std::vector<uint8_t> EncodeBmp(const PixelImage& image) {
     const uint32_t rowBytes = (width * 3 + 3) / 4 * 4;
     const uint32_t pixelBytes = rowBytes * height;
     constexpr uint32_t kHeaderBytes = 14 + 40;
-    std::vector<uint8_t> out;
-    out.reserve(kHeaderBytes + pixelBytes);
+    // Every byte is written below, the row padding included (zero).
+    std::vector<uint8_t> bytes(kHeaderBytes + pixelBytes);
+    uint8_t* out = bytes.data();
     // File header.
-    out.push_back('B');
-    out.push_back('M');
-    Put32(out, kHeaderBytes + pixelBytes);
-    Put32(out, 0);
-    Put32(out, kHeaderBytes);
+    *out++ = 'B';
+    *out++ = 'M';
+    out = Put32(out, kHeaderBytes + pixelBytes);
+    out = Put32(out, 0);
+    out = Put32(out, kHeaderBytes);
     // Info header.
-    Put32(out, 40);
-    Put32(out, width);
-    Put32(out, height);  // positive: rows bottom-up
-    Put16(out, 1);       // planes
-    Put16(out, 24);      // bits a pixel
-    Put32(out, 0);       // no compression
-    Put32(out, pixelBytes);
-    Put32(out, 3780);  // 96 dots an inch
-    Put32(out, 3780);
-    Put32(out, 0);
-    Put32(out, 0);
+    out = Put32(out, 40);
+    out = Put32(out, width);
+    out = Put32(out, height);  // positive: rows bottom-up
+    out = Put16(out, 1);       // planes
+    out = Put16(out, 24);      // bits a pixel
+    out = Put32(out, 0);       // no compression
+    out = Put32(out, pixelBytes);
+    out = Put32(out, 3780);  // 96 dots an inch
+    out = Put32(out, 3780);
+    out = Put32(out, 0);
+    out = Put32(out, 0);
+    const uint32_t* pixels = image.Pixels().data();
     for (uint32_t row = height; row-- > 0;) {
+        uint8_t* line = out + static_cast<size_t>(height - 1 - row) * rowBytes;
+        const uint32_t* source = pixels + static_cast<size_t>(row) * width;
         for (uint32_t x = 0; x < width; ++x) {
-            const uint32_t p = image.At(static_cast<int>(x), static_cast<int>(row));
-            out.push_back(static_cast<uint8_t>(p));        // blue
-            out.push_back(static_cast<uint8_t>(p >> 8));   // green
-            out.push_back(static_cast<uint8_t>(p >> 16));  // red
+            const uint32_t p = source[x];
+            line[3 * x] = static_cast<uint8_t>(p);            // blue
+            line[3 * x + 1] = static_cast<uint8_t>(p >> 8);   // green
+            line[3 * x + 2] = static_cast<uint8_t>(p >> 16);  // red
         }
-        for (uint32_t pad = width * 3; pad < rowBytes; ++pad) out.push_back(0);
     }
-    return out;
+    return bytes;
 }
 
 std::string WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {

@@ -203,5 +203,36 @@ TEST(PlotArea, AWholeMapPlotStaysWithinTheLongLimitAndABadPlotCountGivesNoArea) 
     EXPECT_EQ(CalculateArea(256, *r), 0);
 }
 
+TEST(PlotArea, CountedAreasFollowTheMapAndThePlotCountAsTheyChange) {
+    auto first = std::make_unique<CountyRecord>();
+    auto second = std::make_unique<CountyRecord>();
+    Landplot library;
+    library.YoRandomize(11);
+    library.CreateCounty(3, *first);
+    library.CreateCounty(5, *second);
+    PlotAreas areas;
+    auto agree = [&](const CountyRecord& r, const char* step) {
+        for (int p = -1; p <= 257; ++p) {
+            const auto plot = static_cast<int16_t>(p);
+            ASSERT_EQ(areas.CalculateArea(plot, r), CalculateArea(plot, r)) << step << ", plot " << p;
+        }
+    };
+    agree(*first, "first county");
+    agree(*second, "another county");
+    agree(*first, "the first again");
+    const int16_t taken = first->BlockAt(40, 40);
+    first->BlockAt(40, 40) = first->BlockAt(0, 0) == taken ? first->BlockAt(100, 80) : first->BlockAt(0, 0);
+    agree(*first, "one block moved to another plot");
+    first->BlockAt(0, 0) = -4;
+    first->BlockAt(1, 0) = 300;
+    agree(*first, "numbers of no plot");
+    first->NumPlots = static_cast<int16_t>(first->NumPlots / 2);
+    agree(*first, "fewer plots");
+    first->NumPlots = 300;
+    agree(*first, "more plots than a county holds");
+    first->NumPlots = 0;
+    agree(*first, "no plots");
+}
+
 }  // namespace
 }  // namespace gusherton
