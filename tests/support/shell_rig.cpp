@@ -1,11 +1,13 @@
 #include "support/shell_rig.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include "platform/data_folder.h"
 #include "shell/install_screens.h"
 #include "shell/splash_window.h"
+#include "shell/warning_fader.h"
 
 namespace gusherton {
 
@@ -73,6 +75,15 @@ void PressMouse(QWidget* widget, QPoint at, Qt::MouseButton button) {
 
 void ReleaseMouse(QWidget* widget, QPoint at, Qt::MouseButton button) {
     SendMouse(widget, QEvent::MouseButtonRelease, button, Qt::NoButton, at);
+}
+
+void CheckFadingWarning(MainWindow& window, const QString& label, const QString& text, int32_t colour) {
+    auto* shown = window.findChild<QLabel*>(label);
+    QVERIFY2(shown != nullptr, qPrintable(label));
+    QCOMPARE(shown->text(), text);
+    QCOMPARE(WarningFader::LabelColour(*shown), colour);
+    QCOMPARE(window.FadingWarningLabel(), shown);
+    QCOMPARE(window.Fader().Interval(), WarningFader::kHoldInterval);
 }
 
 }  // namespace gusherton

@@ -59,6 +59,10 @@ void MoveMouse(QWidget* widget, QPoint at, Qt::MouseButtons held = Qt::NoButton)
 void PressMouse(QWidget* widget, QPoint at, Qt::MouseButton button);
 void ReleaseMouse(QWidget* widget, QPoint at, Qt::MouseButton button);
 
+// That the window's fading warning is `text` in `colour` on the label named `label`, held at full
+// colour before it starts to fade.
+void CheckFadingWarning(MainWindow& window, const QString& label, const QString& text, int32_t colour);
+
 // The widget named `name` among the window's children (nullptr when there is none).
 template <typename T = QWidget>
 T* Find(QObject* root, const QString& name) {

@@ -185,12 +185,7 @@ void CheckClosed(Rig& rig) {
     }
 }
 
-void CheckWarning(Rig& rig, const QString& message) {
-    QCOMPARE(rig.Text(kWarning), message);
-    QCOMPARE(rig.Colour(kWarning), kWarningYellow);
-    QCOMPARE(rig.W().FadingWarningLabel(), rig.Get<QLabel>(kWarning));
-    QCOMPARE(rig.W().Fader().Interval(), WarningFader::kHoldInterval);
-}
+void CheckWarning(Rig& rig, const QString& message) { CheckFadingWarning(rig.W(), kWarning, message, kWarningYellow); }
 
 }  // namespace
 

@@ -268,11 +268,7 @@ void CheckClosed(Rig& rig) {
 }
 
 void CheckWarning(Rig& rig, const char* message) {
-    const QString label = L(rig.S.Warning);
-    QCOMPARE(rig.Text(label), L(message));
-    QCOMPARE(rig.Colour(label), rig.S.WarningColour);
-    QCOMPARE(rig.W().FadingWarningLabel(), rig.Get<QLabel>(label));
-    QCOMPARE(rig.W().Fader().Interval(), WarningFader::kHoldInterval);
+    CheckFadingWarning(rig.W(), L(rig.S.Warning), L(message), rig.S.WarningColour);
 }
 
 // The whole course of one screen. Cash $25,000,000.50, a unit at $8,000,000 to buy and $7,000,000 to

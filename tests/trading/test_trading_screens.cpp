@@ -128,10 +128,7 @@ void CheckClosed(Rig& rig, int place, const QString& prompt, const QString& ok, 
 }
 
 void CheckWarning(Rig& rig, const QString& label, const QString& message) {
-    QCOMPARE(rig.Text(label), message);
-    QCOMPARE(rig.Colour(label), kWarningYellow);
-    QCOMPARE(rig.W().FadingWarningLabel(), rig.Get<QLabel>(label));
-    QCOMPARE(rig.W().Fader().Interval(), WarningFader::kHoldInterval);
+    CheckFadingWarning(rig.W(), label, message, kWarningYellow);
 }
 
 }  // namespace
