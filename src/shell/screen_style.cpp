@@ -29,13 +29,26 @@ QFont ScreenFont(int pointSize, bool bold) {
     return font;
 }
 
+namespace {
+
+// `font`, a little smaller where one line of `text` in it would be wider than `room` pixels: half a
+// point a step down to 6 points, or a pixel a step down to 8 pixels for a font sized in pixels.
+QFont FittedFont(QFont font, const QString& text, int room) {
+    const auto tooWide = [&] { return QFontMetrics(font).horizontalAdvance(text) > room; };
+    if (font.pixelSize() > 0) {
+        while (font.pixelSize() > 8 && tooWide()) font.setPixelSize(font.pixelSize() - 1);
+    } else {
+        while (font.pointSizeF() > 6 && tooWide()) font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    return font;
+}
+
+}  // namespace
+
 void FitButtonCaption(QPushButton& button) {
     const QString caption = QString(button.text()).remove(QLatin1Char('&'));
     const int room = button.width() - 2 * button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
-    QFont font = button.font();
-    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption) > room) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
+    const QFont font = FittedFont(button.font(), caption, room);
     if (font != button.font()) button.setFont(font);
 }
 
@@ -47,10 +60,7 @@ void FitIndicatorCaption(QAbstractButton& button) {
     const QStyle::SubElement contents =
         qobject_cast<QRadioButton*>(&button) != nullptr ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
     const int room = button.style()->subElementRect(contents, &option, &button).width();
-    QFont font = button.font();
-    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption) > room) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
+    const QFont font = FittedFont(button.font(), caption, room);
     if (font != button.font()) button.setFont(font);
 }
 
@@ -108,14 +118,7 @@ void DrawPlate(QPainter& painter, const QRect& rect) {
 }
 
 void SetFittedText(QLabel& label, const QString& text, const QFont& font) {
-    const int room = label.contentsRect().width();
-    QFont fitted = font;
-    const auto tooWide = [&] { return QFontMetrics(fitted).horizontalAdvance(text) > room; };
-    if (fitted.pixelSize() > 0) {
-        while (fitted.pixelSize() > 8 && tooWide()) fitted.setPixelSize(fitted.pixelSize() - 1);
-    } else {
-        while (fitted.pointSizeF() > 6 && tooWide()) fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
-    }
+    const QFont fitted = FittedFont(font, text, label.contentsRect().width());
     if (fitted != label.font()) label.setFont(fitted);
     label.setText(text);
 }
