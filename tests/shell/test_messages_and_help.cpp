@@ -17,14 +17,7 @@ using namespace gusherton;
 namespace {
 QString Assets() { return QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"); }
 
-struct Rig {
-    ShellRig Shell;
-    FakeClock Clock;
-    std::unique_ptr<MessagesAndHelp> Messages;
-    Rig() {
-        Shell.Start();
-        Messages = std::make_unique<MessagesAndHelp>(Shell.Window(), Clock, Assets());
-    }
+struct Rig : PlayingRig {
     // Runs the help zoom to its end.
     void FinishZoom() {
         for (int i = 0; i < HelpBalloon::kZoomSteps + 1; ++i) {

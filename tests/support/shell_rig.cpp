@@ -86,4 +86,21 @@ void CheckFadingWarning(MainWindow& window, const QString& label, const QString&
     QCOMPARE(window.Fader().Interval(), WarningFader::kHoldInterval);
 }
 
+PlayingRig::PlayingRig() {
+    Shell.Start();
+    Messages = std::make_unique<MessagesAndHelp>(Shell.Window(), Clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+}
+
+PlayingRig::~PlayingRig() = default;
+
+QString PlayingRig::Text(const QString& name) {
+    auto* label = Get<QLabel>(name);
+    return label != nullptr ? label->text() : QString();
+}
+
+int32_t PlayingRig::Colour(const QString& name) {
+    auto* label = Get<QLabel>(name);
+    return label != nullptr ? WarningFader::LabelColour(*label) : -1;
+}
+
 }  // namespace gusherton

@@ -12,6 +12,7 @@
 #include "platform/fake_services.h"
 #include "shell/fake_shell_services.h"
 #include "shell/main_window.h"
+#include "shell/messages_and_help.h"
 #include "state/game_state.h"
 
 namespace gusherton {
@@ -68,5 +69,30 @@ template <typename T = QWidget>
 T* Find(QObject* root, const QString& name) {
     return root->findChild<T*>(name);
 }
+
+// The window started as the player meets it, with the turn's messages, the fading warnings and the
+// help balloons on the bundled data of the source tree, paced by a fake clock; and the lookups the
+// screens' tests share.
+struct PlayingRig {
+    PlayingRig();
+    ~PlayingRig();
+
+    ShellRig Shell;
+    FakeClock Clock;
+    std::unique_ptr<MessagesAndHelp> Messages;  // made last, gone first
+
+    MainWindow& W() { return Shell.Window(); }
+    GameState& G() { return Shell.Game(); }
+    int M() { return G().CurrentMonth; }
+    // The control named `name`; a warning names a control that is missing.
+    template <typename T = QWidget>
+    T* Get(const QString& name) {
+        T* widget = Find<T>(&W(), name);
+        if (widget == nullptr) qWarning("no control %s", qPrintable(name));
+        return widget;
+    }
+    QString Text(const QString& name);    // of a label
+    int32_t Colour(const QString& name);  // a label's text colour, as the warnings set it
+};
 
 }  // namespace gusherton

@@ -42,16 +42,10 @@ const QStringList kApplyRows{QStringLiteral("TheLabel(152)"), QStringLiteral("lb
 const QStringList kPaymentRows{QStringLiteral("TheLabel(159)"), QStringLiteral("lblBank(8)"),
                                QStringLiteral("TheLabel(163)"), QStringLiteral("lblBank(12)")};
 
-struct Rig {
-    ShellRig Shell;
-    FakeClock Clock;
-    std::unique_ptr<MessagesAndHelp> Messages;
+struct Rig : PlayingRig {
     // Month 1 of the seeded game with a standing of its own: AAA on a net worth of 4,000,000 lends
     // 3,000,000; the prime rate 0.05; no loans.
     Rig() {
-        Shell.Start();
-        Messages =
-            std::make_unique<MessagesAndHelp>(Shell.Window(), Clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
         GameState& g = G();
         const int m = g.CurrentMonth;
         g.NetWorth[m] = 4000000;
@@ -60,18 +54,7 @@ struct Rig {
         g.InterestRate[m] = 0.05f;
         g.TotalDebt[m] = 0;
     }
-    MainWindow& W() { return Shell.Window(); }
-    GameState& G() { return Shell.Game(); }
-    int M() { return G().CurrentMonth; }
-    template <typename T = QWidget>
-    T* Get(const QString& name) {
-        T* widget = Find<T>(&W(), name);
-        if (widget == nullptr) qWarning("no control %s", qPrintable(name));
-        return widget;
-    }
-    QString Text(const QString& name) { return Get<QLabel>(name)->text(); }
     QString PromptText() { return Get<QLineEdit>(kPrompt)->text(); }
-    int32_t Colour(const QString& name) { return WarningFader::LabelColour(*Get<QLabel>(name)); }
     QWindow* Window() { return W().windowHandle(); }
     // Where a control lies in the window, and that the window would hand a click there to it.
     QPoint At(QWidget* control, QPoint inside = QPoint(-1, -1)) {

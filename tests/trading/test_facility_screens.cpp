@@ -141,31 +141,13 @@ QString L(const char* text) { return QString::fromLatin1(text); }
 QString Element(const Screen& s, int index) { return QStringLiteral("%1(%2)").arg(L(s.Array)).arg(index); }
 QString Caption(int index) { return QStringLiteral("TheLabel(%1)").arg(index); }
 
-struct Rig {
-    ShellRig Shell;
-    FakeClock Clock;
-    std::unique_ptr<MessagesAndHelp> Messages;
+struct Rig : PlayingRig {
     const Screen& S;
 
-    explicit Rig(const Screen& screen) : S(screen) {
-        Shell.Start();
-        Messages =
-            std::make_unique<MessagesAndHelp>(Shell.Window(), Clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
-    }
-    MainWindow& W() { return Shell.Window(); }
-    GameState& G() { return Shell.Game(); }
-    int M() { return G().CurrentMonth; }
+    explicit Rig(const Screen& screen) : S(screen) {}
     FacilityMarketRecord& Market() { return G().FacilityMarket[M()]; }
     int32_t& Owned() { return (G().*S.OwnedField)[M()]; }
-    template <typename T = QWidget>
-    T* Get(const QString& name) {
-        T* widget = Find<T>(&W(), name);
-        if (widget == nullptr) qWarning("no control %s", qPrintable(name));
-        return widget;
-    }
     QLineEdit* Box() { return Get<QLineEdit>(L(S.Prompt)); }
-    QString Text(const QString& name) { return Get<QLabel>(name)->text(); }
-    int32_t Colour(const QString& name) { return WarningFader::LabelColour(*Get<QLabel>(name)); }
 
     // The middle of a control, in the window's pixels.
     QPoint At(const QString& name) {

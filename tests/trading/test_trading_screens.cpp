@@ -31,26 +31,7 @@ namespace {
 constexpr int32_t kWhite = RgbNumber(255, 255, 255);
 constexpr int32_t kLightRed = RgbNumber(255, 192, 192);
 
-struct Rig {
-    ShellRig Shell;
-    FakeClock Clock;
-    std::unique_ptr<MessagesAndHelp> Messages;
-    Rig() {
-        Shell.Start();
-        Messages =
-            std::make_unique<MessagesAndHelp>(Shell.Window(), Clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
-    }
-    MainWindow& W() { return Shell.Window(); }
-    GameState& G() { return Shell.Game(); }
-    int M() { return G().CurrentMonth; }
-    template <typename T = QWidget>
-    T* Get(const QString& name) {
-        T* widget = Find<T>(&W(), name);
-        if (widget == nullptr) qWarning("no control %s", qPrintable(name));
-        return widget;
-    }
-    QString Text(const QString& name) { return Get<QLabel>(name)->text(); }
-    int32_t Colour(const QString& name) { return WarningFader::LabelColour(*Get<QLabel>(name)); }
+struct Rig : PlayingRig {
     // The player opens a screen with its main-menu button: the menu is shown over the home screen.
     void Open(int button) {
         W().cmdClose_Click(W().CurrentPlace);
