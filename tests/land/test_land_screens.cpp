@@ -130,11 +130,7 @@ struct Rig {
     // OK refused: the message shown in yellow on the screen's warning label, holding before it fades,
     // and the operation still open.
     void CheckRefused(const char* message, int16_t operation) {
-        QLabel* warning = Label(QStringLiteral("lblWarningMessage"));
-        QCOMPARE(warning->text(), QString::fromLatin1(message));
-        QCOMPARE(WarningFader::LabelColour(*warning), kWarningYellow);
-        QCOMPARE(W().FadingWarningLabel(), warning);
-        QCOMPARE(W().Fader().Interval(), WarningFader::kHoldInterval);
+        CheckFadingWarning(W(), QStringLiteral("lblWarningMessage"), QString::fromLatin1(message), kWarningYellow);
         QCOMPARE(int(W().PlotOperation), int(operation));
         QVERIFY(Control(QStringLiteral("cmdLPOK"))->isVisible());
         QVERIFY(Control(QStringLiteral("optSelectPlot(2)"))->isVisible());
