@@ -21,6 +21,7 @@
 #include "shell/main_menu.h"
 #include "shell/messages_and_help.h"
 #include "shell/splash_window.h"
+#include "shell/warning_fader.h"
 #include "state/records.h"
 #include "state/save_file.h"
 #include "support/shell_rig.h"
@@ -305,6 +306,31 @@ private slots:
             twins.Both([](ShellRig& rig) { rig.Window().cmdClose_Click(0); });
         }
         COMPARE_PICTURES(&w, &twins.AtOnce.Window());
+    }
+
+    // The window's routes on a screen built by the menu press: Return presses the open order's OK,
+    // its check's warning fades on the screen's label, Escape closes the order and then the screen.
+    void RoutesOnALateBuiltScreen() {
+        ShellRig rig(ScreenBuilding::AfterShown);
+        rig.HoldAfterShownCalls = true;
+        rig.Start();
+        MainWindow& w = rig.Window();
+        MenuButton(w, 0);
+        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::ImportExport));
+        QVERIFY(w.ScreenWaiting(PlaceCode::Refine));
+        ClickAt(Find<QPushButton>(&w, QStringLiteral("cmdImpCrude")));
+        auto* prompt = Find<QLineEdit>(&w, QStringLiteral("txtIecPrompt"));
+        QVERIFY(prompt != nullptr && prompt->isVisible());
+        for (const QChar c : QStringLiteral("99999999999")) QTest::keyClick(w.windowHandle(), c.toLatin1());
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        CheckFadingWarning(w, QStringLiteral("lblIecWarningMessage"),
+                           QStringLiteral("You do not have enough money to import that much crude!"), kWarningYellow);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+        QVERIFY(!prompt->isVisible());
+        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::ImportExport));
+        QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+        QVERIFY(w.Place(PlaceCode::Home)->isVisible());
     }
 
     // A right click on a control of a screen built by the menu press shows the control's balloon; the
