@@ -1,6 +1,7 @@
-// The program's main window as src/app/main.cpp builds it, with every screen installed, on fake
-// services and a seeded game, for the benchmarks that work through the real window. The bundled data
-// (pictures, sounds, help) is read from beside the benchmark program, where its build copies it.
+// The program's main window as src/app/main.cpp builds it, with every screen installed (at once
+// unless asked to build them as the program does), on fake services and a seeded game, for the
+// benchmarks that work through the real window. The bundled data (pictures, sounds, help) is read
+// from beside the benchmark program, where its build copies it.
 #pragma once
 
 #include <QApplication>
@@ -30,9 +31,10 @@ inline QApplication& App(const char* program) {
 }
 
 struct WindowOnFakes {
-    explicit WindowOnFakes(uint64_t seed) : game(GameState::Create()), fakes(seed) {
+    explicit WindowOnFakes(uint64_t seed, ScreenBuilding building = ScreenBuilding::AtOnce)
+        : game(GameState::Create()), fakes(seed) {
         window = std::make_unique<MainWindow>(*game, fakes.Services());
-        InstallScreens(*window);
+        InstallScreens(*window, building);
     }
 
     std::unique_ptr<GameState> game;

@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
     gusherton::SteadyClock clock;
     gusherton::MainWindow window(*game, services);
     dialogs.SetParent(&window);
-    gusherton::InstallScreens(window);
+    // The screens, all hidden at start, are built once the main window is on the screen (their charts
+    // now, for the new game).
+    gusherton::InstallScreens(window, gusherton::ScreenBuilding::AfterShown);
     // SIGTERM, SIGINT and SIGHUP end the program at once, without the private files it wrote.
     const auto quitSignals = gusherton::EndOnQuitSignals(window);
     if (!window.Form_Load() || window.Unloaded()) return 0;

@@ -120,6 +120,13 @@ const QString kNoGraphSet = QStringLiteral("No GraphSet");
 
 }  // namespace
 
+LazyChartControl* MakeGraphChart(QWidget* parent) {
+    auto* chart = new LazyChartControl(ChartDesignFor(6), parent);
+    chart->Move(kChartNormal.x(), kChartNormal.y(), kChartNormal.width(), kChartNormal.height());
+    for (int k = 1; k <= kChartSlots; ++k) chart->SetSeriesExcluded(k, true);
+    return chart;
+}
+
 GraphScreen::GraphScreen(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
     setObjectName(QStringLiteral("pctPlaces(8)"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -318,10 +325,10 @@ void GraphScreen::BuildControls() {
     reviewTitle_->hide();
 
     // The big graph, in front of everything above.
-    chart_ = new LazyChartControl(ChartDesignFor(6), this);
-    chart_->Move(kChartNormal.x(), kChartNormal.y(), kChartNormal.width(), kChartNormal.height());
+    // (made ahead while the screen waited to be built, or now).
+    chart_ = window_.TakeChartMadeAhead(6, this);
+    if (chart_ == nullptr) chart_ = MakeGraphChart(this);
     chart_->SetMouseUpHandler([this](const ChartMouseEvent& event) { MSChart6_MouseUp(event.Button); });
-    for (int k = 1; k <= kChartSlots; ++k) chart_->SetSeriesExcluded(k, true);
 
     cmdShowMainMenu_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);
     cmdShowMainMenu_->setObjectName(QStringLiteral("cmdShowMainMenu(8)"));

@@ -168,6 +168,9 @@ private:
     QPointer<LegendWindow> legend_;
 };
 
+// The big graph MSChart6 as the graph screen holds it, in its normal place, with no item drawn.
+LazyChartControl* MakeGraphChart(QWidget* parent = nullptr);
+
 // Builds the graph screen, installs it in place 8 with its redraw as the refresh, registers MSChart6,
 // gives the window the review, and attaches the trend charts' clicks to every chart registered.
 void InstallGraphScreen(MainWindow& window);

@@ -8,8 +8,19 @@ namespace gusherton {
 
 class MainWindow;
 
+// When the screens, all hidden at start, are built.
+enum class ScreenBuilding {
+    // Now, every one.
+    AtOnce,
+    // Once the window has shown and painted (MainWindow::AfterShown), or earlier the moment one is
+    // reached through the window (MainWindow::InstallScreenLater). Their charts are made and registered
+    // now all the same, so the new game lays them out and fills them as ever, and each screen takes
+    // over its own when it is built.
+    AfterShown,
+};
+
 // Run once on a new window, before Form_Load: the new game lays out the charts registered here.
 // A place whose screen this build does not have gets the empty page (empty_screen.h).
-void InstallScreens(MainWindow& window);
+void InstallScreens(MainWindow& window, ScreenBuilding building = ScreenBuilding::AtOnce);
 
 }  // namespace gusherton

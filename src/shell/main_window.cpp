@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "platform/chart_lazy.h"
 #include "platform/chart_qt.h"
 #include "platform/speech_engine.h"
 #include "shell/home_screen.h"
@@ -132,8 +133,10 @@ void MainWindow::BuildPlaces() {
 
 // --- Screens ----------------------------------------------------------------------------------------
 
-QWidget* MainWindow::Place(int place) const {
-    return place >= 0 && place < kPlaceCount ? places_[static_cast<std::size_t>(place)] : nullptr;
+QWidget* MainWindow::Place(int place) {
+    if (place < 0 || place >= kPlaceCount) return nullptr;
+    BuildScreen(static_cast<int16_t>(place));
+    return places_[static_cast<std::size_t>(place)];
 }
 
 QWidget* MainWindow::MainMenu() const { return menu_; }
@@ -143,6 +146,9 @@ void MainWindow::InstallScreen(int16_t place, QWidget* screen, ScreenProcedures 
     QWidget*& slot = places_[static_cast<std::size_t>(place)];
     const bool shown = slot != nullptr && !slot->isHidden();
     if (slot != nullptr && slot != screen) {
+        // The new screen takes the page's place in the stacking order too.
+        screen->setParent(client_);
+        screen->stackUnder(slot);
         slot->setObjectName(QString());
         slot->hide();
         slot->deleteLater();
@@ -153,17 +159,67 @@ void MainWindow::InstallScreen(int16_t place, QWidget* screen, ScreenProcedures 
     screen->setVisible(shown);
     slot = screen;
     procedures_[static_cast<std::size_t>(place)] = std::move(procedures);
+    waiting_[static_cast<std::size_t>(place)].reset();
     menu_->raise();
+}
+
+void MainWindow::InstallScreenLater(std::initializer_list<int16_t> places, std::function<void()> build) {
+    if (!build) return;
+    const auto builder = std::make_shared<std::function<void()>>(std::move(build));
+    for (const int16_t place : places) {
+        if (place < 1 || place >= kPlaceCount) continue;
+        InstallScreen(place, new QWidget, ScreenProcedures{});
+        waiting_[static_cast<std::size_t>(place)] = builder;
+    }
+}
+
+bool MainWindow::ScreenWaiting(int16_t place) const {
+    return place >= 1 && place < kPlaceCount && waiting_[static_cast<std::size_t>(place)] != nullptr;
+}
+
+void MainWindow::BuildScreen(int16_t place) {
+    if (!ScreenWaiting(place)) return;
+    // Taken off every place it fills before it runs, so that nothing it calls builds it again.
+    const std::shared_ptr<std::function<void()>> builder = waiting_[static_cast<std::size_t>(place)];
+    for (auto& waiting : waiting_) {
+        if (waiting == builder) waiting.reset();
+    }
+    (*builder)();
+}
+
+void MainWindow::BuildLateScreens() {
+    for (int16_t place = 1; place < kPlaceCount; ++place) BuildScreen(place);
+}
+
+void MainWindow::RegisterChartAhead(int16_t place, int number, LazyChartControl* chart) {
+    if (chart == nullptr || number < 1 || number >= static_cast<int>(chartsAhead_.size())) return;
+    if (ScreenWaiting(place)) chart->setParent(places_[static_cast<std::size_t>(place)]);
+    chartsAhead_[static_cast<std::size_t>(number)] = chart;
+    RegisterChart(number, chart);
+}
+
+LazyChartControl* MainWindow::TakeChartMadeAhead(int number, QWidget* screen) {
+    if (number < 1 || number >= static_cast<int>(chartsAhead_.size()) || screen == nullptr) return nullptr;
+    LazyChartControl* chart = chartsAhead_[static_cast<std::size_t>(number)];
+    chartsAhead_[static_cast<std::size_t>(number)] = nullptr;
+    if (chart == nullptr) return nullptr;
+    // A chart hidden on purpose stays hidden; any other shows with its new screen, as one made there.
+    const bool hidden = chart->isHidden() && chart->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    chart->setParent(screen);
+    if (hidden) chart->hide();
+    return chart;
 }
 
 void MainWindow::CancelScreen(int16_t place) {
     if (place < 0 || place >= kPlaceCount) return;
+    BuildScreen(place);
     const auto& cancel = procedures_[static_cast<std::size_t>(place)].Cancel;
     if (cancel) cancel();
 }
 
 void MainWindow::RefreshScreen(int16_t place) {
     if (place < 0 || place >= kPlaceCount) return;
+    BuildScreen(place);
     const auto& refresh = procedures_[static_cast<std::size_t>(place)].Refresh;
     if (refresh) refresh();
 }
@@ -198,11 +254,13 @@ void MainWindow::SetCancelButton(int16_t place, QPushButton* button) {
     if (IsScreenPlace(place)) buttons_[static_cast<std::size_t>(place)].Cancel = button;
 }
 
-QPushButton* MainWindow::DefaultButton(int16_t place) const {
+QPushButton* MainWindow::DefaultButton(int16_t place) {
+    BuildScreen(place);
     return IsScreenPlace(place) ? buttons_[static_cast<std::size_t>(place)].Default.data() : nullptr;
 }
 
-QPushButton* MainWindow::CancelButton(int16_t place) const {
+QPushButton* MainWindow::CancelButton(int16_t place) {
+    BuildScreen(place);
     return IsScreenPlace(place) ? buttons_[static_cast<std::size_t>(place)].Cancel.data() : nullptr;
 }
 
@@ -302,10 +360,12 @@ SplashWindow* MainWindow::OpenSplash() {
 void MainWindow::mnuAbout_Click() { OpenSplash(); }
 
 void MainWindow::StartGraphSetReview(GameState& game, int markedCount) {
+    BuildLateScreens();
     if (graphSetReview_) graphSetReview_(game, markedCount);
 }
 
 void MainWindow::OpenEndGameWindow() {
+    BuildLateScreens();
     hide();
     // One end of the game a game: once it has begun, the end-of-game window is only brought back,
     // as it was.

@@ -4,7 +4,8 @@
 // The screens of the other modules plug in through InstallScreen (their widget, cancel procedure and
 // refresh, by PlaceCode) and RegisterChart, all of them in InstallScreens (install_screens.h); they
 // reach the shared services through the public methods below (sound, help balloon, navigation, fading
-// warnings, Return and Escape) rather than through each other.
+// warnings, Return and Escape) rather than through each other. A screen hidden at start may be built
+// late (InstallScreenLater): the window builds it the moment anything reaches it through the window.
 #pragma once
 
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,7 @@ class Dialogs;
 class GameState;
 class HomeScreen;
 class InstanceGuard;
+class LazyChartControl;
 class MainMenuBox;
 class PlotLibrary;
 class PrivateFolder;
@@ -130,17 +133,40 @@ public:
     bool Unloaded() const { return unloaded_; }
 
     // --- Screens ----------------------------------------------------------------------------------
-    // pctPlaces(place), place 0..9; places 1..9 are empty until InstallScreens has run.
-    QWidget* Place(int place) const;
+    // pctPlaces(place), place 0..9; places 1..9 are empty until InstallScreens has run. A screen
+    // waiting to be built (InstallScreenLater) is built by this call.
+    QWidget* Place(int place);
     HomeScreen* Home() const { return home_; }
     QWidget* MainMenu() const;  // pctMainMenu
     // Puts a screen in the place of pctPlaces(place) (1..9): the window takes ownership, names it
     // "pctPlaces(<place>)", puts it at the client area's corner with the visibility of the page it
     // replaces, and from then on runs its procedures.
     void InstallScreen(int16_t place, QWidget* screen, ScreenProcedures procedures);
-    // The cancel procedure and the refresh of a screen (nothing for a place without one).
+    // The cancel procedure and the refresh of a screen (nothing for a place without one); a screen
+    // waiting to be built is built first.
     void CancelScreen(int16_t place);
     void RefreshScreen(int16_t place);
+
+    // --- Screens built late ---------------------------------------------------------------------------
+    // A screen that is hidden at start may be built after the window has shown. InstallScreenLater puts
+    // a hidden stand-in page in each of its places (named as the screen will be; it holds the charts
+    // made ahead for the screen, RegisterChartAhead) and keeps `build`, which installs the real screen
+    // (InstallScreen) with everything that goes with it, and may fill several places. The window runs
+    // `build` once, the first time one of its places is reached through the window: Place, the
+    // screen's procedures, its Return and Escape buttons; and it builds every waiting screen before a
+    // game is loaded, a month is played, the graph-set review starts or the game ends, so that these
+    // meet every screen as a window built at once has it. BuildLateScreens builds all that still wait.
+    void InstallScreenLater(std::initializer_list<int16_t> places, std::function<void()> build);
+    void BuildLateScreens();
+    // True while the place's screen waits to be built.
+    bool ScreenWaiting(int16_t place) const;
+    // A chart made ahead of its screen, put on the stand-in page of `place` and registered as
+    // MSChart<number> now, so the new game and the turn give it its state and data; the screen, when
+    // it is built, takes it over (TakeChartMadeAhead) and goes on with this very chart.
+    void RegisterChartAhead(int16_t place, int number, LazyChartControl* chart);
+    // The chart made ahead for MSChart<number>, moved into `screen` (its place among the screen's
+    // children is that of the moment of the call); null when none waits, and for any later call.
+    LazyChartControl* TakeChartMadeAhead(int number, QWidget* screen);
     // The charts MSChart1..8, registered by the screens that hold them (the new game lays them out).
     void RegisterChart(int number, ChartControl* chart);
     const ChartControlSet& Charts() const { return charts_; }
@@ -156,8 +182,8 @@ public:
     // button. The home screen has neither. Buttons outside the place's screen are never pressed.
     void SetDefaultButton(int16_t place, QPushButton* button);
     void SetCancelButton(int16_t place, QPushButton* button);
-    QPushButton* DefaultButton(int16_t place) const;
-    QPushButton* CancelButton(int16_t place) const;
+    QPushButton* DefaultButton(int16_t place);
+    QPushButton* CancelButton(int16_t place);
     // The screen's Close button: the cancel button whenever no operation is open. Setting it makes
     // it the cancel button now.
     void SetCloseButton(int16_t place, QPushButton* close);
@@ -292,6 +318,7 @@ private:
     void MenuAction(int index);
     void AdvanceTurnAction();
     void HideAllPlaces();
+    void BuildScreen(int16_t place);
     void Quit();
     void RemovePrivateFiles();
 
@@ -300,6 +327,10 @@ private:
     QWidget* client_ = nullptr;
     std::array<QWidget*, kPlaceCount> places_{};
     std::array<ScreenProcedures, kPlaceCount> procedures_{};
+    // The builders of the screens waiting to be built (InstallScreenLater), by place; one builder
+    // filling several places is shared by them.
+    std::array<std::shared_ptr<std::function<void()>>, kPlaceCount> waiting_{};
+    std::array<QPointer<LazyChartControl>, 9> chartsAhead_{};
     struct PlaceButtons {
         QPointer<QPushButton> Default;
         QPointer<QPushButton> Cancel;

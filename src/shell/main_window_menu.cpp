@@ -136,6 +136,9 @@ void MainWindow::MenuAction(int index) {
 }
 
 void MainWindow::AdvanceTurnAction() {
+    // The month reaches the screens (the review, the end of the game): each as a window built at once
+    // has it.
+    BuildLateScreens();
     // 8.1
     if (Speaking == kTrue && services_.Speech != nullptr) services_.Speech->Stop();
     // 8.2, 8.3
@@ -165,11 +168,12 @@ void MainWindow::AdvanceTurnAction() {
 }
 
 void MainWindow::HideAllPlaces() {
-    for (int place = 1; place < kPlaceCount; ++place) {
-        if (QWidget* screen = Place(place)) screen->hide();
+    // A screen waiting to be built stays so: its stand-in page is hidden.
+    for (std::size_t place = 1; place < places_.size(); ++place) {
+        if (places_[place] != nullptr) places_[place]->hide();
     }
     menu_->hide();
-    Place(PlaceCode::Home)->hide();
+    places_[PlaceCode::Home]->hide();
 }
 
 // --- Close and Toggle Main Menu ---------------------------------------------------------------------

@@ -238,6 +238,9 @@ void MainWindow::mnuLoad_Click() {
     SaveFileResult result;
     {
         WaitCursor wait;
+        // The loaded game reaches every screen (the graph screen rereads its graph sets): each as a
+        // window built at once has it.
+        BuildLateScreens();
         QCoreApplication::processEvents();
         ShellLoadHost host(*this);
         result = LoadGame(game_, ToPath(*path), host);

@@ -11,46 +11,66 @@
 
 namespace gusherton {
 
+namespace {
+
+// The screen in its place with its procedures, its Close button and its chart.
+template <typename Screen>
+void Install(MainWindow& window, int16_t place, Screen* screen, void (Screen::*cancel)(), void (Screen::*refresh)()) {
+    window.InstallScreen(place, screen,
+                         {[screen, cancel] { (screen->*cancel)(); }, [screen, refresh] { (screen->*refresh)(); }});
+    window.SetCloseButton(place, screen->CloseButton());
+    window.RegisterChart(TradingChartNumber(place), screen->TrendChart());
+}
+
+}  // namespace
+
+int TradingChartNumber(int16_t place) {
+    switch (place) {
+        case PlaceCode::ImportExport: return 3;
+        case PlaceCode::Refine: return 2;
+        case PlaceCode::Sell: return 1;
+        case PlaceCode::Refineries: return 4;
+        case PlaceCode::StorageUnits: return 5;
+        case PlaceCode::Bank: return 7;
+        default: return 0;
+    }
+}
+
+void InstallTradingScreen(MainWindow& window, int16_t place) {
+    switch (place) {
+        case PlaceCode::Bank:
+            Install(window, place, new BankScreen(window), &BankScreen::cmdBnkCancel_Click,
+                    &BankScreen::UpdateBankScreen);
+            break;
+        case PlaceCode::ImportExport:
+            Install(window, place, new ImportExportScreen(window), &ImportExportScreen::cmdIecCancel_Click,
+                    &ImportExportScreen::UpdateImportExportScreen);
+            break;
+        case PlaceCode::Refine:
+            Install(window, place, new RefiningScreen(window), &RefiningScreen::cmdRefCancel_Click,
+                    &RefiningScreen::UpdateRefiningScreen);
+            break;
+        case PlaceCode::Sell:
+            Install(window, place, new SellingScreen(window), &SellingScreen::cmdSelCancel_Click,
+                    &SellingScreen::UpdateSellingScreen);
+            break;
+        case PlaceCode::Refineries:
+            Install(window, place, new RefineriesScreen(window), &RefineriesScreen::cmdBsrCancel_Click,
+                    &RefineriesScreen::UpdateRefineriesScreen);
+            break;
+        case PlaceCode::StorageUnits:
+            Install(window, place, new StorageUnitsScreen(window), &StorageUnitsScreen::cmdBssuCancel_Click,
+                    &StorageUnitsScreen::UpdateStorageScreen);
+            break;
+        default: break;
+    }
+}
+
 void InstallTradingScreens(MainWindow& window) {
-    auto* bank = new BankScreen(window);
-    window.InstallScreen(PlaceCode::Bank, bank,
-                         {[bank] { bank->cmdBnkCancel_Click(); }, [bank] { bank->UpdateBankScreen(); }});
-    window.SetCloseButton(PlaceCode::Bank, bank->CloseButton());
-    window.RegisterChart(7, bank->TrendChart());
-
-    auto* crude = new ImportExportScreen(window);
-    window.InstallScreen(PlaceCode::ImportExport, crude,
-                         {[crude] { crude->cmdIecCancel_Click(); }, [crude] { crude->UpdateImportExportScreen(); }});
-    window.SetCloseButton(PlaceCode::ImportExport, crude->CloseButton());
-
-    auto* refining = new RefiningScreen(window);
-    window.InstallScreen(
-        PlaceCode::Refine, refining,
-        {[refining] { refining->cmdRefCancel_Click(); }, [refining] { refining->UpdateRefiningScreen(); }});
-    window.SetCloseButton(PlaceCode::Refine, refining->CloseButton());
-
-    auto* selling = new SellingScreen(window);
-    window.InstallScreen(PlaceCode::Sell, selling,
-                         {[selling] { selling->cmdSelCancel_Click(); }, [selling] { selling->UpdateSellingScreen(); }});
-    window.SetCloseButton(PlaceCode::Sell, selling->CloseButton());
-
-    auto* refineries = new RefineriesScreen(window);
-    window.InstallScreen(
-        PlaceCode::Refineries, refineries,
-        {[refineries] { refineries->cmdBsrCancel_Click(); }, [refineries] { refineries->UpdateRefineriesScreen(); }});
-    window.SetCloseButton(PlaceCode::Refineries, refineries->CloseButton());
-
-    auto* storage = new StorageUnitsScreen(window);
-    window.InstallScreen(
-        PlaceCode::StorageUnits, storage,
-        {[storage] { storage->cmdBssuCancel_Click(); }, [storage] { storage->UpdateStorageScreen(); }});
-    window.SetCloseButton(PlaceCode::StorageUnits, storage->CloseButton());
-
-    window.RegisterChart(3, crude->TrendChart());
-    window.RegisterChart(2, refining->TrendChart());
-    window.RegisterChart(1, selling->TrendChart());
-    window.RegisterChart(4, refineries->TrendChart());
-    window.RegisterChart(5, storage->TrendChart());
+    for (const int16_t place : {PlaceCode::Bank, PlaceCode::ImportExport, PlaceCode::Refine, PlaceCode::Sell,
+                                PlaceCode::Refineries, PlaceCode::StorageUnits}) {
+        InstallTradingScreen(window, place);
+    }
 }
 
 }  // namespace gusherton

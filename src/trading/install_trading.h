@@ -4,10 +4,18 @@
 // InstallScreens.
 #pragma once
 
+#include <cstdint>
+
 namespace gusherton {
 
 class MainWindow;
 
+// All six, the bank first.
 void InstallTradingScreens(MainWindow& window);
+// The one screen of `place` (PlaceCode ImportExport, Refine, Sell, Refineries, StorageUnits or Bank;
+// any other place: nothing).
+void InstallTradingScreen(MainWindow& window, int16_t place);
+// The trend chart's number of the screen of `place` (0 for a place without a trading screen).
+int TradingChartNumber(int16_t place);
 
 }  // namespace gusherton

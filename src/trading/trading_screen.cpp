@@ -47,6 +47,13 @@ protected:
 
 }  // namespace
 
+LazyChartControl* MakeTrendChart(int number, QWidget* parent) {
+    auto* chart = new LazyChartControl(ChartDesignFor(number), parent);
+    chart->setObjectName(QStringLiteral("MSChart%1").arg(number));
+    chart->Move(kChart.x(), kChart.y(), kChart.width(), kChart.height());
+    return chart;
+}
+
 TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names, QWidget* parent)
     : QWidget(parent), window_(window), names_(names) {
     setObjectName(QStringLiteral("pctPlaces(%1)").arg(names.Place));
@@ -75,9 +82,9 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
 
     // The lower part.
     frame_ = new ImageControl(QStringLiteral("Image%1").arg(names.Chart), kFrame, names.FramePicture, this);
-    chart_ = new LazyChartControl(ChartDesignFor(names.Chart), this);
-    chart_->setObjectName(QStringLiteral("MSChart%1").arg(names.Chart));
-    chart_->Move(kChart.x(), kChart.y(), kChart.width(), kChart.height());
+    // The chart made ahead while the screen waited to be built, or a new one.
+    chart_ = window.TakeChartMadeAhead(names.Chart, this);
+    if (chart_ == nullptr) chart_ = MakeTrendChart(names.Chart, this);
 
     promptArea_ = new PromptArea(this);
     promptArea_->setObjectName(QStringLiteral("fraPrompt(%1)").arg(names.Place));

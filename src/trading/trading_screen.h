@@ -110,6 +110,9 @@ private:
     std::unique_ptr<OperationFlow> flow_;
 };
 
+// The trend chart MSChart<number> as a trading screen holds it, in its place on the screen.
+LazyChartControl* MakeTrendChart(int number, QWidget* parent = nullptr);
+
 // The geometry the screens share.
 inline constexpr int kFirstFigureTop = 46;
 inline constexpr int kFigureStep = 19;

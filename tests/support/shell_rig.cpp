@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/data_folder.h"
 #include "shell/install_screens.h"
@@ -17,14 +18,14 @@ bool LoggingSoundPlayer::Play(const QString& fileName, SoundMode mode) {
     return true;
 }
 
-ShellRig::ShellRig() : game_(GameState::Create()) {
+ShellRig::ShellRig(ScreenBuilding building) : game_(GameState::Create()), building_(building) {
     SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
     QApplication::setApplicationName(QStringLiteral("Gusherton"));
     ShellServices services = Services();
     services.Sound = &Sound;
     services.Quit = [this] { ++QuitCount; };
     window_ = std::make_unique<MainWindow>(*game_, services);
-    InstallScreens(*window_);
+    InstallScreens(*window_, building_);
 }
 
 ShellRig::~ShellRig() {
@@ -38,13 +39,18 @@ bool ShellRig::Start(bool closeSplash) {
         ShellServices services = window_->Services();
         services.Speech = nullptr;
         window_ = std::make_unique<MainWindow>(*game_, services);
-        InstallScreens(*window_);
+        InstallScreens(*window_, building_);
     }
     const bool started = window_->Form_Load();
     if (started) {
         window_->ShowAfterStartUp();
         // What the window's first paint sets off: the rest of start-up (the speech engine's set-up).
-        window_->RunAfterShownCalls();
+        if (HoldAfterShownCalls) {
+            // Left to the test: the window system's first paint does not set them off.
+            if (window_->windowHandle() != nullptr) window_->windowHandle()->removeEventFilter(window_.get());
+        } else {
+            window_->RunAfterShownCalls();
+        }
         if (closeSplash && window_->Splash() != nullptr) window_->Splash()->close();
     }
     return started;

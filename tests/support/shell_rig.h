@@ -11,6 +11,7 @@
 
 #include "platform/fake_services.h"
 #include "shell/fake_shell_services.h"
+#include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
 #include "state/game_state.h"
@@ -32,10 +33,12 @@ class ShellRig : public FakeShellServices {
 public:
     // The window on fake services, with the program's screens installed: a 1024 x 768 screen, normal
     // fonts, no other copy, a seeded game dated 15 January 2001, the bundled data of the source tree.
-    ShellRig();
+    // The screens are built at once, or as the program builds them (ScreenBuilding::AfterShown).
+    explicit ShellRig(ScreenBuilding building = ScreenBuilding::AtOnce);
     ~ShellRig();
 
-    // Runs Form_Load; with closeSplash, closes the splash window afterwards (as the player does).
+    // Runs Form_Load and shows the window, then what its first paint sets off (unless
+    // HoldAfterShownCalls); with closeSplash, closes the splash window afterwards (as the player does).
     bool Start(bool closeSplash = true);
     // Puts a logging test screen in places 1..9 ("cancel <p>", "refresh <p>").
     void InstallLoggingScreens();
@@ -48,8 +51,12 @@ public:
     LoggingSoundPlayer Sound{Log};
     int QuitCount = 0;
     bool NoSpeechEngine = false;
+    // Start leaves the calls waiting for the window's first paint to the test (MainWindow::AfterShown,
+    // RunAfterShownCalls): the window system's first paint does not run them.
+    bool HoldAfterShownCalls = false;
 
 private:
+    ScreenBuilding building_;
     std::unique_ptr<MainWindow> window_;
 };
 
