@@ -59,8 +59,13 @@ void InstallAfterShown(MainWindow& window) {
         const int chart = TradingChartNumber(place);
         window.RegisterChartAhead(place, chart, MakeTrendChart(chart));
     }
-    window.InstallScreenLater({PlaceCode::CountyOverview, PlaceCode::LandPlotMap},
-                              [&window] { InstallLandScreens(window); });
+    // The county pictures are the overview's: the new game leaves them, and they are drawn (and
+    // written into the private folder) when the land screens are built.
+    window.DrawCountyPicturesLater();
+    window.InstallScreenLater({PlaceCode::CountyOverview, PlaceCode::LandPlotMap}, [&window] {
+        window.DrawPendingCountyPictures();
+        InstallLandScreens(window);
+    });
     InstallEmptyPages(window);
     // Whatever no one has reached yet is built right after the window's first paint.
     window.AfterShown([&window] { window.BuildLateScreens(); });

@@ -409,7 +409,12 @@ void MainWindow::SetCountyPictures(const std::array<QImage, 6>& drawn) {
     emit CountyPicturesChanged();
 }
 
+void MainWindow::DrawPendingCountyPictures() {
+    if (countyPicturesPending_) RedrawCountyPictures();
+}
+
 void MainWindow::RedrawCountyPictures() {
+    countyPicturesPending_ = false;
     std::array<QImage, 6> drawn{};
     for (int c = 1; c <= 6; ++c) {
         PixelImage picture(kMapWidth * 2, kMapHeight * 2);

@@ -289,6 +289,13 @@ public:
     // Draws the six county maps again from the game, writes their pictures into the private folder
     // and loads them (after a game has been loaded).
     void RedrawCountyPictures();
+    // The county pictures are the county overview's: a window whose screens are built late has the new
+    // game make the counties without them (DrawCountyPicturesLater, before Form_Load) and draws and
+    // writes them when the overview is built (DrawPendingCountyPictures: RedrawCountyPictures, once;
+    // nothing when none are pending).
+    void DrawCountyPicturesLater() { countyPicturesLate_ = true; }
+    void DrawPendingCountyPictures();
+    bool CountyPicturesPending() const { return countyPicturesPending_; }
     QString PrivateFolderPath() const;
 
     // The splash or About window while one is open.
@@ -343,6 +350,8 @@ private:
     QActionGroup* voices_ = nullptr;
     ChartControlSet charts_{};
     std::array<QImage, 6> countyPictures_{};
+    bool countyPicturesLate_ = false;
+    bool countyPicturesPending_ = false;
     std::unique_ptr<PrivateFolder> privateFolder_;
     std::unique_ptr<ShellTurnHost> turnHost_;
     QPointer<SplashWindow> splash_;

@@ -99,7 +99,8 @@ bool MainWindow::Form_Load() {
         adjustSize();
         CenterForm(*this, *services_.Screen);
     }
-    // 9, 11. The new game under the splash window, and the county pictures it drew.
+    // 9, 11. The new game under the splash window, and the county pictures it drew (left for the
+    // county overview when the screens are built late: DrawCountyPicturesLater).
     if (!RunNewGame()) return false;
     // 10, 12.
     CurrentPlace = PlaceCode::Home;
@@ -120,6 +121,7 @@ bool MainWindow::RunNewGame() {
     if (privateFolder_->Exists()) settings.PrivateFolder = ToPath(privateFolder_->Path());
     settings.TickCount = services_.TickCount;
     settings.Now = services_.Now;
+    settings.CountyPictures = !countyPicturesLate_;
     try {
         InitializeNewGame(game_, *services_.Random, *services_.Plots, host, settings);
     } catch (const std::exception& error) {
@@ -133,7 +135,11 @@ bool MainWindow::RunNewGame() {
         RemovePrivateFiles();
         return false;
     }
-    SetCountyPictures(host.Pictures());
+    if (countyPicturesLate_) {
+        countyPicturesPending_ = true;
+    } else {
+        SetCountyPictures(host.Pictures());
+    }
     return true;
 }
 

@@ -46,19 +46,21 @@ void CreateCounties(GameState& game, PlotLibrary& library, NewGameHost& host, co
             throw NewGameError("The plot library gave " + game.CountyName[c] + " " + std::to_string(county.NumPlots) +
                                " plots; a county needs 2 to 255.");
         }
-        PixelImage picture(kMapWidth * kPictureCellSize, kMapHeight * kPictureCellSize);
-        library.DrawDarkGrid(picture.Surface(), MapTypeCode::CountyMap, kPictureCellSize, county);
-        const std::vector<uint8_t> bmp = EncodeBmp(picture);
-        std::filesystem::path file;
-        if (!settings.PrivateFolder.empty()) {
-            file = settings.PrivateFolder / ("Countytemp" + std::to_string(c) + ".bmp");
-            const std::string error = WriteFileReplacing(file, bmp);
-            if (!error.empty()) {
-                report.FileErrors.push_back("County picture " + std::to_string(c) + ": " + error);
-                file.clear();
+        if (settings.CountyPictures) {
+            PixelImage picture(kMapWidth * kPictureCellSize, kMapHeight * kPictureCellSize);
+            library.DrawDarkGrid(picture.Surface(), MapTypeCode::CountyMap, kPictureCellSize, county);
+            const std::vector<uint8_t> bmp = EncodeBmp(picture);
+            std::filesystem::path file;
+            if (!settings.PrivateFolder.empty()) {
+                file = settings.PrivateFolder / ("Countytemp" + std::to_string(c) + ".bmp");
+                const std::string error = WriteFileReplacing(file, bmp);
+                if (!error.empty()) {
+                    report.FileErrors.push_back("County picture " + std::to_string(c) + ": " + error);
+                    file.clear();
+                }
             }
+            host.CountyPicture(c, picture, bmp, file);
         }
-        host.CountyPicture(c, picture, bmp, file);
         host.SetProgressValue(c);
     }
 }

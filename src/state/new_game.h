@@ -89,6 +89,10 @@ struct NewGameSettings {
     // pictures "Countytemp<n>.bmp" and the map-check note "test.log". Created when missing. When
     // empty, nothing is written: the pictures reach the host in memory only.
     std::filesystem::path PrivateFolder;
+    // When false the counties are made without their pictures: no picture is drawn, written or
+    // handed to the host, and whoever shows them draws them later from the county records (the map at
+    // cell size 2, CountyMap; the same pixels and files).
+    bool CountyPictures = true;
     // The system's millisecond tick count, and the current local date and time as an OLE date.
     // Empty functions use the computer's clocks.
     std::function<int32_t()> TickCount;

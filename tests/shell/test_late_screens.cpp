@@ -5,6 +5,7 @@
 // the same hands: every named control and every chart of the two is compared.
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -306,6 +307,36 @@ private slots:
             twins.Both([](ShellRig& rig) { rig.Window().cmdClose_Click(0); });
         }
         COMPARE_PICTURES(&w, &twins.AtOnce.Window());
+    }
+
+    // The county pictures wait with the land screens: none is drawn or written while the window
+    // shows; the county overview's first opening draws and writes all six, pixel for pixel and byte for
+    // byte as the new game draws them, and the overview shows them as the other window's does.
+    void CountyPicturesComeWithTheLandScreens() {
+        Twins twins;
+        MainWindow& w = twins.Late.Window();
+        const auto file = [](MainWindow& window, int county) {
+            QFile picture(QStringLiteral("%1/Countytemp%2.bmp").arg(window.PrivateFolderPath()).arg(county));
+            return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
+        };
+        QVERIFY(w.CountyPicturesPending());
+        QVERIFY(!twins.AtOnce.Window().CountyPicturesPending());
+        for (int box = 0; box < 6; ++box) {
+            QVERIFY(w.CountyPicture(box).isNull());
+            QVERIFY(file(w, box + 1).isEmpty());
+        }
+        twins.Both([](ShellRig& rig) { MenuButton(rig.Window(), 3); });
+        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::CountyOverview));
+        QVERIFY(!w.CountyPicturesPending());
+        for (int box = 0; box < 6; ++box) {
+            const QImage drawn = twins.AtOnce.Window().CountyPicture(box);
+            QVERIFY(!drawn.isNull());
+            QCOMPARE(w.CountyPicture(box), drawn);
+            QVERIFY(file(twins.AtOnce.Window(), box + 1).size() > 54);
+            QCOMPARE(file(w, box + 1), file(twins.AtOnce.Window(), box + 1));
+        }
+        QCOMPARE(w.Place(PlaceCode::CountyOverview)->grab().toImage(),
+                 twins.AtOnce.Window().Place(PlaceCode::CountyOverview)->grab().toImage());
     }
 
     // The window's routes on a screen built by the menu press: Return presses the open order's OK,

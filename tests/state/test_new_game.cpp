@@ -478,6 +478,37 @@ TEST(NewGame, CountyPicturesGoToThePrivateFolderAsBitmaps) {
         << "outside the private folder nothing is touched";
 }
 
+// Left for whoever shows them, the pictures are neither drawn, written nor handed over; every other
+// step, draw and county is as with them.
+TEST(NewGame, WithoutCountyPicturesOnlyThePicturesAreLeftOut) {
+    TempFolder with;
+    TempFolder without;
+    NewGameRun drawn;
+    drawn.Start(FullScript(), FixedClock(with.Path()));
+    NewGameSettings settings = FixedClock(without.Path());
+    settings.CountyPictures = false;
+    NewGameRun left;
+    left.Start(FullScript(), settings);
+
+    std::vector<std::string> expected;
+    for (const std::string& step : drawn.Log) {
+        if (step.rfind("DrawDarkGrid", 0) != 0 && step.rfind("Picture", 0) != 0) expected.push_back(step);
+    }
+    EXPECT_EQ(left.Log, expected);
+    EXPECT_TRUE(left.Host.bmps.empty());
+    EXPECT_TRUE(left.Report.FileErrors.empty());
+    EXPECT_EQ(left.Remaining, drawn.Remaining);
+    for (int c = 1; c <= 6; ++c) {
+        EXPECT_FALSE(fs::exists(without.Path() / ("Countytemp" + std::to_string(c) + ".bmp")));
+        EXPECT_TRUE(fs::exists(with.Path() / ("Countytemp" + std::to_string(c) + ".bmp")));
+        const CountyRecord& a = left.Game->Counties[c];
+        const CountyRecord& b = drawn.Game->Counties[c];
+        EXPECT_EQ(a.NumPlots, b.NumPlots);
+        EXPECT_TRUE(std::equal(&a.Block[0][0], &a.Block[0][0] + kMapWidth * kMapHeight, &b.Block[0][0]));
+        for (int p = 1; p <= a.NumPlots; ++p) EXPECT_EQ(left.Game->PlotName[c][p], drawn.Game->PlotName[c][p]);
+    }
+}
+
 TEST(NewGame, WithoutAPrivateFolderNothingIsWrittenAndAFailedWriteIsReported) {
     NewGameRun inMemory;
     inMemory.Start(FullScript());
