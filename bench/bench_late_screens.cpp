@@ -11,13 +11,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QTest>
 #include <QWindow>
 #include <chrono>
 #include <memory>
 
-#include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
 #include "window_on_fakes.h"
@@ -28,16 +26,7 @@ namespace {
 constexpr double kFrameMilliseconds = 16.0;
 constexpr uint64_t kSeed = 20010115;
 
-class PaintCounter : public QObject {
-public:
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++Paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
+using bench::PaintCounter;
 
 // A started window, shown and painted, its splash closed; the calls waiting for its first paint not
 // run (the window system's paint does not set them off here).
@@ -97,22 +86,12 @@ void BM_FirstMenuPress(benchmark::State& state) {
             break;
         }
         MainWindow& window = *rig->window;
-        QWidget* menu = window.MainMenu();
-        const QPoint at(100, kMenuRowHeight * button + kMenuRowHeight / 2);
         QTest::mouseMove(&window, QPoint(420, 200));
         QApplication::processEvents();
-        const int paintsBefore = paints.Paints;
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
 
-        QTest::mouseMove(menu, at);
-        QTest::mousePress(menu, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier, at);
-        for (int round = 0; round < 100; ++round) {
-            const int paintsNow = paints.Paints;
-            QApplication::processEvents();
-            if (paints.Paints == paintsNow && paintsNow != paintsBefore) break;
-        }
+        bench::PressMenuButtonUntilRepainted(window, button, paints);
 
         spent += std::chrono::steady_clock::now() - start;
         state.PauseTiming();

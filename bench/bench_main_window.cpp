@@ -31,17 +31,7 @@ constexpr int kMidGameMonth = 60;
 constexpr uint64_t kSeed = 20010115;
 constexpr int kAdvanceTurnButton = 8;
 
-// Counts the paint events of every widget.
-class PaintCounter : public QObject {
-public:
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++Paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
+using bench::PaintCounter;
 
 void BM_AdvanceTurnThroughWindow(benchmark::State& state) {
     bench::App("bench_main_window");
@@ -63,10 +53,8 @@ void BM_AdvanceTurnThroughWindow(benchmark::State& state) {
     headless::PlayUntilMonth(played, kMidGameMonth, quiet);
     const std::unique_ptr<GameState> midGame = std::make_unique<GameState>(*played.Game);
 
-    QWidget* menu = window.MainMenu();
     PaintCounter paints;
     QApplication::instance()->installEventFilter(&paints);
-    const QPoint advance(100, kMenuRowHeight * kAdvanceTurnButton + kMenuRowHeight / 2);
     int unpainted = 0;
     std::chrono::steady_clock::duration pressed{};
     int paintEvents = 0;
@@ -84,16 +72,7 @@ void BM_AdvanceTurnThroughWindow(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
 
-        QTest::mouseMove(menu, advance);
-        QTest::mousePress(menu, Qt::LeftButton, Qt::NoModifier, advance);
-        QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier, advance);
-        // The events run until the window has repainted and a further round paints nothing more (the
-        // chart draws its new data once the event loop runs, and repaints after the labels).
-        for (int round = 0; round < 100; ++round) {
-            const int paintsNow = paints.Paints;
-            QApplication::processEvents();
-            if (paints.Paints == paintsNow && paintsNow != paintsBefore) break;
-        }
+        bench::PressMenuButtonUntilRepainted(window, kAdvanceTurnButton, paints);
 
         pressed += std::chrono::steady_clock::now() - start;
         state.PauseTiming();

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QEvent>
+#include <QPoint>
+#include <QTest>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +15,7 @@
 #include "platform/clock.h"
 #include "shell/fake_shell_services.h"
 #include "shell/install_screens.h"
+#include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "state/game_state.h"
 
@@ -42,5 +46,35 @@ struct WindowOnFakes {
     FakeClock clock;
     std::unique_ptr<MainWindow> window;
 };
+
+// Counts the paint events of every widget (installed on the application).
+class PaintCounter : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Main-menu button `button` pressed as the player presses it (the pointer moves onto it first,
+// lighting it); then the events run until the window has repainted and a further round paints
+// nothing more (a chart draws its new data once the event loop runs, and repaints after the labels).
+// The pointer should stand off the menu before, so that the move onto the button lights it.
+inline void PressMenuButtonUntilRepainted(MainWindow& window, int button, const PaintCounter& paints) {
+    QWidget* menu = window.MainMenu();
+    const QPoint at(100, kMenuRowHeight * button + kMenuRowHeight / 2);
+    const int paintsBefore = paints.Paints;
+    QTest::mouseMove(menu, at);
+    QTest::mousePress(menu, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier, at);
+    for (int round = 0; round < 100; ++round) {
+        const int paintsNow = paints.Paints;
+        QApplication::processEvents();
+        if (paints.Paints == paintsNow && paintsNow != paintsBefore) break;
+    }
+}
 
 }  // namespace gusherton::bench
