@@ -295,7 +295,10 @@ private slots:
             QVERIFY(graphs != nullptr && graphs->ReviewMode() && graphs->isVisible());
             QCOMPARE(Find<QLabel>(graphs, QStringLiteral("TheLabel(139)"))->text(), QStringLiteral("Watched"));
             COMPARE_PICTURES(&w, &twins.AtOnce.Window());
-            twins.Both([](ShellRig& rig) { ClickAt(Find<QPushButton>(&rig.Window(), QStringLiteral("cmdCloseGS"))); });
+            twins.Both([](ShellRig& rig) {
+                ClickAt(Find<QPushButton>(&rig.Window(), QStringLiteral("cmdCloseGS")));
+                QVERIFY(!qobject_cast<GraphScreen*>(rig.Window().Place(PlaceCode::Graphs))->ReviewMode());
+            });
         }
         QCOMPARE(twins.Late.Game().CurrentMonth, twins.AtOnce.Game().CurrentMonth);
         COMPARE_PICTURES(w.Place(PlaceCode::Home), twins.AtOnce.Window().Place(PlaceCode::Home));

@@ -5,10 +5,12 @@
 #   with_xvfb.sh PROGRAM [ARGS...]
 set -euo pipefail
 
-if ! command -v Xvfb >/dev/null; then
-  echo "with_xvfb: Xvfb is missing (scripts/setup installs it)" >&2
-  exit 1
-fi
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "with_xvfb: $tool is missing (scripts/setup installs it)" >&2
+    exit 1
+  fi
+done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gusherton-xvfb.XXXXXX")
 server=""
@@ -43,6 +45,10 @@ fi
 
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS
+# The server's own pointer starts in the middle of the screen, where the windows open; the crossing
+# events it sends as they map and move under it would arrive at any moment among the test's own
+# events. It waits in the corner, which no window reaches.
+xdotool mousemove --sync 1279 1023
 status=0
 "$@" &
 program=$!
