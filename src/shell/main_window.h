@@ -154,8 +154,9 @@ public:
     // (InstallScreen) with everything that goes with it, and may fill several places. The window runs
     // `build` once, the first time one of its places is reached through the window: Place, the
     // screen's procedures, its Return and Escape buttons; and it builds every waiting screen before a
-    // game is loaded, a month is played, the graph-set review starts or the game ends, so that these
-    // meet every screen as a window built at once has it. BuildLateScreens builds all that still wait.
+    // game is loaded (the graph screen rereads its sets), the graph-set review starts or the game
+    // ends, so that these meet every screen as a window built at once has it. A month's refresh
+    // builds the screen it refreshes. BuildLateScreens builds all that still wait.
     void InstallScreenLater(std::initializer_list<int16_t> places, std::function<void()> build);
     void BuildLateScreens();
     // True while the place's screen waits to be built.

@@ -136,9 +136,6 @@ void MainWindow::MenuAction(int index) {
 }
 
 void MainWindow::AdvanceTurnAction() {
-    // The month reaches the screens (the review, the end of the game): each as a window built at once
-    // has it.
-    BuildLateScreens();
     // 8.1
     if (Speaking == kTrue && services_.Speech != nullptr) services_.Speech->Stop();
     // 8.2, 8.3
