@@ -417,10 +417,8 @@ void MainWindow::RedrawCountyPictures() {
     countyPicturesPending_ = false;
     std::array<QImage, 6> drawn{};
     for (int c = 1; c <= 6; ++c) {
-        PixelImage picture(kMapWidth * 2, kMapHeight * 2);
-        if (services_.Plots != nullptr) {
-            services_.Plots->DrawDarkGrid(picture.Surface(), MapTypeCode::CountyMap, 2, game_.Counties[c]);
-        }
+        const PixelImage picture = services_.Plots != nullptr ? DrawCountyPicture(*services_.Plots, game_.Counties[c])
+                                                              : PixelImage(kMapWidth * 2, kMapHeight * 2);
         drawn[static_cast<std::size_t>(c - 1)] = ToQImage(picture);
         const QString path = privateFolder_->CountyPicturePath(c);
         if (!path.isEmpty()) WriteFileReplacing(QFile::encodeName(path).toStdString(), EncodeBmp(picture));

@@ -47,8 +47,7 @@ void CreateCounties(GameState& game, PlotLibrary& library, NewGameHost& host, co
                                " plots; a county needs 2 to 255.");
         }
         if (settings.CountyPictures) {
-            PixelImage picture(kMapWidth * kPictureCellSize, kMapHeight * kPictureCellSize);
-            library.DrawDarkGrid(picture.Surface(), MapTypeCode::CountyMap, kPictureCellSize, county);
+            const PixelImage picture = DrawCountyPicture(library, county);
             const std::vector<uint8_t> bmp = EncodeBmp(picture);
             std::filesystem::path file;
             if (!settings.PrivateFolder.empty()) {
@@ -109,6 +108,12 @@ void NamePlots(GameState& game, RandomSource& random, const WordLists& words) {
 }
 
 }  // namespace
+
+PixelImage DrawCountyPicture(PlotLibrary& library, const CountyRecord& county) {
+    PixelImage picture(kMapWidth * kPictureCellSize, kMapHeight * kPictureCellSize);
+    library.DrawDarkGrid(picture.Surface(), MapTypeCode::CountyMap, kPictureCellSize, county);
+    return picture;
+}
 
 int32_t SystemTickCount() {
     const auto ms =

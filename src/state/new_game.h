@@ -75,6 +75,10 @@ public:
     virtual void HideSplashProgress() {}
 };
 
+// County `county`'s picture: 202 x 162 pixels, its map at cell size 2 as the county map type paints
+// it. It depends only on the county's blocks and plot count.
+PixelImage DrawCountyPicture(PlotLibrary& library, const CountyRecord& county);
+
 // A new game that cannot be built: a word list is unusable, or the plot library broke its contract.
 class NewGameError : public std::runtime_error {
 public:
