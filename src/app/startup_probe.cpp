@@ -14,9 +14,7 @@ namespace {
 
 class StartupProbe : public QObject {
 public:
-    explicit StartupProbe(QObject* parent) : QObject(parent), wanted_(qEnvironmentVariable("GUSHERTON_PROBE_WINDOW")) {
-        clock_.start();
-    }
+    explicit StartupProbe(QObject* parent) : QObject(parent), wanted_(WantedWindow()) { clock_.start(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -37,6 +35,14 @@ protected:
     }
 
 private:
+    // The window named by --probe-window=NAME, else by GUSHERTON_PROBE_WINDOW ("" for the first).
+    static QString WantedWindow() {
+        const QString option = QStringLiteral("--probe-window=");
+        for (const QString& argument : QCoreApplication::arguments())
+            if (argument.startsWith(option)) return argument.mid(option.size());
+        return qEnvironmentVariable("GUSHERTON_PROBE_WINDOW");
+    }
+
     QString wanted_;
     QElapsedTimer clock_;
 };
