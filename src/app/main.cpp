@@ -8,8 +8,9 @@
 #include "landplot/landplot_library.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
+#include "platform/deferred_icon.h"
 #include "platform/deferred_media.h"
-#include "platform/file_icon.h"
+#include "platform/font_list_reader.h"
 #include "platform/lock_file_instance_guard.h"
 #include "platform/media_loader.h"
 #include "platform/qt_dialogs.h"
@@ -36,7 +37,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("0.1"));
     // The windows open and close themselves; only shut-down ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The platform's style, with its standard icons read only when one is drawn.
+    QApplication::setStyle(new gusherton::DeferredIconStyle);
     QApplication::setFont(gusherton::ProgramFont());
+    const gusherton::FontListReader fontList;
     QApplication::setWindowIcon(gusherton::FileIcon(gusherton::DataFilePath(QStringLiteral("gusherton.bmp"))));
 
     gusherton::QtSettingsStore settings;
@@ -72,6 +76,9 @@ int main(int argc, char** argv) {
     gusherton::InstallScreens(window, gusherton::ScreenBuilding::AfterShown);
     // SIGTERM, SIGINT and SIGHUP end the program at once, without the private files it wrote.
     const auto quitSignals = gusherton::EndOnQuitSignals(window);
+    // The first new game's six counties are laid out on a worker from here on, while the start-up
+    // reads the fonts; the new game takes them as it reaches them, exactly as if it made them.
+    plots.LayOutCountiesAhead();
     if (!window.Form_Load() || window.Unloaded()) return 0;
     // The turn's messages, speech and sounds, the fading warnings, help balloons and the guide.
     auto* messages = new gusherton::MessagesAndHelp(window, clock, gusherton::DataFolder());  // owned by the window

@@ -1,5 +1,6 @@
 #include "shell/image_control.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <utility>
 
@@ -7,6 +8,23 @@
 #include "platform/raw_picture.h"
 
 namespace gusherton {
+
+namespace {
+
+// Whether the file at `path` holds a picture, from its first bytes. GIF and PNG files are told by
+// their signatures, as their readers tell them, without the scan of every image-format plugin that
+// QImageReader makes on first use (the warning arrows' GIFs are set at start); any other file is
+// asked of QImageReader.
+bool HoldsPicture(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = file.peek(8);
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a") || head == QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return true;
+    return QImageReader(&file).canRead();
+}
+
+}  // namespace
 
 ImageControl::ImageControl(const QString& name, const QRect& geometry, const QString& fileName, QWidget* parent)
     : QLabel(parent) {
@@ -25,7 +43,7 @@ bool ImageControl::SetPicture(const QString& fileName) {
     const QString path = DataFilePath(name);
     // The header tells whether the file holds a picture; the pixels are read when they are seen.
     const bool readable =
-        !path.isEmpty() && (IsRawPictureName(name) ? RawPictureSize(path).isValid() : QImageReader(path).canRead());
+        !path.isEmpty() && (IsRawPictureName(name) ? RawPictureSize(path).isValid() : HoldsPicture(path));
     if (!readable) {
         clear();
         return false;

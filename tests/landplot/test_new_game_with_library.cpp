@@ -119,5 +119,71 @@ TEST(NewGameWithLibrary, BuildsAPlayableGameWithPicturesAndNames) {
     fs::remove_all(folder);
 }
 
+// The counties laid out ahead on the worker are the ones the library lays out when asked, field for
+// field, whatever order the counties are then asked for in and whatever comes after them.
+TEST(NewGameWithLibrary, CountiesLaidOutAheadAreTheCountiesAskedFor) {
+    struct Case {
+        const char* Name;
+        std::vector<int> Reseed;    // YoRandomize before the calls at these positions
+        std::vector<int> Counties;  // CreateCounty's county numbers, in order
+    };
+    const std::vector<Case> cases = {
+        {"in order, then more", {0}, {1, 2, 3, 4, 5, 6, 2, 9}},
+        {"only some", {0}, {1, 2, 3}},
+        {"out of order after two", {0}, {1, 2, 5, 3, 4, 6, 1}},
+        {"out of order at once", {0}, {3, 1, 2}},
+        {"reseeded midway", {0, 3}, {1, 2, 3, 1, 2, 3, 4, 5, 6, 6}},
+        {"reseeded after six", {0, 6}, {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        LandplotLibrary plain(31), ahead(31);
+        ahead.LayOutCountiesAhead();
+        auto expected = std::make_unique<CountyRecord>();
+        auto actual = std::make_unique<CountyRecord>();
+        for (size_t k = 0; k < test.Counties.size(); ++k) {
+            if (std::find(test.Reseed.begin(), test.Reseed.end(), static_cast<int>(k)) != test.Reseed.end()) {
+                plain.YoRandomize();
+                ahead.YoRandomize();
+            }
+            // Every other field keeps what it held.
+            std::memset(expected.get(), 0x5A, sizeof(CountyRecord));
+            std::memset(actual.get(), 0x5A, sizeof(CountyRecord));
+            plain.CreateCounty(static_cast<int16_t>(test.Counties[k]), *expected);
+            ahead.CreateCounty(static_cast<int16_t>(test.Counties[k]), *actual);
+            ASSERT_EQ(std::memcmp(expected.get(), actual.get(), sizeof(CountyRecord)), 0) << "call " << k;
+        }
+    }
+}
+
+TEST(NewGameWithLibrary, CountiesLaidOutAheadTakeTheNextSeedAndMayGoUnused) {
+    // A library that never starts a game only waits for its worker when it goes.
+    { LandplotLibrary(8).LayOutCountiesAhead(); }
+    // Laying out twice before a game lays out once.
+    LandplotLibrary plain(8), ahead(8);
+    ahead.LayOutCountiesAhead();
+    ahead.LayOutCountiesAhead();
+    auto expected = std::make_unique<CountyRecord>();
+    auto actual = std::make_unique<CountyRecord>();
+    for (int game = 0; game < 2; ++game) {
+        plain.YoRandomize();
+        ahead.YoRandomize();
+        for (int16_t c = 1; c <= 6; ++c) {
+            plain.CreateCounty(c, *expected);
+            ahead.CreateCounty(c, *actual);
+            ASSERT_EQ(std::memcmp(expected.get(), actual.get(), sizeof(CountyRecord)), 0) << game << " " << c;
+        }
+    }
+    // Without a seed the clock seeds it, as YoRandomize does: two libraries differ.
+    LandplotLibrary first, second;
+    first.LayOutCountiesAhead();
+    second.LayOutCountiesAhead();
+    first.YoRandomize();
+    second.YoRandomize();
+    first.CreateCounty(1, *expected);
+    second.CreateCounty(1, *actual);
+    EXPECT_NE(std::memcmp(expected->Block, actual->Block, sizeof(actual->Block)), 0);
+}
+
 }  // namespace
 }  // namespace gusherton
