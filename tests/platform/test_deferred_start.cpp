@@ -68,6 +68,32 @@ private slots:
         QVERIFY(!Drawn(icon).isNull());  // made while the style was there
     }
 
+    // Asked at a device pixel ratio (a high-density screen, a window moved between screens), a deferred
+    // icon gives the pixmap of the icon it stands for, not one scaled a second time.
+    void ADeferredIconDrawsAtTheRatioAsked_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<qreal>("ratio");
+        for (const int side : {16, 24, 48})
+            for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) QTest::addRow("%d at %g", side, ratio) << side << ratio;
+    }
+    void ADeferredIconDrawsAtTheRatioAsked() {
+        QFETCH(int, side);
+        QFETCH(qreal, ratio);
+        QIcon plain;
+        for (const auto& [size, colour] : {std::pair{16, Qt::blue}, {32, Qt::green}, {64, Qt::red}}) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(colour);
+            plain.addPixmap(pixmap);
+        }
+        const QIcon deferred = DeferredIcon([plain] { return plain; });
+        const QPixmap expected = plain.pixmap(QSize(side, side), ratio);
+        const QPixmap actual = deferred.pixmap(QSize(side, side), ratio);
+        QCOMPARE(actual.size(), expected.size());
+        QCOMPARE(actual.devicePixelRatio(), expected.devicePixelRatio());
+        QCOMPARE(actual.toImage(), expected.toImage());
+        QCOMPARE(deferred.actualSize(QSize(side, side)), plain.actualSize(QSize(side, side)));
+    }
+
     void AFileIconIsReadWhenDrawnAndIsNullWithoutItsFile() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("icon.png"));

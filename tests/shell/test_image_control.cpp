@@ -49,6 +49,8 @@ private slots:
         // Only the header is looked at when set, as Qt's GIF reader's own check does.
         QTest::newRow("a GIF header and nothing more") << "c.gif" << QByteArray("GIF87a") << true << none;
         QTest::newRow("text named as a GIF") << "d.gif" << QByteArray("not a picture") << false << none;
+        QTest::newRow("a GIF signature of no known version")
+            << "g.gif" << QByteArray("GIF90a and more") << false << none;
         QTest::newRow("text named as a BMP") << "d.bmp" << QByteArray("not a picture") << false << none;
         QTest::newRow("empty file") << "e.png" << QByteArray("") << false << none;
         QTest::newRow("no file") << "f.gif" << QByteArray() << false << none;
