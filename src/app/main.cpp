@@ -16,11 +16,14 @@
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen_probe.h"
 #include "platform/qt_settings_store.h"
+#include "platform/raw_picture.h"
+#include "shell/home_screen.h"
 #include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
 #include "shell/quit_signals.h"
 #include "shell/screen_style.h"
+#include "shell/splash_window.h"
 #include "state/game_state.h"
 #include "state/random_source.h"
 #ifdef GUSHERTON_STARTUP_PROBE
@@ -41,6 +44,11 @@ int main(int argc, char** argv) {
     QApplication::setStyle(new gusherton::DeferredIconStyle);
     QApplication::setFont(gusherton::ProgramFont());
     const gusherton::FontListReader fontList;
+    // The pictures the splash and the home screen show first are read on a worker meanwhile.
+    const gusherton::RawPicturesAhead pictures(
+        {gusherton::DataFilePath(QString::fromLatin1(gusherton::kSplashArtPicture)),
+         gusherton::DataFilePath(QString::fromLatin1(gusherton::kSplashBannerPicture)),
+         gusherton::DataFilePath(QString::fromLatin1(gusherton::kProgressFramePicture))});
     QApplication::setWindowIcon(gusherton::FileIcon(gusherton::DataFilePath(QStringLiteral("gusherton.bmp"))));
 
     gusherton::QtSettingsStore settings;

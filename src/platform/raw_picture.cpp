@@ -1,6 +1,9 @@
 #include "platform/raw_picture.h"
 
 #include <QFile>
+#include <atomic>
+#include <exception>
+#include <utility>
 
 namespace gusherton {
 namespace {
@@ -65,7 +68,11 @@ QSize RawPictureSize(const QString& path) {
     return {header.Width, header.Height};
 }
 
-QImage ReadRawPicture(const QString& path) {
+namespace {
+
+std::atomic<RawPicturesAhead*> currentAhead{nullptr};
+
+QImage ReadRawPictureFile(const QString& path) {
     QFile file(path);
     Header header;
     if (!file.open(QIODevice::ReadOnly) || !ReadHeader(file, header) || !file.seek(header.PixelsAt)) return {};
@@ -82,6 +89,61 @@ QImage ReadRawPicture(const QString& path) {
         for (int x = 0; x < header.Width; ++x, in += 3) out[x] = qRgb(in[0], in[1], in[2]);
     }
     return image;
+}
+
+}  // namespace
+
+QImage ReadRawPicture(const QString& path) {
+    if (RawPicturesAhead* ahead = RawPicturesAhead::Current()) {
+        if (std::optional<QImage> picture = ahead->Take(path)) return std::move(*picture);
+    }
+    return ReadRawPictureFile(path);
+}
+
+RawPicturesAhead::RawPicturesAhead(QStringList paths) {
+    RawPicturesAhead* none = nullptr;
+    if (!currentAhead.compare_exchange_strong(none, this)) {
+        finished_ = true;  // another is under way: this one reads nothing
+        return;
+    }
+    try {
+        worker_ = std::thread([this, paths = std::move(paths)] {
+            try {
+                for (const QString& path : paths) pictures_.emplace(path, ReadRawPictureFile(path));
+            } catch (const std::exception&) {
+                // Out of memory: the pictures not read are read when asked for.
+            }
+        });
+    } catch (const std::exception&) {
+        finished_ = true;  // no thread: every picture is read when asked for
+        currentAhead = nullptr;
+    }
+}
+
+RawPicturesAhead::~RawPicturesAhead() {
+    RawPicturesAhead* self = this;
+    currentAhead.compare_exchange_strong(self, nullptr);
+    Finish();
+}
+
+RawPicturesAhead* RawPicturesAhead::Current() { return currentAhead.load(); }
+
+void RawPicturesAhead::Finish() {
+    std::lock_guard lock(mutex_);
+    if (!finished_) {
+        finished_ = true;
+        worker_.join();
+    }
+}
+
+std::optional<QImage> RawPicturesAhead::Take(const QString& path) {
+    Finish();
+    std::lock_guard lock(mutex_);
+    const auto found = pictures_.find(path);
+    if (found == pictures_.end()) return std::nullopt;
+    QImage picture = std::move(found->second);
+    pictures_.erase(found);
+    return picture;
 }
 
 }  // namespace gusherton

@@ -62,8 +62,8 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent) {
     }
 
     // The progress chart in its frame.
-    image8_ =
-        new ImageControl(QStringLiteral("Image8"), QRect(469, 44, 165, 252), QStringLiteral("progressframe.ppm"), this);
+    image8_ = new ImageControl(QStringLiteral("Image8"), QRect(469, 44, 165, 252),
+                               QString::fromLatin1(kProgressFramePicture), this);
     chart_ = new LazyChartControl(ChartDesignFor(8), this);
     chart_->setObjectName(QStringLiteral("MSChart8"));
     chart_->Move(471, 72, 161, 220);

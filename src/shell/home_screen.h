@@ -22,6 +22,9 @@ class PictureButtonPair;
 class QtChartControl;
 struct WarningArrowUpdate;
 
+// The frame of the progress chart (a raw picture in the data folder).
+inline constexpr const char* kProgressFramePicture = "progressframe.ppm";
+
 class HomeScreen : public QWidget {
     Q_OBJECT
 

@@ -44,10 +44,10 @@ SplashWindow::SplashWindow(MainWindow& main, const ScreenProbe& screen)
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
 
-    image1_ =
-        new ImageControl(QStringLiteral("Image1"), QRect(14, 14, 200, 372), QStringLiteral("splashart.ppm"), this);
-    image2_ =
-        new ImageControl(QStringLiteral("Image2"), QRect(1, 398, 523, 78), QStringLiteral("splashbanner.ppm"), this);
+    image1_ = new ImageControl(QStringLiteral("Image1"), QRect(14, 14, 200, 372),
+                               QString::fromLatin1(kSplashArtPicture), this);
+    image2_ = new ImageControl(QStringLiteral("Image2"), QRect(1, 398, 523, 78),
+                               QString::fromLatin1(kSplashBannerPicture), this);
 
     AddText(QStringLiteral("lblTitle"), QStringLiteral("Gusherton!"), QRect(230, 22, 282, 52), SplashFont(30, true),
             kTitleInk, Qt::AlignLeft | Qt::AlignVCenter);

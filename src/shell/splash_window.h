@@ -20,6 +20,9 @@ inline constexpr int kSplashWidth = 525;
 inline constexpr int kSplashHeight = 477;
 // The progress bar counts the six counties.
 inline constexpr int kSplashProgressSteps = 6;
+// The splash's pictures (raw pictures in the data folder).
+inline constexpr const char* kSplashArtPicture = "splashart.ppm";
+inline constexpr const char* kSplashBannerPicture = "splashbanner.ppm";
 
 class SplashWindow : public QWidget {
     Q_OBJECT

@@ -62,6 +62,47 @@ private slots:
         QVERIFY(ReadRawPicture(QStringLiteral("/nonexistent/picture.ppm")).isNull());
     }
 
+    // A picture read ahead is handed out once, as the file held it when read; any later read, any
+    // other path and any read after the reader is gone go to the file.
+    void PicturesReadAheadAreTakenOnceThenReadFromTheirFiles() {
+        QTemporaryDir folder;
+        const auto write = [&](const QString& name, char shade) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("P6\n2 1\n255\n") + QByteArray(6, shade));
+        };
+        const auto shadeOf = [](const QImage& image) { return image.isNull() ? -1 : qRed(image.pixel(0, 0)); };
+        write(QStringLiteral("a.ppm"), 10);
+        write(QStringLiteral("b.ppm"), 20);
+        write(QStringLiteral("c.ppm"), 30);
+        const QString a = folder.filePath(QStringLiteral("a.ppm"));
+        const QString b = folder.filePath(QStringLiteral("b.ppm"));
+        const QString c = folder.filePath(QStringLiteral("c.ppm"));
+        {
+            RawPicturesAhead ahead({a, b, folder.filePath(QStringLiteral("missing.ppm"))});
+            QCOMPARE(RawPicturesAhead::Current(), &ahead);
+            {
+                RawPicturesAhead second({c});  // one at a time: this one reads nothing
+                QCOMPARE(RawPicturesAhead::Current(), &ahead);
+                QVERIFY(!second.Take(c));
+            }
+            QCOMPARE(RawPicturesAhead::Current(), &ahead);
+            QCOMPARE(shadeOf(ReadRawPicture(a)), 10);
+            write(QStringLiteral("a.ppm"), 11);
+            write(QStringLiteral("b.ppm"), 21);
+            QCOMPARE(shadeOf(ReadRawPicture(a)), 11);  // taken already: read from the file
+            QCOMPARE(shadeOf(ReadRawPicture(b)), 20);  // as it was read ahead
+            QCOMPARE(shadeOf(ReadRawPicture(c)), 30);  // not read ahead
+            QCOMPARE(shadeOf(ReadRawPicture(folder.filePath(QStringLiteral("missing.ppm")))), -1);
+            write(QStringLiteral("b.ppm"), 22);
+        }
+        QCOMPARE(RawPicturesAhead::Current(), nullptr);
+        QCOMPARE(shadeOf(ReadRawPicture(b)), 22);
+        // One left untaken is dropped with its reader.
+        { RawPicturesAhead untaken({a}); }
+        QCOMPARE(shadeOf(ReadRawPicture(a)), 11);
+    }
+
     void TheStartUpPicturesReadAsQtReadsThem() {
         const QString assets = QStringLiteral(GUSHERTON_SOURCE_DIR "/assets/");
         for (const char* name : {"splashart.ppm", "splashbanner.ppm", "progressframe.ppm"}) {
