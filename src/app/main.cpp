@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     QApplication::setFont(gusherton::ProgramFont());
     const gusherton::FontListReader fontList;
     // The pictures the splash and the home screen show first are read on a worker meanwhile.
-    const gusherton::RawPicturesAhead pictures(
+    gusherton::RawPicturesAhead pictures(
         {gusherton::DataFilePath(QString::fromLatin1(gusherton::kSplashArtPicture)),
          gusherton::DataFilePath(QString::fromLatin1(gusherton::kSplashBannerPicture)),
          gusherton::DataFilePath(QString::fromLatin1(gusherton::kProgressFramePicture))});

@@ -101,6 +101,8 @@ QImage ReadRawPicture(const QString& path) {
 }
 
 RawPicturesAhead::RawPicturesAhead(QStringList paths) {
+    // Held until the worker exists, so that a Take made meanwhile waits for it.
+    std::lock_guard lock(mutex_);
     RawPicturesAhead* none = nullptr;
     if (!currentAhead.compare_exchange_strong(none, this)) {
         finished_ = true;  // another is under way: this one reads nothing
@@ -109,7 +111,10 @@ RawPicturesAhead::RawPicturesAhead(QStringList paths) {
     try {
         worker_ = std::thread([this, paths = std::move(paths)] {
             try {
-                for (const QString& path : paths) pictures_.emplace(path, ReadRawPictureFile(path));
+                // A picture that cannot be read now is read again when asked for.
+                for (const QString& path : paths)
+                    if (QImage picture = ReadRawPictureFile(path); !picture.isNull())
+                        pictures_.emplace(path, std::move(picture));
             } catch (const std::exception&) {
                 // Out of memory: the pictures not read are read when asked for.
             }

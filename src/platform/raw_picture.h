@@ -25,8 +25,8 @@ QImage ReadRawPicture(const QString& path);
 
 // Reads the raw pictures at `paths` on a worker thread from construction on, for the program's first
 // windows: while it lives, ReadRawPicture of one of those paths takes the picture read ahead (waiting
-// for the worker if need be) the first time, and reads the file as ever after. One at a time; waits
-// for the worker when it goes.
+// for the worker if need be) the first time, and reads the file as ever after. One at a time, made,
+// used and dropped on the GUI thread; waits for the worker when it goes.
 class RawPicturesAhead {
 public:
     explicit RawPicturesAhead(QStringList paths);
@@ -45,7 +45,7 @@ private:
     std::mutex mutex_;
     std::thread worker_;
     bool finished_ = false;
-    std::map<QString, QImage> pictures_;  // written by the worker only, read once it is joined
+    std::map<QString, QImage> pictures_;  // filled by the worker; used under mutex_ once it is joined
 };
 
 }  // namespace gusherton

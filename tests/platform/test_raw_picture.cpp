@@ -99,8 +99,13 @@ private slots:
         QCOMPARE(RawPicturesAhead::Current(), nullptr);
         QCOMPARE(shadeOf(ReadRawPicture(b)), 22);
         // One left untaken is dropped with its reader.
-        { RawPicturesAhead untaken({a}); }
-        QCOMPARE(shadeOf(ReadRawPicture(a)), 11);
+        {
+            RawPicturesAhead untaken({a});
+            QVERIFY(!untaken.Take(c));  // waits for the worker, which has read a as 11
+            write(QStringLiteral("a.ppm"), 12);
+        }
+        QCOMPARE(RawPicturesAhead::Current(), nullptr);
+        QCOMPARE(shadeOf(ReadRawPicture(a)), 12);
     }
 
     void TheStartUpPicturesReadAsQtReadsThem() {
