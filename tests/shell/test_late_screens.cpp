@@ -204,9 +204,10 @@ private slots:
             QVERIFY(!chart->Built());
             QCOMPARE(ChartText(*chart), ChartText(*atOnce.Window().Charts()[static_cast<size_t>(number)]));
         }
-        // The first paint, as the window system brings it, builds them.
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_VERIFY(!AnyScreenWaiting(w));
+        // The first paint, as the window system brings it, builds them. (The waits end as soon as it
+        // has; they are long for a sanitizer build on a machine running the whole suite at once.)
+        QVERIFY(QTest::qWaitForWindowExposed(&w, 30000));
+        QTRY_VERIFY_WITH_TIMEOUT(!AnyScreenWaiting(w), 30000);
         if (w.Splash() != nullptr) w.Splash()->close();
         COMPARE_PICTURES(&w, &atOnce.Window());
     }
