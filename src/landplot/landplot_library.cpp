@@ -24,14 +24,9 @@ struct LandplotLibrary::Ahead {
     uint64_t Seed = 0;
     Landplot Library;  // the worker's own; once joined, where it stands after county 6
     std::vector<CountyRecord> Counties = std::vector<CountyRecord>(kCountiesAhead);
-    std::thread Worker;
-    bool Done = false;    // joined
+    std::jthread Worker;  // joined when the counties are first asked for, or when dropped
     bool Failed = false;  // the worker threw; nothing it made is used
     int Next = 1;         // the county CreateCounty is to hand out next
-
-    ~Ahead() {
-        if (Worker.joinable()) Worker.join();
-    }
 };
 
 LandplotLibrary::LandplotLibrary(std::optional<uint64_t> seed) : seed_(seed) {}
@@ -45,7 +40,7 @@ void LandplotLibrary::LayOutCountiesAhead() {
     ahead->Library.YoRandomize(ahead->Seed);
     Ahead* work = ahead.get();
     try {
-        ahead->Worker = std::thread([work] {
+        ahead->Worker = std::jthread([work] {
             try {
                 for (int c = 1; c <= kCountiesAhead; ++c)
                     work->Library.CreateCounty(static_cast<int16_t>(c), work->Counties[static_cast<size_t>(c - 1)]);
@@ -58,10 +53,7 @@ void LandplotLibrary::LayOutCountiesAhead() {
 }
 
 bool LandplotLibrary::Finish(Ahead& ahead) {
-    if (!ahead.Done) {
-        ahead.Worker.join();
-        ahead.Done = true;
-    }
+    if (ahead.Worker.joinable()) ahead.Worker.join();
     return !ahead.Failed;
 }
 
@@ -93,7 +85,6 @@ void LandplotLibrary::CreateCounty(int16_t county, CountyRecord& record) {
             }
             return;
         }
-        Finish(*taking_);
         Replay();
     }
     library_.CreateCounty(county, record);

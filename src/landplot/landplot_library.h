@@ -50,8 +50,8 @@ private:
     struct Ahead;
     // Waits for `ahead`'s worker; false when the worker could not lay out all six.
     static bool Finish(Ahead& ahead);
-    // Drops the counties laid out ahead, leaving the library seeded as YoRandomize seeded it and
-    // moved on by the counties already handed out.
+    // Drops the counties laid out ahead (waiting for the worker), leaving the library seeded as
+    // YoRandomize seeded it and moved on by the counties already handed out.
     void Replay();
 
     std::optional<uint64_t> seed_;

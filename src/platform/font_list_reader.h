@@ -12,12 +12,11 @@ namespace gusherton {
 class FontListReader {
 public:
     FontListReader();
-    ~FontListReader();
     FontListReader(const FontListReader&) = delete;
     FontListReader& operator=(const FontListReader&) = delete;
 
 private:
-    std::thread worker_;
+    std::jthread worker_;
 };
 
 }  // namespace gusherton

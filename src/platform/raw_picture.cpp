@@ -104,10 +104,7 @@ RawPicturesAhead::RawPicturesAhead(QStringList paths) {
     // Held until the worker exists, so that a Take made meanwhile waits for it.
     std::lock_guard lock(mutex_);
     RawPicturesAhead* none = nullptr;
-    if (!currentAhead.compare_exchange_strong(none, this)) {
-        finished_ = true;  // another is under way: this one reads nothing
-        return;
-    }
+    if (!currentAhead.compare_exchange_strong(none, this)) return;  // another is under way: this one reads nothing
     try {
         worker_ = std::thread([this, paths = std::move(paths)] {
             try {
@@ -120,8 +117,7 @@ RawPicturesAhead::RawPicturesAhead(QStringList paths) {
             }
         });
     } catch (const std::exception&) {
-        finished_ = true;  // no thread: every picture is read when asked for
-        currentAhead = nullptr;
+        currentAhead = nullptr;  // no thread: every picture is read when asked for
     }
 }
 
@@ -135,10 +131,7 @@ RawPicturesAhead* RawPicturesAhead::Current() { return currentAhead.load(); }
 
 void RawPicturesAhead::Finish() {
     std::lock_guard lock(mutex_);
-    if (!finished_) {
-        finished_ = true;
-        worker_.join();
-    }
+    if (worker_.joinable()) worker_.join();
 }
 
 std::optional<QImage> RawPicturesAhead::Take(const QString& path) {

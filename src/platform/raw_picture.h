@@ -43,8 +43,7 @@ private:
     void Finish();
 
     std::mutex mutex_;
-    std::thread worker_;
-    bool finished_ = false;
+    std::thread worker_;                  // joinable until joined (never, when this one reads nothing)
     std::map<QString, QImage> pictures_;  // filled by the worker; used under mutex_ once it is joined
 };
 
