@@ -486,6 +486,8 @@ void HighScoresWindow::WaitUntil(const std::function<bool()>& done) {
     loop.exec();
     waits_.erase(std::remove_if(waits_.begin(), waits_.end(), [&](const Wait& wait) { return wait.Loop == &loop; }),
                  waits_.end());
+    // A wait can only end undone when the program is ending: the upload goes no further.
+    if (!done()) UploadStopped = true;
 }
 
 void HighScoresWindow::CheckWaits() {

@@ -435,7 +435,9 @@ void MainWindow::Quit() {
     if (services_.Quit) {
         services_.Quit();
     } else {
-        QCoreApplication::quit();
+        // Not quit(): that one asks every window to close first, and a window that refuses (the
+        // end-of-game windows lead on to the next one instead) would cancel the end.
+        QCoreApplication::exit(0);
     }
 }
 

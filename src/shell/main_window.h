@@ -58,7 +58,7 @@ struct ShellServices {
     ScreenProbe* Screen = nullptr;
     RandomSource* Random = nullptr;
     PlotLibrary* Plots = nullptr;
-    // Ends the program's event loop; empty: QCoreApplication::quit.
+    // Ends the program's event loops; empty: QCoreApplication::exit.
     std::function<void()> Quit;
     // The new game's clocks (tick count, local date and time as an OLE date); empty: the computer's.
     std::function<int32_t()> TickCount;
@@ -123,11 +123,12 @@ public:
     void SetUpSpeech();
     // The exit question; true when the window may unload (No, or Yes with the game saved).
     bool Form_QueryUnload();
-    // Shut-down: county pictures and the private folder removed, the ambient sound silenced, the
-    // program ended.
+    // Shut-down: the ambient sound silenced, every event loop ended (those of open dialogs too, and
+    // none runs again), then the county pictures and the private folder removed and the instance lock
+    // released.
     void Form_Unload();
     // Ends the program at once without the exit question (the high-score window after a finished
-    // game); the county pictures and the private folder are removed and the sound silenced all the same.
+    // game, a quit signal), with the same shut-down.
     void EndProgramAtOnce();
     // True once shut-down has run.
     bool Unloaded() const { return unloaded_; }
@@ -327,6 +328,7 @@ private:
     void AdvanceTurnAction();
     void HideAllPlaces();
     void BuildScreen(int16_t place);
+    void EndProgram();
     void Quit();
     void RemovePrivateFiles();
 

@@ -209,22 +209,20 @@ bool MainWindow::Form_QueryUnload() {
     }
 }
 
-void MainWindow::Form_Unload() {
-    if (unloaded_) return;
-    unloaded_ = true;
-    RemovePrivateFiles();
-    PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
-    if (services_.Instance != nullptr) services_.Instance->Release();
-    Quit();
-}
+void MainWindow::Form_Unload() { EndProgram(); }
 
-void MainWindow::EndProgramAtOnce() {
+void MainWindow::EndProgramAtOnce() { EndProgram(); }
+
+void MainWindow::EndProgram() {
     if (unloaded_) return;
     unloaded_ = true;
-    RemovePrivateFiles();
     PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
-    if (services_.Instance != nullptr) services_.Instance->Release();
+    // Every event loop ends now, the nested ones of open message boxes, prompts and modal windows
+    // too, and none starts again: no window can refuse it, and nothing the player could still answer
+    // runs. Only then do the private files go and the lock that keeps a second copy out.
     Quit();
+    RemovePrivateFiles();
+    if (services_.Instance != nullptr) services_.Instance->Release();
 }
 
 void MainWindow::mnuExit_Click() { close(); }
@@ -280,6 +278,8 @@ bool MainWindow::mnuSave_Click() {
     {
         WaitCursor wait;
         QCoreApplication::processEvents();
+        // The program was ended while the wait cursor showed: nothing is written on its way out.
+        if (unloaded_) return false;
         result = SaveGame(game_, ToPath(path));
     }
     if (!result) {
