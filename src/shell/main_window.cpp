@@ -19,6 +19,7 @@
 #include "shell/home_screen.h"
 #include "shell/main_menu.h"
 #include "shell/private_folder.h"
+#include "shell/screen_keys.h"
 #include "shell/shell_hosts.h"
 #include "shell/splash_window.h"
 #include "shell/warning_fader.h"
@@ -41,6 +42,13 @@ MainWindow::MainWindow(GameState& game, ShellServices services, QWidget* parent)
     BuildPlaces();
     // The client area is fixed; the window is as large as it and the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Return on a focused button and Alt with the shown screen's letters.
+    new ScreenKeys(*this, [this]() -> QWidget* {
+        for (QWidget* place : places_) {
+            if (place != nullptr && !place->isHidden()) return place;
+        }
+        return nullptr;
+    });
     // Whatever ends the program, the files it wrote of its own accord go with it.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { RemovePrivateFiles(); });
 }

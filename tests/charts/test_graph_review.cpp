@@ -1,5 +1,6 @@
 // The start-of-turn review of the marked graph sets, reached by advancing the month from the main
 // menu: what it shows, its arrows, its Close, and the other ways out.
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -123,6 +124,29 @@ private slots:
         QCOMPARE(Find(&g, QStringLiteral("imgMagChart"))->pos(), kMagnifierNormal);
         QVERIFY(!Find(&g, QStringLiteral("imgMagChartUp"))->isHidden());
         QVERIFY(!Find(&g, QStringLiteral("cmdShowMainMenu(8)"))->isHidden());
+    }
+
+    // Alt+C: the enlarged graph covers the screen's "&Close", which then holds no letter; in the review
+    // the review's own "&Close" is the one shown and takes it.
+    void AltCPressesOnlyTheCloseThatShows() {
+        GraphRig rig;
+        rig.MakeSets(1, [](int) { return true; });
+        rig.OpenGraphs();
+        rig.ClickControl(QStringLiteral("imgMagChart"));
+        QVERIFY(rig.Graph().Enlarged());
+        auto* covered = Find<QPushButton>(&rig.Graph(), QStringLiteral("cmdClose(7)"));
+        QSignalSpy coveredPressed(covered, &QPushButton::pressed);  // a letter's press shows at once
+        QTest::keyClick(rig.Window().windowHandle(), Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(coveredPressed.size(), 0);
+        QVERIFY(rig.Graph().Enlarged());
+        QVERIFY(!rig.Graph().isHidden());
+        QCOMPARE(int(rig.Window().CurrentPlace), int(PlaceCode::Graphs));
+
+        rig.MenuButton(8);
+        QVERIFY(rig.Graph().ReviewMode());
+        QTest::keyClick(rig.Window().windowHandle(), Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!rig.Graph().ReviewMode());
+        QCOMPARE(coveredPressed.size(), 0);
     }
 
     void NoMarkedSetOrNoSetReturnAtOnce() {

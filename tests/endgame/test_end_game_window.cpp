@@ -554,6 +554,19 @@ private slots:
         QVERIFY(!main.isVisible());
         QCOMPARE(int(main.CurrentPlace), int(PlaceCode::Bank));
     }
+
+    // Return presses the button that has the focus, here as on every window of the program.
+    void ReturnPressesTheFocusedButton() {
+        EndRig r(kHalfAndHalf);
+        EndGameWindow* w = r.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* viewGraphs = w->findChild<QPushButton*>(QStringLiteral("Command1"));
+        for (int i = 0; i < 8 && w->focusWidget() != viewGraphs; ++i) QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(w->focusWidget(), viewGraphs);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+        QVERIFY(r.rig.Window().isVisible());
+        QVERIFY(r.rig.Window().Place(PlaceCode::Graphs)->isVisible());
+    }
 };
 
 QTEST_MAIN(TestEndGameWindow)

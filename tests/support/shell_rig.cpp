@@ -109,4 +109,34 @@ int32_t PlayingRig::Colour(const QString& name) {
     return label != nullptr ? WarningFader::LabelColour(*label) : -1;
 }
 
+QWindow* PlayingRig::Handle() { return W().windowHandle(); }
+
+QPoint PlayingRig::At(QWidget* control, QPoint inside) {
+    if (inside.x() < 0) inside = control->rect().center();
+    const QPoint at = control->mapTo(&W(), inside);
+    QWidget* hit = W().childAt(at);
+    if (!control->isVisible() || (hit != control && !control->isAncestorOf(hit)))
+        qWarning("%s is not under the pointer", qPrintable(control->objectName()));
+    return at;
+}
+
+void PlayingRig::Click(const QString& name, Qt::MouseButton button) {
+    if (QWidget* control = Get(name)) QTest::mouseClick(Handle(), button, {}, At(control));
+}
+
+void PlayingRig::Menu(int button) {
+    if (W().MainMenu()->isHidden()) Click(QStringLiteral("cmdShowMainMenu(%1)").arg(W().CurrentPlace));
+    const QPoint at = At(W().MainMenu(), QPoint(100, 44 * button + 21));
+    // Onto the button from beside it (a move to where the pointer already is comes to nothing).
+    QTest::mouseMove(Handle(), at + QPoint(1, 1));
+    QTest::mouseMove(Handle(), at);
+    QTest::mouseClick(Handle(), Qt::LeftButton, {}, at);
+}
+
+void PlayingRig::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(Handle(), key, modifiers); }
+
+void PlayingRig::Type(const QString& text) {
+    for (const QChar c : text) QTest::keyClick(Handle(), c.toLatin1());
+}
+
 }  // namespace gusherton

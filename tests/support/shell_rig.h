@@ -100,6 +100,19 @@ struct PlayingRig {
     }
     QString Text(const QString& name);    // of a label
     int32_t Colour(const QString& name);  // a label's text colour, as the warnings set it
+
+    // The player's hands: clicks go to the window at a position and keys to the window, so that Qt
+    // routes them (the control on top takes a click, a press grabs the mouse, keys go to the focus).
+    QWindow* Handle();
+    // Where a control's point (its middle unless given) lies in the window; a warning says when a
+    // click there would not reach the control.
+    QPoint At(QWidget* control, QPoint inside = QPoint(-1, -1));
+    void Click(const QString& name, Qt::MouseButton button = Qt::LeftButton);
+    // Main-menu button `button`, pressed and released on the menu (over a screen the menu is shown
+    // first with the screen's Toggle Main Menu button).
+    void Menu(int button);
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Type(const QString& text);
 };
 
 }  // namespace gusherton
