@@ -635,7 +635,7 @@ void HighScoresWindow::ListReplyReceived() {
     }
     values_.LastUpdateText = read->ListDate;
     values_.Internet = std::move(read->Lists);
-    values_.ServerRanks = std::move(read->ServerRanks);
+    values_.ServerRanks = RanksOfScores(read->ServerRanks, values_.Lists);
     values_.InternetPlacing = read->InternetPlacing;
     if (!read->ServerMessage.isEmpty()) {
         dialogs.MsgBox(read->ServerMessage, MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
