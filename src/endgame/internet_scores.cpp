@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "endgame/local_score_table.h"
 #include "platform/settings_store.h"
@@ -137,7 +138,13 @@ struct MergedRow {
     int32_t Rank = 0;
 };
 
-std::vector<MergedRow> Merge(const InternetScoreLists& lists, const MergeInput& input, const HighScoreLists& local) {
+struct MergedList {
+    std::vector<MergedRow> Rows;
+    // For own scores 1..m: the rank of the score's row, or the place of the list entry that holds it.
+    std::vector<int32_t> OwnPlaces;
+};
+
+MergedList Merge(const InternetScoreLists& lists, const MergeInput& input, const HighScoreLists& local) {
     const bool thirty = input.ThirtyDays;
     const int n = thirty ? static_cast<int>(lists.Internet30DayCount) : static_cast<int>(lists.InternetScoreCount);
     const std::vector<QString>& names = thirty ? lists.Internet30DayNames : lists.InternetNames;
@@ -149,7 +156,11 @@ std::vector<MergedRow> Merge(const InternetScoreLists& lists, const MergeInput& 
     const std::vector<ServerRank>& given = input.ServerRanks != nullptr ? *input.ServerRanks : kNoRanks;
     std::vector<bool> rankTaken(given.size(), false);
 
-    std::vector<MergedRow> kept;
+    MergedList merged;
+    merged.OwnPlaces.assign(at(m) + 1, 0);
+    std::vector<int32_t> entryPlaces(at(n) + 1, 0);  // the place each list entry takes, or would take
+    std::vector<int> duplicateOf(at(m) + 1, 0);      // the list entry an own score was dropped for
+    std::vector<MergedRow>& kept = merged.Rows;
     int j = 1;
     int k = 1;
     int dropped = 0;
@@ -160,11 +171,10 @@ std::vector<MergedRow> Merge(const InternetScoreLists& lists, const MergeInput& 
             const QString& name = local.LocalNames[at(k)];
             const QString& date = local.LocalDates[at(k)];
             const double score = local.LocalScores[at(k)];
-            bool duplicate = false;
-            for (int e = 1; e <= n && !duplicate; ++e) {
-                duplicate = names[at(e)] == name && dates[at(e)] == date && scores[at(e)] == score;
+            for (int e = 1; e <= n && duplicateOf[at(k)] == 0; ++e) {
+                if (names[at(e)] == name && dates[at(e)] == date && scores[at(e)] == score) duplicateOf[at(k)] = e;
             }
-            if (duplicate) {
+            if (duplicateOf[at(k)] != 0) {
                 ++dropped;
                 ++duplicates;
             } else {
@@ -186,30 +196,34 @@ std::vector<MergedRow> Merge(const InternetScoreLists& lists, const MergeInput& 
                     }
                     row.Rank = std::max<int32_t>(row.Rank, 1);
                 }
+                merged.OwnPlaces[at(k)] = row.Rank;
                 kept.push_back(row);
             }
             ++k;
         } else {
             const int32_t place = p - dropped;
+            entryPlaces[at(j)] = thirty ? lists.Internet30DayRanks[at(j)] : place;
             if (place <= kHighScoreListRows) {
-                const int32_t rank = thirty ? lists.Internet30DayRanks[at(j)] : place;
-                kept.push_back(MergedRow{names[at(j)], scores[at(j)], dates[at(j)], -1, rank});
+                kept.push_back(MergedRow{names[at(j)], scores[at(j)], dates[at(j)], -1, entryPlaces[at(j)]});
             } else {
                 ++dropped;
             }
             ++j;
         }
     }
-    return kept;
+    for (int own = 1; own <= m; ++own) {
+        if (duplicateOf[at(own)] != 0) merged.OwnPlaces[at(own)] = entryPlaces[at(duplicateOf[at(own)])];
+    }
+    return merged;
 }
 
 }  // namespace
 
 void MergeOwnScores(const InternetScoreLists& lists, const MergeInput& input, HighScoreLists& shown) {
-    const std::vector<MergedRow> rows = Merge(lists, input, shown);
-    ResetShown(shown, static_cast<int>(rows.size()));
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const MergedRow& row = rows[r];
+    const MergedList merged = Merge(lists, input, shown);
+    ResetShown(shown, static_cast<int>(merged.Rows.size()));
+    for (std::size_t r = 0; r < merged.Rows.size(); ++r) {
+        const MergedRow& row = merged.Rows[r];
         const std::size_t e = r + 1;
         shown.DisplayNames[e] = row.Name;
         shown.DisplayScores[e] = row.Score;
@@ -217,6 +231,15 @@ void MergeOwnScores(const InternetScoreLists& lists, const MergeInput& input, Hi
         shown.DisplayMarks[e] = row.Mark;
         shown.DisplayRanks[e] = row.Rank;
     }
+}
+
+int16_t MergedPlacing(const InternetScoreLists& lists, const MergeInput& input, const HighScoreLists& local,
+                      int placing) {
+    if (placing < 1 || placing > local.LocalScoreCount) return 0;
+    MergeInput allTime = input;
+    allTime.ThirtyDays = false;
+    const int32_t place = Merge(lists, allTime, local).OwnPlaces[static_cast<std::size_t>(placing)];
+    return static_cast<int16_t>(std::clamp<int32_t>(place, 0, std::numeric_limits<int16_t>::max()));
 }
 
 }  // namespace gusherton

@@ -59,4 +59,9 @@ struct MergeInput {
 // ranked one below the row above it. No row is ranked below 1.
 void MergeOwnScores(const InternetScoreLists& lists, const MergeInput& input, HighScoreLists& shown);
 
+// The place the merged all-time list gives local score `placing` of `local`: the rank of its row, or,
+// when the list holds that score, the place of the list's entry. 0 when `placing` names no score.
+int16_t MergedPlacing(const InternetScoreLists& lists, const MergeInput& input, const HighScoreLists& local,
+                      int placing);
+
 }  // namespace gusherton

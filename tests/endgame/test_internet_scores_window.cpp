@@ -525,6 +525,58 @@ private slots:
         }
     }
 
+    // The placing told after an update is the place the merged all-time list shows for the new score:
+    // a new best score the server lists first is told 1st, and one below the player's ten listed
+    // scores its place under them.
+    void ThePlacingToldIsThePlaceShown_data() {
+        QTest::addColumn<int>("ownAbove");  // the player's scores above the new one, all listed
+        QTest::addColumn<QList<QByteArray>>("posts");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QString>("placing");
+        QTest::addColumn<int>("row");  // the new score's row, after scrolling to the end
+        QTest::addColumn<QString>("rank");
+        const QByteArray today = "January 15, 2001";
+        QTest::newRow("a new best score, listed first")
+            << 0 << QList<QByteArray>{} << QByteArray("June 3, 2031:1:Wildcatter:5000:" + today + ":1:0:")
+            << QStringLiteral("You placed 1st on the Internet with your score of $5,000.00") << 0 << QStringLiteral("1.");
+        QByteArray ten = "June 3, 2031:10:";
+        QByteArray ranks;
+        for (int i = 1; i <= 10; ++i) {
+            ten += "Me:" + QByteArray::number(10100 - 100 * i) + ":May 1, 2000:";
+            ranks += QByteArray::number(i) + ':';
+        }
+        QTest::newRow("below the player's ten listed scores")
+            << 10 << QList<QByteArray>(10, "High score already exists.") << QByteArray(ten + ranks + "11:0:")
+            << QStringLiteral("You placed 11th on the Internet with your score of $5,000.00") << 9
+            << QStringLiteral("11.");
+    }
+    void ThePlacingToldIsThePlaceShown() {
+        QFETCH(int, ownAbove);
+        QFETCH(QList<QByteArray>, posts);
+        QFETCH(QByteArray, list);
+        QFETCH(QString, placing);
+        QFETCH(int, row);
+        QFETCH(QString, rank);
+        NetRig r;
+        QList<std::tuple<QString, double, QString>> own;
+        for (int i = 1; i <= ownAbove; ++i) own.append({QStringLiteral("Me"), 10100.0 - 100 * i, QStringLiteral("May 1, 2000")});
+        r.Store(own);
+        r.server.ServeScores(posts, list);
+        r.rig.Window().hide();
+        r.rig.Dialogs.AnswerInputBox(QStringLiteral("Wildcatter"));
+        HighScoresWindow* w = r.Open(true);
+        QVERIFY(w != nullptr);
+        r.Click(QStringLiteral("cmdUpdateIntScores"));
+        QTRY_VERIFY_WITH_TIMEOUT(r.end->Values().ListsDownloaded, kWaitMs);
+        QCOMPARE(r.Posts(), ownAbove + 1);
+        QCOMPARE(r.Get<QLabel>(QStringLiteral("lblPlacing"))->text(), placing);
+        QVERIFY(r.Get<QLabel>(QStringLiteral("lblPlacing"))->isVisible());
+        auto* scroll = r.Get<QScrollBar>(QStringLiteral("VScroll1"));
+        scroll->setValue(scroll->maximum());
+        QCOMPARE(r.Row(row), QStringLiteral("Wildcatter"));
+        QCOMPARE(r.Row(row, "lblRanks"), rank);
+    }
+
     void AReopenedWindowMergesFromMemory() {
         NetRig r;
         r.Store(1);
