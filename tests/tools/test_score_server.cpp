@@ -1,7 +1,8 @@
 // The stand-in high-score server as the program it is, over real sockets on 127.0.0.1: each
 // connection's bytes its own, idle and half-sent connections closed, the bounds of the posted fields,
-// the replies within what the game reads, scores sent again, the scores file's unreadable lines kept,
-// and many clients at once.
+// the replies within what the game reads, the ranks of the player's scores read through the game's own
+// reply reader and merge, scores sent again, the scores file's unreadable lines kept, and many clients
+// at once.
 #include <QDate>
 #include <QFile>
 #include <QSignalSpy>
@@ -10,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "endgame/internet_scores.h"
 #include "endgame/local_score_table.h"
 #include "endgame/score_protocol.h"
 #include "endgame/support_score_lists.h"
@@ -296,6 +298,88 @@ private slots:
         QVERIFY(read->ServerMessage.isEmpty());
     }
 
+    // The ranks the server gives, read by the game and merged with its own scores as the game does,
+    // leave each own score at its true place: 1 + the other players' scores of more whole dollars + the
+    // player's better scores. Own scores marked * are posted first.
+    void OwnRanksEndAtTheirTruePlaces_data() {
+        QTest::addColumn<QList<qint64>>("others");  // other players' stored scores, in cents
+        QTest::addColumn<QStringList>("own");       // the local table, best first: "dollars" or "*dollars"
+        QTest::addColumn<QStringList>("rows");      // the merged all-time list: "rank. who dollars"
+        QList<qint64> tenAbove;
+        QStringList tenRows;
+        for (int i = 1; i <= 10; ++i) {
+            tenAbove << 100000 * (100 - i);
+            tenRows << QStringLiteral("%1. O %2").arg(i).arg(1000 * (100 - i));
+        }
+        QStringList fourteen;
+        QStringList fourteenRows;
+        for (int i = 1; i <= 14; ++i) {
+            fourteen << QStringLiteral("*%1").arg(1000 * (20 - i));
+            fourteenRows << QStringLiteral("%1. Me %2").arg(i).arg(1000 * (20 - i));
+        }
+        QTest::newRow("fourteen posted, all above the others")
+            << QList<qint64>{100000} << fourteen << fourteenRows;
+        QTest::newRow("ten above three posted")
+            << tenAbove << QStringList{"*500", "*400", "*300"}
+            << (tenRows + QStringList{"11. Me 500", "12. Me 400", "13. Me 300"});
+        QTest::newRow("ten above three not posted")
+            << tenAbove << QStringList{"500", "400", "300"}
+            << (tenRows + QStringList{"11. Me 500", "12. Me 400", "13. Me 300"});
+        QTest::newRow("own scores in and out of the top ten")
+            << QList<qint64>{900000, 700000, 500000, 300000, 100000}
+            << QStringList{"*8000", "*6000", "*4000", "*2000", "*900", "*800", "*700", "*600", "*500", "*400", "*300"}
+            << QStringList{"1. O 9000",   "2. Me 8000",  "3. O 7000",   "4. Me 6000",  "5. O 5000",   "6. Me 4000",
+                           "7. O 3000",   "8. Me 2000",  "9. O 1000",   "10. Me 900",  "11. Me 800",  "12. Me 700",
+                           "13. Me 600",  "14. Me 500",  "15. Me 400",  "16. Me 300"};
+        QTest::newRow("some posted, one not, others between")
+            << QList<qint64>{990000, 980000, 970000, 960000, 950000, 940000, 930000, 920000, 910000, 50000, 40000}
+            << QStringList{"*9500", "*800", "600", "*300"}
+            << QStringList{"1. O 9900", "2. O 9800", "3. O 9700", "4. O 9600", "5. O 9500", "6. Me 9500",
+                           "7. O 9400", "8. O 9300", "9. O 9200", "10. O 9100", "11. Me 800", "12. Me 600",
+                           "15. Me 300"};
+        QTest::newRow("another player's score of the same whole dollars")
+            << (tenAbove + QList<qint64>{50075}) << QStringList{"*500.25", "*400"}
+            << (tenRows + QStringList{"11. Me 500", "13. Me 400"});
+        QTest::newRow("no own scores") << tenAbove << QStringList{} << tenRows;
+    }
+    void OwnRanksEndAtTheirTruePlaces() {
+        QFETCH(QList<qint64>, others);
+        QFETCH(QStringList, own);
+        QFETCH(QStringList, rows);
+        QTemporaryDir dir;
+        QByteArray file;
+        for (const qint64 cents : others) file += ScoresFileLine(cents, QStringLiteral("O"), QStringLiteral("d")) + '\n';
+        QVERIFY(WriteWholeFile(dir.filePath(QStringLiteral("scores.txt")), file));
+        ScoreServerProcess server;
+        QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt"))));
+        QList<ScoreEntry> table;
+        bool anyPosted = false;
+        for (const QString& entry : own) {
+            const bool posted = entry.startsWith(QLatin1Char('*'));
+            const double score = entry.mid(posted ? 1 : 0).toDouble();
+            table.append({QStringLiteral("Me"), score, QStringLiteral("May 1, 2000")});
+            if (!posted) continue;
+            anyPosted = true;
+            const QString url = PostScoreUrl(server.BaseUrl(), score, QStringLiteral("Me"),
+                                             QStringLiteral("June 3, 2031"), QStringLiteral("May 1, 2000"));
+            QCOMPARE(BodyOf(Exchange(server.Port(), Get(TargetOf(url)))), QByteArray("Score received."));
+        }
+        HighScoreLists shown = LocalTableOf(table);
+        const std::optional<ListReply> read = ReadListReply(ReplyText(ListsFor(server.Port(), shown)), shown, 0);
+        QVERIFY(read.has_value());
+        const std::vector<ServerRank> ranks = RanksOfScores(read->ServerRanks, shown);
+        MergeOwnScores(read->Lists, MergeInput{false, anyPosted, &ranks}, shown);
+        QStringList merged;
+        for (int e = 1; e <= shown.DisplayCount; ++e) {
+            const auto i = static_cast<std::size_t>(e);
+            merged << QStringLiteral("%1. %2 %3")
+                          .arg(shown.DisplayRanks[i])
+                          .arg(shown.DisplayNames[i] == QLatin1String("Me") ? "Me" : "O")
+                          .arg(static_cast<qint64>(std::floor(shown.DisplayScores[i])));
+        }
+        QCOMPARE(merged, rows);
+    }
+
     // The duplicate rule (the same name, date and cents) answers a request sent again, also one whose
     // first reply was lost with its connection: the score is stored once.
     void AScoreSentAgainIsStoredOnce_data() {
@@ -414,7 +498,7 @@ private slots:
         help.start(ScoreServerProgram(), {QStringLiteral("--help")});
         QVERIFY(help.waitForFinished(kServerWaitMs));
         const QByteArray text = help.readAllStandardOutput();
-        for (const char* rule : {"at most 40 characters (empty too)", "--idle-timeout",
+        for (const char* rule : {"1 + O + T", "at most 40 characters (empty too)", "--idle-timeout",
                                  "High score already exists.", "kept as it is"}) {
             QVERIFY2(text.contains(rule), rule);
         }

@@ -1,6 +1,7 @@
 #include "highscores/score_store.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -141,15 +142,32 @@ QString ScoreStore::Lists(const QList<qint64>& own, QDate today) const {
     reply += QString::number(top) + QLatin1Char(':');
     for (qsizetype r = 0; r < top; ++r) reply += entry(*order[static_cast<std::size_t>(r)]);
 
-    // One rank a score sent: 1 + the stored scores of more whole dollars that are none of the request's
-    // own values (the game adds the better own scores itself).
-    for (const qint64 score : own) {
-        qsizetype above = 0;
-        for (const Score* s : order) {
-            const qint64 whole = WholeDollars(s->Cents);
-            above += whole > score && !own.contains(whole);
+    // The request names the player's scores by whole dollars only. Each of its values takes as the
+    // player's own the best stored score of those dollars not yet taken, the values in the order sent.
+    QHash<qint64, QList<qsizetype>> wanting;
+    for (qsizetype j = 0; j < own.size(); ++j) wanting[own[j]].append(j);
+    std::vector<qsizetype> ownAt(static_cast<std::size_t>(own.size()), -1);  // place in `order`, -1 none
+    std::vector<qint64> others;  // the other players' whole dollars, best first
+    for (std::size_t r = 0; r < order.size(); ++r) {
+        const qint64 whole = WholeDollars(order[r]->Cents);
+        const auto wanted = wanting.find(whole);
+        if (wanted != wanting.end() && !wanted->isEmpty()) {
+            ownAt[static_cast<std::size_t>(wanted->takeFirst())] = static_cast<qsizetype>(r);
+        } else {
+            others.push_back(whole);
         }
-        reply += QString::number(above + 1) + QLatin1Char(':');
+    }
+    // Rank of own score i: 1, plus the other players' scores of more whole dollars, plus the own scores
+    // sent before it that are among the ten listed. The game adds the own scores before it and takes
+    // off those it finds among the ten listed, which leaves 1 + every score better than it.
+    qsizetype listedBefore = 0;
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        const qint64 value = own[i];
+        const auto better =
+            std::partition_point(others.begin(), others.end(), [value](qint64 whole) { return whole > value; });
+        reply += QString::number(1 + (better - others.begin()) + listedBefore) + QLatin1Char(':');
+        const qsizetype at = ownAt[static_cast<std::size_t>(i)];
+        if (at >= 0 && at < kListRows) ++listedBefore;
     }
 
     // The ten best of the last 30 days, each with its 0-based place among all stored scores.
