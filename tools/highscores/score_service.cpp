@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -150,8 +152,9 @@ void ScoreService::Finish(Connection& connection, const Reply& reply) {
                   QByteArray::number(reply.Body.size()) + "\r\nConnection: close\r\n\r\n" + reply.Body);
     // Once the reply has left, this side closes and what the client still sends is read and dropped
     // until it closes too: a connection closed with bytes unread is reset, and a reset can lose the
-    // reply before the client has read it (a refused overlong head, say). The deadline still runs, for
-    // a client that never closes.
+    // reply before the client has read it (a refused overlong head, say). A client that never closes
+    // is closed an idle time after its reply.
+    connection.Deadline.start(limits_.IdleTimeoutMs);
     const auto closeSending = [&connection, socket] {
         if (connection.SendingClosed || socket->bytesToWrite() > 0) return;
         connection.SendingClosed = true;
