@@ -122,8 +122,8 @@ std::vector<ServerRank> RanksOfScores(const std::vector<int16_t>& serverRanks, c
     const std::size_t count =
         std::min({serverRanks.size(), local.LocalNames.size(), local.LocalDates.size(), local.LocalScores.size()});
     for (std::size_t i = 1; i < count && i <= static_cast<std::size_t>(std::max<int>(0, local.LocalScoreCount)); ++i) {
-        ranks.push_back(
-            ServerRank{local.LocalNames[i], local.LocalDates[i], local.LocalScores[i], static_cast<int>(i), serverRanks[i]});
+        ranks.push_back(ServerRank{local.LocalNames[i], local.LocalDates[i], local.LocalScores[i], static_cast<int>(i),
+                                   serverRanks[i]});
     }
     return ranks;
 }

@@ -493,7 +493,8 @@ private slots:
         r.Store({{QStringLiteral("Me"), 8100.0, may1}, {QStringLiteral("Me"), 100.0, QStringLiteral("May 2, 2000")}});
         // Nine other players above, then the player's 8,100; ten others between 8,100 and 100.
         QByteArray list = "June 3, 2031:10:";
-        for (int i = 1; i <= 9; ++i) list += "A" + QByteArray::number(i) + ':' + QByteArray::number(9100 - 100 * i) + ":d:";
+        for (int i = 1; i <= 9; ++i)
+            list += "A" + QByteArray::number(i) + ':' + QByteArray::number(9100 - 100 * i) + ":d:";
         list += "Me:8100:" + may1.toLatin1() + ":10:20:0:";
         r.server.ServeScores({}, list);
         r.Open();
@@ -538,7 +539,8 @@ private slots:
         const QByteArray today = "January 15, 2001";
         QTest::newRow("a new best score, listed first")
             << 0 << QList<QByteArray>{} << QByteArray("June 3, 2031:1:Wildcatter:5000:" + today + ":1:0:")
-            << QStringLiteral("You placed 1st on the Internet with your score of $5,000.00") << 0 << QStringLiteral("1.");
+            << QStringLiteral("You placed 1st on the Internet with your score of $5,000.00") << 0
+            << QStringLiteral("1.");
         QByteArray ten = "June 3, 2031:10:";
         QByteArray ranks;
         for (int i = 1; i <= 10; ++i) {
@@ -559,7 +561,8 @@ private slots:
         QFETCH(QString, rank);
         NetRig r;
         QList<std::tuple<QString, double, QString>> own;
-        for (int i = 1; i <= ownAbove; ++i) own.append({QStringLiteral("Me"), 10100.0 - 100 * i, QStringLiteral("May 1, 2000")});
+        for (int i = 1; i <= ownAbove; ++i)
+            own.append({QStringLiteral("Me"), 10100.0 - 100 * i, QStringLiteral("May 1, 2000")});
         r.Store(own);
         r.server.ServeScores(posts, list);
         r.rig.Window().hide();

@@ -297,7 +297,7 @@ private slots:
     void RanksStayWithTheScoresTheyWereGivenFor_data() {
         QTest::addColumn<QList<Entry>>("ranked");  // the local table when the reply came
         QTest::addColumn<QList<int>>("serverRanks");
-        QTest::addColumn<QList<Entry>>("own");     // the local table now
+        QTest::addColumn<QList<Entry>>("own");  // the local table now
         QTest::addColumn<bool>("uploaded");
         QTest::addColumn<QStringList>("rows");
         const QString d = QStringLiteral("d");
@@ -314,9 +314,8 @@ private slots:
         QTest::newRow("a new score below them")
             << ab << QList<int>{0, 14, 20} << QList<Entry>{{"A", 500, d}, {"B", 400, d}, {"New", 5, d}} << true
             << (tenRows + QStringList{"14. A 500", "20. B 400", "21. New 5"});
-        QTest::newRow("a score gone from above")
-            << ab << QList<int>{0, 14, 20} << QList<Entry>{{"B", 400, d}} << true
-            << (tenRows + QStringList{"19. B 400"});
+        QTest::newRow("a score gone from above") << ab << QList<int>{0, 14, 20} << QList<Entry>{{"B", 400, d}} << true
+                                                 << (tenRows + QStringList{"19. B 400"});
         QTest::newRow("the same name, date and score twice: ranks in order")
             << QList<Entry>{{"A", 500, d}, {"A", 500, d}} << QList<int>{0, 14, 15}
             << QList<Entry>{{"New", 600, d}, {"A", 500, d}, {"A", 500, d}} << true

@@ -14,17 +14,16 @@ ScoreServerProcess::~ScoreServerProcess() { Stop(); }
 void ScoreServerProcess::ReuseFreedMemoryAtOnce() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       options + (options.isEmpty() ? QString() : QStringLiteral(":")) +
-                           QStringLiteral("quarantine_size_mb=0"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), options + (options.isEmpty() ? QString() : QStringLiteral(":")) +
+                                                           QStringLiteral("quarantine_size_mb=0"));
     process_.setProcessEnvironment(environment);
 }
 
 bool ScoreServerProcess::Start(const QString& scoresFile, const QStringList& more) {
     process_.setProcessChannelMode(QProcess::SeparateChannels);
-    process_.start(ScoreServerProgram(),
-                   QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--scores"), scoresFile} +
-                       more);
+    process_.start(
+        ScoreServerProgram(),
+        QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--scores"), scoresFile} + more);
     if (!process_.waitForStarted(kServerWaitMs)) return false;
     static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
     const QDeadlineTimer deadline(kServerWaitMs);

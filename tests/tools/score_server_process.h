@@ -45,8 +45,7 @@ private:
 };
 
 // A line of the server's scores file: cents, name, date and arrival day, tab-separated, in UTF-8.
-QByteArray ScoresFileLine(qint64 cents, const QString& name, const QString& date,
-                          QDate arrived = QDate::currentDate());
+QByteArray ScoresFileLine(qint64 cents, const QString& name, const QString& date, QDate arrived = QDate::currentDate());
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadWholeFile(const QString& path);
 

@@ -38,14 +38,15 @@ QByteArray TargetOf(const QString& url) { return url.toLatin1().mid(url.indexOf(
 
 // A list request as the game builds it for this table, and its reply's body.
 QByteArray ListsFor(quint16 port, const HighScoreLists& table) {
-    const QString url = ListRequestUrl(QStringLiteral("http://127.0.0.1/cgi-bin/"), table.LocalScores,
-                                       table.LocalScoreCount);
+    const QString url =
+        ListRequestUrl(QStringLiteral("http://127.0.0.1/cgi-bin/"), table.LocalScores, table.LocalScoreCount);
     return BodyOf(Exchange(port, Get(TargetOf(url))));
 }
 
 // The game's reply text: Windows-1252 decoded, blanks trimmed.
 QString ReplyText(const QByteArray& body) {
-    return TrimReply(QString::fromStdString(Cp1252ToUtf8(std::string_view(body.constData(), std::size_t(body.size())))));
+    return TrimReply(
+        QString::fromStdString(Cp1252ToUtf8(std::string_view(body.constData(), std::size_t(body.size())))));
 }
 
 }  // namespace
@@ -93,7 +94,8 @@ private slots:
             if (!stayConnected) first.reset();
             const QByteArray reply = Exchange(server.Port(), Get(kNoScores));
             QCOMPARE(StatusOf(reply), 200);
-            QVERIFY2(ReadListReply(ReplyText(BodyOf(reply)), LocalTableOf({}), 0).has_value(), BodyOf(reply).constData());
+            QVERIFY2(ReadListReply(ReplyText(BodyOf(reply)), LocalTableOf({}), 0).has_value(),
+                     BodyOf(reply).constData());
         }
         QVERIFY(!ReadWholeFile(path).contains("Abandoned"));
     }
@@ -110,8 +112,8 @@ private slots:
         QFETCH(QByteArray, sent);
         QTemporaryDir dir;
         ScoreServerProcess server;
-        QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt")), {QStringLiteral("--idle-timeout"),
-                                                                          QStringLiteral("200")}));
+        QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt")),
+                             {QStringLiteral("--idle-timeout"), QStringLiteral("200")}));
         QTcpSocket socket;
         QSignalSpy closed(&socket, &QTcpSocket::disconnected);
         socket.connectToHost(QStringLiteral("127.0.0.1"), server.Port());
@@ -125,8 +127,8 @@ private slots:
     void ConnectionsBeyondTheLimitAreClosed() {
         QTemporaryDir dir;
         ScoreServerProcess server;
-        QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt")), {QStringLiteral("--max-connections"),
-                                                                          QStringLiteral("2")}));
+        QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt")),
+                             {QStringLiteral("--max-connections"), QStringLiteral("2")}));
         QTcpSocket open[2];
         for (QTcpSocket& socket : open) {
             socket.connectToHost(QStringLiteral("127.0.0.1"), server.Port());
@@ -189,8 +191,8 @@ private slots:
         }
         QTest::newRow("a broken escape") << PostTarget("140", "A%4", date) << 200 << invalid;
         QTest::newRow("an escape of no hex") << PostTarget("141", "A%G1", date) << 200 << invalid;
-        QTest::newRow("no name at all")
-            << QByteArray(kScript + "action=postScore&hstype=1.5&NewScore=142&Date=d") << 200 << invalid;
+        QTest::newRow("no name at all") << QByteArray(kScript + "action=postScore&hstype=1.5&NewScore=142&Date=d")
+                                        << 200 << invalid;
         QTest::newRow("another hstype") << QByteArray(PostTarget("143", "A", date).replace("hstype=1.5", "hstype=1.4"))
                                         << 404 << QByteArray("Not Found");
         QTest::newRow("another action") << QByteArray(kScript + "action=deleteAll&hstype=1.5") << 404
@@ -317,26 +319,24 @@ private slots:
             fourteen << QStringLiteral("*%1").arg(1000 * (20 - i));
             fourteenRows << QStringLiteral("%1. Me %2").arg(i).arg(1000 * (20 - i));
         }
-        QTest::newRow("fourteen posted, all above the others")
-            << QList<qint64>{100000} << fourteen << fourteenRows;
-        QTest::newRow("ten above three posted")
-            << tenAbove << QStringList{"*500", "*400", "*300"}
-            << (tenRows + QStringList{"11. Me 500", "12. Me 400", "13. Me 300"});
+        QTest::newRow("fourteen posted, all above the others") << QList<qint64>{100000} << fourteen << fourteenRows;
+        QTest::newRow("ten above three posted") << tenAbove << QStringList{"*500", "*400", "*300"}
+                                                << (tenRows + QStringList{"11. Me 500", "12. Me 400", "13. Me 300"});
         QTest::newRow("ten above three not posted")
             << tenAbove << QStringList{"500", "400", "300"}
             << (tenRows + QStringList{"11. Me 500", "12. Me 400", "13. Me 300"});
         QTest::newRow("own scores in and out of the top ten")
             << QList<qint64>{900000, 700000, 500000, 300000, 100000}
             << QStringList{"*8000", "*6000", "*4000", "*2000", "*900", "*800", "*700", "*600", "*500", "*400", "*300"}
-            << QStringList{"1. O 9000",   "2. Me 8000",  "3. O 7000",   "4. Me 6000",  "5. O 5000",   "6. Me 4000",
-                           "7. O 3000",   "8. Me 2000",  "9. O 1000",   "10. Me 900",  "11. Me 800",  "12. Me 700",
-                           "13. Me 600",  "14. Me 500",  "15. Me 400",  "16. Me 300"};
+            << QStringList{"1. O 9000",  "2. Me 8000", "3. O 7000",  "4. Me 6000", "5. O 5000",  "6. Me 4000",
+                           "7. O 3000",  "8. Me 2000", "9. O 1000",  "10. Me 900", "11. Me 800", "12. Me 700",
+                           "13. Me 600", "14. Me 500", "15. Me 400", "16. Me 300"};
         QTest::newRow("some posted, one not, others between")
             << QList<qint64>{990000, 980000, 970000, 960000, 950000, 940000, 930000, 920000, 910000, 50000, 40000}
             << QStringList{"*9500", "*800", "600", "*300"}
-            << QStringList{"1. O 9900", "2. O 9800", "3. O 9700", "4. O 9600", "5. O 9500", "6. Me 9500",
-                           "7. O 9400", "8. O 9300", "9. O 9200", "10. O 9100", "11. Me 800", "12. Me 600",
-                           "15. Me 300"};
+            << QStringList{"1. O 9900",  "2. O 9800",  "3. O 9700", "4. O 9600", "5. O 9500",
+                           "6. Me 9500", "7. O 9400",  "8. O 9300", "9. O 9200", "10. O 9100",
+                           "11. Me 800", "12. Me 600", "15. Me 300"};
         QTest::newRow("another player's score of the same whole dollars")
             << (tenAbove + QList<qint64>{50075}) << QStringList{"*500.25", "*400"}
             << (tenRows + QStringList{"11. Me 500", "13. Me 400"});
@@ -348,7 +348,8 @@ private slots:
         QFETCH(QStringList, rows);
         QTemporaryDir dir;
         QByteArray file;
-        for (const qint64 cents : others) file += ScoresFileLine(cents, QStringLiteral("O"), QStringLiteral("d")) + '\n';
+        for (const qint64 cents : others)
+            file += ScoresFileLine(cents, QStringLiteral("O"), QStringLiteral("d")) + '\n';
         QVERIFY(WriteWholeFile(dir.filePath(QStringLiteral("scores.txt")), file));
         ScoreServerProcess server;
         QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt"))));
@@ -468,8 +469,8 @@ private slots:
         for (int c = 0; c < kClients; ++c) {
             auto socket = std::make_unique<QTcpSocket>();
             QTcpSocket* s = socket.get();
-            const QByteArray post = Get(PostTarget(QByteArray::number(100000 + c / 2), "Client" + QByteArray::number(c / 2),
-                                                   "May+1%2C+2000"));
+            const QByteArray post = Get(
+                PostTarget(QByteArray::number(100000 + c / 2), "Client" + QByteArray::number(c / 2), "May+1%2C+2000"));
             connect(s, &QTcpSocket::connected, s, [s, post] { s->write(post); });
             connect(s, &QTcpSocket::readyRead, s, [s, &replies, c] { replies[std::size_t(c)] += s->readAll(); });
             connect(s, &QTcpSocket::disconnected, s, [&closed] { ++closed; });

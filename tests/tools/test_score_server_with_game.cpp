@@ -52,10 +52,12 @@ class TestScoreServerWithGame : public QObject {
     }
     bool Update() {
         Click(QStringLiteral("cmdUpdateIntScores"));
-        return QTest::qWaitFor([this] { return end_->HighScores()->DownloadPending == false &&
-                                                !end_->HighScores()->UploadRunning &&
-                                                Control(QStringLiteral("Command1"))->isEnabled(); },
-                               kServerWaitMs);
+        return QTest::qWaitFor(
+            [this] {
+                return end_->HighScores()->DownloadPending == false && !end_->HighScores()->UploadRunning &&
+                       Control(QStringLiteral("Command1"))->isEnabled();
+            },
+            kServerWaitMs);
     }
 
 private slots:
@@ -95,8 +97,10 @@ private slots:
         } else {
             rig.game_->HighScoreBaseUrl = server.BaseUrl().toStdString();
         }
-        rig.Settings.Preset(QStringLiteral("data1"), StoredScoreText(8100.0, QStringLiteral("Me"), QStringLiteral("May 1, 2000")));
-        rig.Settings.Preset(QStringLiteral("data2"), StoredScoreText(100.0, QStringLiteral("Me"), QStringLiteral("May 2, 2000")));
+        rig.Settings.Preset(QStringLiteral("data1"),
+                            StoredScoreText(8100.0, QStringLiteral("Me"), QStringLiteral("May 1, 2000")));
+        rig.Settings.Preset(QStringLiteral("data2"),
+                            StoredScoreText(100.0, QStringLiteral("Me"), QStringLiteral("May 2, 2000")));
         rig.Settings.Preset(QStringLiteral("data0"), QStringLiteral("2"));
         auto* end = end_ = new EndOfGame(rig.Window(), clock);
         end->EnableInternet(transfer);

@@ -1,6 +1,8 @@
 #include "highscores/score_request.h"
 
 #include <QList>
+#include <algorithm>
+#include <string>
 
 #include "numeric/cp1252.h"
 

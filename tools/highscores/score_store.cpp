@@ -12,7 +12,7 @@ namespace gusherton::scoreserver {
 namespace {
 
 // The longest list reply: the date, two counts, ten entries of each list, a rank per own score.
-constexpr int kLongestWhole = 20;  // any 64-bit whole number
+constexpr int kLongestWhole = 20;                                                      // any 64-bit whole number
 constexpr int kLongestEntry = kLongestName + (kLongestNumber + 1) + kLongestDate + 3;  // "-ddd.cc" and 3 ":"
 constexpr int kLongestListReply = (kLongestDate + 1) + 2 * (kLongestWhole + 1) + kListRows * kLongestEntry +
                                   kMostOwnScores * (kLongestWhole + 1) +
