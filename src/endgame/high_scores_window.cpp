@@ -637,8 +637,11 @@ void HighScoresWindow::ListReplyReceived() {
     }
     values_.LastUpdateText = read->ListDate;
     values_.Internet = std::move(read->Lists);
-    values_.ServerRanks = std::move(read->ServerRanks);
-    values_.InternetPlacing = read->InternetPlacing;
+    values_.ServerRanks = RanksOfScores(read->ServerRanks, values_.Lists);
+    // The placing told is the place the merged list shows for the new score.
+    values_.InternetPlacing =
+        MergedPlacing(values_.Internet, MergeInput{false, values_.ScoresUploaded, &values_.ServerRanks}, values_.Lists,
+                      values_.Lists.NewScorePlacing);
     if (!read->ServerMessage.isEmpty()) {
         dialogs.MsgBox(read->ServerMessage, MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
                        QStringLiteral("Server Message"));

@@ -42,7 +42,7 @@ struct HighScoreValues {
     bool ListsDownloaded = false;  // a list reply has been read during this run
     bool ScoresUploaded = false;   // the own scores count as posted
     int16_t InternetPlacing = 0;
-    std::vector<int16_t> ServerRanks{0};
+    std::vector<ServerRank> ServerRanks;  // each with the own score it was given for
 };
 
 inline constexpr int kHighScoresClientWidth = 635;

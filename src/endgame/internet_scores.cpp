@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "endgame/local_score_table.h"
 #include "platform/settings_store.h"
@@ -116,78 +117,129 @@ void LoadInternet30DayScores(const SettingsStore& store, InternetScoreLists& lis
     }
 }
 
-void MergeOwnScores(const InternetScoreLists& lists, const MergeInput& input, HighScoreLists& shown) {
+std::vector<ServerRank> RanksOfScores(const std::vector<int16_t>& serverRanks, const HighScoreLists& local) {
+    std::vector<ServerRank> ranks;
+    const std::size_t count =
+        std::min({serverRanks.size(), local.LocalNames.size(), local.LocalDates.size(), local.LocalScores.size()});
+    for (std::size_t i = 1; i < count && i <= static_cast<std::size_t>(std::max<int>(0, local.LocalScoreCount)); ++i) {
+        ranks.push_back(ServerRank{local.LocalNames[i], local.LocalDates[i], local.LocalScores[i], static_cast<int>(i),
+                                   serverRanks[i]});
+    }
+    return ranks;
+}
+
+namespace {
+
+struct MergedRow {
+    QString Name;
+    double Score = 0;
+    QString Date;
+    int16_t Mark = 0;
+    int32_t Rank = 0;
+};
+
+struct MergedList {
+    std::vector<MergedRow> Rows;
+    // For own scores 1..m: the rank of the score's row, or the place of the list entry that holds it.
+    std::vector<int32_t> OwnPlaces;
+};
+
+MergedList Merge(const InternetScoreLists& lists, const MergeInput& input, const HighScoreLists& local) {
     const bool thirty = input.ThirtyDays;
     const int n = thirty ? static_cast<int>(lists.Internet30DayCount) : static_cast<int>(lists.InternetScoreCount);
     const std::vector<QString>& names = thirty ? lists.Internet30DayNames : lists.InternetNames;
     const std::vector<double>& scores = thirty ? lists.Internet30DayScores : lists.InternetScores;
     const std::vector<QString>& dates = thirty ? lists.Internet30DayDates : lists.InternetDates;
-    const int m = std::max<int>(0, shown.LocalScoreCount);
-    const auto own = [&](int k) { return static_cast<std::size_t>(k); };
+    const int m = std::max<int>(0, local.LocalScoreCount);
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    static const std::vector<ServerRank> kNoRanks;
+    const std::vector<ServerRank>& given = input.ServerRanks != nullptr ? *input.ServerRanks : kNoRanks;
+    std::vector<bool> rankTaken(given.size(), false);
 
-    struct Row {
-        QString Name;
-        double Score = 0;
-        QString Date;
-        int16_t Mark = 0;
-        int32_t Rank = 0;
-        bool Unlisted = false;
-        bool FromList = false;
-    };
-    std::vector<Row> kept;
+    MergedList merged;
+    merged.OwnPlaces.assign(at(m) + 1, 0);
+    std::vector<int32_t> entryPlaces(at(n) + 1, 0);  // the place each list entry takes, or would take
+    std::vector<int> duplicateOf(at(m) + 1, 0);      // the list entry an own score was dropped for
+    std::vector<MergedRow>& kept = merged.Rows;
     int j = 1;
     int k = 1;
     int dropped = 0;
     int duplicates = 0;
     for (int p = 1; p <= n + m; ++p) {
-        const bool takeOwn = k <= m && (j > n || !(scores[static_cast<std::size_t>(j)] > shown.LocalScores[own(k)]));
+        const bool takeOwn = k <= m && (j > n || !(scores[at(j)] > local.LocalScores[at(k)]));
         if (takeOwn) {
-            bool duplicate = false;
-            for (int e = 1; e <= n && !duplicate; ++e) {
-                const auto at = static_cast<std::size_t>(e);
-                duplicate = names[at] == shown.LocalNames[own(k)] && dates[at] == shown.LocalDates[own(k)] &&
-                            scores[at] == shown.LocalScores[own(k)];
+            const QString& name = local.LocalNames[at(k)];
+            const QString& date = local.LocalDates[at(k)];
+            const double score = local.LocalScores[at(k)];
+            for (int e = 1; e <= n && duplicateOf[at(k)] == 0; ++e) {
+                if (names[at(e)] == name && dates[at(e)] == date && scores[at(e)] == score) duplicateOf[at(k)] = e;
             }
-            if (duplicate) {
+            if (duplicateOf[at(k)] != 0) {
                 ++dropped;
                 ++duplicates;
             } else {
-                Row row{shown.LocalNames[own(k)], shown.LocalScores[own(k)], shown.LocalDates[own(k)]};
+                MergedRow row{name, score, date};
                 if (input.ScoresUploaded && p <= kHighScoreListRows) {
                     row.Mark = -1;
+                    row.Rank = static_cast<int32_t>(kept.size()) + 1;
                 } else {
-                    const std::vector<int16_t>* ranks = input.ServerRanks;
-                    const int server = ranks != nullptr && own(k) < ranks->size() ? (*ranks)[own(k)] : 0;
-                    row.Unlisted = true;
-                    row.Rank = server - duplicates;
+                    // The rank given for this very score, however the table has changed since.
+                    std::size_t r = 0;
+                    while (r < given.size() &&
+                           (rankTaken[r] || given[r].Name != name || given[r].Date != date || given[r].Score != score))
+                        ++r;
+                    if (r < given.size()) {
+                        rankTaken[r] = true;
+                        row.Rank = given[r].Rank + (k - given[r].Place) - duplicates;
+                    } else {
+                        row.Rank = (kept.empty() ? 0 : kept.back().Rank) + 1;
+                    }
+                    row.Rank = std::max<int32_t>(row.Rank, 1);
                 }
+                merged.OwnPlaces[at(k)] = row.Rank;
                 kept.push_back(row);
             }
             ++k;
         } else {
-            const auto at = static_cast<std::size_t>(j);
-            if (p - dropped <= kHighScoreListRows) {
-                Row row{names[at], scores[at], dates[at], -1};
-                row.FromList = true;
-                if (thirty) row.Rank = lists.Internet30DayRanks[at];
-                kept.push_back(row);
+            const int32_t place = p - dropped;
+            entryPlaces[at(j)] = thirty ? lists.Internet30DayRanks[at(j)] : place;
+            if (place <= kHighScoreListRows) {
+                kept.push_back(MergedRow{names[at(j)], scores[at(j)], dates[at(j)], -1, entryPlaces[at(j)]});
             } else {
                 ++dropped;
             }
             ++j;
         }
     }
-    ResetShown(shown, static_cast<int>(kept.size()));
-    for (std::size_t r = 0; r < kept.size(); ++r) {
-        const Row& row = kept[r];
+    for (int own = 1; own <= m; ++own) {
+        if (duplicateOf[at(own)] != 0) merged.OwnPlaces[at(own)] = entryPlaces[at(duplicateOf[at(own)])];
+    }
+    return merged;
+}
+
+}  // namespace
+
+void MergeOwnScores(const InternetScoreLists& lists, const MergeInput& input, HighScoreLists& shown) {
+    const MergedList merged = Merge(lists, input, shown);
+    ResetShown(shown, static_cast<int>(merged.Rows.size()));
+    for (std::size_t r = 0; r < merged.Rows.size(); ++r) {
+        const MergedRow& row = merged.Rows[r];
         const std::size_t e = r + 1;
         shown.DisplayNames[e] = row.Name;
         shown.DisplayScores[e] = row.Score;
         shown.DisplayDates[e] = row.Date;
         shown.DisplayMarks[e] = row.Mark;
-        // A listed row ranks by its place, except a 30-day entry, which keeps the server's rank.
-        shown.DisplayRanks[e] = row.Unlisted || (thirty && row.FromList) ? row.Rank : static_cast<int32_t>(e);
+        shown.DisplayRanks[e] = row.Rank;
     }
+}
+
+int16_t MergedPlacing(const InternetScoreLists& lists, const MergeInput& input, const HighScoreLists& local,
+                      int placing) {
+    if (placing < 1 || placing > local.LocalScoreCount) return 0;
+    MergeInput allTime = input;
+    allTime.ThirtyDays = false;
+    const int32_t place = Merge(lists, allTime, local).OwnPlaces[static_cast<std::size_t>(placing)];
+    return static_cast<int16_t>(std::clamp<int32_t>(place, 0, std::numeric_limits<int16_t>::max()));
 }
 
 }  // namespace gusherton

@@ -29,19 +29,39 @@ bool StoreInternetLists(SettingsStore& store, const InternetScoreLists& lists, c
 void LoadInternetScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown);
 void LoadInternet30DayScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown);
 
+// The rank a list reply gave one own score, kept with that score (its name, date and score), since
+// the local table can change under it: a new score takes a place above it, or it leaves the table.
+struct ServerRank {
+    QString Name;
+    QString Date;
+    double Score = 0;
+    int Place = 0;     // the score's place in the local table when it was ranked
+    int16_t Rank = 0;  // the reply's rank field plus Place - 1
+};
+// The ranks of a list reply (1..LocalScoreCount, as the reply gives them) with the local scores of
+// `local` they were given for.
+std::vector<ServerRank> RanksOfScores(const std::vector<int16_t>& serverRanks, const HighScoreLists& local);
+
 // What the merge needs of the window's values.
 struct MergeInput {
     bool ThirtyDays = false;  // merge the 30-day list, else the all-time list
     bool ScoresUploaded = false;
-    const std::vector<int16_t>* ServerRanks = nullptr;  // 1..LocalScoreCount
+    const std::vector<ServerRank>* ServerRanks = nullptr;
 };
 
 // Merges the chosen downloaded list with the own scores (the local lists of `shown`) into the list
 // shown: in order of score the first ten rows of the list and the own scores together, an own score
 // first on a tie and left out when the list holds it (same name, date and score), then every further
-// own score. Every row's rank is fixed here: an unlisted own row the server's rank, lowered by one for
-// each duplicate above it; a listed row of the all-time list, and a listed own row of the 30-day list,
-// its position; a row of the 30-day list its own rank.
+// own score. Every row's rank is fixed here: a listed row of the all-time list, and a listed own row of
+// the 30-day list, its position; a row of the 30-day list its own rank; an unlisted own row the rank
+// the server gave that very score, lowered by one for each duplicate above it and moved by as many
+// places as the score has moved in the local table since; an unlisted own row the server has not
+// ranked one below the row above it. No row is ranked below 1.
 void MergeOwnScores(const InternetScoreLists& lists, const MergeInput& input, HighScoreLists& shown);
+
+// The place the merged all-time list gives local score `placing` of `local`: the rank of its row, or,
+// when the list holds that score, the place of the list's entry. 0 when `placing` names no score.
+int16_t MergedPlacing(const InternetScoreLists& lists, const MergeInput& input, const HighScoreLists& local,
+                      int placing);
 
 }  // namespace gusherton

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest>
+#include <tuple>
 
 #include "endgame/end_of_game.h"
 #include "endgame/score_protocol.h"
@@ -54,6 +55,14 @@ struct NetRig {
                 StoredScoreText(1000.0 * (n + 1 - i), QStringLiteral("Me"), QStringLiteral("May 1, 2000")));
         }
         rig.Settings.Preset(QStringLiteral("data0"), QString::number(n));
+    }
+    // These local scores, best first.
+    void Store(const QList<std::tuple<QString, double, QString>>& scores) {
+        for (qsizetype i = 0; i < scores.size(); ++i) {
+            const auto& [name, score, date] = scores[i];
+            rig.Settings.Preset(QStringLiteral("data%1").arg(i + 1), StoredScoreText(score, name, date));
+        }
+        rig.Settings.Preset(QStringLiteral("data0"), QString::number(scores.size()));
     }
     HighScoresWindow* Open(bool gameOver = false) {
         end->OpenHighScores(gameOver);
@@ -473,6 +482,102 @@ private slots:
         QCOMPARE(r.Get<QLabel>(QStringLiteral("lblDate"))->text(), QStringLiteral("January 15, 2001"));
         QCOMPARE(r.Get<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("E&xit Gusherton"));
         Q_UNUSED(w);
+    }
+
+    // Options > View High Scores > Update Internet Scores, Close; sell out, give a name, then Top 10
+    // Internet Scores: the ranks of the update stay with the scores they were given for, and the new
+    // score, which the server has not ranked, is ranked by its place in the merged list.
+    void RanksStayWithTheirScoresAfterTheTableGrows() {
+        NetRig r;
+        const QString may1 = QStringLiteral("May 1, 2000");
+        r.Store({{QStringLiteral("Me"), 8100.0, may1}, {QStringLiteral("Me"), 100.0, QStringLiteral("May 2, 2000")}});
+        // Nine other players above, then the player's 8,100; ten others between 8,100 and 100.
+        QByteArray list = "June 3, 2031:10:";
+        for (int i = 1; i <= 9; ++i)
+            list += "A" + QByteArray::number(i) + ':' + QByteArray::number(9100 - 100 * i) + ":d:";
+        list += "Me:8100:" + may1.toLatin1() + ":10:20:0:";
+        r.server.ServeScores({}, list);
+        r.Open();
+        r.Click(QStringLiteral("cmdUpdateIntScores"));
+        QTRY_VERIFY_WITH_TIMEOUT(r.end->Values().ListsDownloaded, kWaitMs);
+        QCOMPARE(r.Row(9), QStringLiteral("Me"));
+        QCOMPARE(r.Row(9, "lblRanks"), QStringLiteral("10."));
+        r.Click(QStringLiteral("Command1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(r.end->HighScores() == nullptr);
+
+        r.rig.Window().hide();
+        r.rig.Dialogs.AnswerInputBox(QStringLiteral("Wildcatter"));  // 5,000 between 8,100 and 100
+        r.Open(true);
+        QCOMPARE(int(r.end->Values().Lists.NewScorePlacing), 2);
+        r.Click(QStringLiteral("optInternetScores"));
+        // Twelve rows: two steps of the scroll bar's down arrow show the last ten.
+        auto* scroll = r.Get<QScrollBar>(QStringLiteral("VScroll1"));
+        QCOMPARE(scroll->maximum(), 2);
+        HighScoresWindow* w = r.end->HighScores();
+        const QPoint downArrow = scroll->mapTo(w, QPoint(scroll->width() / 2, scroll->height() - 3));
+        for (int step = 0; step < 2; ++step) QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, downArrow);
+        QCOMPARE(scroll->value(), 2);
+        const QStringList names = {"A3", "A4", "A5", "A6", "A7", "A8", "A9", "Me", "Wildcatter", "Me"};
+        const QStringList ranks = {"3.", "4.", "5.", "6.", "7.", "8.", "9.", "10.", "11.", "21."};
+        for (int row = 0; row < 10; ++row) {
+            QCOMPARE(r.Row(row), names[row]);
+            QCOMPARE(r.Row(row, "lblRanks"), ranks[row]);
+        }
+    }
+
+    // The placing told after an update is the place the merged all-time list shows for the new score:
+    // a new best score the server lists first is told 1st, and one below the player's ten listed
+    // scores its place under them.
+    void ThePlacingToldIsThePlaceShown_data() {
+        QTest::addColumn<int>("ownAbove");  // the player's scores above the new one, all listed
+        QTest::addColumn<QList<QByteArray>>("posts");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QString>("placing");
+        QTest::addColumn<int>("row");  // the new score's row, after scrolling to the end
+        QTest::addColumn<QString>("rank");
+        const QByteArray today = "January 15, 2001";
+        QTest::newRow("a new best score, listed first")
+            << 0 << QList<QByteArray>{} << QByteArray("June 3, 2031:1:Wildcatter:5000:" + today + ":1:0:")
+            << QStringLiteral("You placed 1st on the Internet with your score of $5,000.00") << 0
+            << QStringLiteral("1.");
+        QByteArray ten = "June 3, 2031:10:";
+        QByteArray ranks;
+        for (int i = 1; i <= 10; ++i) {
+            ten += "Me:" + QByteArray::number(10100 - 100 * i) + ":May 1, 2000:";
+            ranks += QByteArray::number(i) + ':';
+        }
+        QTest::newRow("below the player's ten listed scores")
+            << 10 << QList<QByteArray>(10, "High score already exists.") << QByteArray(ten + ranks + "11:0:")
+            << QStringLiteral("You placed 11th on the Internet with your score of $5,000.00") << 9
+            << QStringLiteral("11.");
+    }
+    void ThePlacingToldIsThePlaceShown() {
+        QFETCH(int, ownAbove);
+        QFETCH(QList<QByteArray>, posts);
+        QFETCH(QByteArray, list);
+        QFETCH(QString, placing);
+        QFETCH(int, row);
+        QFETCH(QString, rank);
+        NetRig r;
+        QList<std::tuple<QString, double, QString>> own;
+        for (int i = 1; i <= ownAbove; ++i)
+            own.append({QStringLiteral("Me"), 10100.0 - 100 * i, QStringLiteral("May 1, 2000")});
+        r.Store(own);
+        r.server.ServeScores(posts, list);
+        r.rig.Window().hide();
+        r.rig.Dialogs.AnswerInputBox(QStringLiteral("Wildcatter"));
+        HighScoresWindow* w = r.Open(true);
+        QVERIFY(w != nullptr);
+        r.Click(QStringLiteral("cmdUpdateIntScores"));
+        QTRY_VERIFY_WITH_TIMEOUT(r.end->Values().ListsDownloaded, kWaitMs);
+        QCOMPARE(r.Posts(), ownAbove + 1);
+        QCOMPARE(r.Get<QLabel>(QStringLiteral("lblPlacing"))->text(), placing);
+        QVERIFY(r.Get<QLabel>(QStringLiteral("lblPlacing"))->isVisible());
+        auto* scroll = r.Get<QScrollBar>(QStringLiteral("VScroll1"));
+        scroll->setValue(scroll->maximum());
+        QCOMPARE(r.Row(row), QStringLiteral("Wildcatter"));
+        QCOMPARE(r.Row(row, "lblRanks"), rank);
     }
 
     void AReopenedWindowMergesFromMemory() {

@@ -6,6 +6,7 @@
 #include "endgame/internet_scores.h"
 #include "endgame/local_score_table.h"
 #include "endgame/score_protocol.h"
+#include "endgame/support_score_lists.h"
 #include "platform/fake_services.h"
 
 using namespace gusherton;
@@ -14,26 +15,10 @@ namespace {
 
 const QString kBase = QStringLiteral("http://highscores.example.com/cgi-bin/");
 
-struct Entry {
-    QString Name;
-    double Score;
-    QString Date;
-};
+using Entry = gusherton::testing::ScoreEntry;
 
 // The own scores, best first.
-HighScoreLists Own(const QList<Entry>& entries) {
-    HighScoreLists lists;
-    lists.LocalScoreCount = static_cast<int16_t>(entries.size());
-    lists.LocalScores.assign(1, 0.0);
-    lists.LocalNames.assign(1, QString());
-    lists.LocalDates.assign(1, QString());
-    for (const Entry& e : entries) {
-        lists.LocalScores.push_back(e.Score);
-        lists.LocalNames.push_back(e.Name);
-        lists.LocalDates.push_back(e.Date);
-    }
-    return lists;
-}
+HighScoreLists Own(const QList<Entry>& entries) { return gusherton::testing::LocalTableOf(entries); }
 
 // The all-time list, or the 30-day list with ranks 1, 2, ... unless given.
 InternetScoreLists Internet(const QList<Entry>& entries, bool thirty = false, QList<int> ranks = {}) {
@@ -297,7 +282,8 @@ private slots:
         QFETCH(QList<int>, serverRanks);
         QFETCH(QStringList, rows);
         HighScoreLists shown = Own(own);
-        const std::vector<int16_t> ranks(serverRanks.begin(), serverRanks.end());
+        const std::vector<ServerRank> ranks =
+            RanksOfScores(std::vector<int16_t>(serverRanks.begin(), serverRanks.end()), shown);
         const InternetScoreLists lists = Internet(list);
         MergeOwnScores(lists, MergeInput{false, uploaded, &ranks}, shown);
         QCOMPARE(Rows(shown), rows);
@@ -305,10 +291,63 @@ private slots:
         QCOMPARE(int(lists.InternetScoreCount), int(list.size()));
     }
 
+    // The ranks of a reply belong to the scores they were given for: when the local table has changed
+    // since (a new score placed among them, a score gone), each ranked score keeps its own rank, moved
+    // by the places it has moved, and a score the server never ranked is one below the row above it.
+    void RanksStayWithTheScoresTheyWereGivenFor_data() {
+        QTest::addColumn<QList<Entry>>("ranked");  // the local table when the reply came
+        QTest::addColumn<QList<int>>("serverRanks");
+        QTest::addColumn<QList<Entry>>("own");  // the local table now
+        QTest::addColumn<bool>("uploaded");
+        QTest::addColumn<QStringList>("rows");
+        const QString d = QStringLiteral("d");
+        QList<Entry> ten = TenAbove().mid(0, 10);
+        QStringList tenRows;
+        for (int i = 1; i <= 10; ++i) tenRows << QStringLiteral("%1. L%1 %2 Y").arg(i).arg(2000 - 100 * i);
+        const QList<Entry> ab{{"A", 500, d}, {"B", 400, d}};
+        QTest::newRow("a new score above both")
+            << ab << QList<int>{0, 14, 20} << QList<Entry>{{"New", 600, d}, {"A", 500, d}, {"B", 400, d}} << true
+            << (tenRows + QStringList{"11. New 600", "15. A 500", "21. B 400"});
+        QTest::newRow("a new score between them")
+            << ab << QList<int>{0, 14, 20} << QList<Entry>{{"A", 500, d}, {"New", 450, d}, {"B", 400, d}} << true
+            << (tenRows + QStringList{"14. A 500", "15. New 450", "21. B 400"});
+        QTest::newRow("a new score below them")
+            << ab << QList<int>{0, 14, 20} << QList<Entry>{{"A", 500, d}, {"B", 400, d}, {"New", 5, d}} << true
+            << (tenRows + QStringList{"14. A 500", "20. B 400", "21. New 5"});
+        QTest::newRow("a score gone from above") << ab << QList<int>{0, 14, 20} << QList<Entry>{{"B", 400, d}} << true
+                                                 << (tenRows + QStringList{"19. B 400"});
+        QTest::newRow("the same name, date and score twice: ranks in order")
+            << QList<Entry>{{"A", 500, d}, {"A", 500, d}} << QList<int>{0, 14, 15}
+            << QList<Entry>{{"New", 600, d}, {"A", 500, d}, {"A", 500, d}} << true
+            << (tenRows + QStringList{"11. New 600", "15. A 500", "16. A 500"});
+        QTest::newRow("no ranks at all: one below the row above")
+            << QList<Entry>{} << QList<int>{0} << QList<Entry>{{"A", 500, d}, {"B", 400, d}} << true
+            << (tenRows + QStringList{"11. A 500", "12. B 400"});
+        QStringList belowTop{"1. Top 5000"};
+        for (int i = 1; i <= 9; ++i) belowTop << QStringLiteral("%1. L%2 %3 Y").arg(i + 1).arg(i).arg(2000 - 100 * i);
+        QTest::newRow("unranked, not posted, at the top of the list")
+            << QList<Entry>{} << QList<int>{0} << QList<Entry>{{"Top", 5000, d}} << false << belowTop;
+        QTest::newRow("a rank below 1 shows 1")
+            << QList<Entry>{{"A", 500, d}} << QList<int>{0, -7} << QList<Entry>{{"A", 500, d}} << true
+            << (tenRows + QStringList{"1. A 500"});
+    }
+    void RanksStayWithTheScoresTheyWereGivenFor() {
+        QFETCH(QList<Entry>, ranked);
+        QFETCH(QList<int>, serverRanks);
+        QFETCH(QList<Entry>, own);
+        QFETCH(bool, uploaded);
+        QFETCH(QStringList, rows);
+        const std::vector<ServerRank> ranks =
+            RanksOfScores(std::vector<int16_t>(serverRanks.begin(), serverRanks.end()), Own(ranked));
+        HighScoreLists shown = Own(own);
+        MergeOwnScores(Internet(TenAbove().mid(0, 10)), MergeInput{false, uploaded, &ranks}, shown);
+        QCOMPARE(Rows(shown), rows);
+    }
+
     void TheThirtyDayMergeKeepsTheEntriesRanks() {
         const QString d = QStringLiteral("d");
         HighScoreLists shown = Own({{QStringLiteral("Me"), 850, d}, {QStringLiteral("Me"), 10, d}});
-        const std::vector<int16_t> ranks{0, 4, 40};
+        const std::vector<ServerRank> ranks = RanksOfScores({0, 4, 40}, shown);
         const InternetScoreLists lists =
             Internet({{QStringLiteral("Ann"), 900, d}, {QStringLiteral("Bob"), 800, d}}, true, {3, 7});
         MergeOwnScores(lists, MergeInput{true, true, &ranks}, shown);
