@@ -920,8 +920,11 @@ std::optional<std::string> WriteFileAtomically(const fs::path& requested, std::s
 }
 
 // Reads the whole file at `path`, refusing anything that is not a regular file of a save file's size.
+// The file is opened without blocking, so that a named pipe or a device cannot hold the caller until
+// someone writes to it; what was opened is then checked, so nothing can be swapped in between a check
+// and the open. A regular file reads the same either way; blocking reads are restored for it all the same.
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::vector<uint8_t>& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return ErrnoText(errno);
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
@@ -932,6 +935,11 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::vector<uint8
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
         return std::string(S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a file");
+    }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        const int error = errno;
+        ::close(fd);
+        return ErrnoText(error);
     }
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxSaveFileBytes) {
         ::close(fd);
