@@ -77,7 +77,8 @@ const TradeOperation kNewLoan{
     .ButtonMaximum = MostLoanNumber,
     .RefillMaximum = MostLoanNumber,
     .Rule = {kLoanChecks, BookLoan<Variable>},
-    .Preview = [](const GameState&, const TaggedNumber& amount) { return TaggedNumber(amount.ToDouble() * 0.05); },
+    // The typed amount's own kind: a Decimal amount gives the exact fee.
+    .Preview = [](const GameState&, const TaggedNumber& amount) { return amount * TaggedNumber(0.05); },
 };
 
 // --- Payment, on the selected loan
@@ -127,7 +128,8 @@ const TradeOperation kPayment{
     .Preview =
         [](const GameState& game, const TaggedNumber& amount) {
             if (!HasSelectedLoan(game)) return TaggedNumber::FromInt16(0);
-            return TaggedNumber(Selected(game).Balance - amount.ToDouble());
+            // Exact with a Decimal amount: the balance is taken to the Decimal first.
+            return TaggedNumber(Selected(game).Balance) - amount;
         },
 };
 
