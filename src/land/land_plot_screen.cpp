@@ -477,6 +477,8 @@ void LandPlotScreen::OpenOperation(int16_t operation) {
     imgChkSelPlot_->move(kCheckLeft, kCheckTop);
     window_.OpenOperationButtons(PlaceCode::LandPlotMap, cmdLPOK_, cmdLPCancel_);
     window_.PlotOperation = operation;
+    // Marks another operation's OK left behind count again from here on.
+    orders::SyncMarkedTotals(game, County(), Totals());
     optSelectPlot_[2]->setText(QString::fromLatin1(kAllModeCaptions[operation]));
     captions_[140]->setText(operation == PlotOperationCode::Sell ? QStringLiteral("Total Price:")
                                                                  : QStringLiteral("Total Cost:"));
