@@ -515,9 +515,12 @@ void LandPlotScreen::CloseOperation() {
 void LandPlotScreen::cmdLPOK_Click() {
     window_.HideHelp();
     const int16_t operation = window_.PlotOperation;
-    const orders::LandConfirmation ok =
-        orders::ConfirmLandOperation(window_.Game(), County(), SelectedPlot(), operation, selectionMode_,
-                                     txtDrillWellPrompt_->text().toStdString(), Totals());
+    orders::LandConfirmation ok{orders::OrderResult::Refused(""), std::nullopt};
+    if (!window_.Guarded(kOrderNotPlaced, [&] {
+            ok = orders::ConfirmLandOperation(window_.Game(), County(), SelectedPlot(), operation, selectionMode_,
+                                              txtDrillWellPrompt_->text().toStdString(), Totals());
+        }))
+        return;
     if (!ok.Result) {
         if (!ok.Result.Message.empty()) ShowWarning(ok.Result.Message);
         if (ok.WellsRefill) RefillWells(QString::fromStdString(*ok.WellsRefill));
