@@ -16,6 +16,11 @@
 // played: drilling more wells runs no code that fewer do not, and the per-input time limit of
 // fuzz/run_fuzz.sh is left to find the inputs that are slow for another reason.
 //
+// A game that loads also takes one order of each kind (on another copy), each at the largest amount
+// its prompt would offer: the maxima, checks and bookings meet whatever figures a file may hold. An
+// order may be refused or end in an exception of the game's arithmetic, but then it must have
+// changed none of the figures an order books.
+//
 // At exit the harness writes the time of the slowest input it ran ("save-file fuzz: slowest input").
 
 #include <chrono>
@@ -23,11 +28,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "orders/bank.h"
+#include "orders/crude.h"
+#include "orders/facilities.h"
+#include "orders/land.h"
+#include "orders/refining.h"
+#include "orders/selling.h"
 #include "state/game_state.h"
 #include "state/random_source.h"
 #include "state/save_file.h"
@@ -64,6 +78,105 @@ private:
     std::abort();
 }
 
+bool SameTagged(const gusherton::TaggedNumber& a, const gusherton::TaggedNumber& b) {
+    return a.Kind() == b.Kind() && a == b;
+}
+
+// The figures of the month played that the orders book, and the land and loans they change.
+struct BookedFigures {
+    explicit BookedFigures(const gusherton::GameState& g) : m(g.CurrentMonth) {
+        using namespace gusherton;
+        cash = g.Cash[m];
+        crude = g.CrudeInStock[m];
+        storage = g.StorageAvailable[m];
+        totalDebt = g.TotalDebt[m];
+        borrowed = g.TotalBorrowed;
+        crudeMarket = g.CrudeMarket[m];
+        products = g.ProductMarket[m];
+        facility = g.FacilityMarket[m];
+        refineries = g.Refineries[m];
+        storageUnits = g.StorageUnits[m];
+        loanCount = g.LoanCount;
+        loans = g.Loans.size();
+        for (int c = 1; c <= kCountyCount; ++c) {
+            for (int p = 1; p <= g.Counties[c].NumPlots; ++p) {
+                const CountyRecord& r = g.Counties[c];
+                plots.push_back(r.SurveyState[p] * 1000003 + r.OwnState[p] * 1009 + r.SaleState[p] * 7 +
+                                r.DrillOrder[p]);
+            }
+        }
+    }
+    bool operator==(const BookedFigures& o) const {
+        using namespace gusherton;
+        bool same = m == o.m && cash == o.cash && SameTagged(crude, o.crude) && SameTagged(storage, o.storage) &&
+                    totalDebt == o.totalDebt && SameTagged(borrowed, o.borrowed) &&
+                    SameTagged(crudeMarket.CrudeImported, o.crudeMarket.CrudeImported) &&
+                    SameTagged(crudeMarket.CrudeExported, o.crudeMarket.CrudeExported) &&
+                    std::memcmp(&facility, &o.facility, sizeof facility) == 0 && refineries == o.refineries &&
+                    storageUnits == o.storageUnits && loanCount == o.loanCount && loans == o.loans && plots == o.plots;
+        for (int p = 1; p <= kProductCount && same; ++p) {
+            const ProductMonthRecord& a = products.Product(p);
+            const ProductMonthRecord& b = o.products.Product(p);
+            same = SameTagged(a.InStock, b.InStock) && SameTagged(a.ToRefine, b.ToRefine) &&
+                   SameTagged(a.ToSell, b.ToSell);
+        }
+        return same;
+    }
+    int m;
+    double cash = 0, totalDebt = 0;
+    gusherton::TaggedNumber crude, storage, borrowed;
+    gusherton::CrudeMarketRecord crudeMarket{};
+    gusherton::ProductMarketRecord products{};
+    gusherton::FacilityMarketRecord facility{};
+    int32_t refineries = 0, storageUnits = 0;
+    int16_t loanCount = 0;
+    size_t loans = 0;
+    std::vector<int64_t> plots;
+};
+
+// Places `order` on `game`; refused or ended by an exception, it must have booked nothing.
+template <typename Order>
+void PlaceOne(gusherton::GameState& game, const char* what, Order order) {
+    const BookedFigures before(game);
+    bool placed = false;
+    try {
+        placed = static_cast<bool>(order());
+    } catch (const std::exception&) {}
+    if (!placed && !(BookedFigures(game) == before)) Fault("an order that was not placed changed the game:", what);
+}
+
+// One order of each kind, each at the largest amount its prompt is filled with.
+void PlaceEveryOrder(gusherton::GameState& game) {
+    using namespace gusherton::orders;
+    std::vector<std::pair<const char*, const TradeOperation*>> rows{
+        {"import", &ImportOperation()},
+        {"export", &ExportOperation()},
+        {"buy refineries", &BuyOperation(Facility::Refinery)},
+        {"sell refineries", &SellOperation(Facility::Refinery)},
+        {"buy storage units", &BuyOperation(Facility::StorageUnit)},
+        {"sell storage units", &SellOperation(Facility::StorageUnit)},
+        {"a fixed loan", &NewLoanOperation(false)},
+        {"a variable loan", &NewLoanOperation(true)},
+        {"a payment", &PaymentOperation()},
+    };
+    for (int p = 1; p <= gusherton::kProductCount; ++p) {
+        rows.emplace_back("refining", RefiningOperation(p));
+        rows.emplace_back("a sale", SaleOperation(p));
+    }
+    for (const auto& [what, row] : rows) {
+        PlaceOne(game, what, [&, row = row] {
+            if (StartRefused(*row, game)) return OrderResult::Refused(row->StartMessage);
+            (void)row->ButtonMaximum(game);
+            (void)row->RefillMaximum(game);
+            return PlaceOperation(*row, game, row->StartMaximum(game).ToDouble());
+        });
+    }
+    PlaceOne(game, "a survey", [&] { return SurveyPlot(game, 1, 1); });
+    PlaceOne(game, "a purchase", [&] { return PurchasePlot(game, 1, 2); });
+    PlaceOne(game, "wells", [&] { return DrillWells(game, 1, 1, 1); });
+    PlaceOne(game, "a plot sale", [&] { return SellPlot(game, 1, 1); });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -92,6 +205,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SaveFileResult reload = LoadSaveFile(*again, first, host, *scratch);
     if (!reload.Ok) Fault("a saved game was refused:", reload.Message);
     if (EncodeSaveFile(*again) != first) Fault("a saved game did not load back to the same bytes");
+
+    // One order of each kind, on the copy.
+    *again = *game;
+    PlaceEveryOrder(*again);
 
     // One turn of the loaded game, on the copy.
     if (BookedWells(*game) > kFuzzTurnWells) return 0;

@@ -477,6 +477,8 @@ void LandPlotScreen::OpenOperation(int16_t operation) {
     imgChkSelPlot_->move(kCheckLeft, kCheckTop);
     window_.OpenOperationButtons(PlaceCode::LandPlotMap, cmdLPOK_, cmdLPCancel_);
     window_.PlotOperation = operation;
+    // Marks another operation's OK left behind count again from here on.
+    orders::SyncMarkedTotals(game, County(), Totals());
     optSelectPlot_[2]->setText(QString::fromLatin1(kAllModeCaptions[operation]));
     captions_[140]->setText(operation == PlotOperationCode::Sell ? QStringLiteral("Total Price:")
                                                                  : QStringLiteral("Total Cost:"));
@@ -513,9 +515,12 @@ void LandPlotScreen::CloseOperation() {
 void LandPlotScreen::cmdLPOK_Click() {
     window_.HideHelp();
     const int16_t operation = window_.PlotOperation;
-    const orders::LandConfirmation ok =
-        orders::ConfirmLandOperation(window_.Game(), County(), SelectedPlot(), operation, selectionMode_,
-                                     txtDrillWellPrompt_->text().toStdString(), Totals());
+    orders::LandConfirmation ok{orders::OrderResult::Refused(""), std::nullopt};
+    if (!window_.Guarded(kOrderNotPlaced, [&] {
+            ok = orders::ConfirmLandOperation(window_.Game(), County(), SelectedPlot(), operation, selectionMode_,
+                                              txtDrillWellPrompt_->text().toStdString(), Totals());
+        }))
+        return;
     if (!ok.Result) {
         if (!ok.Result.Message.empty()) ShowWarning(ok.Result.Message);
         if (ok.WellsRefill) RefillWells(QString::fromStdString(*ok.WellsRefill));

@@ -163,10 +163,9 @@ Pattern ParsePattern(std::string_view text) {
     return pattern;
 }
 
-std::string NonFinite(double value) {
-    if (std::isnan(value)) return "NaN";
-    return value < 0 ? "-Infinity" : "Infinity";
-}
+// A value that is not a finite number is no figure: it is written as nothing at all, never as "NaN"
+// or "Infinity" (a typed count of four hundred digits costs more than a double holds).
+std::string NonFinite(double) { return {}; }
 
 std::string Format(DigitForm form, std::string_view patternText) {
     const Pattern pattern = ParsePattern(patternText);

@@ -14,7 +14,8 @@
 // round away from zero on the value's shortest decimal form: 15 significant digits for a double, 7 for a
 // float, the exact value for a Decimal (so 0.125 gives "0.13" with "0.00", and the double 2.675 gives
 // "2.68"). No exponent is ever written, and the separators are always "," and ".", whatever the locale.
-// An empty pattern gives PlainDecimal. NaN gives "NaN", infinities "Infinity" and "-Infinity".
+// An empty pattern gives PlainDecimal. NaN and the infinities are no figure and give "" (here and in
+// PlainDecimal): no screen shows "NaN" or "Infinity".
 #pragma once
 
 #include <string>

@@ -41,15 +41,12 @@ constexpr std::array<OrderCheck<double>, 5> kLoanChecks{{
      "You cannot take out a loan for $0.00!"},
 }};
 
+// The new loan and every figure it changes are worked out first, and the table's room is made: what
+// is stored after that cannot fail, so a loan is taken out whole or not at all.
 template <bool Variable>
 void BookLoan(GameState& game, const double& amount) {
     const int m = game.CurrentMonth;
-    // 1. One loan more, the existing ones kept.
-    if (game.Loans.size() != static_cast<size_t>(game.LoanCount) + 1)
-        game.Loans.resize(static_cast<size_t>(game.LoanCount) + 1);
-    game.Loans.emplace_back();
-    game.LoanCount = static_cast<int16_t>(game.LoanCount + 1);
-    LoanRecord& loan = game.Loans.back();
+    LoanRecord loan;
     loan.ProcessingFee = amount * 0.05;         // 2
     loan.Balance = amount;                      // 3
     loan.MonthTaken = static_cast<int16_t>(m);  // 4
@@ -62,11 +59,19 @@ void BookLoan(GameState& game, const double& amount) {
         loan.VariableRate = kFalse;
         loan.Rate = static_cast<float>(static_cast<double>(game.InterestRate[m]) + 0.03);
     }
-    SetPayments(loan);                                     // 7, 8
-    game.TotalDebt[m] = game.TotalDebt[m] + loan.Balance;  // 9
-    game.TotalBorrowed += TaggedNumber(loan.Balance);
+    SetPayments(loan);                                          // 7, 8
+    const double totalDebt = game.TotalDebt[m] + loan.Balance;  // 9
+    const TaggedNumber borrowed = game.TotalBorrowed + TaggedNumber(loan.Balance);
     loan.Arrears = TaggedNumber::FromInt16(0);  // 10
-    game.SelectedLoan = game.LoanCount;         // 11
+    // 1. One loan more, the existing ones kept.
+    game.Loans.reserve(static_cast<size_t>(game.LoanCount) + 2);
+    if (game.Loans.size() != static_cast<size_t>(game.LoanCount) + 1)
+        game.Loans.resize(static_cast<size_t>(game.LoanCount) + 1);
+    game.Loans.push_back(loan);
+    game.LoanCount = static_cast<int16_t>(game.LoanCount + 1);
+    game.TotalDebt[m] = totalDebt;
+    game.TotalBorrowed = borrowed;
+    game.SelectedLoan = game.LoanCount;  // 11
 }
 
 template <bool Variable>
@@ -77,7 +82,8 @@ const TradeOperation kNewLoan{
     .ButtonMaximum = MostLoanNumber,
     .RefillMaximum = MostLoanNumber,
     .Rule = {kLoanChecks, BookLoan<Variable>},
-    .Preview = [](const GameState&, const TaggedNumber& amount) { return TaggedNumber(amount.ToDouble() * 0.05); },
+    // The typed amount's own kind: a Decimal amount gives the exact fee.
+    .Preview = [](const GameState&, const TaggedNumber& amount) { return amount * TaggedNumber(0.05); },
 };
 
 // --- Payment, on the selected loan
@@ -107,14 +113,17 @@ constexpr std::array<OrderCheck<double>, 6> kPaymentChecks{{
     {[](const GameState& game, const double&) { return Term(Selected(game)) == 0; }, kTooMuch},
 }};
 
+// The loan paid into is worked out on a copy and stored with the debt and the cash once it is whole.
 void BookPayment(GameState& game, const double& amount) {
     const int m = game.CurrentMonth;
-    LoanRecord& loan = game.Loans[static_cast<size_t>(game.SelectedLoan)];
-    game.TotalDebt[m] = game.TotalDebt[m] - amount;                   // 1
+    LoanRecord loan = game.Loans[static_cast<size_t>(game.SelectedLoan)];
+    const double totalDebt = game.TotalDebt[m] - amount;              // 1
     loan.Balance = loan.Balance - amount;                             // 2
     loan.MonthlyPrincipal = TaggedNumber(loan.Balance / Term(loan));  // 3
     SetPayments(loan);                                                // 4, 5
-    game.Cash[m] = game.Cash[m] - amount;                             // 6
+    game.Loans[static_cast<size_t>(game.SelectedLoan)] = loan;
+    game.TotalDebt[m] = totalDebt;
+    game.Cash[m] = game.Cash[m] - amount;  // 6
 }
 
 const TradeOperation kPayment{
@@ -127,7 +136,8 @@ const TradeOperation kPayment{
     .Preview =
         [](const GameState& game, const TaggedNumber& amount) {
             if (!HasSelectedLoan(game)) return TaggedNumber::FromInt16(0);
-            return TaggedNumber(Selected(game).Balance - amount.ToDouble());
+            // Exact with a Decimal amount: the balance is taken to the Decimal first.
+            return TaggedNumber(Selected(game).Balance) - amount;
         },
 };
 

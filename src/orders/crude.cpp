@@ -25,11 +25,15 @@ constexpr std::array<OrderCheck<double>, 3> kImportChecks{{
      "You cannot import a negative amount of crude!"},
 }};
 
+// The bookings work out every new figure first and store them only then: a figure beyond the
+// numbers' range throws before anything has changed.
 void BookImport(GameState& game, const double& gallons) {
     const int m = game.CurrentMonth;
     CrudeMarketRecord& crude = game.CrudeMarket[m];
-    game.Cash[m] = game.Cash[m] - crude.ImportPrice * gallons;
-    crude.CrudeImported += TaggedNumber(gallons);
+    const double cash = game.Cash[m] - crude.ImportPrice * gallons;
+    const TaggedNumber imported = crude.CrudeImported + TaggedNumber(gallons);
+    game.Cash[m] = cash;
+    crude.CrudeImported = imported;
 }
 
 constexpr std::array<OrderCheck<double>, 4> kExportChecks{{
@@ -44,8 +48,10 @@ constexpr std::array<OrderCheck<double>, 4> kExportChecks{{
 
 void BookExport(GameState& game, const double& gallons) {
     const int m = game.CurrentMonth;
-    game.CrudeInStock[m] -= TaggedNumber(gallons);
-    game.CrudeMarket[m].CrudeExported += TaggedNumber(gallons);
+    const TaggedNumber stock = game.CrudeInStock[m] - TaggedNumber(gallons);
+    const TaggedNumber exported = game.CrudeMarket[m].CrudeExported + TaggedNumber(gallons);
+    game.CrudeInStock[m] = stock;
+    game.CrudeMarket[m].CrudeExported = exported;
 }
 
 const TradeOperation kImport{

@@ -117,13 +117,15 @@ constexpr std::array<OrderCheck<double>, 4> kSellChecks{{
 template <Facility K>
 void BookSale(GameState& game, const double& count) {
     const int m = game.CurrentMonth;
+    // The free storage first: the one figure that can pass its range, before anything has changed.
+    if constexpr (K == Facility::StorageUnit) {
+        game.StorageAvailable[m] =
+            game.StorageAvailable[m] - TaggedNumber(count * static_cast<double>(kGallonsPerStorageUnit));
+    }
     int32_t& owned = Owned<K>(game);
     int32_t& sold = Sold<K>(game);
     owned = static_cast<int32_t>(owned - static_cast<int64_t>(count));
     sold = static_cast<int32_t>(static_cast<int64_t>(sold) + static_cast<int64_t>(count));
-    if constexpr (K == Facility::StorageUnit) {
-        game.StorageAvailable[m] -= TaggedNumber(count * static_cast<double>(kGallonsPerStorageUnit));
-    }
 }
 
 template <Facility K>

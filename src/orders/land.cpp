@@ -109,10 +109,12 @@ int64_t WellsOrderedBefore(const GameState& game, const DrillingOrder& order) {
 
 constexpr std::array<OrderCheck<DrillingOrder>, 5> kDrillingChecks{{
     {NoSuchPlot<DrillingOrder>, ""},
-    // A cost equal to the cash passes. A count that is not finite, or whose order would not fit the
-    // 32-bit drilling order, can be paid for by no cash either.
+    // A cost equal to the cash passes. A count that is not a number, or one of 0 or more whose order
+    // would not fit the 32-bit drilling order, can be paid for by no cash either; a negative count,
+    // however large, has a negative cost and is the next check's.
     {[](const GameState& game, const DrillingOrder& order) {
-         return !OrderFits(WellsOrderedBefore(game, order), order.Wells) || DrillingCost(game, order) > Cash(game);
+         return (!(order.Wells < 0) && !OrderFits(WellsOrderedBefore(game, order), order.Wells)) ||
+                DrillingCost(game, order) > Cash(game);
      },
      kNotEnoughMoney},
     {[](const GameState&, const DrillingOrder& order) { return order.Wells < 0; }, kLessThanZeroWells},
@@ -177,14 +179,24 @@ bool PurchaseMarkedPlot(const CountyRecord& r, int p) { return r.OwnState[p] == 
 bool DrillMarkedPlot(const CountyRecord& r, int p) { return r.DrillOrder[p] == DrillOrderCode::DrillMarked; }
 bool SaleMarkedPlot(const CountyRecord& r, int p) { return r.SaleState[p] == SaleStateCode::SaleMarked; }
 
-double MarkedSurveyTotal(const GameState& game, int county) {
-    return SumOverPlots(game.Counties[county], SurveyMarkedPlot,
-                        [&](int p) { return static_cast<double>(MarkedSurveyCost(game, county, p)); });
+// The whole dollars the plots marked for survey (purchase) cost now: what OK charges in the multiple
+// and all modes, and what their total label shows.
+int64_t MarkedSurveyTotal(const GameState& game, int county) {
+    const CountyRecord& record = game.Counties[county];
+    int64_t total = 0;
+    for (int p = 1; p <= PlotCount(record); ++p) {
+        if (SurveyMarkedPlot(record, p)) total += MarkedSurveyCost(game, county, p);
+    }
+    return total;
 }
 
-double MarkedPurchaseTotal(const GameState& game, int county) {
+int64_t MarkedPurchaseTotal(const GameState& game, int county) {
     const CountyRecord& record = game.Counties[county];
-    return SumOverPlots(record, PurchaseMarkedPlot, [&](int p) { return static_cast<double>(record.LandValue[p]); });
+    int64_t total = 0;
+    for (int p = 1; p <= PlotCount(record); ++p) {
+        if (PurchaseMarkedPlot(record, p)) total += record.LandValue[p];
+    }
+    return total;
 }
 
 double MarkedWellCost(const GameState& game, int county) {
@@ -202,12 +214,14 @@ void OrderMarked(CountyRecord& record, Marked marked, Order order) {
 
 constexpr std::array<OrderCheck<MarkedOrder>, 2> kMarkedSurveyChecks{{
     {NoSuchCounty, ""},
-    {[](const GameState& game, const MarkedOrder& order) { return Cash(game) < MarkedSurveyTotal(game, order.County); },
+    {[](const GameState& game, const MarkedOrder& order) {
+         return Cash(game) < static_cast<double>(MarkedSurveyTotal(game, order.County));
+     },
      kNotEnoughMoney},
 }};
 
 void BookMarkedSurvey(GameState& game, const MarkedOrder& order) {
-    const double cost = MarkedSurveyTotal(game, order.County);
+    const auto cost = static_cast<double>(MarkedSurveyTotal(game, order.County));
     OrderMarked(game.Counties[order.County], SurveyMarkedPlot,
                 [](CountyRecord& r, int p) { r.SurveyState[p] = SurveyStateCode::SurveyOrdered; });
     Pay(game, cost);
@@ -216,13 +230,13 @@ void BookMarkedSurvey(GameState& game, const MarkedOrder& order) {
 constexpr std::array<OrderCheck<MarkedOrder>, 2> kMarkedPurchaseChecks{{
     {NoSuchCounty, ""},
     {[](const GameState& game, const MarkedOrder& order) {
-         return Cash(game) < MarkedPurchaseTotal(game, order.County);
+         return Cash(game) < static_cast<double>(MarkedPurchaseTotal(game, order.County));
      },
      kNotEnoughMoney},
 }};
 
 void BookMarkedPurchase(GameState& game, const MarkedOrder& order) {
-    const double cost = MarkedPurchaseTotal(game, order.County);
+    const auto cost = static_cast<double>(MarkedPurchaseTotal(game, order.County));
     OrderMarked(game.Counties[order.County], PurchaseMarkedPlot,
                 [](CountyRecord& r, int p) { r.OwnState[p] = OwnStateCode::PurchaseOrdered; });
     Pay(game, cost);
@@ -304,6 +318,15 @@ std::span<const ClickRefusal> ClickRefusals(int16_t operation) {
     }
 }
 
+// The survey and purchase totals made again from the marks the plots carry now (marks left by an
+// earlier selection included, whatever the totals held), and the open operation's total as shown.
+std::string MarkedTotalText(const GameState& game, int county, int16_t operation, MarkedTotals totals) {
+    SyncMarkedTotals(game, county, totals);
+    return FormatNumber(
+        static_cast<double>(operation == PlotOperationCode::Survey ? totals.SurveyCost : totals.PurchaseCost),
+        kTotalPattern);
+}
+
 void AddToSaleValue(float& total, double value) { total = static_cast<float>(static_cast<double>(total) + value); }
 
 // The multiple mode's mark taken off or put on plot p; the new total when one changed.
@@ -314,25 +337,21 @@ std::optional<std::string> ToggleMark(GameState& game, int county, int p, int16_
         case PlotOperationCode::Survey:
             if (r.SurveyState[p] == SurveyStateCode::NotSurveyed) {
                 r.SurveyState[p] = SurveyStateCode::SurveyMarked;
-                totals.SurveyCost += MarkedSurveyCost(game, county, p);
             } else if (r.SurveyState[p] == SurveyStateCode::SurveyMarked) {
                 r.SurveyState[p] = SurveyStateCode::NotSurveyed;
-                totals.SurveyCost -= MarkedSurveyCost(game, county, p);
             } else {
                 return std::nullopt;
             }
-            return FormatNumber(static_cast<double>(totals.SurveyCost), kTotalPattern);
+            return MarkedTotalText(game, county, operation, totals);
         case PlotOperationCode::Purchase:
             if (r.SurveyState[p] == SurveyStateCode::Surveyed && r.OwnState[p] == OwnStateCode::NotOwned) {
                 r.OwnState[p] = OwnStateCode::PurchaseMarked;
-                totals.PurchaseCost += r.LandValue[p];
             } else if (r.OwnState[p] == OwnStateCode::PurchaseMarked) {
                 r.OwnState[p] = OwnStateCode::NotOwned;
-                totals.PurchaseCost -= r.LandValue[p];
             } else {
                 return std::nullopt;
             }
-            return FormatNumber(static_cast<double>(totals.PurchaseCost), kTotalPattern);
+            return MarkedTotalText(game, county, operation, totals);
         case PlotOperationCode::DrillWells:
             // Only a plot that can be drilled takes the mark: one under sale is only selected.
             if (r.DrillOrder[p] == DrillOrderCode::NoDrillOrder && Drillable(r, p)) {
@@ -518,6 +537,8 @@ std::optional<std::string> ChooseSelectionMode(GameState& game, int county, int 
     const bool all = mode == SelectionModeCode::All;
     std::optional<std::string> total;
     switch (operation) {
+        // Outside the single mode the total is what OK would charge: every plot marked now, at the
+        // multiple and all modes' price, whichever selection marked it.
         case PlotOperationCode::Survey:
             if (single) {
                 for (int p = 1; p <= plots; ++p) {
@@ -525,36 +546,32 @@ std::optional<std::string> ChooseSelectionMode(GameState& game, int county, int 
                         r.SurveyState[p] = SurveyStateCode::NotSurveyed;
                 }
                 totals.SurveyCost = 0;
-            } else if (all) {
-                totals.SurveyCost = 0;
-                for (int p = 1; p <= plots; ++p) {
-                    if (r.SurveyState[p] != SurveyStateCode::NotSurveyed &&
-                        r.SurveyState[p] != SurveyStateCode::SurveyMarked)
-                        continue;
-                    r.SurveyState[p] = SurveyStateCode::SurveyMarked;
-                    totals.SurveyCost += MarkedSurveyCost(game, county, p);
-                }
-                total = FormatNumber(static_cast<double>(totals.SurveyCost), kTotalPattern);
+                return OneMarkedRule(game, county, selected, operation, total);
             }
-            return OneMarkedRule(game, county, selected, operation, total);
+            if (all) {
+                for (int p = 1; p <= plots; ++p) {
+                    if (r.SurveyState[p] == SurveyStateCode::NotSurveyed)
+                        r.SurveyState[p] = SurveyStateCode::SurveyMarked;
+                }
+            }
+            return MarkedTotalText(game, county, operation, totals);
         case PlotOperationCode::Purchase:
             if (single) {
                 for (int p = 1; p <= plots; ++p) {
                     if (r.OwnState[p] == OwnStateCode::PurchaseMarked) r.OwnState[p] = OwnStateCode::NotOwned;
                 }
                 totals.PurchaseCost = 0;
-            } else if (all) {
-                totals.PurchaseCost = 0;
+                return OneMarkedRule(game, county, selected, operation, total);
+            }
+            if (all) {
                 for (int p = 1; p <= plots; ++p) {
                     // Sold or repossessed land is not for sale to the company again.
                     if (r.SurveyState[p] == SurveyStateCode::Surveyed && r.OwnState[p] == OwnStateCode::NotOwned &&
                         r.SaleState[p] == SaleStateCode::NotForSale)
                         r.OwnState[p] = OwnStateCode::PurchaseMarked;
-                    if (r.OwnState[p] == OwnStateCode::PurchaseMarked) totals.PurchaseCost += r.LandValue[p];
                 }
-                total = FormatNumber(static_cast<double>(totals.PurchaseCost), kTotalPattern);
             }
-            return OneMarkedRule(game, county, selected, operation, total);
+            return MarkedTotalText(game, county, operation, totals);
         case PlotOperationCode::DrillWells:
             if (single) {
                 for (int p = 1; p <= plots; ++p) {
@@ -588,6 +605,11 @@ std::optional<std::string> ChooseSelectionMode(GameState& game, int county, int 
             return OneMarkedRule(game, county, selected, operation, total);
         default: return std::nullopt;
     }
+}
+
+void SyncMarkedTotals(const GameState& game, int county, MarkedTotals totals) {
+    totals.SurveyCost = IsCounty(county) ? MarkedSurveyTotal(game, county) : 0;
+    totals.PurchaseCost = IsCounty(county) ? MarkedPurchaseTotal(game, county) : 0;
 }
 
 void ClearMarks(GameState& game, int county, MarkedTotals totals) {

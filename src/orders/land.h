@@ -143,6 +143,11 @@ PlotClick ClickPlot(GameState& game, int county, int plot, int16_t operation, in
 std::optional<std::string> ChooseSelectionMode(GameState& game, int county, int selected, int16_t operation,
                                                int16_t mode, MarkedTotals totals, double wells);
 
+// The survey and purchase totals made from the marks the county's plots carry now: every click,
+// choice of mode and opening of an operation keeps them so, since marks outlive the operations that
+// made them (another operation's OK zeroes the totals and leaves them).
+void SyncMarkedTotals(const GameState& game, int county, MarkedTotals totals);
+
 // Every mark of every operation on the county's plots taken away (ordered states stay), and the
 // totals zeroed.
 void ClearMarks(GameState& game, int county, MarkedTotals totals);

@@ -20,7 +20,8 @@ struct ProductTexts {
 
 constexpr std::array<ProductTexts, kProductCount + 1> kTexts{{
     {},
-    {"No refineries are available to refine lubricants!", "You do not have enough money to refine that many lubricants!",
+    {"No refineries are available to refine lubricants!",
+     "You do not have enough money to refine that many lubricants!",
      "You cannot refine a negative amount of lubricants!"},
     {"No refineries are available to refine gasoline!", "You do not have enough money to refine that much gasoline!",
      "You cannot refine a negative amount of gasoline!"},
@@ -47,14 +48,20 @@ constexpr std::array<OrderCheck<double>, 3> kChecks{{
     {[](const GameState&, const double& gallons) { return gallons < 0; }, kTexts[P].Negative},
 }};
 
+// Every new figure is worked out before any is stored: one beyond the numbers' range throws with
+// the game as it was.
 template <int P>
 void Book(GameState& game, const double& gallons) {
     const int m = game.CurrentMonth;
     ProductMonthRecord& record = game.Product(m, P);
-    game.Cash[m] = game.Cash[m] - record.RefineCost * gallons;
-    record.ToRefine += TaggedNumber(gallons);
-    game.StorageAvailable[m] += TaggedNumber(gallons);
-    game.CrudeInStock[m] -= TaggedNumber(gallons);
+    const double cash = game.Cash[m] - record.RefineCost * gallons;
+    const TaggedNumber toRefine = record.ToRefine + TaggedNumber(gallons);
+    const TaggedNumber storage = game.StorageAvailable[m] + TaggedNumber(gallons);
+    const TaggedNumber crude = game.CrudeInStock[m] - TaggedNumber(gallons);
+    game.Cash[m] = cash;
+    record.ToRefine = toRefine;
+    game.StorageAvailable[m] = storage;
+    game.CrudeInStock[m] = crude;
 }
 
 template <int P>
@@ -65,9 +72,10 @@ const TradeOperation kRow{
     .ButtonMaximum = MaxRefinableOf<P>,
     .RefillMaximum = MaxRefinableOf<P>,
     .Rule = {kChecks<P>, Book<P>},
-    .Preview = [](const GameState& game, const TaggedNumber& amount) {
-        return amount * TaggedNumber(game.Product(game.CurrentMonth, P).RefineCost);
-    },
+    .Preview =
+        [](const GameState& game, const TaggedNumber& amount) {
+            return amount * TaggedNumber(game.Product(game.CurrentMonth, P).RefineCost);
+        },
     .Announces = RefineriesAtFullCapacity,
     .Announcement = kFullCapacitySentence,
 };
@@ -97,8 +105,8 @@ bool RefineriesAtFullCapacity(const GameState& game) {
 }
 
 const TradeOperation* RefiningOperation(int product) {
-    static constexpr std::array<const TradeOperation*, kProductCount + 1> kRows{
-        nullptr, &kRow<1>, &kRow<2>, &kRow<3>, &kRow<4>, &kRow<5>};
+    static constexpr std::array<const TradeOperation*, kProductCount + 1> kRows{nullptr,  &kRow<1>, &kRow<2>,
+                                                                                &kRow<3>, &kRow<4>, &kRow<5>};
     return IsProduct(product) ? kRows[static_cast<std::size_t>(product)] : nullptr;
 }
 

@@ -42,13 +42,18 @@ constexpr std::array<OrderCheck<double>, 3> kChecks{{
     {[](const GameState&, const double& gallons) { return gallons < 0; }, kTexts[P].Negative},
 }};
 
+// Every new figure is worked out before any is stored: one beyond the numbers' range throws with
+// the game as it was.
 template <int P>
 void Book(GameState& game, const double& gallons) {
     const int m = game.CurrentMonth;
     ProductMonthRecord& record = game.Product(m, P);
-    record.InStock -= TaggedNumber(gallons);
-    record.ToSell += TaggedNumber(gallons);
-    game.StorageAvailable[m] += TaggedNumber(gallons);
+    const TaggedNumber stock = record.InStock - TaggedNumber(gallons);
+    const TaggedNumber toSell = record.ToSell + TaggedNumber(gallons);
+    const TaggedNumber storage = game.StorageAvailable[m] + TaggedNumber(gallons);
+    record.InStock = stock;
+    record.ToSell = toSell;
+    game.StorageAvailable[m] = storage;
 }
 
 template <int P>
@@ -59,16 +64,17 @@ const TradeOperation kRow{
     .ButtonMaximum = Stock<P>,
     .RefillMaximum = Stock<P>,
     .Rule = {kChecks<P>, Book<P>},
-    .Preview = [](const GameState& game, const TaggedNumber& amount) {
-        return amount * TaggedNumber(game.Product(game.CurrentMonth, P).MarketPrice);
-    },
+    .Preview =
+        [](const GameState& game, const TaggedNumber& amount) {
+            return amount * TaggedNumber(game.Product(game.CurrentMonth, P).MarketPrice);
+        },
 };
 
 }  // namespace
 
 const TradeOperation* SaleOperation(int product) {
-    static constexpr std::array<const TradeOperation*, kProductCount + 1> kRows{
-        nullptr, &kRow<1>, &kRow<2>, &kRow<3>, &kRow<4>, &kRow<5>};
+    static constexpr std::array<const TradeOperation*, kProductCount + 1> kRows{nullptr,  &kRow<1>, &kRow<2>,
+                                                                                &kRow<3>, &kRow<4>, &kRow<5>};
     return IsProduct(product) ? kRows[static_cast<std::size_t>(product)] : nullptr;
 }
 

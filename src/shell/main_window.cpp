@@ -12,9 +12,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <exception>
+#include <new>
 
 #include "platform/chart_lazy.h"
 #include "platform/chart_qt.h"
+#include "platform/dialogs.h"
 #include "platform/speech_engine.h"
 #include "shell/home_screen.h"
 #include "shell/main_menu.h"
@@ -229,7 +232,27 @@ void MainWindow::RefreshScreen(int16_t place) {
     if (place < 0 || place >= kPlaceCount) return;
     BuildScreen(place);
     const auto& refresh = procedures_[static_cast<std::size_t>(place)].Refresh;
-    if (refresh) refresh();
+    if (refresh) Guarded(kFiguresNotShown, refresh);
+}
+
+bool MainWindow::Guarded(std::string_view failed, const std::function<void()>& work) {
+    QString reason;
+    try {
+        work();
+        return true;
+    } catch (const std::bad_alloc&) {
+        reason = QStringLiteral("there is not enough memory");
+    } catch (const std::exception& error) {
+        reason = QStringLiteral("a figure is beyond what the game's numbers can hold (%1)")
+                     .arg(QString::fromLocal8Bit(error.what()));
+    }
+    if (services_.Dialog != nullptr) {
+        services_.Dialog->MsgBox(
+            QStringLiteral("%1: %2. The game is as it was before.")
+                .arg(QString::fromUtf8(failed.data(), static_cast<qsizetype>(failed.size())), reason),
+            MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, QStringLiteral("Gusherton!"));
+    }
+    return false;
 }
 
 void MainWindow::RegisterChart(int number, ChartControl* chart) {
@@ -246,7 +269,9 @@ void MainWindow::SetChartRegisteredHandler(std::function<void(int, ChartControl*
     }
 }
 
-void MainWindow::UpdateMainScreen() { home_->UpdateMainScreen(game_); }
+void MainWindow::UpdateMainScreen() {
+    Guarded(kFiguresNotShown, [this] { home_->UpdateMainScreen(game_); });
+}
 
 // --- Return and Escape ------------------------------------------------------------------------------
 

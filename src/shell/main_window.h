@@ -74,6 +74,12 @@ struct ScreenProcedures {
     std::function<void()> Refresh;
 };
 
+// The first words of the message box of a handler's work that met a figure beyond the game's numbers
+// (MainWindow::Guarded): an order, or the figures of a screen (a refresh, a preview, a maximum, a
+// click that marks plots).
+inline constexpr std::string_view kOrderNotPlaced = "The order could not be placed";
+inline constexpr std::string_view kFiguresNotShown = "The figures could not be worked out";
+
 inline constexpr int kPlaceCount = 10;
 inline constexpr int kClientWidth = 640;
 inline constexpr int kClientHeight = 444;
@@ -193,6 +199,15 @@ public:
     void OpenOperationButtons(int16_t place, QPushButton* ok, QPushButton* cancel);
     // The operation closes: no default button, and the screen's Close button cancels.
     void CloseOperationButtons(int16_t place);
+
+    // --- Figures beyond the game's numbers ----------------------------------------------------------
+    // Runs a handler's work on the game: an order, a start button, a preview or a maximum, a refresh.
+    // Every screen's handlers run their work through here, so that no exception of the game's
+    // arithmetic (a figure beyond what its numbers hold, a division by nought) ever leaves a handler:
+    // it ends the work where it was thrown and a message box says so, beginning with `failed`. The game
+    // is as the work left it, which for an order is as it was: its checks only read the game, and its
+    // booking changes it only once nothing can fail any more. True when the work ran to its end.
+    bool Guarded(std::string_view failed, const std::function<void()>& work);
 
     // --- Warnings that fade -------------------------------------------------------------------------
     // A screen's warning: text in the label in its starting colour (kWarningYellow, kWarningDarkRed on
@@ -357,6 +372,9 @@ private:
     bool countyPicturesPending_ = false;
     std::unique_ptr<PrivateFolder> privateFolder_;
     std::unique_ptr<ShellTurnHost> turnHost_;
+    // The game as it was before the turn being played, kept from one turn to the next so that its
+    // memory is not asked for again: a month that cannot be played is put back whole.
+    std::unique_ptr<GameState> beforeTurn_;
     QPointer<SplashWindow> splash_;
     std::function<void()> endGameWindow_;
     std::function<void()> internetSetupWindow_;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include "platform/dialogs.h"
 #include "platform/speech_engine.h"
@@ -138,14 +139,25 @@ void MainWindow::MenuAction(int index) {
 void MainWindow::AdvanceTurnAction() {
     // 8.1
     if (Speaking == kTrue && services_.Speech != nullptr) services_.Speech->Stop();
-    // 8.2, 8.3
+    // 8.2, 8.3 The turn's steps change the game one after the other: a step that fails would leave
+    // those before it applied. The game as it was is kept first, and put back whole on failure.
     TurnOutcome outcome = TurnOutcome::Advanced;
+    bool kept = false;
     try {
+        if (beforeTurn_) {
+            *beforeTurn_ = game_;
+        } else {
+            beforeTurn_ = std::make_unique<GameState>(game_);
+        }
+        kept = true;
         outcome = AdvanceTurn(game_, *services_.Random, *turnHost_);
     } catch (const std::exception& error) {
+        if (kept) game_ = *beforeTurn_;
         services_.Dialog->MsgBox(
-            QStringLiteral("The month could not be played: %1").arg(QString::fromStdString(error.what())),
+            QStringLiteral("The month could not be played: %1. The game is as it was before the month.")
+                .arg(QString::fromStdString(error.what())),
             MsgBoxButtons::Ok, MsgBoxIcon::Critical, QStringLiteral("Gusherton!"));
+        if (CurrentPlace != PlaceCode::Home) RefreshScreen(CurrentPlace);
         UpdateMainScreen();
         return;
     }

@@ -11,6 +11,7 @@
 
 #include "platform/chart_control.h"
 #include "platform/chart_qt.h"
+#include "platform/dialogs.h"
 #include "platform/settings_store.h"
 #include "platform/speech_engine.h"
 #include "shell/ambient_sounds.h"
@@ -133,11 +134,23 @@ void MessagesAndHelp::TextToSpeech1_AudioStop() {
 void MessagesAndHelp::mnuSound_Click() {
     // The entry ticks itself when chosen: it now shows the new state.
     const bool on = window_.SoundOn();
-    if (window_.Services().Settings != nullptr)
-        window_.Services().Settings->SaveSetting(kSoundKey, SoundSettingValue(on));
+    if (window_.Services().Settings != nullptr &&
+        !window_.Services().Settings->SaveSetting(kSoundKey, SoundSettingValue(on)))
+        ShowRefusedSettingOnce();
     const SoundToPlay sound = SoundMenuSound(on, window_.CurrentPlace, window_.Speaking);
     if (!sound.File.isEmpty() && window_.Services().Sound != nullptr)
         window_.Services().Sound->Play(sound.File, sound.Mode);
+}
+
+void MessagesAndHelp::ShowRefusedSettingOnce() {
+    // The choice holds for this run all the same; a store that cannot be written now will not be
+    // written at the next click either, so the player hears of it once.
+    if (settingRefusedShown_ || window_.Services().Dialog == nullptr) return;
+    settingRefusedShown_ = true;
+    window_.Services().Dialog->MsgBox(
+        QStringLiteral("Your choice of sound holds for this game, but it could not be kept for the next one: "
+                       "the settings could not be written."),
+        MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, QStringLiteral("Gusherton!"));
 }
 
 void MessagesAndHelp::mnuVoices_Click(int16_t voiceMode) {

@@ -68,6 +68,8 @@ protected:
 
 private:
     void ShowRow(const HelpTextRow& row);
+    // The Sound setting could not be written: said in a message box, the first time in the run only.
+    void ShowRefusedSettingOnce();
     HelpViewer& OpenViewer();
 
     MainWindow& window_;
@@ -76,6 +78,7 @@ private:
     QPointer<HelpViewer> viewer_;
     std::vector<std::string> splitItems_;
     bool splitItemsRead_ = false;
+    bool settingRefusedShown_ = false;
 };
 
 }  // namespace gusherton

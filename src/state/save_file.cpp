@@ -10,6 +10,7 @@
 #include <atomic>
 #include <bit>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -303,8 +304,8 @@ public:
 
     void I16(int16_t& v) { v = static_cast<int16_t>(U16()); }
     void I32(int32_t& v) { v = static_cast<int32_t>(U32()); }
-    void F32(float& v) { v = std::bit_cast<float>(U32()); }
-    void F64(double& v) { v = std::bit_cast<double>(U64()); }
+    void F32(float& v) { v = Finite(std::bit_cast<float>(U32())); }
+    void F64(double& v) { v = Finite(std::bit_cast<double>(U64())); }
 
     void Count(int16_t& v, int low, int high, const char* what) {
         I16(v);
@@ -333,8 +334,8 @@ public:
             case TaggedKind::Empty: n = TaggedNumber(); return;
             case TaggedKind::Int16: n = TaggedNumber::FromInt16(static_cast<int16_t>(U16())); return;
             case TaggedKind::Int32: n = TaggedNumber::FromInt32(static_cast<int32_t>(U32())); return;
-            case TaggedKind::Float32: n = TaggedNumber(std::bit_cast<float>(U32())); return;
-            case TaggedKind::Float64: n = TaggedNumber(std::bit_cast<double>(U64())); return;
+            case TaggedKind::Float32: n = TaggedNumber(Finite(std::bit_cast<float>(U32()))); return;
+            case TaggedKind::Float64: n = TaggedNumber(Finite(std::bit_cast<double>(U64()))); return;
             case TaggedKind::Decimal: {
                 const int scale = U8();
                 const int sign = U8();
@@ -375,6 +376,15 @@ public:
     }
 
 private:
+    // No game holds a number that is not finite: the turn and the orders never make one, and every
+    // rule that meets one (a maximum, a cost, a whole-number field) has no answer for it.
+    template <typename Float>
+    Float Finite(Float v) const {
+        if (std::isnan(v)) Fail("a number field holds no number (NaN)");
+        if (std::isinf(v)) Fail(std::string("a number field holds ") + (v < 0 ? "minus " : "") + "infinity");
+        return v;
+    }
+
     const uint8_t* Take(size_t n) {
         if (Remaining() < n) Fail("the file ends too early");
         const uint8_t* p = bytes_.data() + pos_;
@@ -920,8 +930,11 @@ std::optional<std::string> WriteFileAtomically(const fs::path& requested, std::s
 }
 
 // Reads the whole file at `path`, refusing anything that is not a regular file of a save file's size.
+// The file is opened without blocking, so that a named pipe or a device cannot hold the caller until
+// someone writes to it; what was opened is then checked, so nothing can be swapped in between a check
+// and the open. A regular file reads the same either way; blocking reads are restored for it all the same.
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::vector<uint8_t>& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return ErrnoText(errno);
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
@@ -932,6 +945,11 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::vector<uint8
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
         return std::string(S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a file");
+    }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        const int error = errno;
+        ::close(fd);
+        return ErrnoText(error);
     }
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxSaveFileBytes) {
         ::close(fd);

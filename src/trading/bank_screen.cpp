@@ -287,7 +287,7 @@ void BankScreen::ArrowReleased(PictureButtonPair& arrow, bool next) {
         Value(Bank(15))->setText(QString::fromStdString(FormatNumber(whole - Prompt()->OkAmount(), kMoney)));
         Prompt()->setFocus(Qt::OtherFocusReason);
     }
-    UpdateBankScreen();
+    window.Guarded(kFiguresNotShown, [this] { UpdateBankScreen(); });
 }
 
 }  // namespace gusherton

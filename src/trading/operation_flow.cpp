@@ -31,8 +31,10 @@ void OperationFlow::ShowPreview(const TaggedNumber& amount) {
     if (mode == 0 && !rules_.PreviewWhileClosed) return;
     const orders::TradeOperation* row = rules_.RowFor(mode);
     if (row == nullptr) return;
-    controls_.Preview->setText(
-        QString::fromStdString(PreviewText(*row, window_.Game(), amount, controls_.PreviewPattern)));
+    window_.Guarded(kFiguresNotShown, [&] {
+        controls_.Preview->setText(
+            QString::fromStdString(PreviewText(*row, window_.Game(), amount, controls_.PreviewPattern)));
+    });
 }
 
 void OperationFlow::Warn(const std::string& message) {
@@ -57,11 +59,18 @@ void OperationFlow::Open(int mode) {
     window_.HideHelp();
     const orders::TradeOperation* row = rules_.RowFor(mode);
     if (row == nullptr) return;
+    // Opening reads the game only: a failure leaves the screen as it was.
+    window_.Guarded(kFiguresNotShown, [&] { OpenRow(mode, *row); });
+}
+
+void OperationFlow::OpenRow(int mode, const orders::TradeOperation& row) {
     GameState& game = window_.Game();
-    if (orders::StartRefused(*row, game)) {
-        Warn(std::string(row->StartMessage));
+    if (orders::StartRefused(row, game)) {
+        Warn(std::string(row.StartMessage));
         return;
     }
+    // Worked out before anything changes: an operation that cannot be given its maximum stays shut.
+    const TaggedNumber maximum = row.StartMaximum(game);
     // The chart and its frame give way to the prompt area.
     controls_.Chart->SetVisible(false);
     controls_.Frame->hide();
@@ -74,7 +83,7 @@ void OperationFlow::Open(int mode) {
     if (!view.Question.isEmpty()) controls_.Question->setText(view.Question);
     if (!view.PreviewCaption.isEmpty()) controls_.PreviewCaption->setText(view.PreviewCaption);
     if (!view.MaximumCaption.isEmpty()) controls_.Maximum->setText(view.MaximumCaption);
-    WriteMaximum(row->StartMaximum(game));
+    WriteMaximum(maximum);
     // The same text written again raises no change: the preview is made for the new operation here.
     controls_.Prompt->RunChange();
     SelectAndFocus();
@@ -84,7 +93,7 @@ void OperationFlow::Open(int mode) {
 void OperationFlow::Maximum(bool select, bool focus) {
     window_.HideHelp();
     if (const orders::TradeOperation* row = rules_.RowFor(*controls_.Mode)) {
-        WriteMaximum(row->ButtonMaximum(window_.Game()));
+        if (!window_.Guarded(kFiguresNotShown, [&] { WriteMaximum(row->ButtonMaximum(window_.Game())); })) return;
     } else if (rules_.MaximumWithoutRowEmpties) {
         controls_.Prompt->Write(std::string());
     }
@@ -98,16 +107,20 @@ void OperationFlow::Ok() {
     const orders::TradeOperation* row = rules_.RowFor(*controls_.Mode);
     if (row == nullptr) return;
     GameState& game = window_.Game();
-    const orders::OrderResult result = orders::PlaceOperation(*row, game, amount);
+    // A failure in the checks or the booking leaves the game as it was and the operation open.
+    orders::OrderResult result;
+    if (!window_.Guarded(kOrderNotPlaced, [&] { result = orders::PlaceOperation(*row, game, amount); })) return;
     if (!result) {
         Warn(result.Message);
-        WriteMaximum(row->RefillMaximum(game));
+        window_.Guarded(kFiguresNotShown, [&] { WriteMaximum(row->RefillMaximum(game)); });
         SelectAndFocus();
         return;
     }
-    if (orders::Announces(*row, game)) window_.SpeakConfirmation(row->Announcement);
+    window_.Guarded(kFiguresNotShown, [&] {
+        if (orders::Announces(*row, game)) window_.SpeakConfirmation(row->Announcement);
+    });
     Close();
-    if (rules_.Refresh) rules_.Refresh();
+    if (rules_.Refresh) window_.Guarded(kFiguresNotShown, rules_.Refresh);
 }
 
 void OperationFlow::Cancel() {

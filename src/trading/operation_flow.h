@@ -94,6 +94,7 @@ public:
     const OperationControls& Controls() const { return controls_; }
 
 private:
+    void OpenRow(int mode, const orders::TradeOperation& row);
     void Close();
     void WriteMaximum(const TaggedNumber& maximum);
     void SelectAndFocus();

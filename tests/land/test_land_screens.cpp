@@ -704,6 +704,86 @@ private slots:
             survey, [](Rig& rig) { rig.County().SurveyState[2] = SurveyStateCode::Surveyed; }, cases);
     }
 
+    // Marks outlive the operation that made them (another option opened over them, or another
+    // operation's OK); the totals of the multiple and all modes always show what their OK charges.
+    void TheTotalsShowWhatOkCharges() {
+        Rig rig;
+        rig.G().Cash[rig.G().CurrentMonth] = 10000000;
+        rig.Owned(4);
+        rig.OpenCounty1();
+        const auto total = [&] { return rig.Text(QStringLiteral("lblLandPlot(10)")); };
+        // Plots 1 and 2 marked for survey: 5,000 + 5,100 acres at 100 dollars.
+        rig.Click(QStringLiteral("optDoSurvey"));
+        rig.Click(QStringLiteral("optSelectPlot(1)"));
+        rig.ClickMap(On(1));
+        rig.ClickMap(On(2));
+        QCOMPARE(total(), QStringLiteral("$1,010,000"));
+        // Purchase, then Survey again: it opens in the single mode with both marks kept; plot 3's single
+        // survey (5,122 acres at 15 dollars) is ordered.
+        rig.Click(QStringLiteral("optDoPurchasePlot"));
+        rig.Click(QStringLiteral("optDoSurvey"));
+        rig.ClickMap(On(3));
+        QCOMPARE(total(), QStringLiteral("$76,830"));
+        rig.Key(Qt::Key_Return);
+        QCOMPARE(rig.County().SurveyState[3], SurveyStateCode::SurveyOrdered);
+        QCOMPARE(rig.Cash(), 10000000.0 - 76830);
+        // The multiple mode shows the two plots still marked, and OK takes exactly that.
+        rig.Click(QStringLiteral("optDoSurvey"));
+        rig.Click(QStringLiteral("optSelectPlot(1)"));
+        QCOMPARE(total(), QStringLiteral("$1,010,000"));
+        rig.Key(Qt::Key_Return);
+        QCOMPARE(rig.County().SurveyState[1], SurveyStateCode::SurveyOrdered);
+        QCOMPARE(rig.County().SurveyState[2], SurveyStateCode::SurveyOrdered);
+        QCOMPARE(rig.Cash(), 10000000.0 - 76830 - 1010000);
+
+        // Plots 1 and 2 marked for purchase, then another operation's OK (plot 4 put up for sale).
+        rig.Click(QStringLiteral("optDoPurchasePlot"));
+        rig.Click(QStringLiteral("optSelectPlot(1)"));
+        rig.County().SurveyState[1] = SurveyStateCode::Surveyed;
+        rig.County().SurveyState[2] = SurveyStateCode::Surveyed;
+        rig.ClickMap(On(1));
+        rig.ClickMap(On(2));
+        QCOMPARE(total(), QStringLiteral("$300,000"));
+        rig.Click(QStringLiteral("optDoSellPlot"));
+        rig.ClickMap(On(4));
+        rig.Key(Qt::Key_Return);
+        QCOMPARE(rig.County().SaleState[4], SaleStateCode::FindingBuyer);
+        // A click taking an old mark off shows what is still marked, never less than nothing; the all
+        // mode the same sum.
+        rig.Click(QStringLiteral("optDoPurchasePlot"));
+        rig.Click(QStringLiteral("optSelectPlot(1)"));
+        QCOMPARE(total(), QStringLiteral("$300,000"));
+        rig.ClickMap(On(1));
+        QCOMPARE(total(), QStringLiteral("$200,000"));
+        rig.Click(QStringLiteral("optSelectPlot(2)"));
+        QCOMPARE(total(), QStringLiteral("$300,000"));
+        const double before = rig.Cash();
+        rig.Key(Qt::Key_Return);
+        QCOMPARE(rig.Cash(), before - 300000);
+    }
+
+    // A wells count whose cost no double holds shows no figure (never "Infinity"); a large negative
+    // count is refused as negative, the money check coming first only for what can be paid.
+    void WellsCountsBeyondEveryCost() {
+        Rig rig;
+        rig.Owned(1);
+        rig.OpenCounty1();
+        rig.Click(QStringLiteral("optDoDrillWells"));
+        const std::string endless = "1" + std::string(400, '0');
+        rig.Type(endless.c_str());
+        QCOMPARE(rig.Control<QLineEdit>(QStringLiteral("txtDrillWellPrompt"))->text(), QString::fromStdString(endless));
+        QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString());
+        rig.Key(Qt::Key_Return);
+        rig.CheckRefused("You do not have enough money!", PlotOperationCode::DrillWells);
+        // The refill is selected: typing replaces it.
+        rig.Type("-99999999999");
+        QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("-$999,999,999,990,000"));
+        rig.Key(Qt::Key_Return);
+        rig.CheckRefused("You cannot drill less than 0 wells!", PlotOperationCode::DrillWells);
+        QCOMPARE(rig.County().DrillOrder[1], 0);
+        QCOMPARE(rig.Cash(), 1000000.0);
+    }
+
     void ARefusedClickFadesAndKeepsTheSelection() {
         Rig rig;
         rig.Owned(3);

@@ -168,10 +168,18 @@ TEST(FormatNumber, TaggedNumbersFormatByKind) {
     EXPECT_EQ(FormatNumber(TaggedNumber(), "###,##0"), "0");
 }
 
-TEST(FormatNumber, NonFiniteValues) {
-    EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "0.00"), "NaN");
-    EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity(), "0.00"), "-Infinity");
-    EXPECT_EQ(PlainDecimal(std::numeric_limits<float>::infinity()), "Infinity");
+// No figure of the program ever reads "NaN" or "Infinity": a value that is not finite writes nothing.
+TEST(FormatNumber, NonFiniteValuesWriteNothing) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    for (const double value : {kNaN, kInf, -kInf}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(FormatNumber(value, "$###,###,###,##0"), "");
+        EXPECT_EQ(FormatNumber(static_cast<float>(value), "#0.00%"), "");
+        EXPECT_EQ(FormatNumber(TaggedNumber(value), "###,##0"), "");
+        EXPECT_EQ(PlainDecimal(value), "");
+        EXPECT_EQ(PlainDecimal(static_cast<float>(value)), "");
+    }
 }
 
 TEST(PlainDecimal, ShortestFormWithoutSeparatorsOrExponent) {

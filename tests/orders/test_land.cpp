@@ -169,7 +169,12 @@ TEST(LandSingleMode, EachCheckInItsOrderWithItsMessage) {
         {"cash 1e9\nplot 1 1 own=owned cost=0", PlotOperationCode::DrillWells, "9999999999", kNotEnoughMoney},
         {"cash 1e9\nplot 1 1 own=owned cost=0 drill=2147483640", PlotOperationCode::DrillWells, "8", kNotEnoughMoney},
         {"cash 1e9\nplot 1 1 own=owned cost=0", PlotOperationCode::DrillWells, kEndless.c_str(), kNotEnoughMoney},
-        {"cash 1e9\nplot 1 1 own=owned cost=0", PlotOperationCode::DrillWells, kMinusEndless.c_str(), kNotEnoughMoney},
+        // A negative count, however large, passes the money check and is refused as negative.
+        {"cash 1e9\nplot 1 1 own=owned cost=0", PlotOperationCode::DrillWells, kMinusEndless.c_str(),
+         kLessThanZeroWells},
+        {"cash 0\nplot 1 1 own=owned cost=10000", PlotOperationCode::DrillWells, kMinusEndless.c_str(),
+         kLessThanZeroWells},
+        {"cash 0\nplot 1 1 own=owned cost=10000", PlotOperationCode::DrillWells, "-9999999999", kLessThanZeroWells},
         {"cash 0\nplot 1 1 own=owned cost=10000", PlotOperationCode::DrillWells, "", ""},  // 0 wells: no order
         // Sale: already sold (under sale, sold, marked), not owned.
         {"cash 0\nplot 1 1 survey=done own=owned", PlotOperationCode::Sell, "", ""},
@@ -361,6 +366,19 @@ TEST(LandMarkedOrders, ChargeThePlotsMarkedNowNotTheRunningTotal) {
             .Result);
     EXPECT_EQ(totals.Survey, 0);
     EXPECT_EQ(CountMarked(*game, 1, PlotOperationCode::Survey), 2);
+    // The totals shown count the marks the plots carry: opening the survey again, choosing the
+    // multiple mode, and a click taking one mark off show what the survey's OK would charge.
+    SyncMarkedTotals(*game, 1, totals.Refs());
+    EXPECT_EQ(totals.Survey, 30000);
+    totals.Survey = 0;
+    EXPECT_EQ(
+        ChooseSelectionMode(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals.Refs(), 0),
+        "$30,000");
+    totals.Survey = 0;
+    EXPECT_EQ(ClickPlot(*game, 1, 2, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals.Refs(), 0).Total,
+              "$20,000");
+    EXPECT_EQ(ClickPlot(*game, 1, 2, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals.Refs(), 0).Total,
+              "$30,000");
     // The survey's OK still charges both plots.
     game->Cash[1] = 29999;
     ExpectRefused(*game, [&] {
@@ -500,13 +518,13 @@ TEST(LandSweeps, TheAllModeMarksWhatCanTakeTheOrder) {
     EXPECT_EQ(CountMarked(*game, 3, PlotOperationCode::DrillWells), 0);
 }
 
-TEST(LandSweeps, OneMarkedPlotShowsTheSelectedPlotsOwnPrice) {
-    // Exactly one plot can be surveyed (plot 4, 25 acres): the total shows the selected plot 1's
-    // single price, 200 x 15, though plot 1 is not the one marked.
+TEST(LandSweeps, OneMarkedPlotShowsTheSelectedPlotsOwnPriceOnlyWhereNothingIsCharged) {
+    // Exactly one plot can be surveyed (plot 4, 25 acres): the all mode's total is what its OK
+    // charges, that plot at 25 x 100, not the selected plot 1's single price.
     auto game = FourPlots("plot 1 1 survey=done\nplot 1 2 survey=done\nplot 1 3 survey=done");
     Totals totals;
     EXPECT_EQ(ChooseSelectionMode(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::All, totals.Refs(), 0),
-              "$3,000");
+              "$2,500");
     EXPECT_EQ(totals.Survey, 2500);
     // No plot marked and the selected plot not surveyed: its single price.
     auto none = FourPlots("plot 1 2 survey=done\nplot 1 3 survey=done\nplot 1 4 survey=done");
@@ -514,10 +532,11 @@ TEST(LandSweeps, OneMarkedPlotShowsTheSelectedPlotsOwnPrice) {
               "$3,000");
     EXPECT_EQ(ChooseSelectionMode(*none, 1, 2, PlotOperationCode::Survey, SelectionModeCode::Single, totals.Refs(), 0),
               std::nullopt);
-    // Purchase and sale alike, by land value and bare-land value.
+    // Purchase alike: the one plot marked at its land value. A sale charges nothing: its one marked
+    // plot shows the selected plot's bare-land value.
     auto buy = FourPlots("plot 1 1 land=7000\nplot 1 2 survey=done land=1234567");
     EXPECT_EQ(ChooseSelectionMode(*buy, 1, 1, PlotOperationCode::Purchase, SelectionModeCode::All, totals.Refs(), 0),
-              "$7,000");
+              "$1,234,567");
     auto sell = FourPlots("plot 1 1 own=owned depleted=100\nplot 1 2 depleted=50000");
     EXPECT_EQ(ChooseSelectionMode(*sell, 1, 2, PlotOperationCode::Sell, SelectionModeCode::All, totals.Refs(), 0),
               "$50,000");

@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "shell/home_screen.h"
 #include "shell/image_control.h"
 #include "shell/main_menu.h"
 #include "shell/shell_hosts.h"
 #include "state/save_file.h"
+#include "support/game_comparison.h"
 #include "support/shell_rig.h"
 
 using namespace gusherton;
@@ -73,6 +77,7 @@ private slots:
     void sellOut();
     void closeAndToggle();
     void aTurnThatCannotBePlayedIsReported();
+    void aTurnThatFailsMidwayLeavesTheGameAsItWas();
     void turnHostShowsTheTurnOnTheScreens();
     void closeAfterTheGameEndedHidesTheWindow();
 
@@ -503,6 +508,29 @@ void TestMainMenu::aTurnThatCannotBePlayedIsReported() {
     QCOMPARE(game.CurrentMonth, int16_t(1));
     QVERIFY(window.isVisible());
     QCOMPARE(rig_->QuitCount, 0);
+}
+
+void TestMainMenu::aTurnThatFailsMidwayLeavesTheGameAsItWas() {
+    MainWindow& window = rig_->Window();
+    GameState& game = rig_->Game();
+    // Gasoline sold this month that the turn's payment cannot hold: the steps before it (the new month,
+    // the figures carried forward, the markets walked, the crude delivered) have run when it fails.
+    game.Product(1, ProductCode::Gasoline).ToSell = TaggedNumber(1e308);
+    game.Product(1, ProductCode::Gasoline).MarketPrice = 10;
+    const auto before = std::make_unique<GameState>(game);
+    Click(menu_, 8);
+    QCOMPARE(rig_->Dialogs.Requests().size(), 1);
+    const FakeDialogs::Request& told = rig_->Dialogs.Requests().front();
+    QCOMPARE(told.Icon, MsgBoxIcon::Critical);
+    QCOMPARE(told.Text,
+             QStringLiteral("The month could not be played: Overflow. The game is as it was before the month."));
+    QCOMPARE(gusherton::testing::AllDifferences(*before, game), std::vector<std::string>{});
+    QVERIFY(window.isVisible());
+    QCOMPARE(rig_->QuitCount, 0);
+    // The game plays on once the sale is one the payment can hold.
+    game.Product(1, ProductCode::Gasoline).ToSell = TaggedNumber(1000.0);
+    Click(menu_, 8);
+    QCOMPARE(game.CurrentMonth, int16_t(2));
 }
 
 void TestMainMenu::turnHostShowsTheTurnOnTheScreens() {

@@ -60,6 +60,29 @@ private slots:
         QCOMPARE(rig.Shell.Log, QStringList{});
     }
 
+    // A settings store that cannot be written: the tick still changes for the run, and the player is
+    // told once, not at every click.
+    void SoundSettingThatCannotBeWrittenIsSaidOnce() {
+        Rig rig;
+        MainWindow& w = rig.Shell.Window();
+        w.mnuSound->setChecked(false);
+        rig.Shell.Settings.SetFailWrites(true);
+        rig.Shell.Dialogs.ClearRequests();
+        const qsizetype writesBefore = rig.Shell.Settings.Writes().size();
+        w.mnuSound->trigger();
+        QVERIFY(w.SoundOn());
+        QCOMPARE(rig.Shell.Dialogs.Requests().size(), 1);
+        const FakeDialogs::Request& told = rig.Shell.Dialogs.Requests().first();
+        QCOMPARE(told.Text, QStringLiteral("Your choice of sound holds for this game, but it could not be kept for "
+                                           "the next one: the settings could not be written."));
+        QCOMPARE(told.Icon, MsgBoxIcon::Exclamation);
+        w.mnuSound->trigger();
+        w.mnuSound->trigger();
+        QVERIFY(w.SoundOn());
+        QCOMPARE(rig.Shell.Dialogs.Requests().size(), 1);
+        QCOMPARE(rig.Shell.Settings.Writes().size(), writesBefore);
+    }
+
     void TurnSpeechByModeAndLoopComesBack() {
         Rig rig;
         MainWindow& w = rig.Shell.Window();

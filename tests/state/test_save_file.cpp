@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "numeric/decimal.h"
@@ -706,6 +708,72 @@ TEST(SaveFile, DamagedFilesAreRefusedAndTheGameStaysAsItWas) {
         HandFile file = SmallGameFile();
         damage.apply(file);
         game.ExpectRefused(file.Bytes, damage.name);
+    }
+}
+
+// No game holds a number that is not finite: a file with one in any number field, of any width and
+// in a tagged field of either floating kind, is refused with the game left as it was; the largest
+// finite value loads.
+TEST(SaveFile, NumbersThatAreNotFiniteAreRefusedInEveryNumberField) {
+    constexpr double kLargest = 1e308;
+    const struct {
+        const char* field;
+        bool single;  // a 32-bit float: its largest finite value is the single's
+        std::function<void(GameState&, double)> set;
+    } fields[] = {
+        {"StrikePct", true, [](GameState& g, double v) { g.Counties[2].StrikePct[3] = static_cast<float>(v); }},
+        {"Cash", false, [](GameState& g, double v) { g.Cash[g.CurrentMonth] = v; }},
+        {"CrudeInStock", false, [](GameState& g, double v) { g.CrudeInStock[g.CurrentMonth] = TaggedNumber(v); }},
+        {"StorageAvailable (single)", true,
+         [](GameState& g, double v) { g.StorageAvailable[1] = TaggedNumber(static_cast<float>(v)); }},
+        {"InStock", false,
+         [](GameState& g, double v) { g.Product(2, ProductCode::Kerosene).InStock = TaggedNumber(v); }},
+        {"ToRefine", false,
+         [](GameState& g, double v) { g.Product(3, ProductCode::Gasoline).ToRefine = TaggedNumber(v); }},
+        {"ExportPrice", false, [](GameState& g, double v) { g.CrudeMarket[2].ExportPrice = v; }},
+        {"history ReservesRemaining", false,
+         [](GameState& g, double v) { g.CountyHistory[4][2].ReservesRemaining[1] = v; }},
+        {"history MaxReserves", false, [](GameState& g, double v) { g.CountyHistory[6][3].MaxReserves = v; }},
+        {"InterestRate", true, [](GameState& g, double v) { g.InterestRate[g.CurrentMonth] = static_cast<float>(v); }},
+        {"Breakeven", false, [](GameState& g, double v) { g.Breakeven[ProductCode::OilProducts][1] = v; }},
+        {"PlotFullValue", false, [](GameState& g, double v) { g.PlotFullValue[5][2] = v; }},
+        {"StartDate", false, [](GameState& g, double v) { g.StartDate = v; }},
+        {"loan Balance", false, [](GameState& g, double v) { g.Loans[1].Balance = v; }},
+        {"loan Rate", true, [](GameState& g, double v) { g.Loans[1].Rate = static_cast<float>(v); }},
+        {"loan MonthlyPrincipal (single)", true,
+         [](GameState& g, double v) { g.Loans[1].MonthlyPrincipal = TaggedNumber(static_cast<float>(v)); }},
+        {"TaxCarry", false, [](GameState& g, double v) { g.TaxCarry = v; }},
+    };
+    const struct {
+        double value;
+        const char* words;  // nullptr: loads
+    } values[] = {
+        {std::numeric_limits<double>::quiet_NaN(), "a number field holds no number (NaN)"},
+        {std::numeric_limits<double>::infinity(), "a number field holds infinity"},
+        {-std::numeric_limits<double>::infinity(), "a number field holds minus infinity"},
+        {kLargest, nullptr},
+    };
+    GameInPlay inPlay;
+    for (const auto& field : fields) {
+        for (const auto& value : values) {
+            const std::string what = std::string(field.field) + " = " + std::to_string(value.value);
+            auto saved = BuildSampleGame(4, 4);
+            const bool largest = value.words == nullptr;
+            field.set(*saved, largest && field.single ? std::numeric_limits<float>::max() : value.value);
+            const std::vector<uint8_t> bytes = EncodeSaveFile(*saved);
+            if (value.words != nullptr) {
+                inPlay.ExpectRefused(bytes, what);
+                auto game = GameState::Create();
+                LoadGameHost host;
+                const SaveFileResult result = LoadSaveFile(*game, bytes, host);
+                EXPECT_NE(result.Message.find(value.words), std::string::npos) << what << ": " << result.Message;
+            } else {
+                auto game = GameState::Create();
+                LoadGameHost host;
+                EXPECT_TRUE(LoadSaveFile(*game, bytes, host).Ok) << what;
+                EXPECT_EQ(EncodeSaveFile(*game), bytes) << what;
+            }
+        }
     }
 }
 

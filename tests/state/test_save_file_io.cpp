@@ -11,12 +11,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -323,6 +325,30 @@ TEST_F(SaveFolder, FilesThatAreNoSavedGameAreRefusedWithTheirName) {
         EXPECT_NE(result.Message.find(c.name), std::string::npos) << result.Message;
         EXPECT_NE(result.Message.find(c.reason), std::string::npos) << result.Message;
     }
+    EXPECT_EQ(EncodeSaveFile(*game), before);
+}
+
+TEST_F(SaveFolder, LoadingANamedPipeIsRefusedAtOnceWithoutWaitingForAWriter) {
+    const fs::path pipe = folder_ / "pipe.sav";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto game = BuildSampleGame(4, 4);
+    const std::vector<uint8_t> before = EncodeSaveFile(*game);
+    std::future<SaveFileResult> load = std::async(std::launch::async, [&] {
+        LoadGameHost host;
+        return LoadGame(*game, pipe, host);
+    });
+    // A load that opens the pipe for reading waits for a writer: only then does the test give it one,
+    // so that it ends and the test can fail instead of hanging.
+    if (load.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+        load.wait();
+        FAIL() << "the load waited for a writer to the pipe";
+    }
+    const SaveFileResult result = load.get();
+    EXPECT_FALSE(result.Ok);
+    EXPECT_NE(result.Message.find("pipe.sav"), std::string::npos) << result.Message;
+    EXPECT_NE(result.Message.find("it is not a file"), std::string::npos) << result.Message;
     EXPECT_EQ(EncodeSaveFile(*game), before);
 }
 

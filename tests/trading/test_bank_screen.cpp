@@ -310,6 +310,28 @@ private slots:
              "$601",
              "",
              {}},
+            {"a typed payment beyond a double's precision previews the exact balance after it",
+             [&](Rig& rig) {
+                 AddLoan(rig.G(), 352522.60);
+                 rig.W().RefreshScreen(PlaceCode::Bank);
+                 pay(rig);
+                 rig.Type(QStringLiteral("99999999999999999999"));
+             },
+             2,
+             "99,999,999,999,999,999,999",
+             "-$99,999,999,999,999,647,476",
+             "",
+             {}},
+            {"a typed loan beyond a double's precision previews its exact fee",
+             [&](Rig& rig) {
+                 apply(rig);
+                 rig.Type(QStringLiteral("12345678901234567891"));
+             },
+             1,
+             "12,345,678,901,234,567,891",
+             "$617,283,945,061,728,395",
+             "",
+             {}},
             {"a loan above the maximum is refused and refilled",
              [&](Rig& rig) {
                  apply(rig);

@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/chart_qt.h"
 #include "shell/help_balloon.h"
@@ -18,6 +21,7 @@
 #include "state/calendar.h"
 #include "state/game_state.h"
 #include "state/records.h"
+#include "support/game_comparison.h"
 #include "support/shell_rig.h"
 #include "trading/amount_prompt.h"
 #include "trading/import_export_screen.h"
@@ -118,6 +122,68 @@ class TestTradingScreens : public QObject {
     Q_OBJECT
 
 private slots:
+    // Figures beyond what the game's numbers hold (values a save file may still carry): the start
+    // button, Maximum and OK say so in a message box and leave the game as it was, the program and
+    // the screen going on.
+    void FiguresBeyondTheNumbersChangeNothing() {
+        const struct {
+            const char* name;
+            int button;  // main-menu button of the screen
+            std::function<void(GameState&)> set;
+            std::vector<const char*> clicks;  // in order, on the window
+            int16_t MainWindow::*mode;
+            int16_t modeAfter;
+        } cases[] = {
+            // The refining orders sum beyond the double range: no maximum can be worked out.
+            {"refining",
+             1,
+             [](GameState& g) {
+                 for (int p = 1; p <= kProductCount; ++p) g.Product(g.CurrentMonth, p).ToRefine = TaggedNumber(1e308);
+             },
+             {"cmdRefGas"},
+             &MainWindow::RefineProduct,
+             0},
+            // All the gasoline sold fills the free storage beyond the double range.
+            {"selling",
+             2,
+             [](GameState& g) {
+                 g.Product(g.CurrentMonth, ProductCode::Gasoline).InStock = TaggedNumber(1e308);
+                 g.StorageAvailable[g.CurrentMonth] = TaggedNumber(1e308);
+             },
+             {"cmdSelGas", "cmdSelOK"},
+             &MainWindow::TradeMode,
+             ProductCode::Gasoline},
+            // The crude exported this month and the crude in stock at the end of the range.
+            {"export",
+             0,
+             [](GameState& g) {
+                 g.CrudeInStock[g.CurrentMonth] = TaggedNumber(1e308);
+                 g.CrudeMarket[g.CurrentMonth].CrudeExported = TaggedNumber(1e308);
+                 g.CrudeMarket[g.CurrentMonth].CrudeDemand = TaggedNumber(1e308);
+             },
+             {"cmdExpCrude", "cmdIecOK"},
+             &MainWindow::ImportExportMode,
+             2},
+        };
+        for (const auto& c : cases) {
+            Rig rig;
+            c.set(rig.G());
+            rig.Open(c.button);
+            const auto before = std::make_unique<GameState>(rig.G());
+            rig.Shell.Dialogs.ClearRequests();
+            for (const char* click : c.clicks) rig.WindowClick(QLatin1String(click));
+            QVERIFY2(!rig.Shell.Dialogs.Requests().isEmpty(), c.name);
+            const FakeDialogs::Request& told = rig.Shell.Dialogs.Requests().last();
+            QVERIFY2(told.Text.contains(QStringLiteral("beyond what the game's numbers can hold (Overflow). The game "
+                                                       "is as it was before.")),
+                     qPrintable(told.Text));
+            QCOMPARE(told.Icon, MsgBoxIcon::Exclamation);
+            QCOMPARE(gusherton::testing::AllDifferences(*before, rig.G()), std::vector<std::string>{});
+            QCOMPARE(int(rig.W().*c.mode), int(c.modeAfter));
+            QVERIFY(rig.W().isVisible());
+        }
+    }
+
     void EveryScreenStartsClosed() {
         Rig rig;
         QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdMaxImpExp"))->text(), QStringLiteral("Maximum ---"));
