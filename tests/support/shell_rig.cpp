@@ -18,8 +18,9 @@ bool LoggingSoundPlayer::Play(const QString& fileName, SoundMode mode) {
     return true;
 }
 
-ShellRig::ShellRig(ScreenBuilding building) : game_(GameState::Create()), building_(building) {
-    SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+ShellRig::ShellRig(ScreenBuilding building, const QString& dataFolder)
+    : game_(GameState::Create()), building_(building) {
+    SetDataFolder(dataFolder.isEmpty() ? QStringLiteral(GUSHERTON_SOURCE_DIR "/assets") : dataFolder);
     QApplication::setApplicationName(QStringLiteral("Gusherton"));
     ShellServices services = Services();
     services.Sound = &Sound;

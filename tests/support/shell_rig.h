@@ -33,8 +33,9 @@ class ShellRig : public FakeShellServices {
 public:
     // The window on fake services, with the program's screens installed: a 1024 x 768 screen, normal
     // fonts, no other copy, a seeded game dated 15 January 2001, the bundled data of the source tree.
-    // The screens are built at once, or as the program builds them (ScreenBuilding::AfterShown).
-    explicit ShellRig(ScreenBuilding building = ScreenBuilding::AtOnce);
+    // The screens are built at once, or as the program builds them (ScreenBuilding::AfterShown). A
+    // dataFolder given stands in for the bundled data of the source tree.
+    explicit ShellRig(ScreenBuilding building = ScreenBuilding::AtOnce, const QString& dataFolder = QString());
     ~ShellRig();
 
     // Runs Form_Load and shows the window, then what its first paint sets off (unless
