@@ -213,7 +213,8 @@ void TestStartUp::newGameUnderTheSplash() {
     QCOMPARE(splash->ProgressBar()->value(), kSplashProgressSteps);
     QCOMPARE(Find<QLabel>(splash, QStringLiteral("lblProgress"))->text(), QStringLiteral("Initializing variables..."));
     QVERIFY(splash->CloseButton()->isEnabled());
-    QVERIFY(window.isVisible());
+    // The main window shows only once the player closes the splash.
+    QVERIFY(!window.isVisible());
     splash->close();
     QVERIFY(window.Splash() == nullptr || !window.Splash()->isVisible());
     QVERIFY(window.isVisible());
