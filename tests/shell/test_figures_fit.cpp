@@ -67,16 +67,6 @@ std::string ExtremeGame(int startSerial) {
     )";
 }
 
-// Main-menu button 0..7 pressed and released where it is drawn.
-void MenuButton(MainWindow& w, int button) {
-    QWidget* menu = w.MainMenu();
-    if (menu->isHidden()) w.cmdShowMainMenu_Click(w.CurrentPlace);
-    const QPoint at(100, 44 * button + 21);
-    MoveMouse(menu, at);
-    PressMouse(menu, at, Qt::LeftButton);
-    ReleaseMouse(menu, at, Qt::LeftButton);
-}
-
 }  // namespace
 
 class TestFiguresFit : public QObject {
@@ -104,7 +94,7 @@ private slots:
             // Each screen as the main menu opens it, refreshed from the game; the county overview opens
             // county 1's land-plot screen with its plot.
             for (int button = 0; button < 8; ++button) {
-                MenuButton(w, button);
+                PressMainMenuButton(w, button);
                 if (w.CurrentPlace == PlaceCode::CountyOverview) {
                     for (const QString& line : CaptionsThatDoNotFit(*w.Place(w.CurrentPlace))) tooWide << line;
                     QWidget* county = Find(&w, QStringLiteral("pctCounties(0)"));
@@ -156,7 +146,7 @@ private slots:
         QVERIFY(rig.Start());
         MainWindow& w = rig.Window();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        MenuButton(w, button);
+        PressMainMenuButton(w, button);
         QWidget* screen = w.Place(w.CurrentPlace);
         const int16_t place = w.CurrentPlace;
         QWidget* trend = Find(screen, QStringLiteral("MSChart%1").arg(chart));

@@ -30,16 +30,6 @@ QList<FakeDialogs::Request> MessageBoxes(const ShellRig& rig) {
     return boxes;
 }
 
-// Main-menu button `button` pressed and released where it is drawn.
-void MenuButton(MainWindow& w, int button) {
-    QWidget* menu = w.MainMenu();
-    if (menu->isHidden()) w.cmdShowMainMenu_Click(w.CurrentPlace);
-    const QPoint at(100, 44 * button + 21);
-    MoveMouse(menu, at);
-    PressMouse(menu, at, Qt::LeftButton);
-    ReleaseMouse(menu, at, Qt::LeftButton);
-}
-
 }  // namespace
 
 class TestMissingPictures : public QObject {
@@ -65,10 +55,10 @@ private slots:
         QVERIFY2(told.Text.contains(data.path()), qPrintable(told.Text));
 
         // The main menu still works, and its pictures, read again as screens come and go, are not told again.
-        MenuButton(w, 1);
+        PressMainMenuButton(w, 1);
         QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Refine));
         w.cmdClose_Click(PlaceCode::Refine);
-        MenuButton(w, 7);
+        PressMainMenuButton(w, 7);
         QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Graphs));
         w.cmdClose_Click(PlaceCode::Graphs);
         w.repaint();
@@ -82,7 +72,7 @@ private slots:
         MainWindow& w = rig.Window();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        MenuButton(w, 1);
+        PressMainMenuButton(w, 1);
         w.cmdClose_Click(PlaceCode::Refine);
         w.repaint();
         QCoreApplication::processEvents();

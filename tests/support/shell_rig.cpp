@@ -84,6 +84,15 @@ void ReleaseMouse(QWidget* widget, QPoint at, Qt::MouseButton button) {
     SendMouse(widget, QEvent::MouseButtonRelease, button, Qt::NoButton, at);
 }
 
+void PressMainMenuButton(MainWindow& window, int button) {
+    QWidget* menu = window.MainMenu();
+    if (menu->isHidden()) window.cmdShowMainMenu_Click(window.CurrentPlace);
+    const QPoint at(100, 44 * button + 21);
+    MoveMouse(menu, at);
+    PressMouse(menu, at, Qt::LeftButton);
+    ReleaseMouse(menu, at, Qt::LeftButton);
+}
+
 void CheckFadingWarning(MainWindow& window, const QString& label, const QString& text, int32_t colour) {
     auto* shown = window.findChild<QLabel*>(label);
     QVERIFY2(shown != nullptr, qPrintable(label));

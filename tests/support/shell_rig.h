@@ -68,6 +68,10 @@ void MoveMouse(QWidget* widget, QPoint at, Qt::MouseButtons held = Qt::NoButton)
 void PressMouse(QWidget* widget, QPoint at, Qt::MouseButton button);
 void ReleaseMouse(QWidget* widget, QPoint at, Qt::MouseButton button);
 
+// Main-menu button 0..9 pressed and released where it is drawn, the pointer moved onto it first (the
+// menu is shown first when the current screen hides it).
+void PressMainMenuButton(MainWindow& window, int button);
+
 // That the window's fading warning is `text` in `colour` on the label named `label`, held at full
 // colour before it starts to fade.
 void CheckFadingWarning(MainWindow& window, const QString& label, const QString& text, int32_t colour);
