@@ -66,15 +66,20 @@ function(gusherton_qtest name)
     "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${xdg}/config;XDG_CACHE_HOME=${xdg}/cache;XDG_DATA_HOME=${xdg}/data;XDG_RUNTIME_DIR=${xdg}/runtime;GUSHERTON_SOURCE_DIR=${PROJECT_SOURCE_DIR};GUSHERTON_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
 
-# gusherton_qtest_on_xvfb(name SCRIPT path): runs the QtTest binary of gusherton_qtest a second time,
-# as test <name>_xcb, on the xcb platform under an X server of its own that the script starts, with
-# private XDG folders of its own, and the leak suppressions of the programs run on a real X server.
+# gusherton_qtest_on_xvfb(name SCRIPT path [WINDOW_MANAGER]): runs the QtTest binary of gusherton_qtest a
+# second time, as test <name>_xcb, on the xcb platform under an X server of its own that the script
+# starts (with a window manager on it when asked), with private XDG folders of its own, and the leak
+# suppressions of the programs run on a real X server.
 function(gusherton_qtest_on_xvfb name)
-  cmake_parse_arguments(ARG "" "SCRIPT" "" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW_MANAGER" "SCRIPT" "" ${ARGN})
   set(xdg ${CMAKE_CURRENT_BINARY_DIR}/${name}_xcb-xdg)
   file(MAKE_DIRECTORY ${xdg}/config ${xdg}/cache ${xdg}/data ${xdg}/runtime)
   file(CHMOD ${xdg}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  add_test(NAME ${name}_xcb COMMAND bash ${ARG_SCRIPT} $<TARGET_FILE:${name}>)
+  set(manager)
+  if(ARG_WINDOW_MANAGER)
+    set(manager --window-manager)
+  endif()
+  add_test(NAME ${name}_xcb COMMAND bash ${ARG_SCRIPT} ${manager} $<TARGET_FILE:${name}>)
   set_tests_properties(${name}_xcb PROPERTIES TIMEOUT 120 ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/app/lsan.supp:print_suppressions=0;XDG_CONFIG_HOME=${xdg}/config;XDG_CACHE_HOME=${xdg}/cache;XDG_DATA_HOME=${xdg}/data;XDG_RUNTIME_DIR=${xdg}/runtime;GUSHERTON_SOURCE_DIR=${PROJECT_SOURCE_DIR};GUSHERTON_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()

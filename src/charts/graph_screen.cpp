@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 
@@ -131,6 +132,8 @@ GraphScreen::GraphScreen(MainWindow& window, QWidget* parent) : QWidget(parent),
     setObjectName(QStringLiteral("pctPlaces(8)"));
     setFixedSize(kClientWidth, kClientHeight);
     BuildControls();
+    // The legend window goes and comes back with the main window.
+    window_.installEventFilter(this);
 }
 
 GraphScreen::~GraphScreen() {
@@ -594,6 +597,9 @@ void GraphScreen::FillLegendWindow(bool keepLeft) {
     if (!legend_) {
         legend_ = new LegendWindow(window());
         legend_->SetRowClickHandler([this](int row, int button) { Legend_MouseUp(row, button, true); });
+        // Placed from the frame the window system reports once the window is shown: a window
+        // manager's frame is not known before, and the window would stand its title bar too low.
+        legend_->SetFrameChangedHandler([this] { PlaceLegendWindow(true); });
     }
     for (int r = 0; r < kLegendRows; ++r) {
         const auto i = static_cast<size_t>(r);
@@ -622,6 +628,8 @@ void GraphScreen::ShowLegendWindow() {
 }
 
 void GraphScreen::HideLegendWindow() {
+    legendHiddenWithWindow_ = false;
+    legendAwaitsWindow_ = false;
     if (legend_) legend_->hide();
 }
 
@@ -898,11 +906,37 @@ void GraphScreen::AfterGameLoaded() {
         }
         if (same) set = was;
     }
+    // The legend window shows the rows of the graph now drawn, so each row names its slot.
+    if (legend_ && Enlarged() && !ReviewMode()) FillLegendWindow(true);
 }
 
 // --- Mouse releases on labels, boxes and options -------------------------------------------------------------
 
 bool GraphScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_) {
+        // A legend window standing above every window would float over the windows shown in the main
+        // window's stead (the end of the game): it is hidden with the main window, and shown again with
+        // it while the graph is still enlarged, once the main window is on the screen again (placed and
+        // framed by the window system, so the legend can be placed beside it).
+        if (event->type() == QEvent::Hide && legend_ && !legend_->isHidden()) {
+            legend_->hide();
+            legendHiddenWithWindow_ = true;
+        } else if (event->type() == QEvent::Show && legendHiddenWithWindow_) {
+            legendHiddenWithWindow_ = false;
+            if (QWindow* handle = window_.windowHandle()) {
+                legendAwaitsWindow_ = true;
+                handle->installEventFilter(this);
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (legendAwaitsWindow_ && watched == window_.windowHandle() && event->type() == QEvent::Expose &&
+        window_.windowHandle()->isExposed()) {
+        legendAwaitsWindow_ = false;
+        watched->removeEventFilter(this);
+        if (legend_ && window_.isVisible() && (Enlarged() || ReviewMode())) ShowLegendWindow();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::MouseButtonRelease) return QWidget::eventFilter(watched, event);
     const int button = ButtonMask(static_cast<QMouseEvent*>(event)->button());
     for (int r = 0; r < kLegendRows; ++r) {

@@ -166,6 +166,8 @@ private:
     PictureButtonPair* nextGS_ = nullptr;
     QLabel* reviewTitle_ = nullptr;  // TheLabel(139)
     QPointer<LegendWindow> legend_;
+    bool legendHiddenWithWindow_ = false;  // hidden because the main window was
+    bool legendAwaitsWindow_ = false;      // to be shown once the main window is on the screen again
 };
 
 // The big graph MSChart6 as the graph screen holds it, in its normal place, with no item drawn.

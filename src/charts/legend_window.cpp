@@ -56,9 +56,20 @@ LegendWindow::Margins LegendWindow::FrameMargins() const {
 }
 
 void LegendWindow::ApplyPlace(const LegendWindowPlace& place, bool keepLeft) {
+    placedWith_ = FrameMargins();
     setFixedSize(place.ClientWidth, place.ClientHeight);
     // A top-level window's position is its outer frame's.
     move(keepLeft ? pos().x() : place.FrameLeft, place.FrameTop);
+}
+
+bool LegendWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The window system reports the frame it put round the window with the move that follows it.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() && frameChanged_ &&
+        FrameMargins() != placedWith_) {
+        frameChanged_();
+    }
+    return handled;
 }
 
 bool LegendWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -32,21 +32,28 @@ public:
     // without a window manager).
     struct Margins {
         int Left = 0, Top = 0, Right = 0, Bottom = 0;
+        friend bool operator==(const Margins&, const Margins&) = default;
     };
     Margins FrameMargins() const;
     // Puts the outer frame and the client size where the place says; keepLeft leaves the left edge.
     void ApplyPlace(const LegendWindowPlace& place, bool keepLeft);
+    // Called when the window system reports a frame other than the one the last place was made with
+    // (a window manager frames the window only once it is shown), so the place can be made again.
+    void SetFrameChangedHandler(std::function<void()> handler) { frameChanged_ = std::move(handler); }
 
     // A release on a row (row 0..5, button 1 left, 2 right).
     void SetRowClickHandler(std::function<void(int row, int button)> handler) { rowClick_ = std::move(handler); }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::array<QLabel*, 6> lblBlkLegend_{};
     std::array<QLabel*, 6> lblLegend_{};
     std::function<void(int, int)> rowClick_;
+    std::function<void()> frameChanged_;
+    Margins placedWith_;
 };
 
 // The legend's text font: "Courier New" 9.75 pt bold, which is Liberation Mono bold at 13 pixels.

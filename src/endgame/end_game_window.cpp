@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/data_folder.h"
+#include "platform/missing_pictures.h"
 #include "platform/screen_probe.h"
 #include "platform/sound_player.h"
 #include "shell/center_form.h"
@@ -81,7 +82,8 @@ BarTrough::BarTrough(int bar, const QRect& geometry, QWidget* parent)
     : QWidget(parent), bar_(bar), column_(BarSourcePicture(bar)) {
     setObjectName(QStringLiteral("imgBackBar(%1)").arg(bar));
     setGeometry(geometry);
-    trough_.load(DataFilePath(QStringLiteral("bartrough.png")));
+    const QString troughPath = DataFilePath(QStringLiteral("bartrough.png"));
+    if (!trough_.load(troughPath)) ReportMissingPicture(troughPath);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

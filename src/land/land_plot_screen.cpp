@@ -13,6 +13,7 @@
 #include "numeric/text_parse.h"
 #include "orders/land.h"
 #include "platform/data_folder.h"
+#include "platform/missing_pictures.h"
 #include "shell/image_control.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
@@ -315,7 +316,9 @@ void LandPlotScreen::pctCounties_MouseUp(int index, int button) {
     window_.CurrentPlace = PlaceCode::LandPlotMap;
     // 7 to 9.
     UpdateLandPlotScreen();
-    background_ = QPixmap(DataFilePath(QStringLiteral("county%1.jpg").arg(game.CurrentCounty)));
+    const QString backgroundPath = DataFilePath(QStringLiteral("county%1.jpg").arg(game.CurrentCounty));
+    background_ = QPixmap(backgroundPath);
+    if (background_.isNull()) ReportMissingPicture(backgroundPath);
     values_[11]->setText(QString::fromStdString(game.CountyName[game.CurrentCounty]));
     // The map as the screen shows it when it appears.
     RedrawMap();

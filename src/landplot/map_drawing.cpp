@@ -48,11 +48,13 @@ struct Ramp {
     }
 };
 
-constexpr Ramp kOilRamp{0x3B2A17, 0x9A5A1C, 0xF2C14E};       // reserves of plots not owned
+// The ramps end in muted, middling tones: the marks' bright, saturated colours (gold, orange, cyan,
+// magenta) and the white selection outline stand out on every plot of every map type.
+constexpr Ramp kOilRamp{0x3B2A17, 0x8A5A2C, 0xC9A878};       // reserves of plots not owned
 constexpr Ramp kOwnedOilRamp{0x18361F, 0x2F8A3E, 0x9BE07A};  // reserves of the company's plots
-constexpr Ramp kStrikeRamp{0x1B2547, 0x2C7FB8, 0x9EE6F0};
-constexpr Ramp kLandValueRamp{0x2A1B3D, 0x8C3F6E, 0xF4C26B};
-constexpr Ramp kPumpingRamp{0x3A1010, 0xB8401C, 0xFFD24A};
+constexpr Ramp kStrikeRamp{0x1B2547, 0x3A5F98, 0x90AAD0};
+constexpr Ramp kLandValueRamp{0x2A1B3D, 0x74406E, 0xC496B4};
+constexpr Ramp kPumpingRamp{0x2E1414, 0x7A3A30, 0xC4968A};
 
 constexpr uint32_t kUnknownLand = 0x4E4A44;  // not surveyed: nothing to show yet
 constexpr uint32_t kSoldLand = 0x2F3640;

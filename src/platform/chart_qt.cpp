@@ -378,9 +378,16 @@ void QtChartControl::Layout() {
     // The chart and the scene always cover the view exactly, so scene and widget pixels are the same.
     chart()->resize(whole.size());
     setSceneRect(whole);
-    chart()->setPlotArea(geometry_.Plot);
+    // Qt Charts clips the series to its plot area. A value at the axis' maximum or minimum would lose
+    // the half of its dot or wide line that lies past the plot's edge: the area the series are drawn in
+    // reaches that much beyond the plot above and below, with the value range widened to match, so
+    // every value keeps its place and the axis its ends.
+    const double room = std::ceil((PenPixels(kHighlightPenWidth) + 4) / 2) + 1;
+    const double spanY = geometry_.Range.High - geometry_.Range.Low;
+    const double perPixel = geometry_.Plot.height() > 0 ? spanY / geometry_.Plot.height() : 0;
+    chart()->setPlotArea(geometry_.Plot.adjusted(0, -room, 0, room));
     axisX_->setRange(geometry_.XMin, geometry_.XMax);
-    axisY_->setRange(geometry_.Range.Low, geometry_.Range.High);
+    axisY_->setRange(geometry_.Range.Low - room * perPixel, geometry_.Range.High + room * perPixel);
 }
 
 void QtChartControl::LayoutLegend(const QRectF& strip) {

@@ -211,15 +211,19 @@ public:
     int ScreenWidth() const override { return width_; }
     int ScreenHeight() const override { return height_; }
     QString GetFontSize() const override { return largeFonts_ ? kLargeFonts : kNormalFonts; }
+    Area AvailableArea() const override { return available_ ? *available_ : Area{0, 0, width_, height_}; }
     void SetScreenSize(int width, int height) {
         width_ = width;
         height_ = height;
     }
+    // Panels take the rest of the screen (the whole screen by default).
+    void SetAvailableArea(Area area) { available_ = area; }
     void SetLargeFonts(bool large) { largeFonts_ = large; }
 
 private:
     int width_ = 1024;
     int height_ = 768;
+    std::optional<Area> available_;
     bool largeFonts_ = false;
 };
 

@@ -2,9 +2,16 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -60,6 +67,46 @@ MsgBoxResult EscapeResult(const std::vector<ButtonSpec>& specs) {
     return specs.size() == 1 ? specs.front().Result : specs.back().Result;
 }
 
+// A message box that fits the screen. A text taller than the screen leaves (a long server message)
+// is shown in a scrolling area as tall as the screen allows, so the box and its buttons stay on the
+// screen; shorter texts are laid out exactly as any message box.
+class FittingMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box sizes itself to its text here, then places itself.
+        QMessageBox::showEvent(event);
+        FitTheScreen();
+    }
+
+private:
+    void FitTheScreen() {
+        const QScreen* shownOn = screen();
+        if (shownOn == nullptr || findChild<QScrollArea*>() != nullptr) return;
+        // Room for the window manager's frame round the box.
+        const int frame = 2 * std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), 24);
+        const int room = shownOn->availableGeometry().height() - frame;
+        if (height() <= room) return;
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (label == nullptr || grid == nullptr) return;
+        auto* scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("scrMessage"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scroll->setWidgetResizable(true);
+        delete grid->replaceWidget(label, scroll);
+        label->setWordWrap(true);
+        scroll->setWidget(label);
+        // The text keeps the width the box gave it, the scroll bar gets its own beside it.
+        setFixedSize(width() + scroll->verticalScrollBar()->sizeHint().width(), room);
+        adjustPosition(parentWidget());
+    }
+};
+
 }  // namespace
 
 QWidget* QtDialogs::Owner() const {
@@ -72,7 +119,7 @@ QWidget* QtDialogs::Owner() const {
 }
 
 MsgBoxResult QtDialogs::MsgBox(const QString& text, MsgBoxButtons buttons, MsgBoxIcon icon, const QString& title) {
-    QMessageBox box(Owner());
+    FittingMessageBox box(Owner());
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);  // texts from outside (server replies) are never read as markup
     box.setText(text);

@@ -22,6 +22,13 @@ int QtScreenProbe::ScreenHeight() const {
     return screen ? screen->geometry().height() : 0;
 }
 
+ScreenProbe::Area QtScreenProbe::AvailableArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
 double QtScreenProbe::FontScale() const {
     const QFont font = font_ ? *font_ : QGuiApplication::font();
     if (font.pixelSize() > 0 || font.pointSizeF() <= 0) return 1.0;

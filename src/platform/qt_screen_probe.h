@@ -16,6 +16,7 @@ public:
     // The primary screen's size in device-independent pixels; 0 when there is no screen.
     int ScreenWidth() const override;
     int ScreenHeight() const override;
+    Area AvailableArea() const override;
     // The font's text height as drawn on this desktop, compared with the height the same font has
     // at the standard 96 dots per inch: large fonts when it is more than kLargeFontRatio times as
     // high. A normal desktop (96 logical dots per inch, which high-resolution scaling keeps) gives

@@ -14,6 +14,12 @@ public:
 
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
+    // The part of the screen that windows may take (the screen less the desktop's panels), in the
+    // same pixels; the whole screen unless a probe knows better.
+    struct Area {
+        int Left = 0, Top = 0, Width = 0, Height = 0;
+    };
+    virtual Area AvailableArea() const { return {0, 0, ScreenWidth(), ScreenHeight()}; }
     // kLargeFonts ("8514") when the desktop draws text too large for the program's fixed layout,
     // otherwise kNormalFonts ("VGA").
     virtual QString GetFontSize() const = 0;

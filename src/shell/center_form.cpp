@@ -1,6 +1,7 @@
 #include "shell/center_form.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/screen_probe.h"
@@ -17,7 +18,11 @@ void CenterForm(QWidget& form, const ScreenProbe& screen) {
     const QSize outer = form.frameGeometry().size();
     const FormPosition at =
         CenteredPosition(screen.ScreenWidth(), screen.ScreenHeight(), outer.width(), outer.height());
-    form.move(at.Left, at.Top);
+    // A window larger than the area keeps its top-left corner in it, so its caption and menus can be reached.
+    const ScreenProbe::Area area = screen.AvailableArea();
+    const int left = std::max(std::min(at.Left, area.Left + area.Width - outer.width()), area.Left);
+    const int top = std::max(std::min(at.Top, area.Top + area.Height - outer.height()), area.Top);
+    form.move(left, top);
 }
 
 }  // namespace gusherton

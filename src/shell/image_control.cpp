@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/data_folder.h"
+#include "platform/missing_pictures.h"
 #include "platform/raw_picture.h"
 
 namespace gusherton {
@@ -45,6 +46,7 @@ bool ImageControl::SetPicture(const QString& fileName) {
     const bool readable =
         !path.isEmpty() && (IsRawPictureName(name) ? RawPictureSize(path).isValid() : HoldsPicture(path));
     if (!readable) {
+        if (!name.isEmpty()) ReportMissingPicture(path.isEmpty() ? name : path);
         clear();
         return false;
     }
@@ -75,6 +77,7 @@ void ImageControl::ReadPendingPicture() {
     if (!picture.isNull()) {
         setPixmap(picture);
     } else {
+        ReportMissingPicture(path);
         clear();
     }
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/data_folder.h"
+#include "platform/missing_pictures.h"
 #include "shell/image_control.h"
 #include "shell/main_window.h"
 
@@ -71,7 +72,8 @@ ImageControl* MainMenuBox::ButtonDown(int index) const {
 void MainMenuBox::paintEvent(QPaintEvent*) {
     if (!pictureRead_) {
         pictureRead_ = true;
-        picture_.load(DataFilePath(QStringLiteral("mainmenu.png")));
+        const QString path = DataFilePath(QStringLiteral("mainmenu.png"));
+        if (!picture_.load(path)) ReportMissingPicture(path);
     }
     QPainter painter(this);
     painter.fillRect(rect(), kEdge);

@@ -18,6 +18,7 @@
 #include "platform/chart_lazy.h"
 #include "platform/chart_qt.h"
 #include "platform/dialogs.h"
+#include "platform/missing_pictures.h"
 #include "platform/speech_engine.h"
 #include "shell/home_screen.h"
 #include "shell/main_menu.h"
@@ -39,6 +40,12 @@ MainWindow::MainWindow(GameState& game, ShellServices services, QWidget* parent)
       privateFolder_(std::make_unique<PrivateFolder>()),
       turnHost_(std::make_unique<ShellTurnHost>(*this)) {
     setObjectName(QStringLiteral("frmMain"));
+    // The first bundled picture of the run that cannot be read is told to the player, from the event
+    // loop (a picture may be read while a widget paints).
+    ListenForMissingPictures([this](const QString& path) {
+        QMetaObject::invokeMethod(
+            this, [this, path] { TellMissingPicture(path); }, Qt::QueuedConnection);
+    });
     fader_ = new WarningFader(this);
     setWindowTitle(QStringLiteral("Gusherton!"));
     BuildMenus();
@@ -57,6 +64,7 @@ MainWindow::MainWindow(GameState& game, ShellServices services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    ListenForMissingPictures({});
     if (splash_) delete splash_.data();
     RemovePrivateFiles();
 }

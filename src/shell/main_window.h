@@ -386,6 +386,9 @@ private:
     bool unloaded_ = false;
     bool speechSetUpPending_ = false;
     std::vector<std::function<void()>> afterShown_;
+    bool afterShownRun_ = false;
+    // A bundled picture that could not be read: the player is told once the window is up.
+    void TellMissingPicture(const QString& path);
 };
 
 }  // namespace gusherton

@@ -158,17 +158,37 @@ void MainWindow::SetUpSpeech() {
 void MainWindow::ShowAfterStartUp() {
     // The speech engine reads its voices after the window is up rather than keep the player waiting.
     AfterShown([this] { SetUpSpeech(); });
+    if (splash_ && splash_->isVisible()) {
+        // The new game's splash hides the window until the player closes it; closing it shows the
+        // window, whose first paint then sets off the calls waiting for it.
+        create();
+        if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+        BringToFront(*splash_);
+        return;
+    }
     show();
     if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
-    if (splash_) { BringToFront(*splash_); }
 }
 
 void MainWindow::AfterShown(std::function<void()> call) { afterShown_.push_back(std::move(call)); }
 
 void MainWindow::RunAfterShownCalls() {
+    afterShownRun_ = true;
     std::vector<std::function<void()>> calls;
     calls.swap(afterShown_);
     for (const std::function<void()>& call : calls) call();
+}
+
+void MainWindow::TellMissingPicture(const QString& path) {
+    // Told once the window is up, as the rest of start-up's news is; the game goes on without it.
+    if (!afterShownRun_) {
+        AfterShown([this, path] { TellMissingPicture(path); });
+        return;
+    }
+    services_.Dialog->MsgBox(QStringLiteral("Gusherton! cannot show the picture %1: the file is missing or holds no "
+                                            "picture (%2). The game goes on without it.")
+                                 .arg(QFileInfo(path).fileName(), path),
+                             MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, QStringLiteral("Gusherton!"));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -81,7 +81,9 @@ struct ColumnPlace {
     int Left, CaptionWidth, ValueWidth;
 };
 constexpr ColumnPlace kStandingColumns[2] = {{12, 124, 140}, {284, 132, 86}};
-constexpr ColumnPlace kLoanColumns[2] = {{12, 166, 100}, {284, 106, 112}};
+// The loan's second column leaves its month caption room for the widest ("September 2012 (132)", a
+// loan maturing past the game's last month).
+constexpr ColumnPlace kLoanColumns[2] = {{12, 150, 100}, {268, 106, 128}};
 constexpr int kStandingTop = 46;
 constexpr int kLoanTop = 176;
 constexpr int kRowStep = 19;
@@ -141,8 +143,8 @@ BankScreen::BankScreen(MainWindow& window, QWidget* parent) : TradingScreen(wind
         }
     }
 
-    // The warning stands on the right, under the two start buttons.
-    WarningLabel()->setGeometry(510, 118, 120, 156);
+    // The warning stands on the right, between the two start buttons and the Toggle Main Menu button.
+    WarningLabel()->setGeometry(510, 118, 120, 88);
 
     HelpButton* apply =
         AddStartButton(0, QStringLiteral("cmdBnkApply"), QStringLiteral("Apply for New Loan"), kApplyHelp);

@@ -26,9 +26,15 @@ namespace {
 const QRect kHeaderPlate{6, 6, 628, 30};
 const QRect kFiguresPlate{6, 42, 498, 236};
 const QRect kButtonsPlate{506, 42, 128, 236};
-// The lower part: the chart in its frame, or the prompt area in their place.
-const QRect kFrame{6, 281, 628, 126};
-const QRect kChart{11, 283, 617, 122};
+// The lower part: the chart in its frame, or the prompt area in their place. The chart lies below the
+// band the screen's help balloons take (their bottom edges at 297, the bank's at 305), the bank's 8
+// pixels lower than the others'.
+QRect ChartPlace(int number) { return {8, number == 7 ? 312 : 304, 617, 122}; }
+QRect FramePlace(int number) { return ChartPlace(number).adjusted(-5, -2, 6, 2); }
+// The Toggle Main Menu and Close buttons stand in the buttons' column, under the start buttons (at
+// most five), since the chart reaches down to the screen's bottom.
+const QRect kToggleButton{kStartButtonLeft, 50 + 5 * 32, kStartButtonWidth, 25};
+const QRect kCloseButton{kStartButtonLeft, 50 + 6 * 32, kStartButtonWidth, 25};
 // The screen's title at the right of the header, after the cash.
 constexpr int kTitleLeft = 420, kTitleRight = 626, kTitleGap = 14;
 constexpr int kSmallestTitlePointSize = 7;
@@ -50,7 +56,8 @@ protected:
 LazyChartControl* MakeTrendChart(int number, QWidget* parent) {
     auto* chart = new LazyChartControl(ChartDesignFor(number), parent);
     chart->setObjectName(QStringLiteral("MSChart%1").arg(number));
-    chart->Move(kChart.x(), kChart.y(), kChart.width(), kChart.height());
+    const QRect place = ChartPlace(number);
+    chart->Move(place.x(), place.y(), place.width(), place.height());
     return chart;
 }
 
@@ -81,14 +88,15 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
     warning_->setFont(ScreenFont(kWarningPointSize, true));
 
     // The lower part.
-    frame_ = new ImageControl(QStringLiteral("Image%1").arg(names.Chart), kFrame, names.FramePicture, this);
+    frame_ =
+        new ImageControl(QStringLiteral("Image%1").arg(names.Chart), FramePlace(names.Chart), names.FramePicture, this);
     // The chart made ahead while the screen waited to be built, or a new one.
     chart_ = window.TakeChartMadeAhead(names.Chart, this);
     if (chart_ == nullptr) chart_ = MakeTrendChart(names.Chart, this);
 
     promptArea_ = new PromptArea(this);
     promptArea_->setObjectName(QStringLiteral("fraPrompt(%1)").arg(names.Place));
-    promptArea_->setGeometry(kFrame);
+    promptArea_->setGeometry(FramePlace(names.Chart));
     question_ = new QLabel(names.QuestionText, promptArea_);
     question_->setObjectName(QStringLiteral("TheLabel(%1)").arg(names.QuestionIndex));
     question_->setGeometry(14, 10, 600, 20);
@@ -119,10 +127,10 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
 
     toggle_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);
     toggle_->setObjectName(QStringLiteral("cmdShowMainMenu(%1)").arg(names.Place));
-    toggle_->setGeometry(370, 412, 121, 25);
+    toggle_->setGeometry(kToggleButton);
     close_ = new QPushButton(QStringLiteral("&Close"), this);
     close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(names.Place - 1));
-    close_->setGeometry(500, 412, 121, 25);
+    close_->setGeometry(kCloseButton);
     const int16_t place = names.Place;
     connect(toggle_, &QPushButton::clicked, this, [&window, place] { window.cmdShowMainMenu_Click(place); });
     connect(close_, &QPushButton::clicked, this, [&window, place] { window.cmdClose_Click(place); });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -277,6 +278,54 @@ TEST(MapDrawing, SelectionAndEveryMarkShowAndMarksCanStandTogether) {
     const std::set<uint32_t> meanings{kPlainOutline,       kSelectedOutline, kSurveyMarkColour,
                                       kPurchaseMarkColour, kDrillMarkColour, kSaleMarkColour};
     EXPECT_EQ(meanings.size(), 6u);
+}
+
+// The CIE 1976 colour difference of two pixels (0xAARRGGBB), in the CIE L*a*b* space.
+double ColourDifference(uint32_t a, uint32_t b) {
+    const auto lab = [](uint32_t c) {
+        auto lin = [](uint32_t v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        const double r = lin((c >> 16) & 0xFF), g = lin((c >> 8) & 0xFF), bl = lin(c & 0xFF);
+        const double x = (0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047;
+        const double y = 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+        const double z = (0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883;
+        auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+        return std::array<double, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
+}
+
+// A mark, and the selection, drawn on any plot of any map type differs clearly from the plot's fill:
+// a gold purchase mark on a gold plot of the pumping-rate map (where the map type cannot be changed
+// while the purchase is open) would not show.
+TEST(MapDrawing, MarksAndTheSelectionStandOutOnEveryMapType) {
+    constexpr double kClearlyDifferent = 30;
+    struct Outline {
+        const char* Name;
+        uint32_t Colour;
+    };
+    const Outline outlines[] = {{"survey", kSurveyMarkColour},
+                                {"purchase", kPurchaseMarkColour},
+                                {"drill", kDrillMarkColour},
+                                {"sale", kSaleMarkColour},
+                                {"selection", kSelectedOutline}};
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        for (int16_t county = 1; county <= 6; ++county) {
+            auto r = DealtCounty(seed, county);
+            for (int16_t type : kMapTypes) {
+                for (int p = 1; p <= r->NumPlots; ++p) {
+                    const uint32_t fill = PlotFillColour(type, static_cast<int16_t>(p), *r);
+                    for (const Outline& o : outlines) {
+                        ASSERT_GE(ColourDifference(o.Colour, fill), kClearlyDifferent)
+                            << o.Name << " on map type " << type << ", plot " << p << " filled " << std::hex << fill;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(MapDrawing, TheCountyMapIsDarkEnoughForWhiteTextAndNeighboursDiffer) {

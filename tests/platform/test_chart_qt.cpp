@@ -169,6 +169,47 @@ private slots:
         QVERIFY(!chart.Geometry().Legend.back().Highlighted);
     }
 
+    // A value at the axis' maximum, or at its minimum, is drawn whole: its dot (a single month) or its
+    // line, wide when highlighted, reaches past the plot's edge instead of being cut in half by it. The
+    // axis keeps the maximum and minimum it was given.
+    void TheHighestAndLowestPointsAreDrawnWhole_data() {
+        QTest::addColumn<int>("design");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("highlighted");
+        QTest::newRow("trend chart, month 1") << 2 << 1 << false;
+        QTest::newRow("trend chart, highlighted month 1") << 2 << 1 << true;
+        QTest::newRow("trend chart, a year, highlighted") << 3 << 12 << true;
+        QTest::newRow("graph, highlighted") << 6 << 24 << true;
+    }
+    void TheHighestAndLowestPointsAreDrawnWhole() {
+        QFETCH(int, design);
+        QFETCH(int, rows);
+        QFETCH(bool, highlighted);
+        QtChartControl chart(ChartDesignFor(design));
+        chart.Move(0, 0, 617, design == 6 ? 385 : 122);
+        chart.SetRowCount(rows);
+        for (int k = 2; k <= ChartDesignFor(design).ColumnCount; ++k) chart.SetSeriesExcluded(k, true);
+        for (int r = 1; r <= rows; ++r) chart.SetDataPoint(r, 1, r % 2 == 1 ? 0.3 : 0.1);
+        for (int a : {kPrimaryValueAxis, kSecondaryValueAxis}) {
+            chart.SetValueAxisMaximum(a, 0.3);
+            chart.SetValueAxisMinimum(a, rows == 1 ? 0 : 0.1);
+        }
+        if (highlighted) chart.SetSeriesPenWidth(1, kHighlightPenWidth);
+        const QImage image = chart.Render();
+        MaybeSave(image, "highest_point.png");
+        const ChartGeometry& g = chart.Geometry();
+        QCOMPARE(g.Range.High, 0.3);
+        QCOMPARE(g.Range.Low, rows == 1 ? 0.0 : 0.1);
+        const QColor colour = Color(ChartDesignFor(design).SeriesColors[0]);
+        const QRect plot = g.Plot.toAlignedRect();
+        const QRect above(plot.left(), plot.top() - 4, plot.width(), 4);
+        QVERIFY2(CountColor(image, above, colour) > 0, "the top is cut off");
+        if (rows > 1) {
+            const QRect below(plot.left(), plot.bottom() + 1, plot.width(), 2);
+            QVERIFY2(CountColor(image, below, colour) > 0, "the bottom is cut off");
+        }
+    }
+
     // A release over the chart reports its position in twips, 15 to a pixel, from the chart's corner;
     // the rows of the legend are hit exactly at their edges.
     void ClickReportsTwips_data() {

@@ -93,19 +93,29 @@ void TestStartUp::voicesAbsentMeansFull() {
 void TestStartUp::screenPlacement_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
+    QTest::addColumn<QRect>("available");  // the screen less its panels; empty for the whole screen
     QTest::addColumn<bool>("maximised");
-    QTest::newRow("640 x 480") << 640 << 480 << true;
-    QTest::newRow("1024 x 768") << 1024 << 768 << false;
-    QTest::newRow("800 x 600") << 800 << 600 << false;
-    QTest::newRow("641 wide") << 641 << 480 << false;
+    QTest::addColumn<bool>("centred");  // the centred place lies inside the available area
+    QTest::newRow("640 x 480") << 640 << 480 << QRect() << true << false;
+    QTest::newRow("1024 x 768") << 1024 << 768 << QRect() << false << true;
+    QTest::newRow("800 x 600") << 800 << 600 << QRect() << false << true;
+    QTest::newRow("641 wide") << 641 << 480 << QRect() << false << false;
+    QTest::newRow("panel above") << 1024 << 600 << QRect(0, 100, 1024, 500) << false << false;
+    QTest::newRow("panel below") << 1024 << 600 << QRect(0, 0, 1024, 480) << false << false;
+    QTest::newRow("panels clear") << 1024 << 768 << QRect(0, 30, 1024, 708) << false << true;
 }
 
 void TestStartUp::screenPlacement() {
     QFETCH(int, width);
     QFETCH(int, height);
+    QFETCH(QRect, available);
     QFETCH(bool, maximised);
+    QFETCH(bool, centred);
     ShellRig rig;
     rig.Screen.SetScreenSize(width, height);
+    if (!available.isEmpty())
+        rig.Screen.SetAvailableArea({available.x(), available.y(), available.width(), available.height()});
+    const QRect area = available.isEmpty() ? QRect(0, 0, width, height) : available;
     rig.Window().move(3, 4);
     QVERIFY(rig.Window().Form_Load());
     MainWindow& window = rig.Window();
@@ -115,13 +125,20 @@ void TestStartUp::screenPlacement() {
     if (maximised) {
         QCOMPARE(window.pos(), QPoint(3, 4));  // not centred
     } else {
-        // The window's centre 6 pixels left of and 26 pixels above the screen's (to the half pixel an odd
-        // size leaves).
         const QSize outer = window.frameGeometry().size();
-        const double dx = width / 2.0 - (window.x() + outer.width() / 2.0);
-        const double dy = height / 2.0 - (window.y() + outer.height() / 2.0);
-        QVERIFY2(dx >= 6 && dx <= 6.5, qPrintable(QString::number(dx)));
-        QVERIFY2(dy >= 26 && dy <= 26.5, qPrintable(QString::number(dy)));
+        if (centred) {
+            // The window's centre 6 pixels left of and 26 pixels above the screen's (to the half pixel an
+            // odd size leaves).
+            const double dx = width / 2.0 - (window.x() + outer.width() / 2.0);
+            const double dy = height / 2.0 - (window.y() + outer.height() / 2.0);
+            QVERIFY2(dx >= 6 && dx <= 6.5, qPrintable(QString::number(dx)));
+            QVERIFY2(dy >= 26 && dy <= 26.5, qPrintable(QString::number(dy)));
+        }
+        // Inside the available area, or, wider than it, against its left edge.
+        const QRect placed(window.pos(), outer);
+        QVERIFY2(placed.left() >= area.left() && placed.top() >= area.top() && placed.bottom() <= area.bottom() &&
+                     (placed.right() <= area.right() || placed.left() == area.left()),
+                 qPrintable(QStringLiteral("%1, %2").arg(placed.left()).arg(placed.top())));
     }
     // 6 pixels left and 26 up of the exact centre, whatever the window's size.
     const FormPosition at = CenteredPosition(1024, 768, 640, 488);
@@ -196,7 +213,8 @@ void TestStartUp::newGameUnderTheSplash() {
     QCOMPARE(splash->ProgressBar()->value(), kSplashProgressSteps);
     QCOMPARE(Find<QLabel>(splash, QStringLiteral("lblProgress"))->text(), QStringLiteral("Initializing variables..."));
     QVERIFY(splash->CloseButton()->isEnabled());
-    QVERIFY(window.isVisible());
+    // The main window shows only once the player closes the splash.
+    QVERIFY(!window.isVisible());
     splash->close();
     QVERIFY(window.Splash() == nullptr || !window.Splash()->isVisible());
     QVERIFY(window.isVisible());

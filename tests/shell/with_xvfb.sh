@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Runs a widget test on its own X server (Xvfb) with the xcb platform, so the window system's own
 # pointer, grabs and event order take part. The server picks a free display itself (-displayfd), so
-# tests run side by side never race for a display number. The program's exit status is the script's.
-#   with_xvfb.sh PROGRAM [ARGS...]
+# tests run side by side never race for a display number. With --window-manager a window manager
+# (openbox) manages the server's windows, framing and placing them as on a desktop; the program starts
+# once the manager says it runs. The program's exit status is the script's.
+#   with_xvfb.sh [--window-manager] PROGRAM [ARGS...]
 set -euo pipefail
 
-for tool in Xvfb xdotool; do
+manager=0
+if [ "${1:-}" = "--window-manager" ]; then
+  manager=1
+  shift
+fi
+tools=(Xvfb xdotool)
+if [ "$manager" = 1 ]; then tools+=(openbox); fi
+for tool in "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null; then
     echo "with_xvfb: $tool is missing (scripts/setup installs it)" >&2
     exit 1
@@ -15,11 +24,16 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/gusherton-xvfb.XXXXXX")
 server=""
 program=""
+wm=""
 cleanup() {
   set +e
   if [ -n "$program" ]; then
     kill -TERM "$program" 2>/dev/null
     wait "$program" 2>/dev/null
+  fi
+  if [ -n "$wm" ]; then
+    kill -TERM "$wm" 2>/dev/null
+    wait "$wm" 2>/dev/null
   fi
   if [ -n "$server" ]; then
     kill -TERM "$server" 2>/dev/null
@@ -45,6 +59,19 @@ fi
 
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS
+if [ "$manager" = 1 ]; then
+  # Openbox runs its start-up command once it manages the screen; the command tells this script.
+  mkfifo "$work/manager"
+  openbox --sm-disable --startup "sh -c 'echo ready >\"$work/manager\"'" >"$work/openbox.log" 2>&1 &
+  wm=$!
+  ready=""
+  read -r -t 30 ready <"$work/manager" || true
+  if [ "$ready" != ready ]; then
+    echo "with_xvfb: the window manager did not start:" >&2
+    cat "$work/openbox.log" >&2 || true
+    exit 1
+  fi
+fi
 # The server's own pointer starts in the middle of the screen, where the windows open; the crossing
 # events it sends as they map and move under it would arrive at any moment among the test's own
 # events. It waits in the corner, which no window reaches.

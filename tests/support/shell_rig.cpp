@@ -18,8 +18,9 @@ bool LoggingSoundPlayer::Play(const QString& fileName, SoundMode mode) {
     return true;
 }
 
-ShellRig::ShellRig(ScreenBuilding building) : game_(GameState::Create()), building_(building) {
-    SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+ShellRig::ShellRig(ScreenBuilding building, const QString& dataFolder)
+    : game_(GameState::Create()), building_(building) {
+    SetDataFolder(dataFolder.isEmpty() ? QStringLiteral(GUSHERTON_SOURCE_DIR "/assets") : dataFolder);
     QApplication::setApplicationName(QStringLiteral("Gusherton"));
     ShellServices services = Services();
     services.Sound = &Sound;
@@ -81,6 +82,15 @@ void PressMouse(QWidget* widget, QPoint at, Qt::MouseButton button) {
 
 void ReleaseMouse(QWidget* widget, QPoint at, Qt::MouseButton button) {
     SendMouse(widget, QEvent::MouseButtonRelease, button, Qt::NoButton, at);
+}
+
+void PressMainMenuButton(MainWindow& window, int button) {
+    QWidget* menu = window.MainMenu();
+    if (menu->isHidden()) window.cmdShowMainMenu_Click(window.CurrentPlace);
+    const QPoint at(100, 44 * button + 21);
+    MoveMouse(menu, at);
+    PressMouse(menu, at, Qt::LeftButton);
+    ReleaseMouse(menu, at, Qt::LeftButton);
 }
 
 void CheckFadingWarning(MainWindow& window, const QString& label, const QString& text, int32_t colour) {

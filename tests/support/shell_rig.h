@@ -33,8 +33,9 @@ class ShellRig : public FakeShellServices {
 public:
     // The window on fake services, with the program's screens installed: a 1024 x 768 screen, normal
     // fonts, no other copy, a seeded game dated 15 January 2001, the bundled data of the source tree.
-    // The screens are built at once, or as the program builds them (ScreenBuilding::AfterShown).
-    explicit ShellRig(ScreenBuilding building = ScreenBuilding::AtOnce);
+    // The screens are built at once, or as the program builds them (ScreenBuilding::AfterShown). A
+    // dataFolder given stands in for the bundled data of the source tree.
+    explicit ShellRig(ScreenBuilding building = ScreenBuilding::AtOnce, const QString& dataFolder = QString());
     ~ShellRig();
 
     // Runs Form_Load and shows the window, then what its first paint sets off (unless
@@ -66,6 +67,10 @@ void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::M
 void MoveMouse(QWidget* widget, QPoint at, Qt::MouseButtons held = Qt::NoButton);
 void PressMouse(QWidget* widget, QPoint at, Qt::MouseButton button);
 void ReleaseMouse(QWidget* widget, QPoint at, Qt::MouseButton button);
+
+// Main-menu button 0..9 pressed and released where it is drawn, the pointer moved onto it first (the
+// menu is shown first when the current screen hides it).
+void PressMainMenuButton(MainWindow& window, int button);
 
 // That the window's fading warning is `text` in `colour` on the label named `label`, held at full
 // colour before it starts to fade.
