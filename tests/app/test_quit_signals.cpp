@@ -89,6 +89,22 @@ std::optional<XWindow> WaitForNamed(QProcess& run, const QString& name) {
     return WaitForWindow(run, [&name](const XWindow& w) { return w.Name == name && !IsMainWindow(w); });
 }
 
+// The player's first step from the main window, taken again until `found` shows: a click or key that
+// reached the window while it was still busy with the one before may have landed elsewhere.
+bool StepUntil(QProcess& run, const std::function<void()>& step, const std::function<bool(const XWindow&)>& found) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kStateMs) {
+        step();
+        if (WaitForWindow(run, found, 5000)) return true;
+    }
+    return false;
+}
+
+bool StepUntilNamed(QProcess& run, const std::function<void()>& step, const QString& name) {
+    return StepUntil(run, step, [&name](const XWindow& w) { return w.Name == name && !IsMainWindow(w); });
+}
+
 // Keys typed into the window, through the X server's keyboard.
 void Type(const XWindow& window, const QStringList& keys) {
     Xdotool(QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"), window.Id, QStringLiteral("key"),
@@ -114,6 +130,18 @@ void ClickClient(const XWindow& main, QPoint at) {
 
 // The main menu's button `index` (44-pixel rows).
 void PressMenuButton(const XWindow& main, int index) { ClickClient(main, QPoint(100, 44 * index + 21)); }
+
+// Sells out from the main menu and answers Yes: the end-of-game statistics window, once it shows.
+std::optional<XWindow> SellOut(QProcess& run, const XWindow& main) {
+    const QString question = QStringLiteral("Sell Out");
+    if (!StepUntilNamed(
+            run, [&main] { PressMenuButton(main, 9); }, question))
+        return std::nullopt;
+    const std::optional<XWindow> box = WaitForNamed(run, question);
+    if (!box) return std::nullopt;
+    Type(*box, {QStringLiteral("Return")});
+    return WaitForNamed(run, QStringLiteral("End Game Statistics"));
+}
 
 // One run of the program with folders of its own.
 class Run {
@@ -164,6 +192,18 @@ public:
             process_.waitForFinished(200);
         }
         return std::nullopt;
+    }
+
+    // What the run shows and said, for a failure's message.
+    QString Describe() {
+        QString text = process_.state() == QProcess::Running
+                           ? QStringLiteral("running; windows:")
+                           : QStringLiteral("ended with %1; windows:").arg(process_.exitCode());
+        for (const XWindow& w : VisibleWindows(process_.processId())) {
+            text += QStringLiteral(" \"%1\" %2x%3").arg(w.Name).arg(w.Geometry.width()).arg(w.Geometry.height());
+        }
+        return text + QStringLiteral("; errors: ") +
+               QString::fromLocal8Bit(process_.readAllStandardError()).right(2000);
     }
 
     QString SettingsPath() const { return home_.filePath(QStringLiteral("config/Gusherton/Gusherton.ini")); }
@@ -260,68 +300,82 @@ private slots:
         QTest::newRow("main window, SIGINT") << int(SIGINT) << Steps([](Run&, const XWindow&) { return true; });
         QTest::newRow("main window, SIGHUP") << int(SIGHUP) << Steps([](Run&, const XWindow&) { return true; });
         QTest::newRow("exit question") << int(SIGTERM) << Steps([named](Run& run, const XWindow& main) {
-            Type(main, {QStringLiteral("alt+f"), QStringLiteral("x")});
-            return WaitForNamed(run.Process(), named("Save Game")).has_value();
+            return StepUntilNamed(
+                run.Process(),
+                [&main] {
+                    Type(main, {QStringLiteral("alt+f"), QStringLiteral("x")});
+                },
+                named("Save Game"));
         });
         QTest::newRow("sell-out question") << int(SIGHUP) << Steps([named](Run& run, const XWindow& main) {
-            PressMenuButton(main, 9);
-            return WaitForNamed(run.Process(), named("Sell Out")).has_value();
+            return StepUntilNamed(
+                run.Process(), [&main] { PressMenuButton(main, 9); }, named("Sell Out"));
         });
         QTest::newRow("high scores over a game") << int(SIGTERM) << Steps([named](Run& run, const XWindow& main) {
-            Type(main, {QStringLiteral("alt+o"), QStringLiteral("v")});
-            return WaitForNamed(run.Process(), named("High Scores")).has_value();
+            return StepUntilNamed(
+                run.Process(),
+                [&main] {
+                    Type(main, {QStringLiteral("alt+o"), QStringLiteral("v")});
+                },
+                named("High Scores"));
         });
         QTest::newRow("Internet setup") << int(SIGINT) << Steps([named](Run& run, const XWindow& main) {
-            Type(main, {QStringLiteral("alt+o"), QStringLiteral("i")});
-            return WaitForNamed(run.Process(), named("Internet Setup")).has_value();
+            return StepUntilNamed(
+                run.Process(),
+                [&main] {
+                    Type(main, {QStringLiteral("alt+o"), QStringLiteral("i")});
+                },
+                named("Internet Setup"));
         });
         QTest::newRow("load dialog") << int(SIGHUP) << Steps([named](Run& run, const XWindow& main) {
-            Type(main, {QStringLiteral("alt+f"), QStringLiteral("l")});
-            return WaitForNamed(run.Process(), named("Load Game")).has_value();
+            return StepUntilNamed(
+                run.Process(),
+                [&main] {
+                    Type(main, {QStringLiteral("alt+f"), QStringLiteral("l")});
+                },
+                named("Load Game"));
         });
         QTest::newRow("About window") << int(SIGTERM) << Steps([](Run& run, const XWindow& main) {
-            Type(main, {QStringLiteral("alt+h"), QStringLiteral("a")});
             // The About window shows with the main window hidden.
-            return WaitForWindow(run.Process(),
-                                 [&run](const XWindow& w) {
-                                     const QList<XWindow> shown = VisibleWindows(run.Process().processId());
-                                     return w.Name == QLatin1String("Gusherton!") && !IsMainWindow(w) &&
-                                            std::none_of(shown.begin(), shown.end(), IsMainWindow);
-                                 })
-                .has_value();
+            return StepUntil(
+                run.Process(),
+                [&main] {
+                    Type(main, {QStringLiteral("alt+h"), QStringLiteral("a")});
+                },
+                [&run](const XWindow& w) {
+                    const QList<XWindow> shown = VisibleWindows(run.Process().processId());
+                    return w.Name == QLatin1String("Gusherton!") && !IsMainWindow(w) &&
+                           std::none_of(shown.begin(), shown.end(), IsMainWindow);
+                });
         });
         QTest::newRow("player's guide") << int(SIGINT) << Steps([named](Run& run, const XWindow& main) {
-            Type(main, {QStringLiteral("alt+h"), QStringLiteral("c")});
-            return WaitForNamed(run.Process(), named("Gusherton! Help")).has_value();
+            return StepUntilNamed(
+                run.Process(),
+                [&main] {
+                    Type(main, {QStringLiteral("alt+h"), QStringLiteral("c")});
+                },
+                named("Gusherton! Help"));
         });
         QTest::newRow("graph set name prompt") << int(SIGTERM) << Steps([named](Run& run, const XWindow& main) {
-            PressMenuButton(main, 7);             // Graphs
-            ClickClient(main, QPoint(506, 220));  // the add-graph-set button
-            return WaitForNamed(run.Process(), named("Add GraphSet")).has_value();
+            return StepUntilNamed(
+                run.Process(),
+                [&main] {
+                    PressMenuButton(main, 7);             // Graphs
+                    ClickClient(main, QPoint(506, 220));  // the add-graph-set button
+                },
+                named("Add GraphSet"));
         });
-        QTest::newRow("end-of-game statistics") << int(SIGTERM) << Steps([named](Run& run, const XWindow& main) {
-            PressMenuButton(main, 9);
-            const std::optional<XWindow> question = WaitForNamed(run.Process(), named("Sell Out"));
-            if (!question) return false;
-            Type(*question, {QStringLiteral("Return")});
-            return WaitForNamed(run.Process(), named("End Game Statistics")).has_value();
-        });
+        QTest::newRow("end-of-game statistics")
+            << int(SIGTERM)
+            << Steps([named](Run& run, const XWindow& main) { return SellOut(run.Process(), main).has_value(); });
         QTest::newRow("end of game, graphs viewed") << int(SIGINT) << Steps([named](Run& run, const XWindow& main) {
-            PressMenuButton(main, 9);
-            const std::optional<XWindow> question = WaitForNamed(run.Process(), named("Sell Out"));
-            if (!question) return false;
-            Type(*question, {QStringLiteral("Return")});
-            const std::optional<XWindow> statistics = WaitForNamed(run.Process(), named("End Game Statistics"));
+            const std::optional<XWindow> statistics = SellOut(run.Process(), main);
             if (!statistics) return false;
             Type(*statistics, {QStringLiteral("alt+v")});
             return WaitForWindow(run.Process(), IsMainWindow).has_value();
         });
         QTest::newRow("end of game, name prompt") << int(SIGHUP) << Steps([named](Run& run, const XWindow& main) {
-            PressMenuButton(main, 9);
-            const std::optional<XWindow> question = WaitForNamed(run.Process(), named("Sell Out"));
-            if (!question) return false;
-            Type(*question, {QStringLiteral("Return")});
-            const std::optional<XWindow> statistics = WaitForNamed(run.Process(), named("End Game Statistics"));
+            const std::optional<XWindow> statistics = SellOut(run.Process(), main);
             if (!statistics) return false;
             Type(*statistics, {QStringLiteral("alt+d")});
             return WaitForNamed(run.Process(), named("New HighScore")).has_value();
@@ -336,8 +390,8 @@ private slots:
         Run run(home);
         WriteSettings(run.SettingsPath(), kQuietSettings);
         const std::optional<XWindow> main = run.StartToMainWindow();
-        QVERIFY2(main.has_value(), "the main window did not show");
-        QVERIFY(steps(run, *main));
+        QVERIFY2(main.has_value(), qPrintable(run.Describe()));
+        QVERIFY2(steps(run, *main), qPrintable(run.Describe()));
         QCOMPARE(run.PrivateFolders().size(), 1);
         QVERIFY(QFileInfo::exists(run.LockPath()));
         SignalAndCheck(run, signalNumber, kQuietSettings);
@@ -413,21 +467,23 @@ private slots:
         Run run(home);
         WriteSettings(run.SettingsPath(), kQuietSettings);
         std::optional<XWindow> main = run.StartToMainWindow();
-        QVERIFY(main.has_value());
+        QVERIFY2(main.has_value(), qPrintable(run.Describe()));
         if (gameOver) {
             // Sell out, then "View Graphs": the main window comes back on its graph screen.
-            PressMenuButton(*main, 9);
-            const std::optional<XWindow> question = WaitForNamed(run.Process(), QStringLiteral("Sell Out"));
-            QVERIFY(question.has_value());
-            Type(*question, {QStringLiteral("Return")});
-            const std::optional<XWindow> statistics =
-                WaitForNamed(run.Process(), QStringLiteral("End Game Statistics"));
-            QVERIFY(statistics.has_value());
+            const std::optional<XWindow> statistics = SellOut(run.Process(), *main);
+            QVERIFY2(statistics.has_value(), qPrintable(run.Describe()));
             Type(*statistics, {QStringLiteral("alt+v")});
             main = WaitForWindow(run.Process(), IsMainWindow);
-            QVERIFY(main.has_value());
+            QVERIFY2(main.has_value(), qPrintable(run.Describe()));
         }
-        Type(*main, {QStringLiteral("alt+f"), QStringLiteral("x")});
+        const XWindow shown = *main;
+        QVERIFY2(StepUntilNamed(
+                     run.Process(),
+                     [&shown] {
+                         Type(shown, {QStringLiteral("alt+f"), QStringLiteral("x")});
+                     },
+                     QStringLiteral("Save Game")),
+                 qPrintable(run.Describe()));
         const std::optional<XWindow> exitQuestion = WaitForNamed(run.Process(), QStringLiteral("Save Game"));
         QVERIFY(exitQuestion.has_value());
         Type(*exitQuestion, {answer});

@@ -47,7 +47,9 @@ trap 'exit 130' INT
 trap 'exit 129' HUP
 
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: a server left without clients otherwise resets itself, and a program that connects in
+# that moment is refused (the test that runs the game as a child holds no connection of its own).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 display=""
 read -r -t 30 display <"$work/display" || true
