@@ -1,0 +1,397 @@
+// A seeded random player on the whole program's window: the main window with every screen, the
+// turn's messages and help balloons, the end of the game and the high scores, the Internet setup,
+// real message boxes, prompts and modal windows, all wired as the program wires them, on fake sound,
+// speech, settings and transfer. It clicks controls of the window on top at random points (the left
+// button mostly, the right one for help), presses the main menu's buttons, types digits, letters,
+// Return, Escape, Tab and Alt with letters, and answers the file dialogs with files of its own.
+// After every action either a window of the program is shown or the program has ended, and Qt has
+// warned of nothing. A run that ends (sold out, exited) is followed by another with the next seed
+// until the actions are spent. A failure names the seed and the last actions.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+#include <random>
+#include <unistd.h>
+#include <sys/stat.h>
+
+#include "endgame/end_of_game.h"
+#include "platform/data_folder.h"
+#include "platform/fake_services.h"
+#include "platform/qt_dialogs.h"
+#include "shell/fake_shell_services.h"
+#include "shell/install_screens.h"
+#include "shell/main_window.h"
+#include "shell/messages_and_help.h"
+#include "state/game_state.h"
+
+using namespace gusherton;
+
+namespace {
+
+constexpr int kActions = 2000;
+constexpr std::uint64_t kFirstSeed = 20261216;
+
+// What Qt said while the player played.
+QStringList& Warnings() {
+    static QStringList warnings;
+    return warnings;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void RecordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // The offscreen platform says what it cannot do (raise a window, grab the keyboard): not ours.
+    const bool platformLimit = message.startsWith(QLatin1String("This plugin does not support"));
+    if (type != QtDebugMsg && type != QtInfoMsg && !platformLimit) Warnings().append(message);
+    if (previousHandler != nullptr) previousHandler(type, context, message);
+}
+
+// The file dialogs, answered by the player: cancelled, or one of a few files of a folder of its own
+// (among them one that is not a save file and a named pipe).
+class PlayersFileDialogs final : public Dialogs {
+public:
+    PlayersFileDialogs(QWidget* parent, std::mt19937_64& random, const QString& folder)
+        : real_(parent), random_(random), folder_(folder) {
+        QFile junk(folder_ + QStringLiteral("/junk.sav"));
+        if (junk.open(QIODevice::WriteOnly)) junk.write("not a game at all");
+        ::mkfifo(QFile::encodeName(folder_ + QStringLiteral("/pipe.sav")).constData(), 0600);
+    }
+    MsgBoxResult MsgBox(const QString& text, MsgBoxButtons buttons, MsgBoxIcon icon, const QString& title) override {
+        return real_.MsgBox(text, buttons, icon, title);
+    }
+    std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
+        return real_.InputBox(prompt, title, defaultText);
+    }
+    std::optional<QString> ShowOpen(const FileDialogRequest&) override {
+        return Pick({QStringLiteral("game1.sav"), QStringLiteral("game2.sav"), QStringLiteral("junk.sav"),
+                     QStringLiteral("pipe.sav"), QStringLiteral("missing.sav")});
+    }
+    std::optional<QString> ShowSave(const FileDialogRequest&) override {
+        return Pick({QStringLiteral("game1.sav"), QStringLiteral("game2.sav")});
+    }
+    QtDialogs& Real() { return real_; }
+
+private:
+    std::optional<QString> Pick(const QStringList& names) {
+        const auto choice = static_cast<qsizetype>(random_() % static_cast<std::uint64_t>(names.size() + 1));
+        if (choice == names.size()) return std::nullopt;  // cancelled
+        return folder_ + QLatin1Char('/') + names[choice];
+    }
+
+    QtDialogs real_;
+    std::mt19937_64& random_;
+    QString folder_;
+};
+
+// The program as main() builds it, on fakes but for the dialogs.
+struct Program {
+    explicit Program(std::mt19937_64& random, const QString& folder)
+        : game(GameState::Create()), dialogs(nullptr, random, folder) {
+        ShellServices services = fakes.Services();
+        services.Dialog = &dialogs;
+        services.Quit = [this] { ended = true; };
+        window = std::make_unique<MainWindow>(*game, services);
+        dialogs.Real().SetParent(window.get());
+        InstallScreens(*window, ScreenBuilding::AfterShown);
+    }
+    bool Start() {
+        if (!window->Form_Load()) return false;
+        auto* messages = new MessagesAndHelp(*window, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+        window->SetMessagePlayer([messages] { messages->PlayMessages(); });
+        auto* endOfGame = new EndOfGame(*window, clock);
+        endOfGame->EnableInternet(transfer);
+        window->ShowAfterStartUp();
+        return true;
+    }
+
+    FakeShellServices fakes;
+    std::unique_ptr<GameState> game;
+    PlayersFileDialogs dialogs;
+    FakeClock clock;
+    FakeHttpTransfer transfer;
+    std::unique_ptr<MainWindow> window;
+    bool ended = false;
+};
+
+// The program's windows now shown (popup menus and tool tips aside).
+QList<QWidget*> ShownWindows() {
+    QList<QWidget*> shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && !top->inherits("QMenu") && !top->inherits("QTipLabel") &&
+            top->windowType() != Qt::ToolTip && top->windowHandle() != nullptr)
+            shown.append(top);
+    }
+    return shown;
+}
+
+// One run of the player: one action a turn of the event loop, from whichever loop runs (a message
+// box's or a modal window's too), each chained to the next by a timer of its own.
+class Player : public QObject {
+public:
+    Player(Program& program, std::uint64_t seed, int budget, std::mt19937_64& random)
+        : program_(program), seed_(seed), budget_(budget), random_(random) {}
+
+    void Start() { Next(); }
+    bool Finished() const { return finished_; }
+    int Actions() const { return actions_; }
+    QString Failure() const { return failure_; }
+
+private:
+    int Roll(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
+    void Next() { QTimer::singleShot(0, this, [this] { Turn(); }); }
+
+    void Fail(const QString& what) {
+        failure_ = QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
+                       .arg(seed_)
+                       .arg(actions_)
+                       .arg(what, log_.mid(std::max<qsizetype>(0, log_.size() - 25)).join(QStringLiteral("\n  ")));
+        windingDown_ = true;
+    }
+
+    void Turn() {
+        if (finished_) return;
+        // The test's own events let pending events run: a turn that comes in there, in the middle of
+        // an action, waits for it. A turn from a loop the action has opened (a message box's, a modal
+        // window's) is the next action.
+        const int level = QThread::currentThread()->loopLevel();
+        if (acting_ && level <= actingLevel_) {
+            Next();
+            return;
+        }
+        if (!windingDown_) {
+            if (!Warnings().isEmpty()) Fail(QStringLiteral("Qt warned: ") + Warnings().join(QStringLiteral(" | ")));
+            else if (!program_.ended && ShownWindows().isEmpty()) Fail(QStringLiteral("no window of the program is shown"));
+            else if (program_.ended || actions_ >= budget_) windingDown_ = true;
+        }
+        Next();
+        if (windingDown_) {
+            WindDown();
+            return;
+        }
+        Seen();
+        ++actions_;
+        program_.clock.Advance(Roll(400));
+        const bool wasActing = acting_;
+        const int outerLevel = actingLevel_;
+        acting_ = true;
+        actingLevel_ = level;
+        Act();
+        acting_ = wasActing;
+        actingLevel_ = outerLevel;
+    }
+
+    // Closes what is still open in front, so every nested event loop ends; then the run is over.
+    void WindDown() {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return;
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            auto* cancel = modal->findChild<QAbstractButton*>(QStringLiteral("cmdCancelUpload"));
+            if (cancel != nullptr && cancel->isVisible()) cancel->click();
+            else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            else modal->close();
+            return;
+        }
+        finished_ = true;
+    }
+
+    void Note(const QString& what) { log_.append(what); }
+
+    // What the player has met so far: the screens shown and the windows open.
+    void Seen() {
+        MainWindow& main = *program_.window;
+        for (int place = 0; place < kPlaceCount; ++place) {
+            QWidget* screen = main.isVisible() && !main.ScreenWaiting(static_cast<int16_t>(place))
+                                  ? main.Place(place)
+                                  : nullptr;
+            if (screen != nullptr && screen->isVisible()) Met().insert(QStringLiteral("screen %1").arg(place));
+        }
+        for (QWidget* window : ShownWindows()) Met().insert(NameOf(window));
+    }
+
+public:
+    static QSet<QString>& Met() {
+        static QSet<QString> met;
+        return met;
+    }
+
+private:
+
+    // The window the player's hands are on: a popup menu or a modal window when one is open, else one
+    // of the shown windows, the main window most often.
+    QWidget* Target() {
+        if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+        const QList<QWidget*> shown = ShownWindows();
+        if (shown.isEmpty()) return nullptr;
+        QWidget* main = program_.window.get();
+        if (shown.contains(main) && Roll(10) < 7) return main;
+        return shown[Roll(static_cast<int>(shown.size()))];
+    }
+
+    static QString NameOf(const QWidget* widget) {
+        return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                              : widget->objectName();
+    }
+
+    void Click(QWidget* window, QPoint at, Qt::MouseButton button) {
+        QWindow* handle = window->windowHandle();
+        if (handle == nullptr) return;
+        Note(QStringLiteral("%1 click on %2 at %3,%4")
+                 .arg(button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right"), NameOf(window))
+                 .arg(at.x())
+                 .arg(at.y()));
+        // Onto the point from beside it, within the window (a move to where the pointer already is
+        // comes to nothing).
+        QTest::mouseMove(handle, at.x() > 0 ? at - QPoint(1, 0) : at + QPoint(1, 0));
+        QTest::mouseMove(handle, at);
+        QTest::mouseClick(handle, button, {}, at);
+    }
+
+    void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& what) {
+        if (window->windowHandle() == nullptr) return;
+        Note(QStringLiteral("key %1 on %2").arg(what, NameOf(window)));
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+
+    void Act() {
+        // The Internet server answers a request now and then: with a failure, a reply it cannot read,
+        // or an error of its own.
+        if (program_.transfer.StillExecuting() && Roll(6) == 0) {
+            const int kind = Roll(3);
+            if (kind == 0) program_.transfer.ScriptFailure(404);
+            else program_.transfer.ScriptReply(kind == 1 ? QStringLiteral("gibberish") : QStringLiteral("Error!Busy"));
+            Note(QStringLiteral("the server answers (%1)").arg(kind));
+            program_.transfer.DeliverReply();
+            return;
+        }
+        QWidget* window = Target();
+        if (window == nullptr) return;
+        if (auto* menu = qobject_cast<QMenu*>(window)) {
+            const QList<QAction*> actions = menu->actions();
+            if (actions.isEmpty() || Roll(8) == 0) {
+                Key(menu, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("Escape"));
+                return;
+            }
+            QAction* action = actions[Roll(static_cast<int>(actions.size()))];
+            Note(QStringLiteral("menu entry %1").arg(action->objectName()));
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+        const int choice = Roll(100);
+        auto* main = program_.window.get();
+        if (window == main && choice < 22 && !main->MainMenu()->isHidden()) {
+            const int button = Roll(10);
+            Click(main, main->MainMenu()->mapTo(main, QPoint(100, 44 * button + 21)),
+                  Roll(12) == 0 ? Qt::RightButton : Qt::LeftButton);
+            return;
+        }
+        if (choice < 62) {
+            // A control of the window at a random point in it (whatever lies on top there takes it).
+            QList<QWidget*> controls;
+            for (QWidget* child : window->findChildren<QWidget*>()) {
+                if (child->window() == window && child->isVisible() && child->isEnabled() && child->width() > 2 &&
+                    child->height() > 2)
+                    controls.append(child);
+            }
+            if (controls.isEmpty()) controls.append(window);
+            QWidget* control = controls[Roll(static_cast<int>(controls.size()))];
+            const QPoint inside(Roll(control->width()), Roll(control->height()));
+            const QPoint at = control->mapTo(window, inside);
+            // A point of the control that lies outside its window (a control reaching past its
+            // parent's edge) is no place to click.
+            if (!window->rect().contains(at)) return;
+            Click(window, at, Roll(8) == 0 ? Qt::RightButton : Qt::LeftButton);
+            return;
+        }
+        if (choice < 90) {
+            static const struct {
+                Qt::Key Key;
+                const char* Name;
+            } keys[] = {{Qt::Key_0, "0"},           {Qt::Key_1, "1"},        {Qt::Key_4, "4"},
+                        {Qt::Key_5, "5"},           {Qt::Key_9, "9"},        {Qt::Key_Minus, "-"},
+                        {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"},
+                        {Qt::Key_Escape, "Escape"}, {Qt::Key_Tab, "Tab"},    {Qt::Key_Space, "Space"},
+                        {Qt::Key_A, "a"},           {Qt::Key_N, "n"},        {Qt::Key_Y, "y"},
+                        {Qt::Key_Home, "Home"}};
+            const auto& key = keys[Roll(static_cast<int>(std::size(keys)))];
+            Key(window, key.Key, key.Key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
+                QString::fromLatin1(key.Name));
+            return;
+        }
+        // Alt and a letter: a menu's or a button's.
+        static const Qt::Key letters[] = {Qt::Key_F, Qt::Key_O, Qt::Key_H, Qt::Key_C, Qt::Key_T, Qt::Key_D,
+                                          Qt::Key_V, Qt::Key_I, Qt::Key_E, Qt::Key_B, Qt::Key_S, Qt::Key_U};
+        const Qt::Key letter = letters[Roll(static_cast<int>(std::size(letters)))];
+        Key(window, letter, Qt::AltModifier, QStringLiteral("Alt+") + QChar(letter));
+    }
+
+    Program& program_;
+    std::uint64_t seed_;
+    int budget_;
+    std::mt19937_64& random_;
+    int actions_ = 0;
+    bool windingDown_ = false;
+    bool acting_ = false;
+    int actingLevel_ = 0;
+    bool finished_ = false;
+    QString failure_;
+    QStringList log_;
+};
+
+}  // namespace
+
+class TestRandomRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(RecordWarnings); }
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+
+    void ThePlayerAlwaysHasAWindowOrTheProgramHasEnded() {
+        SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+        // A longer soak, by hand: GUSHERTON_RANDOM_RUN_SEED and GUSHERTON_RANDOM_RUN_ACTIONS.
+        bool seedGiven = false;
+        const std::uint64_t firstSeed = qEnvironmentVariable("GUSHERTON_RANDOM_RUN_SEED").toULongLong(&seedGiven);
+        const int actions = qEnvironmentVariableIsSet("GUSHERTON_RANDOM_RUN_ACTIONS")
+                                ? qEnvironmentVariableIntValue("GUSHERTON_RANDOM_RUN_ACTIONS")
+                                : kActions;
+        int spent = 0;
+        for (std::uint64_t seed = seedGiven ? firstSeed : kFirstSeed; spent < actions; ++seed) {
+            QTemporaryDir folder;
+            QVERIFY(folder.isValid());
+            std::mt19937_64 random(seed);
+            Warnings().clear();
+            std::optional<Program> program;
+            program.emplace(random, folder.path());
+            QVERIFY(program->Start());
+            Player player(*program, seed, actions - spent, random);
+            player.Start();
+            QTRY_VERIFY_WITH_TIMEOUT(player.Finished(), 600000);
+            QVERIFY2(player.Failure().isEmpty(), qPrintable(player.Failure()));
+            qInfo("seed %llu: %d actions%s", static_cast<unsigned long long>(seed), player.Actions(),
+                  program->ended ? ", then the program ended" : "");
+            spent += std::max(1, player.Actions());
+            program.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        SetDataFolder(QString());
+        QStringList met = Player::Met().values();
+        met.sort();
+        qInfo("%d actions; met: %s", spent, qPrintable(met.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(TestRandomRun)
+#include "test_random_run.moc"
