@@ -59,14 +59,12 @@ MainWindow::MainWindow(GameState& game, ShellServices services, QWidget* parent)
         }
         return nullptr;
     });
-    // Whatever ends the program, the files it wrote of its own accord go with it.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { RemovePrivateFiles(); });
 }
 
 MainWindow::~MainWindow() {
     ListenForMissingPictures({});
     if (splash_) delete splash_.data();
-    RemovePrivateFiles();
+    ReleaseAtEnd();
 }
 
 void MainWindow::BuildMenus() {

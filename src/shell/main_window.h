@@ -344,6 +344,7 @@ private:
     void HideAllPlaces();
     void BuildScreen(int16_t place);
     void EndProgram();
+    void ReleaseAtEnd();
     void Quit();
     void RemovePrivateFiles();
 

@@ -108,6 +108,8 @@ void MainWindow::MenuAction(int index) {
     }
     // 4. The images repaint; a click already queued may run here.
     QCoreApplication::processEvents();
+    // The program was ended meanwhile (a quit signal): nothing more of the action runs.
+    if (unloaded_) return;
     // Once the game has ended (its graphs shown from the end-of-game window), neither button plays
     // another month or ends the game again: both hide this window and bring the end-of-game window
     // back as it was.
@@ -161,7 +163,8 @@ void MainWindow::AdvanceTurnAction() {
         UpdateMainScreen();
         return;
     }
-    if (outcome == TurnOutcome::GameOver) return;
+    // The game ended, or the program did while the turn's message box waited.
+    if (outcome == TurnOutcome::GameOver || unloaded_) return;
     // 8.4 Silence before the speech, which ends the ambient loop.
     if (SilenceBeforeSpeech(Speaking, game_.WarningCount, game_.VoiceMode) && services_.Sound != nullptr) {
         services_.Sound->Play(kSilenceSound, SoundMode::Sync);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWindow>
 
 #include "platform/data_folder.h"
@@ -239,8 +240,15 @@ void MainWindow::EndProgram() {
     PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
     // Every event loop ends now, the nested ones of open message boxes, prompts and modal windows
     // too, and none starts again: no window can refuse it, and nothing the player could still answer
-    // runs. Only then do the private files go and the lock that keeps a second copy out.
+    // runs.
     Quit();
+    // The private files and the lock that keeps a second copy out go last, as the program ends: when
+    // an event loop runs, the code it was running goes on to its end first, and the window's
+    // destructor releases them once main() returns; outside any loop (start-up) the end is now.
+    if (QThread::currentThread()->loopLevel() == 0) ReleaseAtEnd();
+}
+
+void MainWindow::ReleaseAtEnd() {
     RemovePrivateFiles();
     if (services_.Instance != nullptr) services_.Instance->Release();
 }

@@ -7,9 +7,12 @@
 // After every action either a window of the program is shown or the program has ended, and Qt has
 // warned of nothing. A run that ends (sold out, exited) is followed by another with the next seed
 // until the actions are spent. A failure names the seed and the last actions.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,14 +24,14 @@
 #include <QtTest>
 #include <memory>
 #include <random>
-#include <unistd.h>
-#include <sys/stat.h>
 
+#include "endgame/end_game_window.h"
 #include "endgame/end_of_game.h"
 #include "platform/data_folder.h"
 #include "platform/fake_services.h"
 #include "platform/qt_dialogs.h"
 #include "shell/fake_shell_services.h"
+#include "shell/help_balloon.h"
 #include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
@@ -56,8 +59,8 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext& context, const QSt
     if (previousHandler != nullptr) previousHandler(type, context, message);
 }
 
-// The file dialogs, answered by the player: cancelled, or one of a few files of a folder of its own
-// (among them one that is not a save file and a named pipe).
+// The file dialogs, answered by the player: cancelled, or one of a few files of the folder the run
+// works in (among them one that is not a save file, a named pipe and one that is missing).
 class PlayersFileDialogs final : public Dialogs {
 public:
     PlayersFileDialogs(QWidget* parent, std::mt19937_64& random, const QString& folder)
@@ -85,7 +88,9 @@ private:
     std::optional<QString> Pick(const QStringList& names) {
         const auto choice = static_cast<qsizetype>(random_() % static_cast<std::uint64_t>(names.size() + 1));
         if (choice == names.size()) return std::nullopt;  // cancelled
-        return folder_ + QLatin1Char('/') + names[choice];
+        // Named as in the folder the run works in: a message that names the file reads the same in
+        // every run (the temporary folder's name does not).
+        return names[choice];
     }
 
     QtDialogs real_;
@@ -99,16 +104,20 @@ struct Program {
         : game(GameState::Create()), dialogs(nullptr, random, folder) {
         ShellServices services = fakes.Services();
         services.Dialog = &dialogs;
-        services.Quit = [this] { ended = true; };
+        // The program's own end: every event loop ends, the nested ones too.
+        services.Quit = [this] {
+            ended = true;
+            QCoreApplication::exit(0);
+        };
         window = std::make_unique<MainWindow>(*game, services);
         dialogs.Real().SetParent(window.get());
         InstallScreens(*window, ScreenBuilding::AfterShown);
     }
     bool Start() {
         if (!window->Form_Load()) return false;
-        auto* messages = new MessagesAndHelp(*window, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
-        window->SetMessagePlayer([messages] { messages->PlayMessages(); });
-        auto* endOfGame = new EndOfGame(*window, clock);
+        messages = new MessagesAndHelp(*window, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+        window->SetMessagePlayer([this] { messages->PlayMessages(); });
+        endOfGame = new EndOfGame(*window, clock);
         endOfGame->EnableInternet(transfer);
         window->ShowAfterStartUp();
         return true;
@@ -120,10 +129,21 @@ struct Program {
     FakeClock clock;
     FakeHttpTransfer transfer;
     std::unique_ptr<MainWindow> window;
+    MessagesAndHelp* messages = nullptr;  // owned by the window
+    EndOfGame* endOfGame = nullptr;       // owned by the window
     bool ended = false;
+
+    // Something runs on the clock: a help balloon growing, the end-of-game bars.
+    bool Running() const {
+        if (ended) return false;
+        if (messages != nullptr && messages->Balloon().Zooming()) return true;
+        EndGameWindow* end = endOfGame != nullptr ? endOfGame->EndGame() : nullptr;
+        return end != nullptr && end->Animating();
+    }
 };
 
-// The program's windows now shown (popup menus and tool tips aside).
+// The program's windows now shown (popup menus and tool tips aside), in an order of their own: Qt
+// keeps its top-level windows in a set, whose order changes from run to run.
 QList<QWidget*> ShownWindows() {
     QList<QWidget*> shown;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -131,7 +151,24 @@ QList<QWidget*> ShownWindows() {
             top->windowType() != Qt::ToolTip && top->windowHandle() != nullptr)
             shown.append(top);
     }
+    std::sort(shown.begin(), shown.end(), [](const QWidget* a, const QWidget* b) {
+        const QString left = a->objectName() + QLatin1Char('/') + QLatin1String(a->metaObject()->className());
+        const QString right = b->objectName() + QLatin1Char('/') + QLatin1String(b->metaObject()->className());
+        return left < right;
+    });
     return shown;
+}
+
+// A button still shown pressed while no mouse button is held: a key's press, drawn for a moment
+// before the button acts (on a timer of the window system's clock).
+bool APressIsPending() {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return false;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+            if (button->isDown()) return true;
+        }
+    }
+    return false;
 }
 
 // One run of the player: one action a turn of the event loop, from whichever loop runs (a message
@@ -145,10 +182,15 @@ public:
     bool Finished() const { return finished_; }
     int Actions() const { return actions_; }
     QString Failure() const { return failure_; }
+    // A digest of every action taken, to see that a seed replays the same run.
+    size_t Digest() const { return std::hash<std::string>{}(log_.join(QLatin1Char('\n')).toStdString()); }
+    const QStringList& Log() const { return log_; }
 
 private:
     int Roll(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
-    void Next() { QTimer::singleShot(0, this, [this] { Turn(); }); }
+    void Next() {
+        QTimer::singleShot(0, this, [this] { Turn(); });
+    }
 
     void Fail(const QString& what) {
         failure_ = QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
@@ -168,9 +210,23 @@ private:
             Next();
             return;
         }
+        // What runs on its own is waited for, so that each action meets the state the one before left
+        // whatever the machine's speed: a key's press still to come (on a timer of the window
+        // system's clock), and what runs on the game's clock, which moves on while it is waited for.
+        if (!windingDown_ && (APressIsPending() || program_.Running())) {
+            if (++waits_ > 100000) {
+                Fail(QStringLiteral("a press or an animation never ends"));
+            } else {
+                program_.clock.Advance(15);
+                Next();
+                return;
+            }
+        }
+        waits_ = 0;
         if (!windingDown_) {
             if (!Warnings().isEmpty()) Fail(QStringLiteral("Qt warned: ") + Warnings().join(QStringLiteral(" | ")));
-            else if (!program_.ended && ShownWindows().isEmpty()) Fail(QStringLiteral("no window of the program is shown"));
+            else if (!program_.ended && ShownWindows().isEmpty())
+                Fail(QStringLiteral("no window of the program is shown"));
             else if (program_.ended || actions_ >= budget_) windingDown_ = true;
         }
         Next();
@@ -212,9 +268,8 @@ private:
     void Seen() {
         MainWindow& main = *program_.window;
         for (int place = 0; place < kPlaceCount; ++place) {
-            QWidget* screen = main.isVisible() && !main.ScreenWaiting(static_cast<int16_t>(place))
-                                  ? main.Place(place)
-                                  : nullptr;
+            QWidget* screen =
+                main.isVisible() && !main.ScreenWaiting(static_cast<int16_t>(place)) ? main.Place(place) : nullptr;
             if (screen != nullptr && screen->isVisible()) Met().insert(QStringLiteral("screen %1").arg(place));
         }
         for (QWidget* window : ShownWindows()) Met().insert(NameOf(window));
@@ -227,7 +282,6 @@ public:
     }
 
 private:
-
     // The window the player's hands are on: a popup menu or a modal window when one is open, else one
     // of the shown windows, the main window most often.
     QWidget* Target() {
@@ -248,8 +302,10 @@ private:
     void Click(QWidget* window, QPoint at, Qt::MouseButton button) {
         QWindow* handle = window->windowHandle();
         if (handle == nullptr) return;
-        Note(QStringLiteral("%1 click on %2 at %3,%4")
+        Note(QStringLiteral("%1 click on %2 (%3 x %4) at %5,%6")
                  .arg(button == Qt::LeftButton ? QStringLiteral("left") : QStringLiteral("right"), NameOf(window))
+                 .arg(window->width())
+                 .arg(window->height())
                  .arg(at.x())
                  .arg(at.y()));
         // Onto the point from beside it, within the window (a move to where the pointer already is
@@ -278,6 +334,11 @@ private:
         }
         QWidget* window = Target();
         if (window == nullptr) return;
+        // A window just shown may still wait for its layout (a posted request): it is laid out now,
+        // so that its controls stand where the player sees them whatever the machine's speed.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        window->ensurePolished();
+        if (QLayout* layout = window->layout()) layout->activate();
         if (auto* menu = qobject_cast<QMenu*>(window)) {
             const QList<QAction*> actions = menu->actions();
             if (actions.isEmpty() || Roll(8) == 0) {
@@ -319,11 +380,21 @@ private:
             static const struct {
                 Qt::Key Key;
                 const char* Name;
-            } keys[] = {{Qt::Key_0, "0"},           {Qt::Key_1, "1"},        {Qt::Key_4, "4"},
-                        {Qt::Key_5, "5"},           {Qt::Key_9, "9"},        {Qt::Key_Minus, "-"},
-                        {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"},
-                        {Qt::Key_Escape, "Escape"}, {Qt::Key_Tab, "Tab"},    {Qt::Key_Space, "Space"},
-                        {Qt::Key_A, "a"},           {Qt::Key_N, "n"},        {Qt::Key_Y, "y"},
+            } keys[] = {{Qt::Key_0, "0"},
+                        {Qt::Key_1, "1"},
+                        {Qt::Key_4, "4"},
+                        {Qt::Key_5, "5"},
+                        {Qt::Key_9, "9"},
+                        {Qt::Key_Minus, "-"},
+                        {Qt::Key_Backspace, "Backspace"},
+                        {Qt::Key_Return, "Return"},
+                        {Qt::Key_Enter, "Enter"},
+                        {Qt::Key_Escape, "Escape"},
+                        {Qt::Key_Tab, "Tab"},
+                        {Qt::Key_Space, "Space"},
+                        {Qt::Key_A, "a"},
+                        {Qt::Key_N, "n"},
+                        {Qt::Key_Y, "y"},
                         {Qt::Key_Home, "Home"}};
             const auto& key = keys[Roll(static_cast<int>(std::size(keys)))];
             Key(window, key.Key, key.Key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
@@ -345,6 +416,7 @@ private:
     bool windingDown_ = false;
     bool acting_ = false;
     int actingLevel_ = 0;
+    int waits_ = 0;
     bool finished_ = false;
     QString failure_;
     QStringList log_;
@@ -371,6 +443,8 @@ private slots:
         for (std::uint64_t seed = seedGiven ? firstSeed : kFirstSeed; spent < actions; ++seed) {
             QTemporaryDir folder;
             QVERIFY(folder.isValid());
+            const QString before = QDir::currentPath();
+            QDir::setCurrent(folder.path());
             std::mt19937_64 random(seed);
             Warnings().clear();
             std::optional<Program> program;
@@ -380,11 +454,23 @@ private slots:
             player.Start();
             QTRY_VERIFY_WITH_TIMEOUT(player.Finished(), 600000);
             QVERIFY2(player.Failure().isEmpty(), qPrintable(player.Failure()));
-            qInfo("seed %llu: %d actions%s", static_cast<unsigned long long>(seed), player.Actions(),
-                  program->ended ? ", then the program ended" : "");
+            qInfo("seed %llu: %d actions%s (digest %zx)", static_cast<unsigned long long>(seed), player.Actions(),
+                  program->ended ? ", then the program ended" : "", player.Digest());
+            if (qEnvironmentVariableIsSet("GUSHERTON_RANDOM_RUN_LOG")) {
+                QFile out(qEnvironmentVariable("GUSHERTON_RANDOM_RUN_LOG") + QString::number(seed));
+                if (out.open(QIODevice::WriteOnly)) out.write(player.Log().join(QLatin1Char('\n')).toUtf8());
+            }
             spent += std::max(1, player.Actions());
+            const bool ended = program->ended;
             program.reset();
+            QDir::setCurrent(before);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // The program's end leaves the application ending its loops: a main loop run for a moment
+            // takes that back for the next run.
+            if (ended) {
+                QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+                QCoreApplication::exec();
+            }
         }
         SetDataFolder(QString());
         QStringList met = Player::Met().values();
