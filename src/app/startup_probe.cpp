@@ -1,6 +1,5 @@
 #include "startup_probe.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -19,15 +18,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The splash keeps the main window hidden until it is closed: waiting for another window, the
-        // probe closes it the moment its Close button can be pressed, as the quickest player would.
-        if (event->type() == QEvent::EnabledChange && !wanted_.isEmpty() && wanted_ != QLatin1String("frmSplash")) {
-            auto* button = qobject_cast<QAbstractButton*>(watched);
-            if (button != nullptr && button->isEnabled() && button->objectName() == QLatin1String("Command1") &&
-                button->window()->objectName() == QLatin1String("frmSplash")) {
-                QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-            }
-        }
         if (event->type() == QEvent::Expose) {
             auto* window = qobject_cast<QWindow*>(watched);
             if (window != nullptr && window->isExposed()) {

@@ -159,16 +159,9 @@ void MainWindow::SetUpSpeech() {
 void MainWindow::ShowAfterStartUp() {
     // The speech engine reads its voices after the window is up rather than keep the player waiting.
     AfterShown([this] { SetUpSpeech(); });
-    if (splash_ && splash_->isVisible()) {
-        // The new game's splash hides the window until the player closes it; closing it shows the
-        // window, whose first paint then sets off the calls waiting for it.
-        create();
-        if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
-        BringToFront(*splash_);
-        return;
-    }
     show();
     if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+    if (splash_) { BringToFront(*splash_); }
 }
 
 void MainWindow::AfterShown(std::function<void()> call) { afterShown_.push_back(std::move(call)); }

@@ -192,10 +192,6 @@ private slots:
         MainWindow& w = late.Window();
         QVERIFY(w.Form_Load());
         w.ShowAfterStartUp();
-        // The player closes the splash, which shows the window.
-        QVERIFY(!w.isVisible());
-        QVERIFY(w.Splash() != nullptr);
-        w.Splash()->close();
         QVERIFY(w.isVisible());
         for (int16_t place = 1; place < kPlaceCount; ++place) QVERIFY(w.ScreenWaiting(place));
         for (const char* control : {"cmdBnkOK", "optChartGroups(0)", "cmdImpCrude", "pctCounties(1)", "cmdLPCancel"}) {

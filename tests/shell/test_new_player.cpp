@@ -180,11 +180,9 @@ private slots:
         FakeClock clock;
         MessagesAndHelp messages(w, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
 
-        // The splash hides the main window until it closes with a click once the new game is built.
-        QVERIFY(w.Splash() != nullptr && w.Splash()->isVisible());
-        QVERIFY(!w.isVisible());
+        // The splash closes with a click once the new game is built.
+        QVERIFY(w.Splash() != nullptr);
         w.Splash()->close();
-        QVERIFY(w.isVisible());
         QVERIFY(w.Splash() == nullptr || !w.Splash()->isVisible());
 
         // Every main-menu button but Advance Turn (8) and Sell Out (9) opens its screen; Close returns.

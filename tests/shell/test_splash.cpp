@@ -79,8 +79,8 @@ void TestSplash::lookAndPlace() {
     QCOMPARE(splash->CloseButton()->text(), QStringLiteral("&Close"));
     QCOMPARE(splash->ProgressBar()->minimum(), 0);
     QCOMPARE(splash->ProgressBar()->maximum(), 6);
-    // The main window stays hidden while the new game's splash is open.
-    QVERIFY(!rig_->Window().isVisible());
+    // The main window is shown under it once start-up has ended.
+    QVERIFY(rig_->Window().isVisible());
     const QImage look = splash->grab().toImage();
     QCOMPARE(look.pixelColor(3, 3), QColor(Qt::white));        // white window
     QCOMPARE(look.pixelColor(0, 200), QColor(128, 128, 128));  // grey frame

@@ -213,8 +213,7 @@ void TestStartUp::newGameUnderTheSplash() {
     QCOMPARE(splash->ProgressBar()->value(), kSplashProgressSteps);
     QCOMPARE(Find<QLabel>(splash, QStringLiteral("lblProgress"))->text(), QStringLiteral("Initializing variables..."));
     QVERIFY(splash->CloseButton()->isEnabled());
-    // The main window shows only once the player closes the splash.
-    QVERIFY(!window.isVisible());
+    QVERIFY(window.isVisible());
     splash->close();
     QVERIFY(window.Splash() == nullptr || !window.Splash()->isVisible());
     QVERIFY(window.isVisible());
