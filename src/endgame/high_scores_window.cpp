@@ -630,7 +630,7 @@ void HighScoresWindow::ListReplyReceived() {
     }
     // 3. Read whole before anything changes; a reply that cannot be read ends the update as a failed
     // transfer does, with a message of its own.
-    std::optional<ListReply> read = ReadListReply(reply, values_.Lists, values_.Lists.NewScorePlacing);
+    std::optional<ListReply> read = ReadListReply(reply, values_.Lists);
     if (!read) {
         TransferFailed(kUnreadableReplyText, kUnreadableReplyTitle);
         return;

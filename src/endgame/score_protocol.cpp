@@ -145,7 +145,7 @@ std::optional<int> ReadCount(const QString& text) {
     return value;
 }
 
-std::optional<ListReply> ReadListReply(const QString& reply, const HighScoreLists& local, int newScorePlacing) {
+std::optional<ListReply> ReadListReply(const QString& reply, const HighScoreLists& local) {
     ListReply result;
     FieldReader fields(reply);
     const std::optional<QString> date = fields.Next();
@@ -176,18 +176,6 @@ std::optional<ListReply> ReadListReply(const QString& reply, const HighScoreList
         const std::optional<int16_t> rank = RankValue<int16_t>(*field, i - 1);
         if (!rank) return std::nullopt;
         result.ServerRanks.push_back(*rank);
-        if (i == newScorePlacing) {
-            const auto at = static_cast<std::size_t>(i);
-            int same = 0;
-            for (int j = 1; j <= *n; ++j) {
-                const auto e = static_cast<std::size_t>(j);
-                if (at < local.LocalNames.size() && at < local.LocalDates.size() && at < local.LocalScores.size() &&
-                    lists.InternetNames[e] == local.LocalNames[at] && lists.InternetDates[e] == local.LocalDates[at] &&
-                    lists.InternetScores[e] == local.LocalScores[at])
-                    ++same;
-            }
-            result.InternetPlacing = static_cast<int16_t>(*rank - same);
-        }
     }
 
     // The 30-day list.

@@ -65,7 +65,6 @@ struct ListReply {
     QString ListDate;
     InternetScoreLists Lists;
     std::vector<int16_t> ServerRanks{0};  // one per local score sent, 1..LocalScoreCount
-    int16_t InternetPlacing = 0;
     QString ServerMessage;  // "" when nothing follows the last field
 };
 
@@ -74,6 +73,6 @@ struct ListReply {
 // 0..32,767 or claims more entries than fields are left, a score or rank that is not a plain number or
 // gives a rank beyond its range). Every field is read and checked, but of each list only the first
 // kHighScoreListRows entries are kept (the counts say how many were kept).
-std::optional<ListReply> ReadListReply(const QString& reply, const HighScoreLists& local, int newScorePlacing);
+std::optional<ListReply> ReadListReply(const QString& reply, const HighScoreLists& local);
 
 }  // namespace gusherton

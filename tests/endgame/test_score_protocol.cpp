@@ -155,7 +155,7 @@ private slots:
         const QString reply = QStringLiteral(
             "June 3, 2031:2:Ann:2000.5:April 1, 2031:Me:1500:May 1, 2000:"
             "2.9:5:1:0:Cy:99.25:May 3, 2031:Thanks for playing");
-        const std::optional<ListReply> read = ReadListReply(reply, own, 1);
+        const std::optional<ListReply> read = ReadListReply(reply, own);
         QVERIFY(read.has_value());
         QCOMPARE(read->ListDate, QStringLiteral("June 3, 2031"));
         QCOMPARE(int(read->Lists.InternetScoreCount), 2);
@@ -164,18 +164,13 @@ private slots:
         QCOMPARE(read->Lists.InternetDates.at(1), QStringLiteral("April 1, 2031"));
         // Field i, truncated, plus i - 1.
         QCOMPARE(read->ServerRanks, (std::vector<int16_t>{0, 2, 6}));
-        // The new score (local 1) is on the list itself: one place less.
-        QCOMPARE(int(read->InternetPlacing), 1);
         QCOMPARE(int(read->Lists.Internet30DayCount), 1);
         QCOMPARE(read->Lists.Internet30DayRanks.at(1), 1);  // the server's 0, plus 1
         QCOMPARE(read->Lists.Internet30DayNames.at(1), QStringLiteral("Cy"));
         QCOMPARE(read->Lists.Internet30DayScores.at(1), 99.25);
         QCOMPARE(read->ServerMessage, QStringLiteral("Thanks for playing"));
-        // No new score: no placing.
-        QCOMPARE(int(ReadListReply(reply, own, 0)->InternetPlacing), 0);
-        QCOMPARE(int(ReadListReply(reply, own, 2)->InternetPlacing), 6);
         // No local scores, both lists empty.
-        const std::optional<ListReply> empty = ReadListReply(QStringLiteral("June 3, 2031:0:0:"), Own({}), 0);
+        const std::optional<ListReply> empty = ReadListReply(QStringLiteral("June 3, 2031:0:0:"), Own({}));
         QVERIFY(empty.has_value());
         QCOMPARE(empty->ServerMessage, QString());
         QCOMPARE(int(empty->Lists.InternetScoreCount), 0);
@@ -191,7 +186,7 @@ private slots:
         for (int j = 1; j <= 200; ++j) reply += QStringLiteral("%1:B:%2:d:").arg(j - 1).arg(900 - j);
         reply += QStringLiteral("bye");
         QVERIFY(reply.size() <= kReplyChunkChars);
-        const std::optional<ListReply> read = ReadListReply(reply, own, 1);
+        const std::optional<ListReply> read = ReadListReply(reply, own);
         QVERIFY(read.has_value());
         const InternetScoreLists& lists = read->Lists;
         QCOMPARE(int(lists.InternetScoreCount), kHighScoreListRows);
@@ -205,10 +200,9 @@ private slots:
         QCOMPARE(lists.InternetScores.at(10), 4990.0);
         QCOMPARE(lists.Internet30DayRanks.at(10), 10);
         QCOMPARE(read->ServerRanks, (std::vector<int16_t>{0, 7}));
-        QCOMPARE(int(read->InternetPlacing), 7);
         QCOMPARE(read->ServerMessage, QStringLiteral("bye"));
         // A field beyond the tenth entry is checked all the same.
-        QVERIFY(!ReadListReply(QString(reply).replace(QStringLiteral("A500:4500:"), QStringLiteral("A500:x:")), own, 1)
+        QVERIFY(!ReadListReply(QString(reply).replace(QStringLiteral("A500:4500:"), QStringLiteral("A500:x:")), own)
                      .has_value());
     }
 
@@ -232,7 +226,7 @@ private slots:
     }
     void MalformedListRepliesAreRefusedWhole() {
         QFETCH(QString, reply);
-        QCOMPARE(ReadListReply(reply, Own({{QStringLiteral("Me"), 10.0, QStringLiteral("d")}}), 1).has_value(), false);
+        QCOMPARE(ReadListReply(reply, Own({{QStringLiteral("Me"), 10.0, QStringLiteral("d")}})).has_value(), false);
     }
 
     void MergeWithTheOwnScores_data() {

@@ -94,7 +94,7 @@ private slots:
             if (!stayConnected) first.reset();
             const QByteArray reply = Exchange(server.Port(), Get(kNoScores));
             QCOMPARE(StatusOf(reply), 200);
-            QVERIFY2(ReadListReply(ReplyText(BodyOf(reply)), LocalTableOf({}), 0).has_value(),
+            QVERIFY2(ReadListReply(ReplyText(BodyOf(reply)), LocalTableOf({})).has_value(),
                      BodyOf(reply).constData());
         }
         QVERIFY(!ReadWholeFile(path).contains("Abandoned"));
@@ -248,7 +248,7 @@ private slots:
         QFETCH(QByteArray, request);
         const QByteArray reply = Exchange(shared_.Port(), request);
         QCOMPARE(StatusOf(reply), 200);
-        QVERIFY(ReadListReply(ReplyText(BodyOf(reply)), LocalTableOf({}), 0).has_value());
+        QVERIFY(ReadListReply(ReplyText(BodyOf(reply)), LocalTableOf({})).has_value());
     }
 
     void RequestLinesAreEscapedOnTheConsole() {
@@ -267,7 +267,7 @@ private slots:
                                          QStringLiteral("May 1, 2000"));
         QCOMPARE(BodyOf(Exchange(server.Port(), Get(TargetOf(url)))), QByteArray("Score received."));
         const HighScoreLists own = LocalTableOf({{QString(), 4321.0, QStringLiteral("May 1, 2000")}});
-        const std::optional<ListReply> read = ReadListReply(ReplyText(ListsFor(server.Port(), own)), own, 0);
+        const std::optional<ListReply> read = ReadListReply(ReplyText(ListsFor(server.Port(), own)), own);
         QVERIFY(read.has_value());
         QCOMPARE(int(read->Lists.InternetScoreCount), 1);
         QCOMPARE(read->Lists.InternetNames.at(1), QString());
@@ -290,7 +290,7 @@ private slots:
         const HighScoreLists table = LocalTableOf(own);
         const QByteArray body = ListsFor(server.Port(), table);
         QVERIFY2(body.size() <= kReplyChunkChars, QByteArray::number(body.size()).constData());
-        const std::optional<ListReply> read = ReadListReply(ReplyText(body), table, 0);
+        const std::optional<ListReply> read = ReadListReply(ReplyText(body), table);
         QVERIFY(read.has_value());
         QCOMPARE(int(read->Lists.InternetScoreCount), kHighScoreListRows);
         QCOMPARE(int(read->Lists.Internet30DayCount), kHighScoreListRows);
@@ -366,7 +366,7 @@ private slots:
             QCOMPARE(BodyOf(Exchange(server.Port(), Get(TargetOf(url)))), QByteArray("Score received."));
         }
         HighScoreLists shown = LocalTableOf(table);
-        const std::optional<ListReply> read = ReadListReply(ReplyText(ListsFor(server.Port(), shown)), shown, 0);
+        const std::optional<ListReply> read = ReadListReply(ReplyText(ListsFor(server.Port(), shown)), shown);
         QVERIFY(read.has_value());
         const std::vector<ServerRank> ranks = RanksOfScores(read->ServerRanks, shown);
         MergeOwnScores(read->Lists, MergeInput{false, anyPosted, &ranks}, shown);
@@ -442,7 +442,7 @@ private slots:
                  server.Output().constData());
         QVERIFY(server.Output().contains("2 scores in"));
         const HighScoreLists none = LocalTableOf({});
-        const std::optional<ListReply> read = ReadListReply(ReplyText(ListsFor(server.Port(), none)), none, 0);
+        const std::optional<ListReply> read = ReadListReply(ReplyText(ListsFor(server.Port(), none)), none);
         QVERIFY(read.has_value());
         QCOMPARE(int(read->Lists.InternetScoreCount), 2);
         QCOMPARE(read->Lists.InternetNames.at(1), QStringLiteral("Good"));
