@@ -322,13 +322,10 @@ void MainWindow::CloseOperationButtons(int16_t place) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
     QPushButton* button = nullptr;
-    if ((key == Qt::Key_Return && modifiers == Qt::NoModifier) ||
-        (key == Qt::Key_Enter && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier)) {
+    if (IsReturnKey(*event)) {
         button = DefaultButton(CurrentPlace);
-    } else if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+    } else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         button = CancelButton(CurrentPlace);
     } else {
         QMainWindow::keyPressEvent(event);

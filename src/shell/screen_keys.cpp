@@ -14,11 +14,6 @@ namespace gusherton {
 
 namespace {
 
-bool IsReturn(const QKeyEvent& key) {
-    return (key.key() == Qt::Key_Return && key.modifiers() == Qt::NoModifier) ||
-           (key.key() == Qt::Key_Enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
-}
-
 // Alt and a letter or digit, nothing else held.
 bool IsAltMnemonic(const QKeyEvent& key) {
     const int k = key.key();
@@ -45,6 +40,11 @@ QWidget* AsWidget(QObject* object) {
 }
 
 }  // namespace
+
+bool IsReturnKey(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Return && key.modifiers() == Qt::NoModifier) ||
+           (key.key() == Qt::Key_Enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+}
 
 ScreenKeys::ScreenKeys(QMainWindow& window, std::function<QWidget*()> shownScreen)
     : QObject(&window), window_(window), shownScreen_(std::move(shownScreen)) {
@@ -108,7 +108,7 @@ void ScreenKeys::PressMnemonic(const QKeyEvent& key) {
 }
 
 bool ScreenKeys::PressFocusedButton(QObject* watched, const QKeyEvent& key) {
-    if (!IsReturn(key)) return false;
+    if (!IsReturnKey(key)) return false;
     auto* button = qobject_cast<QPushButton*>(watched);
     if (button == nullptr || !button->hasFocus() || !button->isVisible() || !button->isEnabled()) return false;
     button->click();

@@ -21,6 +21,9 @@ class QWidget;
 
 namespace gusherton {
 
+// Return, or Enter of the keypad, with nothing else held.
+bool IsReturnKey(const QKeyEvent& key);
+
 class ScreenKeys : public QObject {
     Q_OBJECT
 

@@ -106,7 +106,7 @@ private slots:
                 for (const QString& line : CaptionsThatDoNotFit(*w.Place(w.CurrentPlace))) {
                     if (!tooWide.contains(line)) tooWide << line;
                 }
-                w.cmdClose_Click(w.CurrentPlace);
+                PressCloseButton(w);
             }
             for (const QString& line : CaptionsThatDoNotFit(*w.Place(PlaceCode::Home))) tooWide << line;
             // The screens did show the figures at the top of the range.
@@ -180,7 +180,8 @@ private slots:
         auto* toggle = Find<QPushButton>(screen, QStringLiteral("cmdShowMainMenu(%1)").arg(place));
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, toggle->mapTo(&w, toggle->rect().center()));
         QVERIFY(!w.MainMenu()->isHidden());
-        w.cmdShowMainMenu_Click(place);
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, toggle->mapTo(&w, toggle->rect().center()));
+        QVERIFY(w.MainMenu()->isHidden());
         auto* close = Find<QPushButton>(screen, QStringLiteral("cmdClose(%1)").arg(place - 1));
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, close->mapTo(&w, close->rect().center()));
         QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));

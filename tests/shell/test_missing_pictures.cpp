@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "platform/missing_pictures.h"
 #include "support/shell_rig.h"
 
 using namespace gusherton;
@@ -57,10 +58,10 @@ private slots:
         // The main menu still works, and its pictures, read again as screens come and go, are not told again.
         PressMainMenuButton(w, 1);
         QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Refine));
-        w.cmdClose_Click(PlaceCode::Refine);
+        PressCloseButton(w);
         PressMainMenuButton(w, 7);
         QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Graphs));
-        w.cmdClose_Click(PlaceCode::Graphs);
+        PressCloseButton(w);
         w.repaint();
         QCoreApplication::processEvents();
         QCOMPARE(MessageBoxes(rig).size(), 1);
@@ -73,9 +74,11 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         PressMainMenuButton(w, 1);
-        w.cmdClose_Click(PlaceCode::Refine);
+        PressCloseButton(w);
         w.repaint();
         QCoreApplication::processEvents();
+        // No picture was reported at all (a report would reach the player only later).
+        QCOMPARE(MissingPictures(), QStringList());
         QCOMPARE(MessageBoxes(rig).size(), 0);
     }
 };

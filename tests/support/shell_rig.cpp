@@ -84,14 +84,55 @@ void ReleaseMouse(QWidget* widget, QPoint at, Qt::MouseButton button) {
     SendMouse(widget, QEvent::MouseButtonRelease, button, Qt::NoButton, at);
 }
 
-void PressMainMenuButton(MainWindow& window, int button) {
-    QWidget* menu = window.MainMenu();
-    if (menu->isHidden()) window.cmdShowMainMenu_Click(window.CurrentPlace);
-    const QPoint at(100, 44 * button + 21);
-    MoveMouse(menu, at);
-    PressMouse(menu, at, Qt::LeftButton);
-    ReleaseMouse(menu, at, Qt::LeftButton);
+namespace {
+
+// The screen shown in the window's client area (null when none is).
+QWidget* ShownScreen(MainWindow& window) {
+    for (int place = 0; place < kPlaceCount; ++place) {
+        QWidget* screen = window.Place(place);
+        if (screen != nullptr && screen->isVisible()) return screen;
+    }
+    return nullptr;
 }
+
+// A click sent to the window in the middle of the shown screen's visible control whose name starts
+// with `stem`; a failure of the test when there is none.
+void ClickScreenControl(MainWindow& window, const QString& stem) {
+    QWidget* screen = ShownScreen(window);
+    if (screen != nullptr) {
+        for (QWidget* control : screen->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !control->objectName().startsWith(stem)) continue;
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, PointOf(window, control));
+            return;
+        }
+    }
+    QTest::qFail(qPrintable(QStringLiteral("no %1 shown to click").arg(stem)), __FILE__, __LINE__);
+}
+
+}  // namespace
+
+QPoint PointOf(QWidget& window, QWidget* control, QPoint inside) {
+    if (inside.x() < 0) inside = control->rect().center();
+    const QPoint at = control->mapTo(&window, inside);
+    QWidget* hit = window.childAt(at);
+    if (!control->isVisible() || (hit != control && !control->isAncestorOf(hit))) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 is not under the pointer").arg(control->objectName())), __FILE__,
+                     __LINE__);
+    }
+    return at;
+}
+
+void PressMainMenuButton(MainWindow& window, int button) {
+    QWindow* handle = window.windowHandle();
+    if (window.MainMenu()->isHidden()) ClickScreenControl(window, QStringLiteral("cmdShowMainMenu("));
+    const QPoint at = PointOf(window, window.MainMenu(), QPoint(100, 44 * button + 21));
+    // Onto the button from beside it (a move to where the pointer already is comes to nothing).
+    QTest::mouseMove(handle, at + QPoint(1, 1));
+    QTest::mouseMove(handle, at);
+    QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+}
+
+void PressCloseButton(MainWindow& window) { ClickScreenControl(window, QStringLiteral("cmdClose(")); }
 
 void CheckFadingWarning(MainWindow& window, const QString& label, const QString& text, int32_t colour) {
     auto* shown = window.findChild<QLabel*>(label);
@@ -121,27 +162,13 @@ int32_t PlayingRig::Colour(const QString& name) {
 
 QWindow* PlayingRig::Handle() { return W().windowHandle(); }
 
-QPoint PlayingRig::At(QWidget* control, QPoint inside) {
-    if (inside.x() < 0) inside = control->rect().center();
-    const QPoint at = control->mapTo(&W(), inside);
-    QWidget* hit = W().childAt(at);
-    if (!control->isVisible() || (hit != control && !control->isAncestorOf(hit)))
-        qWarning("%s is not under the pointer", qPrintable(control->objectName()));
-    return at;
-}
+QPoint PlayingRig::At(QWidget* control, QPoint inside) { return PointOf(W(), control, inside); }
 
 void PlayingRig::Click(const QString& name, Qt::MouseButton button) {
     if (QWidget* control = Get(name)) QTest::mouseClick(Handle(), button, {}, At(control));
 }
 
-void PlayingRig::Menu(int button) {
-    if (W().MainMenu()->isHidden()) Click(QStringLiteral("cmdShowMainMenu(%1)").arg(W().CurrentPlace));
-    const QPoint at = At(W().MainMenu(), QPoint(100, 44 * button + 21));
-    // Onto the button from beside it (a move to where the pointer already is comes to nothing).
-    QTest::mouseMove(Handle(), at + QPoint(1, 1));
-    QTest::mouseMove(Handle(), at);
-    QTest::mouseClick(Handle(), Qt::LeftButton, {}, at);
-}
+void PlayingRig::Menu(int button) { PressMainMenuButton(W(), button); }
 
 void PlayingRig::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(Handle(), key, modifiers); }
 

@@ -68,9 +68,15 @@ void MoveMouse(QWidget* widget, QPoint at, Qt::MouseButtons held = Qt::NoButton)
 void PressMouse(QWidget* widget, QPoint at, Qt::MouseButton button);
 void ReleaseMouse(QWidget* widget, QPoint at, Qt::MouseButton button);
 
+// Where a control's point (its middle unless given) lies in `window`; the test fails when a click
+// there would not reach the control (hidden, or under another control).
+QPoint PointOf(QWidget& window, QWidget* control, QPoint inside = QPoint(-1, -1));
 // Main-menu button 0..9 pressed and released where it is drawn, the pointer moved onto it first (the
-// menu is shown first when the current screen hides it).
+// menu is shown first, with the shown screen's Toggle Main Menu button, when the screen hides it).
+// Every event goes to the window at a position.
 void PressMainMenuButton(MainWindow& window, int button);
+// The shown screen's Close button, clicked where it stands.
+void PressCloseButton(MainWindow& window);
 
 // That the window's fading warning is `text` in `colour` on the label named `label`, held at full
 // colour before it starts to fade.
@@ -109,8 +115,7 @@ struct PlayingRig {
     // The player's hands: clicks go to the window at a position and keys to the window, so that Qt
     // routes them (the control on top takes a click, a press grabs the mouse, keys go to the focus).
     QWindow* Handle();
-    // Where a control's point (its middle unless given) lies in the window; a warning says when a
-    // click there would not reach the control.
+    // Where a control's point (its middle unless given) lies in the window (PointOf).
     QPoint At(QWidget* control, QPoint inside = QPoint(-1, -1));
     void Click(const QString& name, Qt::MouseButton button = Qt::LeftButton);
     // Main-menu button `button`, pressed and released on the menu (over a screen the menu is shown

@@ -56,37 +56,12 @@ struct Rig : PlayingRig {
     }
     QString PromptText() { return Get<QLineEdit>(kPrompt)->text(); }
     QWindow* Window() { return W().windowHandle(); }
-    // Where a control lies in the window, and that the window would hand a click there to it.
-    QPoint At(QWidget* control, QPoint inside = QPoint(-1, -1)) {
-        if (inside.x() < 0) inside = control->rect().center();
-        const QPoint at = control->mapTo(&W(), inside);
-        QWidget* hit = W().childAt(at);
-        if (!control->isVisible() || (hit != control && !control->isAncestorOf(hit)))
-            qWarning("%s is not under the pointer", qPrintable(control->objectName()));
-        return at;
-    }
-    void Click(const QString& name, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(Window(), button, {}, At(Get(name)));
-    }
-    // The main menu's button, shown with Toggle Main Menu when a screen covers it.
-    void Menu(int button) {
-        if (W().MainMenu()->isHidden()) Click(QStringLiteral("cmdShowMainMenu(%1)").arg(W().CurrentPlace));
-        const QPoint at = At(W().MainMenu(), QPoint(100, 44 * button + 21));
-        // Onto the button from beside it (a move to where the pointer already is comes to nothing).
-        QTest::mouseMove(Window(), at + QPoint(1, 1));
-        QTest::mouseMove(Window(), at);
-        QTest::mouseClick(Window(), Qt::LeftButton, {}, at);
-    }
     void OpenBank() {
         Menu(6);
         QCOMPARE(int(W().CurrentPlace), int(PlaceCode::Bank));
     }
-    void Key(Qt::Key key) { QTest::keyClick(Window(), key); }
     // Typing replaces the selected text; a negative amount is typed as its digits, then the sign in
     // front of them (a lone "-" reads 0 and is rewritten so).
-    void Type(const QString& text) {
-        for (const QChar c : text) QTest::keyClick(Window(), c.toLatin1());
-    }
     void TypeNegative(const QString& digits) {
         Type(digits);
         Key(Qt::Key_Home);
