@@ -54,6 +54,16 @@ constexpr const char* kLarge = R"(
     price gasoline refine=45.5 market=49.5
 )";
 
+// All products together nearly cancel out, so gasoline's share of them is beyond the numbers; the
+// first product shown, lubricants, has none.
+constexpr const char* kSharesBeyondTheNumbers = R"(
+    refine gasoline 1e308:float64
+    refine fuel-oil -1e308:float64
+    refine oil-products 1e-300:float64
+    price gasoline refine=0.5 market=0.5
+    price fuel-oil refine=0.5 market=0.5
+)";
+
 // The main window (not started) with the end of the game installed, on a fake clock.
 struct EndRig {
     explicit EndRig(const char* game, bool sound = true) {
@@ -475,6 +485,33 @@ private slots:
         // The window goes on as before: "&Done" opens the high scores once.
         ClickButton(w, QStringLiteral("Command2"));
         QVERIFY(r.end->HighScores() != nullptr && r.end->HighScores()->GameOver());
+    }
+
+    // An arrow whose county or product has a share beyond the numbers: said in a message box, and the
+    // window stays on what it showed.
+    void AnArrowToAShareBeyondTheNumbersStaysWhereItWas() {
+        EndRig r(kSharesBeyondTheNumbers);
+        EndGameWindow* w = r.Open();
+        QVERIFY(w != nullptr);
+        r.RunBars();
+        const QString refined = r.Text(QStringLiteral("lblProductInfo(0)"));
+        const QString percent = r.Text(QStringLiteral("lblProductInfoPcts(0)"));
+        r.rig.Dialogs.ClearRequests();
+        ClickArrow(w, QStringLiteral("imgNextProduct"));
+        QCOMPARE(r.rig.Dialogs.Requests().size(), 1);
+        QCOMPARE(r.rig.Dialogs.Requests().first().Text,
+                 QStringLiteral("The figures could not be worked out: a figure is beyond what the game's numbers can "
+                                "hold (Overflow). The game is as it was before."));
+        QCOMPARE(int(w->StatsProduct), 1);
+        QCOMPARE(r.Text(QStringLiteral("lblProductName")), QStringLiteral("Lubricants"));
+        QCOMPARE(r.Text(QStringLiteral("lblProductInfo(0)")), refined);
+        QCOMPARE(r.Text(QStringLiteral("lblProductInfoPcts(0)")), percent);
+        QVERIFY(!w->Animating());
+        QVERIFY(w->isVisible());
+        // The arrows go on: back from lubricants is all products, whose shares can be worked out.
+        ClickArrow(w, QStringLiteral("imgPrevProduct"));
+        QCOMPARE(int(w->StatsProduct), 6);
+        QCOMPARE(r.Text(QStringLiteral("lblProductName")), QStringLiteral("All Products"));
     }
 
     void TheCloseBoxLeadsToTheHighScoresAsDoneDoes() {
