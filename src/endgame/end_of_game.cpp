@@ -1,7 +1,9 @@
 #include "endgame/end_of_game.h"
 
 #include <QAction>
+#include <exception>
 
+#include "platform/dialogs.h"
 #include "shell/main_window.h"
 #include "shell/window_front.h"
 
@@ -39,9 +41,23 @@ void EndOfGame::OpenEndGameWindow() {
         return;
     }
     endGameOpened_ = true;
-    endGame_ = new EndGameWindow(main_, clock_,
-                                 [this](std::function<void()> closed) { OpenHighScores(true, std::move(closed)); });
-    endGame_->Form_Load();
+    try {
+        endGame_ = new EndGameWindow(main_, clock_,
+                                     [this](std::function<void()> closed) { OpenHighScores(true, std::move(closed)); });
+        endGame_->Form_Load();
+    } catch (const std::exception& error) {
+        // The statistics could not be gathered or shown (a figure beyond what the game's numbers hold,
+        // in a game a file brought): the player is told, and the finished game goes on to the
+        // high-score window, so its score is not lost; the program ends from there as after any game.
+        delete endGame_.data();
+        if (Dialogs* dialogs = main_.Services().Dialog) {
+            dialogs->MsgBox(QStringLiteral("The end-of-game statistics cannot be shown: %1. Your score goes to the "
+                                           "high-score table.")
+                                .arg(FailureReason(error)),
+                            MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, QStringLiteral("Gusherton!"));
+        }
+        OpenHighScores(true);
+    }
 }
 
 void EndOfGame::OpenHighScores(bool gameOver, std::function<void()> closed) {
