@@ -5,6 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "shell/main_window.h"
+#include "shell/messages_and_help.h"
 #include "shell/window_front.h"
 
 namespace gusherton {
@@ -28,7 +29,8 @@ void EndOfGame::EnableInternet(HttpTransfer& transfer) {
 void EndOfGame::OpenInternetSetup() {
     if (internetSetup_ != nullptr) return;
     internetSetup_ =
-        new InetSetupWindow(&main_, *main_.Services().Settings, *main_.Services().Dialog, main_.Services().Screen);
+        new InetSetupWindow(&main_, *main_.Services().Settings, *main_.Services().Dialog, main_.Services().Screen,
+                            [this] { ShowRefusedSettingOnce(main_, kInternetSetupChoice); });
     internetSetup_->Form_Load();
 }
 
