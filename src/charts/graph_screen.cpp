@@ -374,10 +374,14 @@ int GraphScreen::VisibleLegendRows() const {
 
 // --- The redraw ----------------------------------------------------------------------------------------
 
-void GraphScreen::DrawGraphSetChart() {
+bool GraphScreen::DrawGraphSetChart() {
     GameState& game = Game();
     // 1.
-    if (game.ChartUpdateSuspended == kTrue) return;
+    if (game.ChartUpdateSuspended == kTrue) return true;
+    // Every value the graph shows, worked out before the screen or the game is touched: a figure beyond
+    // the game's numbers ends the redraw here, said in a message box, with everything as it was.
+    GraphPlan plan;
+    if (!window_.Guarded(kFiguresNotShown, [&] { plan = PlanGraph(game); })) return false;
     // 2, 3. The Products or Land Plots boxes show the flags of the product or county chosen; their
     // handlers stand still meanwhile.
     game.SyncingChartChecks = kTrue;
@@ -410,7 +414,6 @@ void GraphScreen::DrawGraphSetChart() {
         chart_->SetSeriesExcluded(r + 1, true);
     }
     // 7. A span longer than the months played (a shorter game loaded) is drawn, and kept, as Entire Time.
-    const GraphPlan plan = PlanGraph(game);
     const GraphTimeAxis& axis = plan.Axis;
     if (axis.Span != game.ChartSpan) {
         game.ChartSpan = axis.Span;
@@ -448,6 +451,7 @@ void GraphScreen::DrawGraphSetChart() {
         chart_->SetValueAxisMaximum(a, plan.Maximum);
         chart_->SetValueAxisMinimum(a, plan.Minimum);
     }
+    return true;
 }
 
 // --- The selection ---------------------------------------------------------------------------------------
@@ -483,11 +487,21 @@ void GraphScreen::ChartCheck_Click(int group, int index) {
         return;
     }
     // 5.
-    for (int i = 0; i < ChartGroupItemCount(group); ++i) {
+    const int items = ChartGroupItemCount(group);
+    std::array<int16_t, 9> before{};  // a group holds at most nine items
+    for (int i = 0; i < items; ++i) {
+        before[static_cast<size_t>(i)] = SelectionFlag(group, i, choice);
         SelectionFlag(group, i, choice) = CheckBox(group, i)->isChecked() ? kTrue : int16_t{0};
     }
     // 6, 7.
-    if (!(!box->isChecked() && CountCharts() == kChartSlots)) DrawGraphSetChart();
+    if (!box->isChecked() && CountCharts() == kChartSlots) return;
+    if (DrawGraphSetChart() || !box->isChecked()) return;
+    // An item whose figures cannot be drawn (said by the redraw) is not taken: its box and the selection
+    // go back to what they were, so the graph and its boxes still agree.
+    window_.SuppressChartClicks = kTrue;
+    box->setChecked(false);
+    window_.SuppressChartClicks = 0;
+    for (int i = 0; i < items; ++i) SelectionFlag(group, i, choice) = before[static_cast<size_t>(i)];
 }
 
 void GraphScreen::AddChart(int16_t group, int16_t item, int16_t extra) {

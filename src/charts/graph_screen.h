@@ -57,8 +57,11 @@ public:
 
     // --- The redraw and the selection --------------------------------------------------------------
     // Redraws the big graph from the selection, the span and the game; nothing while
-    // ChartUpdateSuspended is -1.
-    void DrawGraphSetChart();
+    // ChartUpdateSuspended is -1. Every way the screen is drawn ends here, so this is where a figure
+    // beyond what the game's numbers hold is caught (MainWindow::Guarded): the figures are all worked
+    // out before anything is written, a message box says why, and the graph, its legend and the game
+    // stay as they were. False then (true when drawn, or when the redraw is suspended).
+    bool DrawGraphSetChart();
     // Select / deselect one item and tick / untick its box (Products and Land Plots boxes only for the
     // product or county they show). An item outside its group changes nothing.
     void AddChart(int16_t group, int16_t item, int16_t extra);

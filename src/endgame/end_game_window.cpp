@@ -226,14 +226,27 @@ void EndGameWindow::BuildArrow(const QString& name, int x, int y, bool next, boo
 
 void EndGameWindow::ArrowReleased(bool next, bool county) {
     if (done_) return;
+    const int16_t countyBefore = StatsCounty;
+    const int16_t productBefore = StatsProduct;
     if (county) {
         StatsCounty = next ? NextStatsCounty(StatsCounty) : PreviousStatsCounty(StatsCounty);
-        countyName_->setText(QString::fromStdString(StatsCountyName(main_.Game(), StatsCounty)));
-        DisplayEndGameStatistics(BarGroupCode::CountyBars);
     } else {
         StatsProduct = next ? NextStatsProduct(StatsProduct) : PreviousStatsProduct(StatsProduct);
+    }
+    // A share beyond what the game's numbers hold (a part far above a total that nearly cancels out,
+    // in figures a file brought) is said in a message box, and the window stays on the county or
+    // product it showed, figures and bars as they were.
+    if (!main_.Guarded(kFiguresNotShown, [&] {
+            DisplayEndGameStatistics(county ? BarGroupCode::CountyBars : BarGroupCode::ProductBars);
+        })) {
+        StatsCounty = countyBefore;
+        StatsProduct = productBefore;
+        return;
+    }
+    if (county) {
+        countyName_->setText(QString::fromStdString(StatsCountyName(main_.Game(), StatsCounty)));
+    } else {
         productName_->setText(QString::fromStdString(StatsProductName(main_.Game(), StatsProduct)));
-        DisplayEndGameStatistics(BarGroupCode::ProductBars);
     }
 }
 
@@ -266,14 +279,17 @@ void EndGameWindow::Form_Load() {
 }
 
 void EndGameWindow::DisplayEndGameStatistics(int16_t which) {
+    // Every text and share worked out before anything is written: a figure beyond the game's numbers
+    // throws with the window as it was.
+    const std::vector<LabelText> texts = EndGameLabelTexts(stats_, StatsCounty, StatsProduct);
+    const BarShares shares = ComputeBarShares(stats_, StatsCounty, StatsProduct);
+    const double largest = LargestShare(shares, which);
     EndGameClosing = 0;
-    for (const LabelText& label : EndGameLabelTexts(stats_, StatsCounty, StatsProduct)) {
+    for (const LabelText& label : texts) {
         if (auto* widget = findChild<QLabel*>(QString::fromStdString(label.Name))) {
             widget->setText(QString::fromStdString(label.Text));
         }
     }
-    const BarShares shares = ComputeBarShares(stats_, StatsCounty, StatsProduct);
-    const double largest = LargestShare(shares, which);
     if (SoundTicked()) Play(kBleepSound, static_cast<int>(SoundMode::Loop));
     BarSoundOn = kTrue;
     if (which != BarGroupCode::ProductBars) StartRun(county_, BarGroupCode::CountyBars, shares, largest);

@@ -83,7 +83,9 @@ public:
     // Opening: maximised on a 640-wide screen, else centred; GameEnded set; shown; the figures
     // gathered; every bar's animation started. Returns once the animation has started.
     void Form_Load();
-    // Writes every value label and starts the animation of group `which` (BarGroupCode).
+    // Writes every value label and starts the animation of group `which` (BarGroupCode). A figure
+    // beyond the game's numbers throws before anything is written. The arrows run it through the main
+    // window's Guarded: a failure is said and the window stays on the county or product it showed.
     void DisplayEndGameStatistics(int16_t which);
 
     // Shown again in front, as it was (the main menu's turn and sell-out buttons after "&View

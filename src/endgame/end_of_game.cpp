@@ -1,8 +1,11 @@
 #include "endgame/end_of_game.h"
 
 #include <QAction>
+#include <exception>
 
+#include "platform/dialogs.h"
 #include "shell/main_window.h"
+#include "shell/messages_and_help.h"
 #include "shell/window_front.h"
 
 namespace gusherton {
@@ -26,7 +29,8 @@ void EndOfGame::EnableInternet(HttpTransfer& transfer) {
 void EndOfGame::OpenInternetSetup() {
     if (internetSetup_ != nullptr) return;
     internetSetup_ =
-        new InetSetupWindow(&main_, *main_.Services().Settings, *main_.Services().Dialog, main_.Services().Screen);
+        new InetSetupWindow(&main_, *main_.Services().Settings, *main_.Services().Dialog, main_.Services().Screen,
+                            [this] { ShowRefusedSettingOnce(main_, kInternetSetupChoice); });
     internetSetup_->Form_Load();
 }
 
@@ -39,9 +43,23 @@ void EndOfGame::OpenEndGameWindow() {
         return;
     }
     endGameOpened_ = true;
-    endGame_ = new EndGameWindow(main_, clock_,
-                                 [this](std::function<void()> closed) { OpenHighScores(true, std::move(closed)); });
-    endGame_->Form_Load();
+    try {
+        endGame_ = new EndGameWindow(main_, clock_,
+                                     [this](std::function<void()> closed) { OpenHighScores(true, std::move(closed)); });
+        endGame_->Form_Load();
+    } catch (const std::exception& error) {
+        // The statistics could not be gathered or shown (a figure beyond what the game's numbers hold,
+        // in a game a file brought): the player is told, and the finished game goes on to the
+        // high-score window, so its score is not lost; the program ends from there as after any game.
+        delete endGame_.data();
+        if (Dialogs* dialogs = main_.Services().Dialog) {
+            dialogs->MsgBox(QStringLiteral("The end-of-game statistics cannot be shown: %1. Your score goes to the "
+                                           "high-score table.")
+                                .arg(FailureReason(error)),
+                            MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, QStringLiteral("Gusherton!"));
+        }
+        OpenHighScores(true);
+    }
 }
 
 void EndOfGame::OpenHighScores(bool gameOver, std::function<void()> closed) {

@@ -19,12 +19,14 @@ const QString kProxyAddressKey = QStringLiteral("ProxyAddress");
 
 }  // namespace
 
-InetSetupWindow::InetSetupWindow(QWidget* parent, SettingsStore& settings, Dialogs& dialogs, const ScreenProbe* screen)
+InetSetupWindow::InetSetupWindow(QWidget* parent, SettingsStore& settings, Dialogs& dialogs, const ScreenProbe* screen,
+                                 std::function<void()> refused)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       settings_(settings),
       dialogs_(dialogs),
-      screen_(screen) {
+      screen_(screen),
+      refused_(std::move(refused)) {
     setObjectName(QStringLiteral("frmInetSetup"));
     setWindowTitle(QStringLiteral("Internet Setup"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -105,12 +107,14 @@ void InetSetupWindow::Command1_Click() {
                         MsgBoxIcon::Exclamation, QStringLiteral("Proxy"));
         return;
     }
+    bool written = true;
     if (option1_->isChecked()) {
-        settings_.SaveSetting(kProxyKey, QStringLiteral("0"));
+        written = settings_.SaveSetting(kProxyKey, QStringLiteral("0"));
     } else {
-        settings_.SaveSetting(kProxyKey, QStringLiteral("-1"));
-        settings_.SaveSetting(kProxyAddressKey, text1_->text());
+        written = settings_.SaveSetting(kProxyKey, QStringLiteral("-1"));
+        written = settings_.SaveSetting(kProxyAddressKey, text1_->text()) && written;
     }
+    if (!written && refused_) refused_();
     accept();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +22,9 @@ class InetSetupWindow : public QDialog {
 
 public:
     // A modal dialog over parent (so it has no taskbar entry of its own), deleted when closed.
-    InetSetupWindow(QWidget* parent, SettingsStore& settings, Dialogs& dialogs, const ScreenProbe* screen);
+    // `refused` runs when OK's choice could not be written to the store (the dialog closes all the same).
+    InetSetupWindow(QWidget* parent, SettingsStore& settings, Dialogs& dialogs, const ScreenProbe* screen,
+                    std::function<void()> refused);
 
     // Reads the stored choice, centres the dialog on the screen and shows it modally.
     void Form_Load();
@@ -36,6 +39,7 @@ private:
     SettingsStore& settings_;
     Dialogs& dialogs_;
     const ScreenProbe* screen_;
+    std::function<void()> refused_;
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
     QLabel* label1_ = nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "landplot/landplot.h"
 #include "numeric/number_format.h"
@@ -164,10 +165,10 @@ struct MarkedOrder {
 
 bool NoSuchCounty(const GameState&, const MarkedOrder& order) { return !IsCounty(order.County); }
 
-// Adds valueOf(plot) over the county's plots that pass `marked`.
+// Adds valueOf(plot) over the county's plots that pass `marked`, in the type valueOf gives.
 template <typename Marked, typename ValueOf>
-double SumOverPlots(const CountyRecord& record, Marked marked, ValueOf valueOf) {
-    double total = 0;
+auto SumOverPlots(const CountyRecord& record, Marked marked, ValueOf valueOf) {
+    std::invoke_result_t<ValueOf, int> total{};
     for (int p = 1; p <= PlotCount(record); ++p) {
         if (marked(record, p)) total += valueOf(p);
     }
@@ -182,21 +183,13 @@ bool SaleMarkedPlot(const CountyRecord& r, int p) { return r.SaleState[p] == Sal
 // The whole dollars the plots marked for survey (purchase) cost now: what OK charges in the multiple
 // and all modes, and what their total label shows.
 int64_t MarkedSurveyTotal(const GameState& game, int county) {
-    const CountyRecord& record = game.Counties[county];
-    int64_t total = 0;
-    for (int p = 1; p <= PlotCount(record); ++p) {
-        if (SurveyMarkedPlot(record, p)) total += MarkedSurveyCost(game, county, p);
-    }
-    return total;
+    return SumOverPlots(game.Counties[county], SurveyMarkedPlot,
+                        [&](int p) { return MarkedSurveyCost(game, county, p); });
 }
 
 int64_t MarkedPurchaseTotal(const GameState& game, int county) {
     const CountyRecord& record = game.Counties[county];
-    int64_t total = 0;
-    for (int p = 1; p <= PlotCount(record); ++p) {
-        if (PurchaseMarkedPlot(record, p)) total += record.LandValue[p];
-    }
-    return total;
+    return SumOverPlots(record, PurchaseMarkedPlot, [&](int p) { return static_cast<int64_t>(record.LandValue[p]); });
 }
 
 double MarkedWellCost(const GameState& game, int county) {

@@ -241,17 +241,18 @@ void MainWindow::RefreshScreen(int16_t place) {
     if (refresh) Guarded(kFiguresNotShown, refresh);
 }
 
+QString FailureReason(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) return QStringLiteral("there is not enough memory");
+    return QStringLiteral("a figure is beyond what the game's numbers can hold (%1)")
+        .arg(QString::fromLocal8Bit(error.what()));
+}
+
 bool MainWindow::Guarded(std::string_view failed, const std::function<void()>& work) {
     QString reason;
     try {
         work();
         return true;
-    } catch (const std::bad_alloc&) {
-        reason = QStringLiteral("there is not enough memory");
-    } catch (const std::exception& error) {
-        reason = QStringLiteral("a figure is beyond what the game's numbers can hold (%1)")
-                     .arg(QString::fromLocal8Bit(error.what()));
-    }
+    } catch (const std::exception& error) { reason = FailureReason(error); }
     if (services_.Dialog != nullptr) {
         services_.Dialog->MsgBox(
             QStringLiteral("%1: %2. The game is as it was before.")
@@ -411,11 +412,21 @@ void MainWindow::OpenEndGameWindow() {
     }
     game_.GameEnded = kTrue;
     bool opened = false;
+    QString failure;
     if (endGameWindow_) {
+        // The end-of-game window takes what goes wrong in it to the high-score window itself; this is
+        // the last resort, for what even that could not take.
         try {
             endGameWindow_();
             opened = true;
-        } catch (...) { opened = false; }
+        } catch (const std::exception& error) { failure = FailureReason(error); } catch (...) {
+            failure = QStringLiteral("an unknown error");
+        }
+    }
+    if (!failure.isEmpty() && services_.Dialog != nullptr) {
+        services_.Dialog->MsgBox(
+            QStringLiteral("The end of the game cannot be shown: %1. Gusherton ends now.").arg(failure),
+            MsgBoxButtons::Ok, MsgBoxIcon::Critical, QStringLiteral("Gusherton!"));
     }
     // Without an end-of-game window nothing could bring the hidden main window back: the game ends
     // here, as it ends after the high-score window.

@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -79,6 +80,9 @@ struct ScreenProcedures {
 // click that marks plots).
 inline constexpr std::string_view kOrderNotPlaced = "The order could not be placed";
 inline constexpr std::string_view kFiguresNotShown = "The figures could not be worked out";
+// Why such work ended, as those message boxes say it: "there is not enough memory", or "a figure is
+// beyond what the game's numbers can hold (Overflow)".
+QString FailureReason(const std::exception& error);
 
 inline constexpr int kPlaceCount = 10;
 inline constexpr int kClientWidth = 640;

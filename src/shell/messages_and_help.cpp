@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <algorithm>
 
 #include "platform/chart_control.h"
@@ -33,7 +34,30 @@ int CaptionIndex(const QString& name) {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// The choices whose refused write has been said in this run: kept with the main window, which lives
+// for the run, under this name.
+const QString kRefusedSettingsSaid = QStringLiteral("refusedSettingsSaid");
+
+class RefusedSettingsSaid : public QObject {
+public:
+    explicit RefusedSettingsSaid(QObject* window) : QObject(window) { setObjectName(kRefusedSettingsSaid); }
+    QSet<QString> Choices;
+};
+
 }  // namespace
+
+void ShowRefusedSettingOnce(MainWindow& window, const QString& choice) {
+    auto* said = dynamic_cast<RefusedSettingsSaid*>(
+        window.findChild<QObject*>(kRefusedSettingsSaid, Qt::FindDirectChildrenOnly));
+    if (said == nullptr) said = new RefusedSettingsSaid(&window);
+    if (said->Choices.contains(choice) || window.Services().Dialog == nullptr) return;
+    said->Choices.insert(choice);
+    window.Services().Dialog->MsgBox(
+        QStringLiteral("%1 holds for this game, but it could not be kept for the next one: the settings could not "
+                       "be written.")
+            .arg(choice),
+        MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, QStringLiteral("Gusherton!"));
+}
 
 MessagesAndHelp::MessagesAndHelp(MainWindow& window, const Clock& clock, QString dataFolder)
     : QObject(&window), window_(window), dataFolder_(std::move(dataFolder)) {
@@ -136,21 +160,10 @@ void MessagesAndHelp::mnuSound_Click() {
     const bool on = window_.SoundOn();
     if (window_.Services().Settings != nullptr &&
         !window_.Services().Settings->SaveSetting(kSoundKey, SoundSettingValue(on)))
-        ShowRefusedSettingOnce();
+        ShowRefusedSettingOnce(window_, kSoundChoice);
     const SoundToPlay sound = SoundMenuSound(on, window_.CurrentPlace, window_.Speaking);
     if (!sound.File.isEmpty() && window_.Services().Sound != nullptr)
         window_.Services().Sound->Play(sound.File, sound.Mode);
-}
-
-void MessagesAndHelp::ShowRefusedSettingOnce() {
-    // The choice holds for this run all the same; a store that cannot be written now will not be
-    // written at the next click either, so the player hears of it once.
-    if (settingRefusedShown_ || window_.Services().Dialog == nullptr) return;
-    settingRefusedShown_ = true;
-    window_.Services().Dialog->MsgBox(
-        QStringLiteral("Your choice of sound holds for this game, but it could not be kept for the next one: "
-                       "the settings could not be written."),
-        MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, QStringLiteral("Gusherton!"));
 }
 
 void MessagesAndHelp::mnuVoices_Click(int16_t voiceMode) {

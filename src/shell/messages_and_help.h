@@ -68,8 +68,6 @@ protected:
 
 private:
     void ShowRow(const HelpTextRow& row);
-    // The Sound setting could not be written: said in a message box, the first time in the run only.
-    void ShowRefusedSettingOnce();
     HelpViewer& OpenViewer();
 
     MainWindow& window_;
@@ -78,7 +76,14 @@ private:
     QPointer<HelpViewer> viewer_;
     std::vector<std::string> splitItems_;
     bool splitItemsRead_ = false;
-    bool settingRefusedShown_ = false;
 };
+
+// A choice whose setting the store refused to write: it holds for this run all the same (the store
+// keeps it until the run ends), and a message box says so, beginning with `choice` ("Your choice of
+// sound"), the first time in the run that choice is refused only: a store that cannot be written now
+// will not be written at the next try either. The Sound entry and the Internet setup both say it here.
+void ShowRefusedSettingOnce(MainWindow& window, const QString& choice);
+inline const QString kSoundChoice = QStringLiteral("Your choice of sound");
+inline const QString kInternetSetupChoice = QStringLiteral("Your Internet setup");
 
 }  // namespace gusherton

@@ -3,9 +3,13 @@
 // window, and the help balloons.
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
+#include <memory>
+#include <string_view>
 
 #include "charts/chart_series.h"
 #include "charts/graph_time_axis.h"
+#include "support/game_comparison.h"
 #include "support_graph.h"
 
 using namespace gusherton;
@@ -583,6 +587,81 @@ private slots:
         rig.ClickControl(QStringLiteral("lblLegend(0)"), Qt::RightButton);
         QCOMPARE(rig.LegendTexts(), QStringList{QStringLiteral("Cash")});
         QVERIFY(!rig.Graph().CheckBox(ChartGroupCode::General, 0)->isChecked());
+    }
+
+    // An item whose figures are beyond what the game's numbers hold (the refining orders of a month a
+    // file brought sum past the double range): every way the graph is drawn says so in one message
+    // box and leaves the graph as it was, the program going on. A box ticked for such an item goes back.
+    void FiguresBeyondTheNumbersAreSaidAndLeaveTheGraph() {
+        constexpr int kTotalRefined = 5;
+        QTemporaryDir files;
+        const QString saved = files.filePath(QStringLiteral("refining.sav"));
+        const struct {
+            const char* name;
+            std::function<void(GraphRig&)> before;  // after Cash is drawn and the figures are damaged
+            std::function<void(GraphRig&)> act;     // the player's step
+        } cases[] = {
+            {"the box ticked", [](GraphRig&) {},
+             [](GraphRig& rig) {
+                 rig.ChooseGroup(ChartGroupCode::Refining);
+                 rig.ClickBox(ChartGroupCode::Refining, kTotalRefined);
+             }},
+            {"the span arrow", [](GraphRig& rig) { rig.Game().RefineCharts[kTotalRefined] = kTrue; },
+             [](GraphRig& rig) { rig.ClickControl(QStringLiteral("imgChangeMap")); }},
+            {"the Products option", [](GraphRig& rig) { rig.Game().RefineCharts[kTotalRefined] = kTrue; },
+             [](GraphRig& rig) { rig.ChooseGroup(ChartGroupCode::Products); }},
+            {"a graph set browsed to",
+             [](GraphRig& rig) {
+                 rig.MakeSets(1);
+                 rig.Game().GraphSets[1].Items[1][1] = ChartGroupCode::Refining;
+                 rig.Game().GraphSets[1].Items[1][2] = kTotalRefined;
+             },
+             [](GraphRig& rig) { rig.ClickControl(QStringLiteral("imgChangeGS1")); }},
+            {"a game loaded",
+             [&saved](GraphRig& rig) {
+                 rig.Game().RefineCharts[kTotalRefined] = kTrue;
+                 rig.Dialogs.AnswerFileDialog(saved);
+                 QVERIFY(rig.Window().mnuSave_Click());
+                 rig.Dialogs.AnswerFileDialog(saved);
+             },
+             [](GraphRig& rig) { rig.Window().mnuLoad->trigger(); }},
+        };
+        const QString said = QStringLiteral(
+            "The figures could not be worked out: a figure is beyond what the game's numbers can hold (Overflow). The "
+            "game is as it was before.");
+        for (const auto& c : cases) {
+            GraphRig rig;
+            rig.OpenGraphs();
+            rig.ChooseGroup(ChartGroupCode::General);
+            rig.ClickBox(ChartGroupCode::General, 1);
+            GameState& game = rig.Game();
+            for (int p : {ProductCode::Gasoline, ProductCode::Kerosene})
+                game.Product(game.CurrentMonth, p).ToRefine = TaggedNumber(1e308);
+            c.before(rig);
+            const auto before = std::make_unique<GameState>(game);
+            rig.Dialogs.ClearRequests();
+            c.act(rig);
+            int told = 0;
+            for (const FakeDialogs::Request& request : rig.Dialogs.Requests()) {
+                if (request.Text.startsWith(QStringLiteral("The figures"))) {
+                    QCOMPARE(request.Text, said);
+                    QCOMPARE(request.Icon, MsgBoxIcon::Exclamation);
+                    ++told;
+                }
+            }
+            QVERIFY2(told == 1, c.name);
+            QVERIFY2(rig.LegendTexts() == QStringList{QStringLiteral("Cash")}, c.name);
+            QVERIFY2(int(rig.Game().CurrentChart[1][1]) == ChartGroupCode::General, c.name);
+            QVERIFY2(rig.Window().isVisible(), c.name);
+            if (std::string_view(c.name) == "the box ticked") {
+                QVERIFY(!rig.Graph().CheckBox(ChartGroupCode::Refining, kTotalRefined)->isChecked());
+                QCOMPARE(gusherton::testing::AllDifferences(*before, rig.Game()), std::vector<std::string>{});
+                // The graph goes on: another item is drawn beside Cash.
+                rig.ClickBox(ChartGroupCode::Refining, 0);
+                QCOMPARE(rig.LegendTexts(),
+                         (QStringList{QStringLiteral("Cash"), QStringLiteral("Lubricants Refined")}));
+            }
+        }
     }
 
     void MenuOpensGraphsAndTurnRedraws() {

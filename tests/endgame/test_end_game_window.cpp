@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <new>
 
 #include "endgame/end_game_display.h"
 #include "endgame/end_of_game.h"
@@ -52,6 +53,25 @@ constexpr const char* kLarge = R"(
     refine gasoline 2000000000:int32
     sell gasoline 2000000000:int32
     price gasoline refine=45.5 market=49.5
+)";
+
+// Two products refined beyond what the end-of-game sums can hold (figures a file may still carry).
+constexpr const char* kRefinedBeyondTheNumbers = R"(
+    net-worth 1234567.89
+    refine gasoline 1e308:float64
+    refine kerosene 1e308:float64
+    price gasoline refine=0.5 market=0.5
+    price kerosene refine=0.5 market=0.5
+)";
+
+// All products together nearly cancel out, so gasoline's share of them is beyond the numbers; the
+// first product shown, lubricants, has none.
+constexpr const char* kSharesBeyondTheNumbers = R"(
+    refine gasoline 1e308:float64
+    refine fuel-oil -1e308:float64
+    refine oil-products 1e-300:float64
+    price gasoline refine=0.5 market=0.5
+    price fuel-oil refine=0.5 market=0.5
 )";
 
 // The main window (not started) with the end of the game installed, on a fake clock.
@@ -475,6 +495,82 @@ private slots:
         // The window goes on as before: "&Done" opens the high scores once.
         ClickButton(w, QStringLiteral("Command2"));
         QVERIFY(r.end->HighScores() != nullptr && r.end->HighScores()->GameOver());
+    }
+
+    // Statistics beyond what the game's numbers hold: Sell Out says so and the finished game's high-score
+    // window opens in the statistics' stead, so the score is kept; its exit ends the program as ever.
+    void StatisticsBeyondTheNumbersAreSaidAndTheScoreIsKept() {
+        EndRig r(kRefinedBeyondTheNumbers);
+        MainWindow& main = r.rig.Window();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        r.rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);  // "Are you sure you wish to sell out?"
+        r.rig.Dialogs.AnswerInputBox(QStringLiteral("Gusher"));
+        const QPoint sellOut(100, 44 * 9 + 21);
+        MoveMouse(main.MainMenu(), sellOut);
+        PressMouse(main.MainMenu(), sellOut, Qt::LeftButton);
+        ReleaseMouse(main.MainMenu(), sellOut, Qt::LeftButton);
+        FlushDeletes();
+        QCOMPARE(r.rig.QuitCount, 0);
+        QVERIFY(!main.isVisible());
+        QVERIFY(r.end->EndGame() == nullptr);
+        QStringList told;
+        for (const FakeDialogs::Request& request : r.rig.Dialogs.Requests()) told << request.Text;
+        QVERIFY2(told.contains(QStringLiteral("The end-of-game statistics cannot be shown: a figure is beyond what the "
+                                              "game's numbers can hold (Overflow). Your score goes to the high-score "
+                                              "table.")),
+                 qPrintable(told.join(QLatin1Char('|'))));
+        HighScoresWindow* scores = r.end->HighScores();
+        QVERIFY(scores != nullptr && scores->GameOver() && scores->isVisible());
+        QCOMPARE(r.rig.Settings.GetSetting(QStringLiteral("data0"), QString()), QStringLiteral("1"));
+        QCOMPARE(r.end->Values().Lists.LocalNames.at(1), QStringLiteral("Gusher"));
+        ClickButton(scores, QStringLiteral("Command1"));
+        QCOMPARE(r.rig.QuitCount, 1);
+    }
+
+    // What not even the end-of-game window could take to the high scores: said before the program ends.
+    void AFailureBeyondTheEndGameWindowIsSaidBeforeTheEnd() {
+        EndRig r(kHalfAndHalf);
+        MainWindow& main = r.rig.Window();
+        main.SetEndGameWindow([] { throw std::bad_alloc(); });
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        r.rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);  // "Are you sure you wish to sell out?"
+        const QPoint sellOut(100, 44 * 9 + 21);
+        MoveMouse(main.MainMenu(), sellOut);
+        PressMouse(main.MainMenu(), sellOut, Qt::LeftButton);
+        ReleaseMouse(main.MainMenu(), sellOut, Qt::LeftButton);
+        QCOMPARE(r.rig.Dialogs.Requests().size(), 2);
+        QCOMPARE(r.rig.Dialogs.Requests().last().Text,
+                 QStringLiteral("The end of the game cannot be shown: there is not enough memory. Gusherton ends now."));
+        QCOMPARE(r.rig.QuitCount, 1);
+    }
+
+    // An arrow whose county or product has a share beyond the numbers: said in a message box, and the
+    // window stays on what it showed.
+    void AnArrowToAShareBeyondTheNumbersStaysWhereItWas() {
+        EndRig r(kSharesBeyondTheNumbers);
+        EndGameWindow* w = r.Open();
+        QVERIFY(w != nullptr);
+        r.RunBars();
+        const QString refined = r.Text(QStringLiteral("lblProductInfo(0)"));
+        const QString percent = r.Text(QStringLiteral("lblProductInfoPcts(0)"));
+        r.rig.Dialogs.ClearRequests();
+        ClickArrow(w, QStringLiteral("imgNextProduct"));
+        QCOMPARE(r.rig.Dialogs.Requests().size(), 1);
+        QCOMPARE(r.rig.Dialogs.Requests().first().Text,
+                 QStringLiteral("The figures could not be worked out: a figure is beyond what the game's numbers can "
+                                "hold (Overflow). The game is as it was before."));
+        QCOMPARE(int(w->StatsProduct), 1);
+        QCOMPARE(r.Text(QStringLiteral("lblProductName")), QStringLiteral("Lubricants"));
+        QCOMPARE(r.Text(QStringLiteral("lblProductInfo(0)")), refined);
+        QCOMPARE(r.Text(QStringLiteral("lblProductInfoPcts(0)")), percent);
+        QVERIFY(!w->Animating());
+        QVERIFY(w->isVisible());
+        // The arrows go on: back from lubricants is all products, whose shares can be worked out.
+        ClickArrow(w, QStringLiteral("imgPrevProduct"));
+        QCOMPARE(int(w->StatsProduct), 6);
+        QCOMPARE(r.Text(QStringLiteral("lblProductName")), QStringLiteral("All Products"));
     }
 
     void TheCloseBoxLeadsToTheHighScoresAsDoneDoes() {

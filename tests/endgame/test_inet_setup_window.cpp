@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "endgame/end_of_game.h"
+#include "shell/messages_and_help.h"
 #include "support/shell_rig.h"
 
 using namespace gusherton;
@@ -140,6 +141,33 @@ private slots:
         QVERIFY(r.Get<QRadioButton>("Option1")->isChecked());
         QCOMPARE(r.Get<QLineEdit>("Text1")->text(), QString());
         QVERIFY(!r.AddressEnabled());
+    }
+
+    // A store that cannot be written: OK still closes the dialog, and the player is told once in the
+    // run by the notice the Sound entry gives, each choice once.
+    void AChoiceThatCannotBeWrittenIsSaidOnce() {
+        SetupRig r;
+        new MessagesAndHelp(r.rig.Window(), r.clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));  // the window's
+        r.rig.Settings.SetFailWrites(true);
+        r.rig.Dialogs.ClearRequests();
+        for (int round = 0; round < 2; ++round) {
+            r.Open();
+            r.Click("Option2");
+            r.Get<QLineEdit>("Text1")->clear();
+            r.Type(QStringLiteral("proxy.test:3128"));
+            r.Click("Command1");
+            QVERIFY(r.Closed());
+            r.rig.Window().mnuSound->trigger();
+        }
+        QStringList told;
+        for (const FakeDialogs::Request& request : r.rig.Dialogs.Requests()) {
+            QCOMPARE(request.Icon, MsgBoxIcon::Exclamation);
+            told << request.Text;
+        }
+        QCOMPARE(told, (QStringList{QStringLiteral("Your Internet setup holds for this game, but it could not be kept "
+                                                   "for the next one: the settings could not be written."),
+                                    QStringLiteral("Your choice of sound holds for this game, but it could not be kept "
+                                                   "for the next one: the settings could not be written.")}));
     }
 
     void CancelEscapeAndTheCloseBoxStoreNothing() {

@@ -137,6 +137,24 @@ private slots:
             QCOMPARE(unwritable.GetSetting(key, QStringLiteral("absent")), QStringLiteral("absent"));
     }
 
+    // A single setting the file refuses is refused, but the store holds it for the rest of the run, so
+    // the choice made holds until the program ends (the refused Sound and Internet setup say so).
+    void ARefusedSettingHoldsForTheRun() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile plain(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString path = dir.filePath(QStringLiteral("plain/settings.ini"));
+        {
+            QtSettingsStore store(path);
+            QVERIFY(!store.SaveSetting(QStringLiteral("Proxy"), QStringLiteral("-1")));
+            QCOMPARE(store.GetSetting(QStringLiteral("Proxy"), QStringLiteral("0")), QStringLiteral("-1"));
+        }
+        QtSettingsStore next(path);
+        QCOMPARE(next.GetSetting(QStringLiteral("Proxy"), QStringLiteral("0")), QStringLiteral("0"));
+    }
+
     void FakeRecordsWritesAndCanFail() {
         FakeSettingsStore store;
         store.Preset(QStringLiteral("Voices"), QStringLiteral("1"));
