@@ -433,7 +433,9 @@ private slots:
 
     void ThePlayerAlwaysHasAWindowOrTheProgramHasEnded() {
         SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
-        // A longer soak, by hand: GUSHERTON_RANDOM_RUN_SEED and GUSHERTON_RANDOM_RUN_ACTIONS.
+        // A longer soak, by hand: GUSHERTON_RANDOM_RUN_SEED and GUSHERTON_RANDOM_RUN_ACTIONS (with
+        // QTEST_FUNCTION_TIMEOUT raised past QtTest's five minutes), GUSHERTON_RANDOM_RUN_LOG=PREFIX to
+        // keep each run's actions in PREFIX<seed>.
         bool seedGiven = false;
         const std::uint64_t firstSeed = qEnvironmentVariable("GUSHERTON_RANDOM_RUN_SEED").toULongLong(&seedGiven);
         const int actions = qEnvironmentVariableIsSet("GUSHERTON_RANDOM_RUN_ACTIONS")
