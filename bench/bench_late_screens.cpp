@@ -95,7 +95,7 @@ void BM_FirstMenuPress(benchmark::State& state) {
 
         spent += std::chrono::steady_clock::now() - start;
         state.PauseTiming();
-        if (window.CurrentPlace == PlaceCode::Home) state.SkipWithError("the press opened no screen");
+        if (window.CurrentPlace() == PlaceCode::Home) state.SkipWithError("the press opened no screen");
         rig.reset();
         state.ResumeTiming();
     }

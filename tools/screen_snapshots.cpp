@@ -83,7 +83,7 @@ void Click(QWidget* window, const QString& name, Qt::MouseButton button = Qt::Le
 }
 
 void Menu(MainWindow& main, int button) {
-    if (main.MainMenu()->isHidden()) Click(&main, QStringLiteral("cmdShowMainMenu(%1)").arg(main.CurrentPlace));
+    if (main.MainMenu()->isHidden()) Click(&main, QStringLiteral("cmdShowMainMenu(%1)").arg(main.CurrentPlace()));
     const QPoint at = main.MainMenu()->mapTo(&main, QPoint(100, 44 * button + 21));
     QTest::mouseMove(main.windowHandle(), at + QPoint(1, 1));
     QTest::mouseMove(main.windowHandle(), at);

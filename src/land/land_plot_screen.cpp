@@ -311,9 +311,7 @@ void LandPlotScreen::pctCounties_MouseUp(int index, int button) {
     if (PlotLibrary* plots = window_.Services().Plots)
         plots->DrawDarkGrid(BackSurface(), game.MapType, kCellSize, game.Counties[game.CurrentCounty]);
     // 6.
-    if (QWidget* overview = window_.Place(PlaceCode::CountyOverview)) overview->hide();
-    show();
-    window_.CurrentPlace = PlaceCode::LandPlotMap;
+    window_.SwitchToScreen(PlaceCode::LandPlotMap);
     // 7 to 9.
     UpdateLandPlotScreen();
     const QString backgroundPath = DataFilePath(QStringLiteral("county%1.jpg").arg(game.CurrentCounty));
@@ -554,9 +552,7 @@ void LandPlotScreen::cmdLPCancel_Click() {
 
 void LandPlotScreen::cmdSelDiffCounty_Click() {
     window_.HideHelp();
-    hide();
-    if (QWidget* overview = window_.Place(PlaceCode::CountyOverview)) overview->show();
-    window_.CurrentPlace = PlaceCode::CountyOverview;
+    window_.SwitchToScreen(PlaceCode::CountyOverview);
     // The marks go before the overview counts the plots; the pumpjack plays on.
     cmdLPCancel_Click();
     window_.RefreshScreen(PlaceCode::CountyOverview);

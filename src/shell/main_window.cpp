@@ -262,6 +262,26 @@ bool MainWindow::Guarded(std::string_view failed, const std::function<void()>& w
     return false;
 }
 
+void MainWindow::SwitchToScreen(int16_t place) {
+    if (place < 0 || place >= kPlaceCount) return;
+    QWidget* from = places_[static_cast<std::size_t>(currentPlace_)];
+    QWidget* to = Place(place);
+    if (from != nullptr && from != to) from->hide();
+    if (to != nullptr) to->show();
+    currentPlace_ = place;
+}
+
+void MainWindow::ShowScreenAlone(int16_t place) {
+    if (place < 0 || place >= kPlaceCount) return;
+    HideAllPlaces();
+    if (QWidget* screen = Place(place)) screen->show();
+}
+
+void MainWindow::ShowHome() {
+    menu_->show();
+    home_->show();
+}
+
 void MainWindow::RegisterChart(int number, ChartControl* chart) {
     if (number < 1 || number >= static_cast<int>(charts_.size())) return;
     charts_[static_cast<std::size_t>(number)] = chart;
@@ -325,15 +345,15 @@ void MainWindow::CloseOperationButtons(int16_t place) {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     QPushButton* button = nullptr;
     if (IsReturnKey(*event)) {
-        button = DefaultButton(CurrentPlace);
+        button = DefaultButton(currentPlace_);
     } else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        button = CancelButton(CurrentPlace);
+        button = CancelButton(currentPlace_);
     } else {
         QMainWindow::keyPressEvent(event);
         return;
     }
     // Only the shown screen's own buttons, and only enabled ones.
-    const QWidget* screen = Place(CurrentPlace);
+    const QWidget* screen = Place(currentPlace_);
     if (button != nullptr && screen != nullptr && screen->isVisible() && screen->isAncestorOf(button) &&
         button->isVisibleTo(screen) && button->isEnabled()) {
         event->accept();

@@ -23,6 +23,8 @@
 
 #include "platform/chart_layout.h"
 #include "platform/sound_player.h"
+#include "shell/screen_host.h"
+#include "shell/shell_services.h"
 
 class QAction;
 class QActionGroup;
@@ -49,58 +51,23 @@ class SplashWindow;
 class ShellTurnHost;
 class WarningFader;
 
-// The desktop services and game sources the main window works with. Nothing here is owned.
-struct ShellServices {
-    SettingsStore* Settings = nullptr;
-    SoundPlayer* Sound = nullptr;
-    SpeechEngine* Speech = nullptr;  // null: the program runs without speech
-    Dialogs* Dialog = nullptr;
-    InstanceGuard* Instance = nullptr;
-    ScreenProbe* Screen = nullptr;
-    RandomSource* Random = nullptr;
-    PlotLibrary* Plots = nullptr;
-    // Ends the program's event loops; empty: QCoreApplication::exit.
-    std::function<void()> Quit;
-    // The new game's clocks (tick count, local date and time as an OLE date); empty: the computer's.
-    std::function<int32_t()> TickCount;
-    std::function<double()> Now;
-};
-
-// A screen's two procedures. Cancel closes the operation open on the screen without changing the
-// game (the land-plot screen also clears its marked plots); it runs whenever the screen is left.
-// Refresh redraws the screen from the game; after a turn it is the whole redraw of the screen (the
-// land-plot screen repaints its county map too). Either may be empty.
-struct ScreenProcedures {
-    std::function<void()> Cancel;
-    std::function<void()> Refresh;
-};
-
-// The first words of the message box of a handler's work that met a figure beyond the game's numbers
-// (MainWindow::Guarded): an order, or the figures of a screen (a refresh, a preview, a maximum, a
-// click that marks plots).
-inline constexpr std::string_view kOrderNotPlaced = "The order could not be placed";
-inline constexpr std::string_view kFiguresNotShown = "The figures could not be worked out";
 // Why such work ended, as those message boxes say it: "there is not enough memory", or "a figure is
 // beyond what the game's numbers can hold (Overflow)".
 QString FailureReason(const std::exception& error);
 
-inline constexpr int kPlaceCount = 10;
-inline constexpr int kClientWidth = 640;
-inline constexpr int kClientHeight = 444;
-
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public ScreenHost {
     Q_OBJECT
 
 public:
     MainWindow(GameState& game, ShellServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    GameState& Game() { return game_; }
+    GameState& Game() override { return game_; }
     const GameState& Game() const { return game_; }
-    const ShellServices& Services() const { return services_; }
+    const ShellServices& Services() const override { return services_; }
+    QWidget& Window() override { return *this; }
 
     // --- The main-window variables: shared by the screens, all 0 when the window is made ---------
-    int16_t CurrentPlace = 0;        // PlaceCode of the screen last opened or returned to
     int16_t RefineProduct = 0;       // refining screen: product of the open order, 0 none
     int16_t ImportExportMode = 0;    // crude screen: 0 none, 1 import, 2 export
     int16_t TradeMode = 0;           // refinery / storage screens: 1 buy, 2 sell; selling screen: product
@@ -139,7 +106,7 @@ public:
     void Form_Unload();
     // Ends the program at once without the exit question (the high-score window after a finished
     // game, a quit signal), with the same shut-down.
-    void EndProgramAtOnce();
+    void EndProgramAtOnce() override;
     // True once shut-down has run.
     bool Unloaded() const { return unloaded_; }
 
@@ -156,7 +123,14 @@ public:
     // The cancel procedure and the refresh of a screen (nothing for a place without one); a screen
     // waiting to be built is built first.
     void CancelScreen(int16_t place);
-    void RefreshScreen(int16_t place);
+    void RefreshScreen(int16_t place) override;
+    // The screen now shown and its navigation (ScreenHost).
+    int16_t CurrentPlace() const override { return currentPlace_; }
+    void CloseScreen() override { cmdClose_Click(0); }
+    void ToggleMainMenu() override { cmdShowMainMenu_Click(0); }
+    void SwitchToScreen(int16_t place) override;
+    void ShowScreenAlone(int16_t place) override;
+    void ShowHome() override;
 
     // --- Screens built late ---------------------------------------------------------------------------
     // A screen that is hidden at start may be built after the window has shown. InstallScreenLater puts
@@ -180,7 +154,7 @@ public:
     // children is that of the moment of the call); null when none waits, and for any later call.
     LazyChartControl* TakeChartMadeAhead(int number, QWidget* screen);
     // The charts MSChart1..8, registered by the screens that hold them (the new game lays them out).
-    void RegisterChart(int number, ChartControl* chart);
+    void RegisterChart(int number, ChartControl* chart) override;
     const ChartControlSet& Charts() const { return charts_; }
     // Told of every chart registered: at once of those registered so far, then of each one as it is
     // registered (the trend charts' clicks attach here, whichever screen holds the chart).
@@ -198,11 +172,11 @@ public:
     QPushButton* CancelButton(int16_t place);
     // The screen's Close button: the cancel button whenever no operation is open. Setting it makes
     // it the cancel button now.
-    void SetCloseButton(int16_t place, QPushButton* close);
+    void SetCloseButton(int16_t place, QPushButton* close) override;
     // An operation opens: its OK becomes the default button and its Cancel the cancel button.
-    void OpenOperationButtons(int16_t place, QPushButton* ok, QPushButton* cancel);
+    void OpenOperationButtons(int16_t place, QPushButton* ok, QPushButton* cancel) override;
     // The operation closes: no default button, and the screen's Close button cancels.
-    void CloseOperationButtons(int16_t place);
+    void CloseOperationButtons(int16_t place) override;
 
     // --- Figures beyond the game's numbers ----------------------------------------------------------
     // Runs a handler's work on the game: an order, a start button, a preview or a maximum, a refresh.
@@ -211,15 +185,15 @@ public:
     // it ends the work where it was thrown and a message box says so, beginning with `failed`. The game
     // is as the work left it, which for an order is as it was: its checks only read the game, and its
     // booking changes it only once nothing can fail any more. True when the work ran to its end.
-    bool Guarded(std::string_view failed, const std::function<void()>& work);
+    bool Guarded(std::string_view failed, const std::function<void()>& work) override;
 
     // --- Warnings that fade -------------------------------------------------------------------------
     // A screen's warning: text in the label in its starting colour (kWarningYellow, kWarningDarkRed on
     // the storage-unit screen), held three seconds, then darkened away to black and empty. A label
     // faded before keeps its text and the colour it had reached; only one label fades at a time.
-    void ShowFadingWarning(QLabel* label, const QString& text, int32_t colour);
+    void ShowFadingWarning(QLabel* label, const QString& text, int32_t colour) override;
     // A screen's cancel: the label emptied and the fade stopped.
-    void DropFadingWarning(QLabel* label);
+    void DropFadingWarning(QLabel* label) override;
     QLabel* FadingWarningLabel() const;
     // The fade timer timWarningFade (tests step it).
     WarningFader& Fader() { return *fader_; }
@@ -267,24 +241,26 @@ public:
     void SwitchVoicesOff();
 
     // --- Sounds and speech ------------------------------------------------------------------------
-    bool SoundOn() const;
+    bool SoundOn() const override;
     // Plays a sound of the data folder when the Sound entry is ticked and no speech is playing.
-    void PlaySoundIfQuiet(const QString& fileName, SoundMode mode);
+    void PlaySoundIfQuiet(const QString& fileName, SoundMode mode) override;
     // Speaks the turn's messages by the voice mode, through the message player when one is set.
     void PlayMessages();
     void SetMessagePlayer(std::function<void()> play) { messagePlayer_ = std::move(play); }
     // A screen's spoken confirmation after an order, through the speaker once one is set (the
     // messages' SpeakConfirmation); false when nothing was spoken.
-    bool SpeakConfirmation(std::string_view sentence) { return confirmationSpeaker_ && confirmationSpeaker_(sentence); }
+    bool SpeakConfirmation(std::string_view sentence) override {
+        return confirmationSpeaker_ && confirmationSpeaker_(sentence);
+    }
     void SetConfirmationSpeaker(std::function<bool(std::string_view)> speak) {
         confirmationSpeaker_ = std::move(speak);
     }
 
     // --- The help balloon -------------------------------------------------------------------------
     // Shows message in the help balloon at (x, y, width, height) of the window's client area.
-    void DisplayHelp(const QString& message, float x, float y, float width, float height);
+    void DisplayHelp(const QString& message, float x, float y, float width, float height) override;
     // Closes the help balloon.
-    void HideHelp();
+    void HideHelp() override;
 
     // --- The windows of the end of the game and of the graph-set review ---------------------------
     // The end-of-game window (shown modeless, it sets GameEnded; called again after that, it brings
@@ -300,7 +276,7 @@ public:
 
     // --- County pictures --------------------------------------------------------------------------
     // The picture of county box `box` 0..5 (county box + 1), as last loaded.
-    QImage CountyPicture(int box) const;
+    QImage CountyPicture(int box) const override;
     // Loads the six county pictures from the private folder; a picture whose file cannot be read
     // keeps the one given in memory (fallback[n - 1] for county n) when there is one.
     void LoadCountyPictures(const std::array<QImage, 6>& fallback);
@@ -388,6 +364,7 @@ private:
     std::function<bool(std::string_view)> confirmationSpeaker_;
     std::function<void(GameState&, int)> graphSetReview_;
     std::function<void(int, ChartControl*)> chartRegistered_;
+    int16_t currentPlace_ = 0;  // PlaceCode of the screen last opened or returned to
     bool unloaded_ = false;
     bool speechSetUpPending_ = false;
     std::vector<std::function<void()>> afterShown_;

@@ -119,14 +119,14 @@ void MainWindow::MenuAction(int index) {
     }
     // 5, 6. Leave the screen, closing what is open on it.
     if (index != kAdvanceButton) HideAllPlaces();
-    CancelScreen(CurrentPlace);
+    CancelScreen(currentPlace_);
 
     if (index < kAdvanceButton) {
         // 7.
         const ScreenButton& target = kScreenButtons[index];
         if (target.SilenceFirst) PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
         if (QWidget* screen = Place(target.Place)) screen->show();
-        CurrentPlace = target.Place;
+        currentPlace_ = target.Place;
         if (target.Place == PlaceCode::Graphs) game_.ChartProduct = ProductCode::Lubricants;
         RefreshScreen(target.Place);
         if (!target.SilenceFirst) PlaySoundIfQuiet(AmbientLoop(target.Place), SoundMode::Loop);
@@ -159,7 +159,7 @@ void MainWindow::AdvanceTurnAction() {
             QStringLiteral("The month could not be played: %1. The game is as it was before the month.")
                 .arg(QString::fromStdString(error.what())),
             MsgBoxButtons::Ok, MsgBoxIcon::Critical, QStringLiteral("Gusherton!"));
-        if (CurrentPlace != PlaceCode::Home) RefreshScreen(CurrentPlace);
+        if (currentPlace_ != PlaceCode::Home) RefreshScreen(currentPlace_);
         UpdateMainScreen();
         return;
     }
@@ -175,7 +175,7 @@ void MainWindow::AdvanceTurnAction() {
     MarkedPurchaseCost = 0;
     MarkedSaleValue = 0;
     // 8.7 The current screen shows the new month; 8.8 so does the home screen, in every case.
-    if (CurrentPlace != PlaceCode::Home) RefreshScreen(CurrentPlace);
+    if (currentPlace_ != PlaceCode::Home) RefreshScreen(currentPlace_);
     UpdateMainScreen();
 }
 
@@ -198,11 +198,11 @@ void MainWindow::cmdClose_Click(int) {
         hide();
         return;
     }
-    if (QWidget* screen = Place(CurrentPlace)) screen->hide();
+    if (QWidget* screen = Place(currentPlace_)) screen->hide();
     Place(PlaceCode::Home)->show();
     menu_->show();
-    CancelScreen(CurrentPlace);
-    CurrentPlace = PlaceCode::Home;
+    CancelScreen(currentPlace_);
+    currentPlace_ = PlaceCode::Home;
     UpdateMainScreen();
     PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
 }

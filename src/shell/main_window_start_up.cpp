@@ -104,7 +104,7 @@ bool MainWindow::Form_Load() {
     // county overview when the screens are built late: DrawCountyPicturesLater).
     if (!RunNewGame()) return false;
     // 10, 12.
-    CurrentPlace = PlaceCode::Home;
+    currentPlace_ = PlaceCode::Home;
     game_.ChartSpan = ChartSpanCode::EntireTime;
     game_.WarningArrowState = WarningArrowCode::NoneLit;
     // 13. The window's height follows from the fixed client area and the menu bar.

@@ -64,7 +64,7 @@ MessagesAndHelp::MessagesAndHelp(MainWindow& window, const Clock& clock, QString
     QWidget* client = window.Place(0) != nullptr ? window.Place(0)->parentWidget() : &window;
     balloon_ = std::make_unique<HelpBalloon>(
         client, clock, [this](int place) { return window_.Place(place); },
-        [this] { return int(window_.CurrentPlace); });
+        [this] { return int(window_.CurrentPlace()); });
     connect(balloon_.get(), &HelpBalloon::BalloonShown, this, [this] { window_.HelpShown = -1; });
     connect(&window, &MainWindow::HelpRequested, this, [this](const QString& message, const QRectF& rect) {
         window_.HelpShown = 0;
@@ -150,7 +150,7 @@ bool MessagesAndHelp::SpeakConfirmation(std::string_view sentence) {
 void MessagesAndHelp::TextToSpeech1_AudioStart() { window_.Speaking = -1; }
 
 void MessagesAndHelp::TextToSpeech1_AudioStop() {
-    const QString loop = LoopAfterSpeech(window_.CurrentPlace, window_.SoundOn());
+    const QString loop = LoopAfterSpeech(window_.CurrentPlace(), window_.SoundOn());
     if (!loop.isEmpty() && window_.Services().Sound != nullptr) window_.Services().Sound->Play(loop, SoundMode::Loop);
     window_.Speaking = 0;
 }
@@ -161,7 +161,7 @@ void MessagesAndHelp::mnuSound_Click() {
     if (window_.Services().Settings != nullptr &&
         !window_.Services().Settings->SaveSetting(kSoundKey, SoundSettingValue(on)))
         ShowRefusedSettingOnce(window_, kSoundChoice);
-    const SoundToPlay sound = SoundMenuSound(on, window_.CurrentPlace, window_.Speaking);
+    const SoundToPlay sound = SoundMenuSound(on, window_.CurrentPlace(), window_.Speaking);
     if (!sound.File.isEmpty() && window_.Services().Sound != nullptr)
         window_.Services().Sound->Play(sound.File, sound.Mode);
 }

@@ -226,7 +226,7 @@ private slots:
         // The bank screen, from the main menu: its loop starts.
         QTRY_VERIFY_WITH_TIMEOUT(recorder.Position() > 0, 10000);
         window.imgButtonUp_MouseUp(6, 1, 0, 0, 0);
-        QCOMPARE(int(window.CurrentPlace), int(PlaceCode::Bank));
+        QCOMPARE(int(window.CurrentPlace()), int(PlaceCode::Bank));
         const std::ptrdiff_t bankOpenedAt = recorder.Position();
         QTRY_VERIFY_WITH_TIMEOUT(recorder.Position() > bankOpenedAt + Samples(1.5), 10000);
 
@@ -242,7 +242,7 @@ private slots:
         window.imgButtonUp_MouseUp(8, 1, 0, 0, 0);
         QCOMPARE(int(g.CurrentMonth), m + 1);
         QVERIFY(g.WarningCount > 0);
-        QCOMPARE(int(window.CurrentPlace), int(PlaceCode::Bank));
+        QCOMPARE(int(window.CurrentPlace()), int(PlaceCode::Bank));
         QTRY_VERIFY_WITH_TIMEOUT(audioStopMs >= 0, 60000);
         QTest::qWait(2500);
         recorder.Stop();

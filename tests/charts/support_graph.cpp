@@ -39,7 +39,7 @@ void GraphRig::ClickControl(const QString& name, Qt::MouseButton button) {
 
 void GraphRig::MenuButton(int button) {
     QWidget* menu = Window().MainMenu();
-    if (menu->isHidden()) Window().cmdShowMainMenu_Click(Window().CurrentPlace);
+    if (menu->isHidden()) Window().cmdShowMainMenu_Click(Window().CurrentPlace());
     const QPoint at = menu->mapTo(&Window(), QPoint(100, 44 * button + 21));
     // Two moves: the window system drops a move to where the pointer already is (a window of an
     // earlier test may have left it there), and the menu lights its buttons on moves.

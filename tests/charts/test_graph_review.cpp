@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(rig.ChartPlace(), kChartEnlarged);
         QVERIFY(g.Legend() != nullptr && !g.Legend()->isHidden());
         QCOMPARE(g.Legend()->VisibleRows(), 1);
-        QCOMPARE(int(rig.Window().CurrentPlace), int(PlaceCode::Home));
+        QCOMPARE(int(rig.Window().CurrentPlace()), int(PlaceCode::Home));
     }
 
     void ArrowsStepThroughMarkedSets_data() {
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(coveredPressed.size(), 0);
         QVERIFY(rig.Graph().Enlarged());
         QVERIFY(!rig.Graph().isHidden());
-        QCOMPARE(int(rig.Window().CurrentPlace), int(PlaceCode::Graphs));
+        QCOMPARE(int(rig.Window().CurrentPlace()), int(PlaceCode::Graphs));
 
         rig.MenuButton(8);
         QVERIFY(rig.Graph().ReviewMode());
@@ -156,7 +156,7 @@ private slots:
             rig.OpenGraphs();
             rig.MenuButton(8);
             QVERIFY(!rig.Graph().ReviewMode());
-            QCOMPARE(int(rig.Window().CurrentPlace), int(PlaceCode::Graphs));
+            QCOMPARE(int(rig.Window().CurrentPlace()), int(PlaceCode::Graphs));
             QVERIFY(!rig.Graph().isHidden());
         }
         // A review whose marks went away: the arrows search one round and stop on "No GraphSet".

@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(Find<QLabel>(&g, QStringLiteral("lblChartLength"))->text(), QStringLiteral("Entire Time"));
         QCOMPARE(int(rig.Game().ChartSpan), int(ChartSpanCode::EntireTime));
         rig.OpenGraphs();
-        QCOMPARE(int(rig.Window().CurrentPlace), int(PlaceCode::Graphs));
+        QCOMPARE(int(rig.Window().CurrentPlace()), int(PlaceCode::Graphs));
         QVERIFY(g.isVisible());
         QCOMPARE(Find<QLabel>(&g, QStringLiteral("lblGraphSet"))->text(), QStringLiteral("No GraphSet"));
         QCOMPARE(rig.Chart().RowCount(), 1);

@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(QString::fromStdString(game.GraphSets[3].Name), QString());
         QVERIFY(game.GraphSets[1] == first);
         QCOMPARE(int(game.CurrentGraphSet), 1);
-        QCOMPARE(int(rig.Window().CurrentPlace), int(PlaceCode::Home));
+        QCOMPARE(int(rig.Window().CurrentPlace()), int(PlaceCode::Home));
         // Shown again, it keeps its items (the redraw rewrites only rows that carry no meaning).
         rig.OpenGraphs();
         QCOMPARE(rig.LegendTexts(), QStringList{QStringLiteral("Import Price")});

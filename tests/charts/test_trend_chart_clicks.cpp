@@ -305,7 +305,7 @@ private slots:
     void SellingChartKeepsItsPensOverATurn() {
         GraphRig rig;
         rig.MenuButton(2);
-        QCOMPARE(int(rig.Window().CurrentPlace), int(PlaceCode::Sell));
+        QCOMPARE(int(rig.Window().CurrentPlace()), int(PlaceCode::Sell));
         auto* chart = rig.Window().Place(PlaceCode::Sell)->findChild<QtChartControl*>(QStringLiteral("MSChart1"));
         QVERIFY(chart != nullptr && chart->isVisible());
         const auto release = [&](Qt::MouseButton button, QPoint at) {

@@ -541,8 +541,9 @@ private slots:
         PressMouse(main.MainMenu(), sellOut, Qt::LeftButton);
         ReleaseMouse(main.MainMenu(), sellOut, Qt::LeftButton);
         QCOMPARE(r.rig.Dialogs.Requests().size(), 2);
-        QCOMPARE(r.rig.Dialogs.Requests().last().Text,
-                 QStringLiteral("The end of the game cannot be shown: there is not enough memory. Gusherton ends now."));
+        QCOMPARE(
+            r.rig.Dialogs.Requests().last().Text,
+            QStringLiteral("The end of the game cannot be shown: there is not enough memory. Gusherton ends now."));
         QCOMPARE(r.rig.QuitCount, 1);
     }
 
@@ -632,14 +633,14 @@ private slots:
     void ViewGraphsShowsTheGraphScreenOverTheMenuAndCloseHidesItAgain() {
         EndRig r(kHalfAndHalf);
         MainWindow& main = r.rig.Window();
-        main.CurrentPlace = PlaceCode::Bank;
+        main.SwitchToScreen(PlaceCode::Bank);
         r.rig.Game().ChartProduct = 3;
         EndGameWindow* w = r.Open();
         ClickButton(w, QStringLiteral("Command1"));
         QVERIFY(main.isVisible());
         QVERIFY(main.Place(PlaceCode::Graphs)->isVisible());
         QCOMPARE(int(r.rig.Game().ChartProduct), int(ProductCode::Lubricants));
-        QCOMPARE(int(main.CurrentPlace), int(PlaceCode::Bank));
+        QCOMPARE(int(main.CurrentPlace()), int(PlaceCode::Bank));
         QVERIFY(r.rig.Log.contains(QStringLiteral("refresh 8")));
         const QObjectList& stack = main.Place(PlaceCode::Graphs)->parent()->children();
         QVERIFY(stack.indexOf(main.Place(PlaceCode::Graphs)) > stack.indexOf(main.MainMenu()));
@@ -648,7 +649,7 @@ private slots:
         QVERIFY(w->isVisible());
         main.cmdClose_Click(8);
         QVERIFY(!main.isVisible());
-        QCOMPARE(int(main.CurrentPlace), int(PlaceCode::Bank));
+        QCOMPARE(int(main.CurrentPlace()), int(PlaceCode::Bank));
     }
 
     // Return presses the button that has the focus, here as on every window of the program.

@@ -92,7 +92,7 @@ struct Rig {
     // Main-menu button `button`, as the player presses and releases it (over a screen the menu is
     // shown first with the screen's Toggle Main Menu button).
     void Menu(int button) {
-        if (W().MainMenu()->isHidden()) Click(QStringLiteral("cmdShowMainMenu(%1)").arg(W().CurrentPlace));
+        if (W().MainMenu()->isHidden()) Click(QStringLiteral("cmdShowMainMenu(%1)").arg(W().CurrentPlace()));
         const QPoint at = InWindow(W().MainMenu(), QPoint(100, 44 * button + 21));
         // Two moves, so that one reaches the menu even where the pointer already stood.
         QTest::mouseMove(Handle(), at - QPoint(1, 0));
@@ -271,7 +271,7 @@ private slots:
             rig.County().StrikePct[p] = strike[p];
         }
         rig.Menu(3);
-        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::CountyOverview));
+        QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::CountyOverview));
         QVERIFY(rig.Overview()->isVisible());
         QCOMPARE(rig.Text(QStringLiteral("lblPlotsSale(0)")), QStringLiteral("2"));
         QCOMPARE(rig.Text(QStringLiteral("lblOwnedPlots(0)")), QStringLiteral("2"));
@@ -442,10 +442,10 @@ private slots:
             QVERIFY2(control != nullptr, c.control);
             rig.Click(control, QPoint(2, control->height() - 3), c.button);
             if (c.county == 0) {
-                QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::CountyOverview));
+                QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::CountyOverview));
                 QCOMPARE(rig.Count(kLoop), 0);
             } else {
-                QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::LandPlotMap));
+                QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::LandPlotMap));
                 QCOMPARE(int(rig.G().CurrentCounty), c.county);
                 QCOMPARE(rig.Count(kLoop), 1);  // opened exactly once
                 QVERIFY(rig.Land()->isVisible());
@@ -469,22 +469,22 @@ private slots:
         for (const auto& c : cases) {
             const QString name = QString::fromLatin1(c.control);
             const bool overview = name.startsWith(QStringLiteral("lbl")) || name.startsWith(QStringLiteral("The"));
-            if (overview && rig.W().CurrentPlace != PlaceCode::CountyOverview) rig.Menu(3);
-            if (!overview && rig.W().CurrentPlace != PlaceCode::LandPlotMap) rig.OpenCounty1();
+            if (overview && rig.W().CurrentPlace() != PlaceCode::CountyOverview) rig.Menu(3);
+            if (!overview && rig.W().CurrentPlace() != PlaceCode::LandPlotMap) rig.OpenCounty1();
             // A balloon is up: the button back to the overview explains itself, or a county box figure.
             rig.Click(overview ? QStringLiteral("lblWellsOwned(4)") : QStringLiteral("cmdSelDiffCounty"),
                       Qt::RightButton);
             rig.FinishZoom();
             QVERIFY2(rig.BalloonShown(), c.control);
-            const int16_t place = rig.W().CurrentPlace;
+            const int16_t place = rig.W().CurrentPlace();
             const int16_t mapType = rig.G().MapType;
             rig.Click(name, Qt::RightButton);
             QVERIFY2(!rig.BalloonShown(), c.control);  // before the new zoom has run
             rig.FinishZoom();
             QCOMPARE(rig.BalloonShown(), c.help);
             if (c.help) QCOMPARE(rig.BalloonText(), QString::fromLatin1(FindHelpText(name)->Text));
-            QCOMPARE(int(rig.W().CurrentPlace), int(place));  // the right button opens nothing
-            QCOMPARE(int(rig.G().MapType), int(mapType));     // nor changes the map
+            QCOMPARE(int(rig.W().CurrentPlace()), int(place));  // the right button opens nothing
+            QCOMPARE(int(rig.G().MapType), int(mapType));       // nor changes the map
             // The player clicks the balloon away, off the buttons it covers.
             if (c.help) rig.Click(rig.Messages->Balloon().pctHelp(), QPoint(4, 4));
             QVERIFY(!rig.BalloonShown());
@@ -510,7 +510,7 @@ private slots:
         QCOMPARE(int(rig.County().SelectedPlot), 4);
         QVERIFY(rig.ShowsThePaint());
         rig.Click(QStringLiteral("cmdSelDiffCounty"));
-        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::CountyOverview));
+        QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::CountyOverview));
         rig.Click(rig.Overview()->Box(0), QPoint(3, 158));
         QCOMPARE(int(rig.G().MapType), int(MapTypeCode::SurveyMap));
         QCOMPARE(int(rig.County().SelectedPlot), 1);
@@ -640,7 +640,7 @@ private slots:
         // With no operation open Escape answers Close.
         rig.Key(Qt::Key_Escape);
         QCOMPARE(int(rig.W().PlotOperation), 0);
-        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+        QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
     }
 
     // A purchase's OK in each mode: the plots bought, paid for at once, and their marks gone; or its
@@ -1071,7 +1071,7 @@ private slots:
         QVERIFY(rig.OutlineShows(1, kSurveyMarkColour));
         rig.Key(Qt::Key_Escape);
         QCOMPARE(int(rig.W().PlotOperation), 0);
-        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::LandPlotMap));
+        QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::LandPlotMap));
         QCOMPARE(rig.County().SurveyState[1], SurveyStateCode::NotSurveyed);
         QCOMPARE(rig.County().OwnState[2], OwnStateCode::NotOwned);
         QVERIFY(!rig.OutlineShows(1, kSurveyMarkColour));
@@ -1100,7 +1100,7 @@ private slots:
         rig.G().Cash[rig.G().CurrentMonth] = 1234;
         QVERIFY(!rig.ShowsThePaint());
         rig.Click(QStringLiteral("cmdClose(6)"));
-        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+        QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
         QVERIFY(rig.ShowsThePaint());
         QVERIFY(rig.OutlineShows(3, kSelectedOutline));
         QVERIFY(!rig.OutlineShows(1, kSelectedOutline));
@@ -1136,14 +1136,14 @@ private slots:
             std::function<void(Rig&)> check;
         } cases[] = {
             {"menu", PlotOperationCode::Survey, [](Rig& rig) { rig.Menu(0); },
-             [](Rig& rig) { QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::ImportExport)); }},
+             [](Rig& rig) { QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::ImportExport)); }},
             {"close", PlotOperationCode::Purchase, [](Rig& rig) { rig.Click(QStringLiteral("cmdClose(6)")); },
-             [](Rig& rig) { QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home)); }},
+             [](Rig& rig) { QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home)); }},
             // The overview counts no plot that was only marked.
             {"other county", PlotOperationCode::Purchase,
              [](Rig& rig) { rig.Click(QStringLiteral("cmdSelDiffCounty")); },
              [](Rig& rig) {
-                 QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::CountyOverview));
+                 QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::CountyOverview));
                  QCOMPARE(rig.Text(QStringLiteral("lblPlotsSale(0)")), QStringLiteral("0"));
                  QCOMPARE(rig.Text(QStringLiteral("lblOwnedPlots(0)")), QStringLiteral("4"));
              }},
@@ -1165,7 +1165,7 @@ private slots:
                  rig.W().mnuLoad->trigger();
              },
              [](Rig& rig) {
-                 QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+                 QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
                  QVERIFY(!rig.Land()->isVisible());
              }},
             {"sell out", PlotOperationCode::Purchase,
@@ -1229,7 +1229,7 @@ private slots:
             rig.Click(QStringLiteral("optDoSurvey"));
             rig.Shell.Log.clear();
             rig.Click(QStringLiteral("cmdSelDiffCounty"));
-            QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::CountyOverview));
+            QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::CountyOverview));
             for (const QString& entry : rig.Shell.Log)
                 QVERIFY2(!entry.startsWith(QLatin1String("sound ")), qPrintable(entry));
         }

@@ -209,7 +209,7 @@ void TestExitAndFiles::loadReplacesTheGameAndReturnsHome() {
     window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
     window.imgButtonUp_MouseUp(4, 1, 0, 10, 10);
     QCOMPARE(game.CurrentMonth, int16_t(2));
-    QCOMPARE(window.CurrentPlace, PlaceCode::Refineries);
+    QCOMPARE(window.CurrentPlace(), PlaceCode::Refineries);
     const QString folder = window.PrivateFolderPath();
     QFile::remove(folder + QStringLiteral("/Countytemp3.bmp"));
     rig_->Log.clear();
@@ -226,7 +226,7 @@ void TestExitAndFiles::loadReplacesTheGameAndReturnsHome() {
     QCOMPARE(QString::fromStdString(game.SaveFileName), file);
     // The screen left is cancelled, the home screen shows the loaded month.
     QCOMPARE(rig_->Log, (QStringList{"cancel 4", "sound silence.wav Async"}));
-    QCOMPARE(window.CurrentPlace, PlaceCode::Home);
+    QCOMPARE(window.CurrentPlace(), PlaceCode::Home);
     QVERIFY(!window.Home()->isHidden());
     QVERIFY(window.Place(PlaceCode::Refineries)->isHidden());
     QCOMPARE(window.Home()->Value(22)->text(), QStringLiteral("January 2001 (1)"));
@@ -248,7 +248,7 @@ void TestExitAndFiles::loadCancelledChangesNothing() {
     const std::vector<uint8_t> before = EncodeSaveFile(rig_->Game());
     rig_->Dialogs.AnswerFileDialog(std::nullopt);
     window.mnuLoad_Click();
-    QCOMPARE(window.CurrentPlace, PlaceCode::Bank);
+    QCOMPARE(window.CurrentPlace(), PlaceCode::Bank);
     QVERIFY(!window.Place(PlaceCode::Bank)->isHidden());
     QVERIFY(rig_->Log.isEmpty());
     QCOMPARE(EncodeSaveFile(rig_->Game()), before);
@@ -291,7 +291,7 @@ void TestExitAndFiles::damagedFileIsRefused() {
         // The game, its file name and the screen are as they were.
         QCOMPARE(EncodeSaveFile(game), before);
         QCOMPARE(QString::fromStdString(game.SaveFileName), good);
-        QCOMPARE(window.CurrentPlace, PlaceCode::Sell);
+        QCOMPARE(window.CurrentPlace(), PlaceCode::Sell);
         QVERIFY(!window.Place(PlaceCode::Sell)->isHidden());
         QVERIFY(rig_->Log.isEmpty());
         QCOMPARE(window.CountyPicture(0), picture);

@@ -95,15 +95,15 @@ private slots:
             // county 1's land-plot screen with its plot.
             for (int button = 0; button < 8; ++button) {
                 PressMainMenuButton(w, button);
-                if (w.CurrentPlace == PlaceCode::CountyOverview) {
-                    for (const QString& line : CaptionsThatDoNotFit(*w.Place(w.CurrentPlace))) tooWide << line;
+                if (w.CurrentPlace() == PlaceCode::CountyOverview) {
+                    for (const QString& line : CaptionsThatDoNotFit(*w.Place(w.CurrentPlace()))) tooWide << line;
                     QWidget* county = Find(&w, QStringLiteral("pctCounties(0)"));
                     QVERIFY(county != nullptr);
                     const QPoint at = county->mapTo(&w, QPoint(3, 158));  // beside the box's labels
                     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
-                    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::LandPlotMap));
+                    QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::LandPlotMap));
                 }
-                for (const QString& line : CaptionsThatDoNotFit(*w.Place(w.CurrentPlace))) {
+                for (const QString& line : CaptionsThatDoNotFit(*w.Place(w.CurrentPlace()))) {
                     if (!tooWide.contains(line)) tooWide << line;
                 }
                 PressCloseButton(w);
@@ -147,8 +147,8 @@ private slots:
         MainWindow& w = rig.Window();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         PressMainMenuButton(w, button);
-        QWidget* screen = w.Place(w.CurrentPlace);
-        const int16_t place = w.CurrentPlace;
+        QWidget* screen = w.Place(w.CurrentPlace());
+        const int16_t place = w.CurrentPlace();
         QWidget* trend = Find(screen, QStringLiteral("MSChart%1").arg(chart));
         QVERIFY(trend != nullptr && trend->isVisible());
         QCOMPARE(trend->geometry(), QRect(8, chart == 7 ? 312 : 304, 617, 122));
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(w.MainMenu()->isHidden());
         auto* close = Find<QPushButton>(screen, QStringLiteral("cmdClose(%1)").arg(place - 1));
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, close->mapTo(&w, close->rect().center()));
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
     }
 };
 

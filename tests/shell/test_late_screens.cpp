@@ -221,14 +221,14 @@ private slots:
         for (int button = 0; button < 8; ++button) {
             const int16_t place = kMenuPlaces[button];
             twins.Both([button](ShellRig& rig) { MenuButton(rig.Window(), button); });
-            QCOMPARE(int(w.CurrentPlace), int(place));
+            QCOMPARE(int(w.CurrentPlace()), int(place));
             QVERIFY(w.Place(place)->isVisible());
             if (button == 0) QVERIFY(w.ScreenWaiting(PlaceCode::Bank));  // one press builds one screen
             COMPARE_PICTURES(w.Place(place), twins.AtOnce.Window().Place(place));
             twins.Both([place](ShellRig& rig) {
                 ClickAt(Find<QPushButton>(rig.Window().Place(place), QStringLiteral("cmdClose(%1)").arg(place - 1)));
             });
-            QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+            QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
         }
         // The bank's figures are those of the game.
         MenuButton(w, 6);
@@ -306,7 +306,7 @@ private slots:
         for (int button = 0; button < 8; ++button) {
             const int16_t place = kMenuPlaces[button];
             twins.Both([button](ShellRig& rig) { MenuButton(rig.Window(), button); });
-            QCOMPARE(int(w.CurrentPlace), int(place));
+            QCOMPARE(int(w.CurrentPlace()), int(place));
             COMPARE_PICTURES(w.Place(place), twins.AtOnce.Window().Place(place));
             twins.Both([](ShellRig& rig) { rig.Window().cmdClose_Click(0); });
         }
@@ -330,7 +330,7 @@ private slots:
             QVERIFY(file(w, box + 1).isEmpty());
         }
         twins.Both([](ShellRig& rig) { MenuButton(rig.Window(), 3); });
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::CountyOverview));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::CountyOverview));
         QVERIFY(!w.CountyPicturesPending());
         for (int box = 0; box < 6; ++box) {
             const QImage drawn = twins.AtOnce.Window().CountyPicture(box);
@@ -351,7 +351,7 @@ private slots:
         rig.Start();
         MainWindow& w = rig.Window();
         MenuButton(w, 0);
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::ImportExport));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::ImportExport));
         QVERIFY(w.ScreenWaiting(PlaceCode::Refine));
         ClickAt(Find<QPushButton>(&w, QStringLiteral("cmdImpCrude")));
         auto* prompt = Find<QLineEdit>(&w, QStringLiteral("txtIecPrompt"));
@@ -362,9 +362,9 @@ private slots:
                            QStringLiteral("You do not have enough money to import that much crude!"), kWarningYellow);
         QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
         QVERIFY(!prompt->isVisible());
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::ImportExport));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::ImportExport));
         QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
         QVERIFY(w.Place(PlaceCode::Home)->isVisible());
     }
 
@@ -384,7 +384,7 @@ private slots:
             }
         };
         MenuButton(w, 6);
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Bank));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Bank));
         ClickAt(Find<QLabel>(&w, QStringLiteral("lblBank(3)")), Qt::RightButton);
         finishZoom();
         QVERIFY(messages->Balloon().pctHelp()->isVisible());

@@ -163,7 +163,7 @@ void TestMainMenu::pressShowsThePressedLook() {
     // The press belongs to button 2 wherever the pointer goes before the release.
     MoveMouse(menu_, RowCentre(6), Qt::LeftButton);
     ReleaseMouse(menu_, RowCentre(6), Qt::LeftButton);
-    QCOMPARE(window.CurrentPlace, PlaceCode::Sell);
+    QCOMPARE(window.CurrentPlace(), PlaceCode::Sell);
     // After the action the pressed images are gone and the acted-on button stays lit.
     QCOMPARE(ShownImage(window, QStringLiteral("imgButtonDown")), -1);
     QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 2);
@@ -174,7 +174,7 @@ void TestMainMenu::pressOnThePictureDoesNothing() {
     // No button is lit yet: the press lands on the menu picture itself.
     PressMouse(menu_, RowCentre(1), Qt::LeftButton);
     ReleaseMouse(menu_, RowCentre(1), Qt::LeftButton);
-    QCOMPARE(window.CurrentPlace, PlaceCode::Home);
+    QCOMPARE(window.CurrentPlace(), PlaceCode::Home);
     QVERIFY(rig_->Log.isEmpty());
     QVERIFY(OnlyShown(window, PlaceCode::Home));
 }
@@ -215,7 +215,7 @@ void TestMainMenu::rightButtonShowsHelpOnly() {
     QCOMPARE(help.at(0).at(0).toString(), text);
     QCOMPARE(help.at(0).at(1).toRectF(), rect);
     // Nothing else: the screen, the month and the game are as they were.
-    QCOMPARE(window.CurrentPlace, PlaceCode::Home);
+    QCOMPARE(window.CurrentPlace(), PlaceCode::Home);
     QVERIFY(OnlyShown(window, PlaceCode::Home));
     QCOMPARE(rig_->Game().CurrentMonth, int16_t(1));
     QVERIFY(rig_->Log.isEmpty());
@@ -224,7 +224,7 @@ void TestMainMenu::rightButtonShowsHelpOnly() {
 
 void TestMainMenu::middleButtonActs() {
     Click(menu_, 6, Qt::MiddleButton);
-    QCOMPARE(rig_->Window().CurrentPlace, PlaceCode::Bank);
+    QCOMPARE(rig_->Window().CurrentPlace(), PlaceCode::Bank);
     QVERIFY(OnlyShown(rig_->Window(), PlaceCode::Bank));
 }
 
@@ -257,14 +257,14 @@ void TestMainMenu::screenButtons() {
     QFETCH(QStringList, log);
     MainWindow& window = rig_->Window();
     Click(menu_, 4);
-    QCOMPARE(window.CurrentPlace, PlaceCode::Refineries);
+    QCOMPARE(window.CurrentPlace(), PlaceCode::Refineries);
     window.cmdShowMainMenu_Click(4);  // the menu over the open screen
     QVERIFY(!menu_->isHidden());
     rig_->Game().ChartProduct = ProductCode::Kerosene;
     rig_->Log.clear();
 
     Click(menu_, index);
-    QCOMPARE(int(window.CurrentPlace), place);
+    QCOMPARE(int(window.CurrentPlace()), place);
     QCOMPARE(rig_->Log, log);
     QVERIFY(OnlyShown(window, place));
     QVERIFY(menu_->isHidden());
@@ -298,7 +298,7 @@ void TestMainMenu::advanceTurn() {
     Click(menu_, 8);
     QCOMPARE(game.CurrentMonth, int16_t(2));
     // The screen stays open; its operation is closed before the turn, it shows the new month after.
-    QCOMPARE(window.CurrentPlace, PlaceCode::Refine);
+    QCOMPARE(window.CurrentPlace(), PlaceCode::Refine);
     QVERIFY(!window.Place(PlaceCode::Refine)->isHidden());
     QCOMPARE(rig_->Log.first(), QStringLiteral("cancel 2"));
     QCOMPARE(rig_->Log.last(), QStringLiteral("refresh 2"));
@@ -317,9 +317,7 @@ void TestMainMenu::advanceFromTheLandPlotScreenRefreshesIt() {
     MainWindow& window = rig_->Window();
     // The county overview switches to a county's land plots itself.
     Click(menu_, 3);
-    window.CurrentPlace = PlaceCode::LandPlotMap;
-    window.Place(PlaceCode::CountyOverview)->hide();
-    window.Place(PlaceCode::LandPlotMap)->show();
+    window.SwitchToScreen(PlaceCode::LandPlotMap);
     window.cmdShowMainMenu_Click(7);
     rig_->Log.clear();
     Click(menu_, 8);
@@ -472,13 +470,13 @@ void TestMainMenu::closeAndToggle() {
     QVERIFY(!menu_->isHidden());
     window.cmdShowMainMenu_Click(1);
     QVERIFY(menu_->isHidden());
-    QCOMPARE(window.CurrentPlace, PlaceCode::ImportExport);
+    QCOMPARE(window.CurrentPlace(), PlaceCode::ImportExport);
     rig_->Log.clear();
     hidden.clear();
     window.cmdClose_Click(0);
     QCOMPARE(hidden.count(), 1);
     QCOMPARE(rig_->Log, (QStringList{"cancel 1", "sound silence.wav Async"}));
-    QCOMPARE(window.CurrentPlace, PlaceCode::Home);
+    QCOMPARE(window.CurrentPlace(), PlaceCode::Home);
     QVERIFY(OnlyShown(window, PlaceCode::Home));
     QVERIFY(!menu_->isHidden());
 }
@@ -490,7 +488,7 @@ void TestMainMenu::closeAfterTheGameEndedHidesTheWindow() {
     rig_->Log.clear();
     window.cmdClose_Click(8);
     QVERIFY(window.isHidden());
-    QCOMPARE(window.CurrentPlace, PlaceCode::Graphs);
+    QCOMPARE(window.CurrentPlace(), PlaceCode::Graphs);
     QVERIFY(rig_->Log.isEmpty());
     QVERIFY(window.Home()->isHidden());
 }

@@ -49,7 +49,7 @@ private slots:
         w.mnuSound->trigger();  // on, on the home screen: no loop to start
         QCOMPARE(rig.Shell.Settings.Writes().last().Value, QStringLiteral("-1"));
         QCOMPARE(rig.Shell.Log, QStringList{});
-        w.CurrentPlace = PlaceCode::Bank;
+        w.SwitchToScreen(PlaceCode::Bank);
         w.mnuSound->trigger();  // off on the bank screen
         QCOMPARE(rig.Shell.Settings.Writes().last().Value, QStringLiteral("0"));
         QCOMPARE(rig.Shell.Log, QStringList{"sound silence.wav Async"});
@@ -89,7 +89,7 @@ private slots:
         rig.SetWarnings({"AcornRidgeMeadow has struck oil.", "Your cash is low."});
         w.Game().VoiceMode = VoiceModeCode::Full;
         w.mnuSound->setChecked(true);
-        w.CurrentPlace = PlaceCode::ImportExport;
+        w.SwitchToScreen(PlaceCode::ImportExport);
         rig.Messages->PlayMessages();
         QCOMPARE(rig.Shell.Speech.Spoken(), (QStringList{"Acorn RidgeMeadow has struck oil.", "Your cash is low."}));
         rig.Shell.Speech.DeliverAudioStart();
@@ -106,7 +106,7 @@ private slots:
         Rig rig;
         MainWindow& w = rig.Shell.Window();
         w.mnuSound->setChecked(true);
-        w.CurrentPlace = PlaceCode::Refine;
+        w.SwitchToScreen(PlaceCode::Refine);
         rig.Shell.Speech.LogTo(&rig.Shell.Log);
         w.Game().VoiceMode = VoiceModeCode::Partial;
         QVERIFY(!rig.Messages->SpeakConfirmation(kFullCapacitySentence));

@@ -57,10 +57,10 @@ private slots:
 
         // The main menu still works, and its pictures, read again as screens come and go, are not told again.
         PressMainMenuButton(w, 1);
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Refine));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Refine));
         PressCloseButton(w);
         PressMainMenuButton(w, 7);
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Graphs));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Graphs));
         PressCloseButton(w);
         w.repaint();
         QCoreApplication::processEvents();

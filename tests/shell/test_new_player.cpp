@@ -75,14 +75,14 @@ void BuyFacilities(MainWindow& w, FacilitiesHeld& held) {
     game.Cash[m] += market.RefineryCost + 2.0 * market.StorageUnitCost;  // enough for the three
     const double cash = game.Cash[m];
     OpenFromMenu(w, 4);
-    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Refineries));
+    QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Refineries));
     PressOnScreen(w, "cmdBuyRef");
     TypeOrder(w, "txtBsrPrompt", QStringLiteral("1"));
     QCOMPARE(market.RefineriesBought, 1);
     QCOMPARE(int(w.TradeMode), 0);
     PressOnScreen(w, "cmdClose(3)");
     OpenFromMenu(w, 5);
-    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::StorageUnits));
+    QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::StorageUnits));
     PressOnScreen(w, "cmdBuyStor");
     TypeOrder(w, "txtBssuPrompt", QStringLiteral("2"));
     QCOMPARE(market.StorageUnitsBought, 2);
@@ -133,7 +133,7 @@ void BorrowAndRepayOverATurn(MainWindow& w, const std::function<void(int)>& menu
     const int16_t taken = game.CurrentMonth;
     const double cashBefore = game.Cash[taken];
     menu(6);
-    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Bank));
+    QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Bank));
     QCOMPARE(bank(3), QStringLiteral("0"));
     press("cmdBnkApply");
     QVERIFY(prompt->isVisible());
@@ -151,7 +151,7 @@ void BorrowAndRepayOverATurn(MainWindow& w, const std::function<void(int)>& menu
     QCOMPARE(int(next), taken + 1);
     QCOMPARE(game.Loans[1].ProcessingFee, 0.0);
     menu(6);
-    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Bank));
+    QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Bank));
     press("cmdBnkPayment");
     QCOMPARE(prompt->text(), QStringLiteral("100,000"));
     const double cash = game.Cash[next];
@@ -162,7 +162,7 @@ void BorrowAndRepayOverATurn(MainWindow& w, const std::function<void(int)>& menu
     QCOMPARE(game.TotalDebt[next], 0.0);
     QCOMPARE(bank(8), QStringLiteral("$0"));
     press("cmdClose(8)");
-    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+    QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
 }
 
 }  // namespace
@@ -196,10 +196,10 @@ private slots:
         };
         for (int button = 0; button <= 7; ++button) {
             click(button);
-            QVERIFY2(w.CurrentPlace != PlaceCode::Home, qPrintable(QString::number(button)));
-            QVERIFY(w.Place(w.CurrentPlace)->isVisible());
-            w.cmdClose_Click(w.CurrentPlace);
-            QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+            QVERIFY2(w.CurrentPlace() != PlaceCode::Home, qPrintable(QString::number(button)));
+            QVERIFY(w.Place(w.CurrentPlace())->isVisible());
+            w.cmdClose_Click(w.CurrentPlace());
+            QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
         }
 
         // Imports crude and refines gasoline through the screens, then next month sells what came in.
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(int(w.ImportExportMode), 0);
         pressButton("cmdClose(0)");
         click(1);
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Refine));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Refine));
         pressButton("cmdRefGas");
         type("txtRefPrompt", QStringLiteral("2000"));
         QCOMPARE(played.Product(first, ProductCode::Gasoline).ToRefine, 2000);
@@ -240,7 +240,7 @@ private slots:
         SellFacilities(w, held);
         if (QTest::currentTestFailed()) return;
         click(2);
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Sell));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Sell));
         pressButton("cmdSelGas");
         type("txtSelPrompt", QStringLiteral("1500"));
         QCOMPARE(played.Product(month + 1, ProductCode::Gasoline).ToSell, 1500);
@@ -285,20 +285,20 @@ private slots:
         // The main menu hides behind a screen until its Toggle Main Menu button shows it.
         const auto menuButton = [&](int button) {
             if (w.MainMenu()->isHidden())
-                clickNamed(qPrintable(QStringLiteral("cmdShowMainMenu(%1)").arg(w.CurrentPlace)));
+                clickNamed(qPrintable(QStringLiteral("cmdShowMainMenu(%1)").arg(w.CurrentPlace())));
             click(button);
         };
         // The menu stays over the left of the map after the turn; the player toggles it away again.
         const auto advance = [&] {
             menuButton(8);
-            if (!w.MainMenu()->isHidden() && w.CurrentPlace != PlaceCode::Home)
-                clickNamed(qPrintable(QStringLiteral("cmdShowMainMenu(%1)").arg(w.CurrentPlace)));
+            if (!w.MainMenu()->isHidden() && w.CurrentPlace() != PlaceCode::Home)
+                clickNamed(qPrintable(QStringLiteral("cmdShowMainMenu(%1)").arg(w.CurrentPlace())));
         };
         const auto openCounty = [&] {
             menuButton(3);
-            QCOMPARE(int(w.CurrentPlace), int(PlaceCode::CountyOverview));
+            QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::CountyOverview));
             clickAt(Find<QWidget>(&w, QStringLiteral("pctCounties(1)")), QPoint(3, 158));
-            QCOMPARE(int(w.CurrentPlace), int(PlaceCode::LandPlotMap));
+            QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::LandPlotMap));
         };
         const auto status = [&] { return Find<QLabel>(&w, QStringLiteral("lblLandPlot(12)"))->text(); };
         const auto ownedInBox = [&] { return Find<QLabel>(&w, QStringLiteral("lblPlotsSale(1)"))->text(); };
@@ -385,7 +385,7 @@ private slots:
 
         // Graphs: two items ticked, stored as a set shown at every turn; the next month opens its review.
         click(7);
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Graphs));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Graphs));
         QWidget* graphs = w.Place(PlaceCode::Graphs);
         const auto press = [&](QWidget* control, Qt::MouseButton button = Qt::LeftButton) {
             const QPoint at = control->mapTo(&w, QPoint(8, control->height() / 2));

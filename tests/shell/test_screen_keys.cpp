@@ -108,7 +108,7 @@ private slots:
         rig.Key(static_cast<Qt::Key>(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(rig.Cash() != cash, booked);
         QCOMPARE(int(rig.W().*op.mode), 0);
-        QCOMPARE(int(rig.W().CurrentPlace), op.menu == 0 ? int(PlaceCode::ImportExport) : int(PlaceCode::Bank));
+        QCOMPARE(int(rig.W().CurrentPlace()), op.menu == 0 ? int(PlaceCode::ImportExport) : int(PlaceCode::Bank));
     }
 
     // On any other button the focus is no default button either: Return presses that one.
@@ -125,7 +125,7 @@ private slots:
     void AltAndALetterPressTheShownScreensButton() {
         KeysRig rig;
         rig.OpenCounty1();
-        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::LandPlotMap));
+        QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::LandPlotMap));
         // No operation open: the OK is hidden and the Options menu opens.
         rig.Key(Qt::Key_O, Qt::AltModifier);
         QMenu* popup = rig.OpenPopup();
@@ -163,7 +163,7 @@ private slots:
             QCOMPARE(rig.W().focusWidget(), expected);
         }
         QCOMPARE(int(rig.W().ImportExportMode), 1);
-        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::ImportExport));
+        QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::ImportExport));
     }
 };
 

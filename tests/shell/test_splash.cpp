@@ -155,7 +155,7 @@ void TestSplash::aboutHidesTheMainWindow() {
     QVERIFY(window.isVisible());
     // The game and the screen in view are untouched.
     QCOMPARE(EncodeSaveFile(rig_->Game()), before);
-    QCOMPARE(window.CurrentPlace, PlaceCode::Refineries);
+    QCOMPARE(window.CurrentPlace(), PlaceCode::Refineries);
     QVERIFY(!window.Place(PlaceCode::Refineries)->isHidden());
     QVERIFY(rig_->Log.isEmpty());
 }

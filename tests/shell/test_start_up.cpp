@@ -191,7 +191,7 @@ void TestStartUp::newGameUnderTheSplash() {
     GameState& game = rig.Game();
     QCOMPARE(window.windowTitle(), QStringLiteral("Gusherton!"));
     QCOMPARE(game.CurrentMonth, int16_t(1));
-    QCOMPARE(window.CurrentPlace, PlaceCode::Home);
+    QCOMPARE(window.CurrentPlace(), PlaceCode::Home);
     QCOMPARE(game.ChartSpan, ChartSpanCode::EntireTime);
     QCOMPARE(game.WarningArrowState, WarningArrowCode::NoneLit);
     QCOMPARE(QString::fromStdString(game.SaveFileName), QString());

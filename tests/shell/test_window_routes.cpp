@@ -73,13 +73,13 @@ private slots:
         MainWindow& w = rig.Window();
         TestPage page(w, PlaceCode::Refine);
         OpenRefining(w);
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Refine));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Refine));
         page.Prompt->setFocus();
 
         // Nothing open: Return does nothing.
         Press(w, Qt::Key_Return);
         QCOMPARE(page.OkClicks + page.CancelClicks, 0);
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Refine));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Refine));
 
         // An operation opens: Return and Enter press its OK, Escape its Cancel; a disabled OK is not
         // pressed.
@@ -95,7 +95,7 @@ private slots:
         page.Cancel->setEnabled(false);
         Press(w, Qt::Key_Escape);
         QCOMPARE(page.CancelClicks, 1);
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Refine));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Refine));
 
         // The operation closes: Return does nothing again, Escape presses Close.
         page.Ok->setEnabled(true);
@@ -105,7 +105,7 @@ private slots:
         Press(w, Qt::Key_Return);
         QCOMPARE(page.OkClicks, 2);
         Press(w, Qt::Key_Escape);
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
 
         // The home screen has neither; the buttons of a screen that is not shown are not pressed.
         w.OpenOperationButtons(PlaceCode::Refine, page.Ok, page.Cancel);
@@ -179,7 +179,7 @@ private slots:
         }
         OpenRefining(w);
         Press(w, Qt::Key_Escape);
-        QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
         QVERIFY(w.Place(PlaceCode::Home)->isVisible());
     }
 

@@ -58,7 +58,7 @@ struct Rig : PlayingRig {
     QWindow* Window() { return W().windowHandle(); }
     void OpenBank() {
         Menu(6);
-        QCOMPARE(int(W().CurrentPlace), int(PlaceCode::Bank));
+        QCOMPARE(int(W().CurrentPlace()), int(PlaceCode::Bank));
     }
     // Typing replaces the selected text; a negative amount is typed as its digits, then the sign in
     // front of them (a lone "-" reads 0 and is rewritten so).
@@ -133,7 +133,7 @@ void CheckClosed(Rig& rig) {
     QVERIFY(w.DefaultButton(PlaceCode::Bank) == nullptr);
     QCOMPARE(w.CancelButton(PlaceCode::Bank), rig.Get<QPushButton>(QStringLiteral("cmdClose(8)")));
     QVERIFY(!rig.Get(kPrompt)->isVisibleTo(w.Place(PlaceCode::Bank)));
-    if (w.CurrentPlace == PlaceCode::Bank) {
+    if (w.CurrentPlace() == PlaceCode::Bank) {
         QVERIFY(rig.Get(QStringLiteral("MSChart7"))->isVisible());
         QVERIFY(rig.Get(QStringLiteral("Image7"))->isVisible());
     }
@@ -206,9 +206,9 @@ private slots:
         }
         // Return does nothing while no operation is open; Escape leaves the screen.
         rig.Key(Qt::Key_Return);
-        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Bank));
+        QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Bank));
         rig.Key(Qt::Key_Escape);
-        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+        QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
     }
 
     // Each start, refusal, refill and success, from the state its row sets up, through the window.
@@ -536,7 +536,7 @@ private slots:
              0, "1,000", "$0", "",
              [](Rig& rig) {
                  CheckClosed(rig);
-                 QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Bank));
+                 QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Bank));
              }},
             {"the Close button closes the operation and leaves",
              [&](Rig& rig) {
@@ -545,7 +545,7 @@ private slots:
              },
              0, same, same, "",
              [](Rig& rig) {
-                 QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+                 QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
                  CheckClosed(rig);
              }},
             {"the main menu closes the operation",
@@ -555,7 +555,7 @@ private slots:
              },
              0, same, same, "",
              [](Rig& rig) {
-                 QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::ImportExport));
+                 QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::ImportExport));
                  CheckClosed(rig);
                  rig.OpenBank();
                  CheckClosed(rig);

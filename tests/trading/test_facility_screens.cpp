@@ -173,7 +173,7 @@ struct Rig : PlayingRig {
     }
     // The player opens the screen from the main menu, shown over the home screen.
     void OpenScreen() {
-        W().cmdClose_Click(W().CurrentPlace);
+        W().cmdClose_Click(W().CurrentPlace());
         QWidget* menu = W().MainMenu();
         const QPoint at(100, 44 * S.MenuButton + 21);
         MoveMouse(menu, at);
@@ -242,7 +242,7 @@ void CheckClosed(Rig& rig) {
     QVERIFY(w.DefaultButton(s.Place) == nullptr);
     QCOMPARE(w.CancelButton(s.Place), rig.Get<QPushButton>(L(s.Close)));
     QVERIFY(!rig.Box()->isVisibleTo(w.Place(s.Place)));
-    if (w.CurrentPlace == s.Place) {
+    if (w.CurrentPlace() == s.Place) {
         QVERIFY(rig.Get(QStringLiteral("MSChart%1").arg(s.Chart))->isVisible());
         QVERIFY(rig.Get(QStringLiteral("Image%1").arg(s.Chart))->isVisible());
     }
@@ -282,7 +282,7 @@ void RunCourse(const Screen& s) {
     QCOMPARE(rig.Text(Caption(s.Total)), QStringLiteral("Total ---:"));
     QCOMPARE(rig.Box()->text(), QStringLiteral("0"));
     QCOMPARE(rig.Get<QPushButton>(L(s.Maximum))->text(), QStringLiteral("Maximum"));
-    QCOMPARE(int(w.CurrentPlace), int(s.Place));
+    QCOMPARE(int(w.CurrentPlace()), int(s.Place));
     CheckClosed(rig);
     QCOMPARE(rig.Text(Element(s, 5)), QStringLiteral("3"));
     QCOMPARE(rig.Text(Element(s, 6)), QStringLiteral("2"));
@@ -293,7 +293,7 @@ void RunCourse(const Screen& s) {
     QCOMPARE(chart->DataPoint(chart->RowCount(), 2), 7000000.0);
     QVERIFY(chart->ValueAxisMaximum(kPrimaryValueAxis) >= 8100000.0);
     rig.Key(Qt::Key_Return);
-    QCOMPARE(int(w.CurrentPlace), int(s.Place));
+    QCOMPARE(int(w.CurrentPlace()), int(s.Place));
     QCOMPARE(int(w.TradeMode), 0);
 
     // Each start's end state; a start while the other operation is open swaps the rows.
@@ -441,15 +441,15 @@ void RunCourse(const Screen& s) {
     rig.Click(L(s.Sell));
     rig.Key(Qt::Key_Escape);
     CheckClosed(rig);
-    QCOMPARE(int(w.CurrentPlace), int(s.Place));
+    QCOMPARE(int(w.CurrentPlace()), int(s.Place));
     rig.Key(Qt::Key_Escape);
-    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+    QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
 
     // Leaving closes the operation: the Close button, and the main menu.
     rig.OpenScreen();
     rig.Click(L(s.Sell));
     rig.Click(L(s.Close));
-    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Home));
+    QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
     CheckClosed(rig);
     rig.OpenScreen();
     CheckClosed(rig);
@@ -460,7 +460,7 @@ void RunCourse(const Screen& s) {
     MoveMouse(menu, graphs);
     PressMouse(menu, graphs, Qt::LeftButton);
     ReleaseMouse(menu, graphs, Qt::LeftButton);
-    QCOMPARE(int(w.CurrentPlace), int(PlaceCode::Graphs));
+    QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Graphs));
     CheckClosed(rig);
 }
 

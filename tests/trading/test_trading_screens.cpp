@@ -38,7 +38,7 @@ constexpr int32_t kLightRed = RgbNumber(255, 192, 192);
 struct Rig : PlayingRig {
     // The player opens a screen with its main-menu button: the menu is shown over the home screen.
     void Open(int button) {
-        W().cmdClose_Click(W().CurrentPlace);
+        W().cmdClose_Click(W().CurrentPlace());
         QWidget* menu = W().MainMenu();
         const QPoint at(100, 44 * button + 21);
         MoveMouse(menu, at);
@@ -106,7 +106,7 @@ void CheckClosed(Rig& rig, int place, const QString& prompt, const QString& ok, 
     QVERIFY(w.DefaultButton(int16_t(place)) == nullptr);
     QCOMPARE(w.CancelButton(int16_t(place)), rig.Get<QPushButton>(QStringLiteral("cmdClose(%1)").arg(place - 1)));
     QVERIFY(!rig.Get(prompt)->isVisibleTo(w.Place(place)));
-    if (w.CurrentPlace == place) {
+    if (w.CurrentPlace() == place) {
         QVERIFY(rig.Get(QStringLiteral("MSChart%1").arg(chart))->isVisible());
         QVERIFY(rig.Get(QStringLiteral("Image%1").arg(chart))->isVisible());
     }
@@ -217,7 +217,7 @@ private slots:
         };
         for (const auto& s : screens) {
             rig.Open(s.Place - 1);
-            QCOMPARE(int(rig.W().CurrentPlace), s.Place);
+            QCOMPARE(int(rig.W().CurrentPlace()), s.Place);
             CheckClosed(rig, s.Place, QLatin1String(s.Prompt), QLatin1String(s.Ok), QLatin1String(s.Cancel), s.Chart);
             for (const QString& row : s.Rows) QVERIFY2(rig.Colour(row) == kWhite, qPrintable(row));
             QCOMPARE(rig.Get<QLineEdit>(QLatin1String(s.Prompt))->text(), QStringLiteral("0"));
@@ -226,9 +226,9 @@ private slots:
                      dynamic_cast<ChartControl*>(rig.Get<QWidget>(QStringLiteral("MSChart%1").arg(s.Chart))));
             // Return does nothing while no operation is open; Escape closes the screen.
             rig.Key(QStringLiteral("pctPlaces(%1)").arg(s.Place), Qt::Key_Return);
-            QCOMPARE(int(rig.W().CurrentPlace), s.Place);
+            QCOMPARE(int(rig.W().CurrentPlace()), s.Place);
             rig.Key(QStringLiteral("pctPlaces(%1)").arg(s.Place), Qt::Key_Escape);
-            QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+            QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
         }
     }
 
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(g.CrudeInStock[m], 100);
         // After a success Escape closes the screen.
         rig.Key(QStringLiteral("pctPlaces(1)"), Qt::Key_Escape);
-        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+        QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
     }
 
     void ButtonsShowTheirHelp() {
@@ -406,7 +406,7 @@ private slots:
         QCOMPARE(rig.Text(QStringLiteral("refLabel21")), QStringLiteral("49,999,000"));
         CheckClosed(rig, 2, prompt, QStringLiteral("cmdRefOK"), QStringLiteral("cmdRefCancel"), 2);
         rig.Key(QStringLiteral("pctPlaces(2)"), Qt::Key_Escape);
-        QCOMPARE(int(rig.W().CurrentPlace), 0);
+        QCOMPARE(int(rig.W().CurrentPlace()), 0);
     }
 
     void ConfirmationsOnFullOnly() {
@@ -531,7 +531,7 @@ private slots:
         for (int p = 1; p <= 5; ++p) QCOMPARE(rig.Colour(QStringLiteral("selLabel%1").arg(21 + p)), kWhite);
         // After the sale Escape closes the screen: its Close button is the cancel button again.
         rig.WindowKey(Qt::Key_Escape);
-        QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+        QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
         rig.Open(2);
         rig.Click(QStringLiteral("cmdSelGas"));
         CheckWarning(rig, QStringLiteral("lblSelWarningMessage"),
@@ -584,7 +584,7 @@ private slots:
         MoveMouse(menu, QPoint(100, 44 * 2 + 21));
         PressMouse(menu, QPoint(100, 44 * 2 + 21), Qt::LeftButton);
         ReleaseMouse(menu, QPoint(100, 44 * 2 + 21), Qt::LeftButton);
-        QCOMPARE(int(w.CurrentPlace), 3);
+        QCOMPARE(int(w.CurrentPlace()), 3);
         QCOMPARE(int(w.RefineProduct), 0);
         // Load.
         w.Game().Product(w.Game().CurrentMonth, 1).InStock = TaggedNumber::FromInt16(10);
@@ -838,7 +838,7 @@ private slots:
             // Escape is the new operation's Cancel.
             rig.WindowKey(Qt::Key_Escape);
             QCOMPARE(int(rig.W().*c.Mode), 0);
-            QCOMPARE(int(rig.W().CurrentPlace), c.Place);
+            QCOMPARE(int(rig.W().CurrentPlace()), c.Place);
         }
     }
 
@@ -1005,7 +1005,7 @@ private slots:
                 rig.WindowClick(QLatin1String(c.Cancel));
             }
             QCOMPARE(int(rig.W().*c.Mode), 0);
-            QCOMPARE(int(rig.W().CurrentPlace), c.Place);
+            QCOMPARE(int(rig.W().CurrentPlace()), c.Place);
             CheckClosed(rig, c.Place, QLatin1String(c.Prompt), QLatin1String(c.Ok), QLatin1String(c.Cancel), c.Chart);
             for (const QString& row : c.Rows) QVERIFY2(rig.Colour(row) == kWhite, qPrintable(row));
             QCOMPARE(rig.Text(QLatin1String(c.Cash)), cash);
@@ -1017,7 +1017,7 @@ private slots:
             QCOMPARE(g.Product(m, 3).InStock, 400);
             // Escape now closes the screen.
             rig.WindowKey(Qt::Key_Escape);
-            QCOMPARE(int(rig.W().CurrentPlace), int(PlaceCode::Home));
+            QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
         }
     }
 
