@@ -169,12 +169,15 @@ void MainWindow::AdvanceTurnAction() {
     if (SilenceBeforeSpeech(Speaking, game_.WarningCount, game_.VoiceMode) && services_.Sound != nullptr) {
         services_.Sound->Play(kSilenceSound, SoundMode::Sync);
     }
-    // 8.5, 8.6
+    // The month's messages are spoken; the land plots' running totals start afresh.
     PlayMessages();
     MarkedSurveyCost = 0;
     MarkedPurchaseCost = 0;
     MarkedSaleValue = 0;
-    // 8.7 The current screen shows the new month; 8.8 so does the home screen, in every case.
+    for (const ScreenProcedures& procedures : procedures_) {
+        if (procedures.MonthPlayed) procedures.MonthPlayed();
+    }
+    // The current screen shows the new month, and so does the home screen, in every case.
     if (currentPlace_ != PlaceCode::Home) RefreshScreen(currentPlace_);
     UpdateMainScreen();
 }

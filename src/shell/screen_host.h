@@ -36,13 +36,25 @@ inline constexpr int kClientHeight = 444;
 inline constexpr std::string_view kOrderNotPlaced = "The order could not be placed";
 inline constexpr std::string_view kFiguresNotShown = "The figures could not be worked out";
 
-// A screen's two procedures. Cancel closes the operation open on the screen without changing the
+// A screen's procedures. Cancel closes the operation open on the screen without changing the
 // game (the land-plot screen also clears its marked plots); it runs whenever the screen is left.
 // Refresh redraws the screen from the game; after a turn it is the whole redraw of the screen (the
 // land-plot screen repaints its county map too). Either may be empty.
+// MonthPlayed runs after every month played through the main menu, before the refresh, for every
+// screen: what a screen keeps from one month to the next only (the land plots' running totals) starts
+// afresh there.
 struct ScreenProcedures {
     std::function<void()> Cancel;
     std::function<void()> Refresh;
+    std::function<void()> MonthPlayed;
+};
+
+// A screen as its folder builds it, for the window to put in its place: the widget, its procedures
+// and its Close button (the cancel button whenever no operation is open).
+struct BuiltScreen {
+    QWidget* Screen = nullptr;
+    ScreenProcedures Procedures;
+    QPushButton* CloseButton = nullptr;
 };
 
 class ScreenHost {
