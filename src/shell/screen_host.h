@@ -44,9 +44,9 @@ inline constexpr std::string_view kFiguresNotShown = "The figures could not be w
 // screen: what a screen keeps from one month to the next only (the land plots' running totals) starts
 // afresh there.
 struct ScreenProcedures {
-    std::function<void()> Cancel;
-    std::function<void()> Refresh;
-    std::function<void()> MonthPlayed;
+    std::function<void()> Cancel = {};
+    std::function<void()> Refresh = {};
+    std::function<void()> MonthPlayed = {};
 };
 
 // A screen as its folder builds it, for the window to put in its place: the widget, its procedures
