@@ -43,6 +43,7 @@ void BM_AdvanceTurnThroughWindow(benchmark::State& state) {
     }
     auto* messages = new MessagesAndHelp(window, rig.clock, DataFolder());  // owned by the window
     window.SetMessagePlayer([messages] { messages->PlayMessages(); });
+    window.AddHooks(messages->Hooks());
     window.ShowAfterStartUp();
     if (window.Splash() != nullptr) window.Splash()->close();
     QApplication::processEvents();

@@ -156,9 +156,10 @@ int main(int argc, char** argv) {
     InstallScreens(main);
     if (!main.Form_Load()) return 1;
     auto* messages = new MessagesAndHelp(main, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
-    main.SetMessagePlayer([messages] { messages->PlayMessages(); });
+    main.AddHooks(messages->Hooks());
     auto* endOfGame = new EndOfGame(main, clock);
     endOfGame->EnableInternet(transfer);
+    main.AddHooks(endOfGame->Hooks());
     main.ShowAfterStartUp();
     main.RunAfterShownCalls();
     main.move(0, 0);

@@ -90,11 +90,12 @@ int main(int argc, char** argv) {
     if (!window.Form_Load() || window.Unloaded()) return 0;
     // The turn's messages, speech and sounds, the fading warnings, help balloons and the guide.
     auto* messages = new gusherton::MessagesAndHelp(window, clock, gusherton::DataFolder());  // owned by the window
-    window.SetMessagePlayer([messages] { messages->PlayMessages(); });
     // The end-of-game and high-score windows (owned by the window), with the one transfer to the
     // high-score server (made before the window, so it outlives it) and Options > Internet Setup...
     auto* endOfGame = new gusherton::EndOfGame(window, clock);
     endOfGame->EnableInternet(transfer);
+    window.AddHooks(messages->Hooks());
+    window.AddHooks(endOfGame->Hooks());
     // The sounds are read ahead once the main window is up (one played before is read when played),
     // which loads the media module if nothing has yet; without it the player is told once.
     window.AfterShown([&sound, &media, &dialogs] {

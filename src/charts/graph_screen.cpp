@@ -23,6 +23,7 @@
 #include "platform/chart_qt.h"
 #include "platform/dialogs.h"
 #include "shell/center_form.h"
+#include "shell/late_screens.h"
 #include "shell/main_window.h"
 #include "shell/picture_button.h"
 #include "shell/screen_style.h"
@@ -329,7 +330,7 @@ void GraphScreen::BuildControls() {
 
     // The big graph, in front of everything above.
     // (made ahead while the screen waited to be built, or now).
-    chart_ = window_.TakeChartMadeAhead(6, this);
+    chart_ = window_.Late().TakeChart(6, this);
     if (chart_ == nullptr) chart_ = MakeGraphChart(this);
     chart_->SetMouseUpHandler([this](const ChartMouseEvent& event) { MSChart6_MouseUp(event.Button); });
 
@@ -997,7 +998,7 @@ void InstallGraphScreen(MainWindow& window) {
     window.InstallScreen(PlaceCode::Graphs, screen, std::move(procedures));
     window.SetCloseButton(PlaceCode::Graphs, screen->CloseButton());
     window.RegisterChart(6, screen->GraphChart());
-    window.SetGraphSetReview([screen](GameState&, int markedCount) { screen->StartReview(markedCount); });
+    window.AddHooks({.StartGraphSetReview = [screen](int markedCount) { screen->StartReview(markedCount); }});
     QObject::connect(&window, &MainWindow::ScreenClosing, screen, [screen] { screen->BeforeScreenClose(); });
     QObject::connect(&window, &MainWindow::GameLoaded, screen, [screen] { screen->AfterGameLoaded(); });
     AttachTrendChartClicks(window);

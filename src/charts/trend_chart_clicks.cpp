@@ -124,12 +124,12 @@ void TrendChart_MouseUp(MainWindow& window, int number, ChartControl& chart, con
 
 void AttachTrendChartClicks(MainWindow& window) {
     const QPointer<MainWindow> owner(&window);
-    window.SetChartRegisteredHandler([owner](int number, ChartControl* chart) {
+    window.AddHooks({.ChartRegistered = [owner](int number, ChartControl* chart) {
         if (chart == nullptr || (number != 7 && !HasLegendClicks(number))) return;
         chart->SetMouseUpHandler([owner, number, chart](const ChartMouseEvent& event) {
             if (owner) TrendChart_MouseUp(*owner, number, *chart, event);
         });
-    });
+    }});
 }
 
 }  // namespace gusherton

@@ -12,8 +12,9 @@
 #include "platform/screen_probe.h"
 #include "platform/sound_player.h"
 #include "shell/center_form.h"
-#include "shell/main_window.h"
 #include "shell/picture_button.h"
+#include "shell/screen_host.h"
+#include "shell/shell_services.h"
 #include "shell/window_front.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
@@ -117,7 +118,7 @@ void BarTrough::paintEvent(QPaintEvent*) {
 
 // --- The window ---------------------------------------------------------------------------------------
 
-EndGameWindow::EndGameWindow(MainWindow& main, const Clock& clock, HighScoresOpener openHighScores)
+EndGameWindow::EndGameWindow(ScreenHost& main, const Clock& clock, HighScoresOpener openHighScores)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       main_(main),
       clock_(clock),
@@ -370,14 +371,11 @@ void EndGameWindow::ShowAgain() {
 
 void EndGameWindow::Command1_Click() {
     if (done_) return;
-    if (QWidget* graphs = main_.Place(PlaceCode::Graphs)) {
-        graphs->raise();
-        graphs->show();
-    }
+    main_.ShowScreenOnTop(PlaceCode::Graphs);
     main_.Game().ChartProduct = ProductCode::Lubricants;
     main_.RefreshScreen(PlaceCode::Graphs);
-    main_.show();
-    BringToFront(main_);
+    main_.Window().show();
+    BringToFront(main_.Window());
 }
 
 void EndGameWindow::Command2_Click() {

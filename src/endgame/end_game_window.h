@@ -27,7 +27,7 @@ class QPushButton;
 
 namespace gusherton {
 
-class MainWindow;
+class ScreenHost;
 class PictureButtonPair;
 
 inline constexpr int kEndGameClientWidth = 638;
@@ -71,7 +71,7 @@ public:
     // openHighScores shows the high-score window for the finished game, modally, and calls `closed`
     // once it has closed (unless the program ended first).
     using HighScoresOpener = std::function<void(std::function<void()> closed)>;
-    EndGameWindow(MainWindow& main, const Clock& clock, HighScoresOpener openHighScores);
+    EndGameWindow(ScreenHost& main, const Clock& clock, HighScoresOpener openHighScores);
     ~EndGameWindow() override;
 
     // --- Window state ----------------------------------------------------------------------------
@@ -128,7 +128,7 @@ private:
     bool SoundTicked() const;
     void Play(const QString& file, int mode);
 
-    MainWindow& main_;
+    ScreenHost& main_;
     const Clock& clock_;
     HighScoresOpener openHighScores_;
     EndGameStatistics stats_;

@@ -1,18 +1,32 @@
 #include "endgame/end_of_game.h"
 
-#include <QAction>
 #include <exception>
 
 #include "platform/dialogs.h"
-#include "shell/main_window.h"
 #include "shell/messages_and_help.h"
+#include "shell/screen_host.h"
+#include "shell/shell_services.h"
 #include "shell/window_front.h"
 
 namespace gusherton {
 
-EndOfGame::EndOfGame(MainWindow& main, const Clock& clock) : QObject(&main), main_(main), clock_(clock) {
-    main_.SetEndGameWindow([this] { OpenEndGameWindow(); });
-    main_.SetHighScoresWindow([this] { OpenHighScores(false); });
+EndOfGame::EndOfGame(ScreenHost& main, const Clock& clock) : QObject(&main.Window()), main_(main), clock_(clock) {}
+
+WindowHooks EndOfGame::Hooks() {
+    const QPointer<EndOfGame> self(this);
+    WindowHooks hooks{.OpenEndGameWindow =
+                          [self] {
+                              if (self) self->OpenEndGameWindow();
+                          },
+                      .OpenHighScores =
+                          [self] {
+                              if (self) self->OpenHighScores(false);
+                          }};
+    if (transfer_ != nullptr)
+        hooks.OpenInternetSetup = [self] {
+            if (self) self->OpenInternetSetup();
+        };
+    return hooks;
 }
 
 EndOfGame::~EndOfGame() {
@@ -21,22 +35,17 @@ EndOfGame::~EndOfGame() {
     delete internetSetup_.data();
 }
 
-void EndOfGame::EnableInternet(HttpTransfer& transfer) {
-    transfer_ = &transfer;
-    main_.SetInternetSetupWindow([this] { OpenInternetSetup(); });
-}
+void EndOfGame::EnableInternet(HttpTransfer& transfer) { transfer_ = &transfer; }
 
 void EndOfGame::OpenInternetSetup() {
     if (internetSetup_ != nullptr) return;
     internetSetup_ =
-        new InetSetupWindow(&main_, *main_.Services().Settings, *main_.Services().Dialog, main_.Services().Screen,
-                            [this] { ShowRefusedSettingOnce(main_, kInternetSetupChoice); });
+        new InetSetupWindow(&main_.Window(), *main_.Services().Settings, *main_.Services().Dialog,
+                            main_.Services().Screen, [this] { ShowRefusedSettingOnce(main_, kInternetSetupChoice); });
     internetSetup_->Form_Load();
 }
 
 void EndOfGame::OpenEndGameWindow() {
-    // A game loaded now could not be played, and its net worth would be scored as the finished game's.
-    if (main_.mnuLoad != nullptr) main_.mnuLoad->setEnabled(false);
     // One end of the game: afterwards the window is only brought back (while it is still open).
     if (endGameOpened_) {
         if (endGame_ != nullptr) endGame_->ShowAgain();

@@ -12,19 +12,19 @@
 #include "endgame/high_scores_window.h"
 #include "endgame/inet_setup_window.h"
 #include "platform/clock.h"
+#include "shell/window_hooks.h"
 
 namespace gusherton {
 
 class HttpTransfer;
-class MainWindow;
+class ScreenHost;
 
 class EndOfGame : public QObject {
     Q_OBJECT
 
 public:
-    // Sets the main window's end-of-game and high-score windows (View High Scores becomes enabled).
-    // The clock paces the bars.
-    EndOfGame(MainWindow& main, const Clock& clock);
+    // The end of the game of the game shown in `main`; the clock paces the bars.
+    EndOfGame(ScreenHost& main, const Clock& clock);
     ~EndOfGame() override;
 
     // The end of the game: File > Load greyed out, the end-of-game window opened (it returns once the
@@ -41,6 +41,10 @@ public:
     // and Options > Internet Setup... opens the setup dialog.
     void EnableInternet(HttpTransfer& transfer);
     void OpenInternetSetup();
+    // The window's hooks this part answers (whoever builds the window hands them over,
+    // MainWindow::AddHooks): the end-of-game window, View High Scores, and Internet Setup once the
+    // Internet is enabled.
+    WindowHooks Hooks();
 
     EndGameWindow* EndGame() const { return endGame_.data(); }
     HighScoresWindow* HighScores() const { return highScores_.data(); }
@@ -48,7 +52,7 @@ public:
     HighScoreValues& Values() { return values_; }
 
 private:
-    MainWindow& main_;
+    ScreenHost& main_;
     const Clock& clock_;
     HighScoreValues values_;
     QPointer<EndGameWindow> endGame_;

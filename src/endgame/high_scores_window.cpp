@@ -24,8 +24,9 @@
 #include "platform/settings_store.h"
 #include "platform/sound_player.h"
 #include "shell/center_form.h"
-#include "shell/main_window.h"
+#include "shell/screen_host.h"
 #include "shell/screen_style.h"
+#include "shell/shell_services.h"
 #include "state/calendar.h"
 #include "state/game_state.h"
 #include "state/records.h"
@@ -129,7 +130,7 @@ QString StorableName(const QString& typed) {
     return name;
 }
 
-HighScoresWindow::HighScoresWindow(MainWindow& main, HighScoreValues& values, bool gameOver,
+HighScoresWindow::HighScoresWindow(ScreenHost& main, HighScoreValues& values, bool gameOver,
                                    std::function<void()> closed, HttpTransfer* transfer)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       main_(main),
@@ -268,18 +269,18 @@ double HighScoresWindow::FinalNetWorth() const {
 }
 
 void HighScoresWindow::Form_Load() {
-    // 1. Shown and centred (once shown its frame is known) before the prompt, so that the prompt
+    // Shown and centred (once shown its frame is known) before the prompt, so that the prompt
     // stands over it.
     show();
     if (const ScreenProbe* screen = main_.Services().Screen) CenterForm(*this, *screen);
-    // 2, 3.
+    // The local table read, and no new score placed nor upload begun yet.
     HighScoreLists& lists = values_.Lists;
     LoadLocalScores(lists, ScoreServices());
     lists.NewScorePlacing = 0;
     UploadReplyReceived = false;
     UploadRunning = false;
     UploadStopped = false;
-    // 4. The proxy: only -1 names one.
+    // The proxy: only -1 names one.
     if (transfer_ != nullptr) {
         SettingsStore& settings = *main_.Services().Settings;
         const std::optional<double> proxy =
@@ -291,11 +292,11 @@ void HighScoresWindow::Form_Load() {
             transfer_->SetProxy(TransferAccess::UseDefault, QString());
         }
     }
-    // 5. The case comes from the opener.
+    // The case comes from the opener: a finished game whose score qualifies, a viewer from the menu,
+    // or a finished game below the table.
     const double netWorth = FinalNetWorth();
     if (gameOver_ && LocalScoreQualifies(lists, netWorth)) {
-        // 6.
-        // The answer as typed is held to the limit; only then is it made storable.
+        // The player's name asked for; the answer as typed is held to the limit; only then is it made storable.
         QString typed;
         do {
             typed = main_.Services()
@@ -318,15 +319,15 @@ void HighScoresWindow::Form_Load() {
         rank_->setText(RankTitle(netWorth));
         rank_->show();
     } else if (!gameOver_) {
-        // 7.
+        // A viewer: the button only closes, and no rank is shown.
         command1_->setText(QStringLiteral("&Close"));
         rank_->hide();
     } else {
-        // 8.
+        // A finished game below the table: its rank only.
         rank_->setText(RankTitle(netWorth));
         rank_->show();
     }
-    // 9, 10.
+    // The date of the last Internet update, and the list shown.
     values_.LastUpdateText =
         main_.Services().Settings->GetSetting(QStringLiteral("LastUpdateDate"), QStringLiteral("No Date"));
     DisplayScoreList();
@@ -521,22 +522,22 @@ void HighScoresWindow::LeaveTransferState(bool enableUpdate) {
 
 void HighScoresWindow::cmdUpdateIntScores_Click() {
     if (transfer_ == nullptr || !update_->isEnabled()) return;
-    // 1.
+    // A transfer still running is cancelled and waited for first.
     if (transfer_->StillExecuting()) {
         transfer_->Cancel();
         WaitUntil([this] { return !transfer_->StillExecuting(); });
     }
-    // 2, 3.
+    // The window in its transfer state; the own scores are posted unless the player said not to.
     EnterTransferState();
     UploadStopped = false;
     if (!noUpload_->isChecked()) UploadScores();
-    // 4.
+    // An upload that stopped (a failure, a cancel, the program ending) ends the update there.
     if (UploadStopped) {
         DownloadPending = false;
         values_.ScoresUploaded = false;
         return;
     }
-    // 5, 6.
+    // Then the lists are asked for, with the own scores to be ranked.
     DownloadPending = true;
     const HighScoreLists& lists = values_.Lists;
     transfer_->Execute(ListRequestUrl(QString::fromStdString(main_.Game().HighScoreBaseUrl), lists.LocalScores,
@@ -547,14 +548,15 @@ void HighScoresWindow::cmdUpdateIntScores_Click() {
 void HighScoresWindow::UploadScores() {
     const HighScoreLists& lists = values_.Lists;
     const int count = std::max<int>(0, lists.LocalScoreCount);
-    // 1.
+    // At most kPostedScoreLimit scores are posted; the bar counts them and the list request.
     int limit = std::min(count, kPostedScoreLimit);
     UploadStopped = false;
     DuplicateScore = false;
     progress_->setMaximum(limit + 2);
     const QString base = QString::fromStdString(main_.Game().HighScoreBaseUrl);
     const QString today = TodayText();
-    // 2, 3.
+    // One post at a time, each waited for; a score the server already holds does not count towards
+    // the limit.
     for (int i = 1; i <= count; ++i) {
         const auto e = static_cast<std::size_t>(i);
         UploadRunning = true;
@@ -571,7 +573,7 @@ void HighScoresWindow::UploadScores() {
         }
         if (i == limit) break;
     }
-    // 4.
+    // Posted.
     UploadRunning = false;
     values_.ScoresUploaded = true;
 }
@@ -618,17 +620,17 @@ void HighScoresWindow::PostReplyReceived() {
 }
 
 void HighScoresWindow::ListReplyReceived() {
-    // 1.
+    // The reply read (as much of it as the game reads).
     DownloadPending = false;
     const QString reply = TrimReply(transfer_->GetChunk(kReplyChunkChars));
     Dialogs& dialogs = *main_.Services().Dialog;
-    // 2.
+    // The server's own error, told as it gives it.
     if (reply.startsWith(QLatin1String("Error!"))) {
         dialogs.MsgBox(QStringLiteral("The following error has occurred:\n\n") + reply.mid(6), MsgBoxButtons::Ok,
                        MsgBoxIcon::Exclamation, QStringLiteral("Error"));
         return;
     }
-    // 3. Read whole before anything changes; a reply that cannot be read ends the update as a failed
+    // Read whole before anything changes; a reply that cannot be read ends the update as a failed
     // transfer does, with a message of its own.
     std::optional<ListReply> read = ReadListReply(reply, values_.Lists);
     if (!read) {
@@ -646,7 +648,7 @@ void HighScoresWindow::ListReplyReceived() {
         dialogs.MsgBox(read->ServerMessage, MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
                        QStringLiteral("Server Message"));
     }
-    // 4.
+    // The Internet lists shown, and kept with today's date for the next run.
     values_.ListsDownloaded = true;
     if (internet_->isChecked()) InternetOption(false);
     LeaveTransferState(!values_.ScoresUploaded);

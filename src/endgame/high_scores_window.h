@@ -29,7 +29,7 @@ class QScrollBar;
 namespace gusherton {
 
 class HttpTransfer;
-class MainWindow;
+class ScreenHost;
 
 // The high-score window's values that outlive it.
 struct HighScoreValues {
@@ -68,7 +68,7 @@ public:
     // gameOver: opened for the finished game (the prompt, the rank title, the exit button ending the
     // program). closed runs when the window has closed and the program goes on. Without a transfer the
     // Internet controls stay disabled.
-    HighScoresWindow(MainWindow& main, HighScoreValues& values, bool gameOver, std::function<void()> closed,
+    HighScoresWindow(ScreenHost& main, HighScoreValues& values, bool gameOver, std::function<void()> closed,
                      HttpTransfer* transfer = nullptr);
 
     // Centres the window, shows it modally and loads it (the prompt over it, when the score qualifies).
@@ -122,7 +122,7 @@ private:
     void WaitUntil(const std::function<bool()>& done);
     void CheckWaits();
 
-    MainWindow& main_;
+    ScreenHost& main_;
     HighScoreValues& values_;
     bool gameOver_;
     std::function<void()> closed_;

@@ -20,7 +20,6 @@ enum class ScreenBuilding {
 };
 
 // Run once on a new window, before Form_Load: the new game lays out the charts registered here.
-// A place whose screen this build does not have gets the empty page (empty_screen.h).
 void InstallScreens(MainWindow& window, ScreenBuilding building = ScreenBuilding::AtOnce);
 
 }  // namespace gusherton

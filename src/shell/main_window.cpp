@@ -21,6 +21,7 @@
 #include "platform/missing_pictures.h"
 #include "platform/speech_engine.h"
 #include "shell/home_screen.h"
+#include "shell/late_screens.h"
 #include "shell/main_menu.h"
 #include "shell/private_folder.h"
 #include "shell/screen_keys.h"
@@ -38,7 +39,11 @@ MainWindow::MainWindow(GameState& game, ShellServices services, QWidget* parent)
       game_(game),
       services_(std::move(services)),
       privateFolder_(std::make_unique<PrivateFolder>()),
-      turnHost_(std::make_unique<ShellTurnHost>(*this)) {
+      turnHost_(std::make_unique<ShellTurnHost>(*this)),
+      late_(std::make_unique<LateScreens>(LateScreens::Window{
+          .PutPage = [this](int16_t place, QWidget* page) { InstallScreen(place, page, ScreenProcedures{}); },
+          .PageAt = [this](int16_t place) { return places_[static_cast<std::size_t>(place)]; },
+          .RegisterChart = [this](int number, ChartControl* chart) { RegisterChart(number, chart); }})) {
     setObjectName(QStringLiteral("frmMain"));
     // The first bundled picture of the run that cannot be read is told to the player, from the event
     // loop (a picture may be read while a widget paints).
@@ -75,62 +80,71 @@ void MainWindow::BuildMenus() {
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    mnuLoad = addAction(file, QStringLiteral("mnuLoad"), QStringLiteral("&Load Game..."));
-    mnuSave = addAction(file, QStringLiteral("mnuSave"), QStringLiteral("&Save Game"));
+    mnuLoad_ = addAction(file, QStringLiteral("mnuLoad"), QStringLiteral("&Load Game..."));
+    mnuSave_ = addAction(file, QStringLiteral("mnuSave"), QStringLiteral("&Save Game"));
     file->addSeparator();
-    mnuExit = addAction(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
+    mnuExit_ = addAction(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    mnuINetSetup = addAction(options, QStringLiteral("mnuINetSetup"), QStringLiteral("&Internet Setup..."));
-    mnuSound = addAction(options, QStringLiteral("mnuSound"), QStringLiteral("&Sound"));
-    mnuSound->setCheckable(true);
+    mnuINetSetup_ = addAction(options, QStringLiteral("mnuINetSetup"), QStringLiteral("&Internet Setup..."));
+    mnuSound_ = addAction(options, QStringLiteral("mnuSound"), QStringLiteral("&Sound"));
+    mnuSound_->setCheckable(true);
     QMenu* voices = options->addMenu(QStringLiteral("V&oices"));
     voices->setObjectName(QStringLiteral("mnuVoices"));
     voices_ = new QActionGroup(this);
     voices_->setExclusive(true);
-    mnuVoicesFull = addAction(voices, QStringLiteral("mnuVoicesFull"), QStringLiteral("&Full"));
-    mnuVoicesPartial = addAction(voices, QStringLiteral("mnuVoicesPartial"), QStringLiteral("&Partial"));
-    mnuVoicesNone = addAction(voices, QStringLiteral("mnuVoicesNone"), QStringLiteral("&None"));
-    for (QAction* action : {mnuVoicesFull, mnuVoicesPartial, mnuVoicesNone}) {
+    mnuVoicesFull_ = addAction(voices, QStringLiteral("mnuVoicesFull"), QStringLiteral("&Full"));
+    mnuVoicesPartial_ = addAction(voices, QStringLiteral("mnuVoicesPartial"), QStringLiteral("&Partial"));
+    mnuVoicesNone_ = addAction(voices, QStringLiteral("mnuVoicesNone"), QStringLiteral("&None"));
+    for (QAction* action : {mnuVoicesFull_, mnuVoicesPartial_, mnuVoicesNone_}) {
         action->setCheckable(true);
         voices_->addAction(action);
     }
-    mnuViewHS = addAction(options, QStringLiteral("mnuViewHS"), QStringLiteral("&View High Scores"));
+    mnuViewHS_ = addAction(options, QStringLiteral("mnuViewHS"), QStringLiteral("&View High Scores"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuContents = addAction(help, QStringLiteral("mnuContents"), QStringLiteral("&Contents"));
-    mnuIndex = addAction(help, QStringLiteral("mnuIndex"), QStringLiteral("&Index"));
+    mnuContents_ = addAction(help, QStringLiteral("mnuContents"), QStringLiteral("&Contents"));
+    mnuIndex_ = addAction(help, QStringLiteral("mnuIndex"), QStringLiteral("&Index"));
     help->addSeparator();
-    mnuAbout = addAction(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Gusherton..."));
+    mnuAbout_ = addAction(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Gusherton..."));
 
-    connect(mnuLoad, &QAction::triggered, this, [this] { mnuLoad_Click(); });
-    connect(mnuSave, &QAction::triggered, this, [this] { mnuSave_Click(); });
-    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
-    connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
-    connect(mnuINetSetup, &QAction::triggered, this, [this] { mnuINetSetup_Click(); });
-    connect(mnuViewHS, &QAction::triggered, this, [this] { mnuViewHS_Click(); });
-    mnuINetSetup->setEnabled(false);
-    mnuViewHS->setEnabled(false);
+    connect(mnuLoad_, &QAction::triggered, this, [this] { mnuLoad_Click(); });
+    connect(mnuSave_, &QAction::triggered, this, [this] { mnuSave_Click(); });
+    connect(mnuExit_, &QAction::triggered, this, [this] { mnuExit_Click(); });
+    connect(mnuAbout_, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+    connect(mnuINetSetup_, &QAction::triggered, this, [this] { mnuINetSetup_Click(); });
+    connect(mnuViewHS_, &QAction::triggered, this, [this] { mnuViewHS_Click(); });
+    mnuINetSetup_->setEnabled(false);
+    mnuViewHS_->setEnabled(false);
 }
 
-void MainWindow::SetInternetSetupWindow(std::function<void()> showModal) {
-    internetSetupWindow_ = std::move(showModal);
-    mnuINetSetup->setEnabled(static_cast<bool>(internetSetupWindow_));
-}
-
-void MainWindow::SetHighScoresWindow(std::function<void()> showModal) {
-    highScoresWindow_ = std::move(showModal);
-    mnuViewHS->setEnabled(static_cast<bool>(highScoresWindow_));
+void MainWindow::AddHooks(WindowHooks hooks) {
+    auto take = [](auto& mine, auto& given) {
+        if (given) mine = std::move(given);
+    };
+    take(hooks_.OpenEndGameWindow, hooks.OpenEndGameWindow);
+    take(hooks_.OpenHighScores, hooks.OpenHighScores);
+    take(hooks_.OpenInternetSetup, hooks.OpenInternetSetup);
+    take(hooks_.PlayMessages, hooks.PlayMessages);
+    take(hooks_.SpeakConfirmation, hooks.SpeakConfirmation);
+    take(hooks_.StartGraphSetReview, hooks.StartGraphSetReview);
+    mnuINetSetup_->setEnabled(static_cast<bool>(hooks_.OpenInternetSetup));
+    mnuViewHS_->setEnabled(static_cast<bool>(hooks_.OpenHighScores));
+    if (!hooks.ChartRegistered) return;
+    hooks_.ChartRegistered = std::move(hooks.ChartRegistered);
+    for (int number = 1; number < static_cast<int>(charts_.size()); ++number) {
+        if (ChartControl* chart = charts_[static_cast<std::size_t>(number)]) hooks_.ChartRegistered(number, chart);
+    }
 }
 
 void MainWindow::mnuINetSetup_Click() {
-    if (internetSetupWindow_) internetSetupWindow_();
+    if (hooks_.OpenInternetSetup) hooks_.OpenInternetSetup();
 }
 
 void MainWindow::mnuViewHS_Click() {
-    if (highScoresWindow_) highScoresWindow_();
+    if (hooks_.OpenHighScores) hooks_.OpenHighScores();
 }
 
 void MainWindow::BuildPlaces() {
@@ -176,56 +190,15 @@ void MainWindow::InstallScreen(int16_t place, QWidget* screen, ScreenProcedures 
     screen->setVisible(shown);
     slot = screen;
     procedures_[static_cast<std::size_t>(place)] = std::move(procedures);
-    waiting_[static_cast<std::size_t>(place)].reset();
+    late_->Installed(place);
     menu_->raise();
 }
 
-void MainWindow::InstallScreenLater(std::initializer_list<int16_t> places, std::function<void()> build) {
-    if (!build) return;
-    const auto builder = std::make_shared<std::function<void()>>(std::move(build));
-    for (const int16_t place : places) {
-        if (place < 1 || place >= kPlaceCount) continue;
-        InstallScreen(place, new QWidget, ScreenProcedures{});
-        waiting_[static_cast<std::size_t>(place)] = builder;
-    }
-}
+bool MainWindow::ScreenWaiting(int16_t place) const { return late_->Waiting(place); }
 
-bool MainWindow::ScreenWaiting(int16_t place) const {
-    return place >= 1 && place < kPlaceCount && waiting_[static_cast<std::size_t>(place)] != nullptr;
-}
+void MainWindow::BuildScreen(int16_t place) { late_->Build(place); }
 
-void MainWindow::BuildScreen(int16_t place) {
-    if (!ScreenWaiting(place)) return;
-    // Taken off every place it fills before it runs, so that nothing it calls builds it again.
-    const std::shared_ptr<std::function<void()>> builder = waiting_[static_cast<std::size_t>(place)];
-    for (auto& waiting : waiting_) {
-        if (waiting == builder) waiting.reset();
-    }
-    (*builder)();
-}
-
-void MainWindow::BuildLateScreens() {
-    for (int16_t place = 1; place < kPlaceCount; ++place) BuildScreen(place);
-}
-
-void MainWindow::RegisterChartAhead(int16_t place, int number, LazyChartControl* chart) {
-    if (chart == nullptr || number < 1 || number >= static_cast<int>(chartsAhead_.size())) return;
-    if (ScreenWaiting(place)) chart->setParent(places_[static_cast<std::size_t>(place)]);
-    chartsAhead_[static_cast<std::size_t>(number)] = chart;
-    RegisterChart(number, chart);
-}
-
-LazyChartControl* MainWindow::TakeChartMadeAhead(int number, QWidget* screen) {
-    if (number < 1 || number >= static_cast<int>(chartsAhead_.size()) || screen == nullptr) return nullptr;
-    LazyChartControl* chart = chartsAhead_[static_cast<std::size_t>(number)];
-    chartsAhead_[static_cast<std::size_t>(number)] = nullptr;
-    if (chart == nullptr) return nullptr;
-    // A chart hidden on purpose stays hidden; any other shows with its new screen, as one made there.
-    const bool hidden = chart->isHidden() && chart->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    chart->setParent(screen);
-    if (hidden) chart->hide();
-    return chart;
-}
+void MainWindow::BuildLateScreens() { late_->BuildAll(); }
 
 void MainWindow::CancelScreen(int16_t place) {
     if (place < 0 || place >= kPlaceCount) return;
@@ -277,6 +250,13 @@ void MainWindow::ShowScreenAlone(int16_t place) {
     if (QWidget* screen = Place(place)) screen->show();
 }
 
+void MainWindow::ShowScreenOnTop(int16_t place) {
+    if (QWidget* screen = Place(place)) {
+        screen->raise();
+        screen->show();
+    }
+}
+
 void MainWindow::ShowHome() {
     menu_->show();
     home_->show();
@@ -285,15 +265,7 @@ void MainWindow::ShowHome() {
 void MainWindow::RegisterChart(int number, ChartControl* chart) {
     if (number < 1 || number >= static_cast<int>(charts_.size())) return;
     charts_[static_cast<std::size_t>(number)] = chart;
-    if (chartRegistered_ && chart != nullptr) chartRegistered_(number, chart);
-}
-
-void MainWindow::SetChartRegisteredHandler(std::function<void(int, ChartControl*)> handler) {
-    chartRegistered_ = std::move(handler);
-    if (!chartRegistered_) return;
-    for (int number = 1; number < static_cast<int>(charts_.size()); ++number) {
-        if (ChartControl* chart = charts_[static_cast<std::size_t>(number)]) chartRegistered_(number, chart);
-    }
+    if (hooks_.ChartRegistered && chart != nullptr) hooks_.ChartRegistered(number, chart);
 }
 
 void MainWindow::UpdateMainScreen() {
@@ -375,16 +347,16 @@ QLabel* MainWindow::FadingWarningLabel() const { return fader_->FadingWarningLab
 
 // --- Sounds, speech and the help balloon ------------------------------------------------------------
 
-bool MainWindow::SoundOn() const { return mnuSound->isChecked(); }
+bool MainWindow::SoundOn() const { return mnuSound_->isChecked(); }
 
 void MainWindow::PlaySoundIfQuiet(const QString& fileName, SoundMode mode) {
-    if (SoundOn() && Speaking == 0 && services_.Sound != nullptr) services_.Sound->Play(fileName, mode);
+    if (SoundOn() && Speaking() == 0 && services_.Sound != nullptr) services_.Sound->Play(fileName, mode);
 }
 
 void MainWindow::TickVoices(int16_t voiceMode) {
-    mnuVoicesFull->setChecked(voiceMode == VoiceModeCode::Full);
-    mnuVoicesPartial->setChecked(voiceMode == VoiceModeCode::Partial);
-    mnuVoicesNone->setChecked(voiceMode != VoiceModeCode::Full && voiceMode != VoiceModeCode::Partial);
+    mnuVoicesFull_->setChecked(voiceMode == VoiceModeCode::Full);
+    mnuVoicesPartial_->setChecked(voiceMode == VoiceModeCode::Partial);
+    mnuVoicesNone_->setChecked(voiceMode != VoiceModeCode::Full && voiceMode != VoiceModeCode::Partial);
 }
 
 void MainWindow::SwitchVoicesOff() {
@@ -394,7 +366,7 @@ void MainWindow::SwitchVoicesOff() {
 
 void MainWindow::PlayMessages() {
     SetUpSpeech();
-    if (messagePlayer_) messagePlayer_();
+    if (hooks_.PlayMessages) hooks_.PlayMessages();
 }
 
 void MainWindow::DisplayHelp(const QString& message, float x, float y, float width, float height) {
@@ -416,28 +388,29 @@ SplashWindow* MainWindow::OpenSplash() {
 
 void MainWindow::mnuAbout_Click() { OpenSplash(); }
 
-void MainWindow::StartGraphSetReview(GameState& game, int markedCount) {
+void MainWindow::StartGraphSetReview(int markedCount) {
     BuildLateScreens();
-    if (graphSetReview_) graphSetReview_(game, markedCount);
+    if (hooks_.StartGraphSetReview) hooks_.StartGraphSetReview(markedCount);
 }
 
 void MainWindow::OpenEndGameWindow() {
+    if (mnuLoad_ != nullptr) mnuLoad_->setEnabled(false);
     BuildLateScreens();
     hide();
     // One end of the game a game: once it has begun, the end-of-game window is only brought back,
     // as it was.
     if (game_.GameEnded == kTrue) {
-        if (endGameWindow_) endGameWindow_();
+        if (hooks_.OpenEndGameWindow) hooks_.OpenEndGameWindow();
         return;
     }
     game_.GameEnded = kTrue;
     bool opened = false;
     QString failure;
-    if (endGameWindow_) {
+    if (hooks_.OpenEndGameWindow) {
         // The end-of-game window takes what goes wrong in it to the high-score window itself; this is
         // the last resort, for what even that could not take.
         try {
-            endGameWindow_();
+            hooks_.OpenEndGameWindow();
             opened = true;
         } catch (const std::exception& error) { failure = FailureReason(error); } catch (...) {
             failure = QStringLiteral("an unknown error");

@@ -25,6 +25,7 @@
 #include "platform/sound_player.h"
 #include "shell/screen_host.h"
 #include "shell/shell_services.h"
+#include "shell/window_hooks.h"
 
 class QAction;
 class QActionGroup;
@@ -39,7 +40,7 @@ class Dialogs;
 class GameState;
 class HomeScreen;
 class InstanceGuard;
-class LazyChartControl;
+class LateScreens;
 class MainMenuBox;
 class PlotLibrary;
 class PrivateFolder;
@@ -50,10 +51,6 @@ class SpeechEngine;
 class SplashWindow;
 class ShellTurnHost;
 class WarningFader;
-
-// Why such work ended, as those message boxes say it: "there is not enough memory", or "a figure is
-// beyond what the game's numbers can hold (Overflow)".
-QString FailureReason(const std::exception& error);
 
 class MainWindow : public QMainWindow, public ScreenHost {
     Q_OBJECT
@@ -78,8 +75,6 @@ public:
     // FadingWarningLabel, the warning label being faded, is the fader's (FadingWarningLabel() below).
     int16_t BankMode = 0;             // bank: 0 none, 1 apply for a loan, 2 payment
     int16_t SuppressChartClicks = 0;  // flag: the graph screen is ticking chart check boxes itself
-    int16_t HelpShown = 0;            // flag: the last help request has shown its balloon
-    int16_t Speaking = 0;             // flag: -1 while the speech engine's audio runs
 
     // --- Start-up and shut-down -------------------------------------------------------------------
     // Start-up, run once before the window is first shown. False when the program must end at once
@@ -131,34 +126,29 @@ public:
     void SwitchToScreen(int16_t place) override;
     void ShowScreenAlone(int16_t place) override;
     void ShowHome() override;
+    void ShowScreenOnTop(int16_t place) override;
 
     // --- Screens built late ---------------------------------------------------------------------------
-    // A screen that is hidden at start may be built after the window has shown. InstallScreenLater puts
-    // a hidden stand-in page in each of its places (named as the screen will be; it holds the charts
-    // made ahead for the screen, RegisterChartAhead) and keeps `build`, which installs the real screen
-    // (InstallScreen) with everything that goes with it, and may fill several places. The window runs
-    // `build` once, the first time one of its places is reached through the window: Place, the
-    // screen's procedures, its Return and Escape buttons; and it builds every waiting screen before a
-    // game is loaded (the graph screen rereads its sets), the graph-set review starts or the game
-    // ends, so that these meet every screen as a window built at once has it. A month's refresh
-    // builds the screen it refreshes. BuildLateScreens builds all that still wait.
-    void InstallScreenLater(std::initializer_list<int16_t> places, std::function<void()> build);
+    // The screens that wait to be built after the window has shown, with their stand-in pages and the
+    // charts made ahead of them (late_screens.h). A waiting screen is built the first time one of its
+    // places is reached through the window: Place, the screen's procedures, its Return and Escape
+    // buttons; and every waiting screen is built before a game is loaded (the graph screen rereads
+    // its sets), the graph-set review starts or the game ends, so that these meet every screen as a
+    // window built at once has it. A month's refresh builds the screen it refreshes.
+    LateScreens& Late() { return *late_; }
+    // Builds every screen that still waits.
     void BuildLateScreens();
     // True while the place's screen waits to be built.
     bool ScreenWaiting(int16_t place) const;
-    // A chart made ahead of its screen, put on the stand-in page of `place` and registered as
-    // MSChart<number> now, so the new game and the turn give it its state and data; the screen, when
-    // it is built, takes it over (TakeChartMadeAhead) and goes on with this very chart.
-    void RegisterChartAhead(int16_t place, int number, LazyChartControl* chart);
-    // The chart made ahead for MSChart<number>, moved into `screen` (its place among the screen's
-    // children is that of the moment of the call); null when none waits, and for any later call.
-    LazyChartControl* TakeChartMadeAhead(int number, QWidget* screen);
     // The charts MSChart1..8, registered by the screens that hold them (the new game lays them out).
     void RegisterChart(int number, ChartControl* chart) override;
     const ChartControlSet& Charts() const { return charts_; }
-    // Told of every chart registered: at once of those registered so far, then of each one as it is
-    // registered (the trend charts' clicks attach here, whichever screen holds the chart).
-    void SetChartRegisteredHandler(std::function<void(int, ChartControl*)> handler);
+
+    // --- What the window calls out to ---------------------------------------------------------------
+    // Takes the hooks given (window_hooks.h), each non-empty member replacing the window's own; the
+    // members left empty keep what the window has. A chart-registered hook is told at once of the
+    // charts registered so far.
+    void AddHooks(WindowHooks hooks);
 
     // --- Return and Escape -------------------------------------------------------------------------
     // Each screen (place 1..9) has at most one default button, pressed by Return or Enter, and one
@@ -217,43 +207,41 @@ public:
     bool mnuSave_Click();
     void mnuExit_Click();
     void mnuAbout_Click();
-    // Options > Internet Setup and View High Scores: show their windows modally once they are set;
-    // until then the two entries are greyed out.
+    // Options > Internet Setup and View High Scores: show their windows modally once their hooks are
+    // handed over; until then the two entries are greyed out.
     void mnuINetSetup_Click();
     void mnuViewHS_Click();
-    void SetInternetSetupWindow(std::function<void()> showModal);
-    void SetHighScoresWindow(std::function<void()> showModal);
-    QAction* mnuLoad = nullptr;
-    QAction* mnuSave = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuINetSetup = nullptr;
-    QAction* mnuSound = nullptr;
-    QAction* mnuVoicesFull = nullptr;
-    QAction* mnuVoicesPartial = nullptr;
-    QAction* mnuVoicesNone = nullptr;
-    QAction* mnuViewHS = nullptr;
-    QAction* mnuContents = nullptr;
-    QAction* mnuIndex = nullptr;
-    QAction* mnuAbout = nullptr;
+    // The menu entries, by their names.
+    QAction* mnuLoad() const { return mnuLoad_; }
+    QAction* mnuSave() const { return mnuSave_; }
+    QAction* mnuExit() const { return mnuExit_; }
+    QAction* mnuINetSetup() const { return mnuINetSetup_; }
+    QAction* mnuSound() const { return mnuSound_; }
+    QAction* mnuVoicesFull() const { return mnuVoicesFull_; }
+    QAction* mnuVoicesPartial() const { return mnuVoicesPartial_; }
+    QAction* mnuVoicesNone() const { return mnuVoicesNone_; }
+    QAction* mnuViewHS() const { return mnuViewHS_; }
+    QAction* mnuContents() const { return mnuContents_; }
+    QAction* mnuIndex() const { return mnuIndex_; }
+    QAction* mnuAbout() const { return mnuAbout_; }
     // Ticks exactly one of the three voice entries: VoiceModeCode Full, Partial or anything else None.
     void TickVoices(int16_t voiceMode);
     // The voices off for the rest of the run: VoiceMode None, and None ticked.
     void SwitchVoicesOff();
 
     // --- Sounds and speech ------------------------------------------------------------------------
+    // Speaking: -1 while the speech engine's audio runs (from its AudioStart to its AudioStop), else 0.
+    int16_t Speaking() const { return speaking_; }
+    void SetSpeaking(bool speaking) { speaking_ = speaking ? int16_t(-1) : int16_t(0); }
     bool SoundOn() const override;
     // Plays a sound of the data folder when the Sound entry is ticked and no speech is playing.
     void PlaySoundIfQuiet(const QString& fileName, SoundMode mode) override;
-    // Speaks the turn's messages by the voice mode, through the message player when one is set.
+    // Speaks the turn's messages by the voice mode, through the PlayMessages hook.
     void PlayMessages();
-    void SetMessagePlayer(std::function<void()> play) { messagePlayer_ = std::move(play); }
-    // A screen's spoken confirmation after an order, through the speaker once one is set (the
-    // messages' SpeakConfirmation); false when nothing was spoken.
+    // A screen's spoken confirmation after an order, through the SpeakConfirmation hook; false when
+    // nothing was spoken.
     bool SpeakConfirmation(std::string_view sentence) override {
-        return confirmationSpeaker_ && confirmationSpeaker_(sentence);
-    }
-    void SetConfirmationSpeaker(std::function<bool(std::string_view)> speak) {
-        confirmationSpeaker_ = std::move(speak);
+        return hooks_.SpeakConfirmation && hooks_.SpeakConfirmation(sentence);
     }
 
     // --- The help balloon -------------------------------------------------------------------------
@@ -263,16 +251,13 @@ public:
     void HideHelp() override;
 
     // --- The windows of the end of the game and of the graph-set review ---------------------------
-    // The end-of-game window (shown modeless, it sets GameEnded; called again after that, it brings
-    // the open window back without opening another) and the start-of-turn graph-set review of the
-    // graph screen. Until they are set, the review does nothing and the end of the game ends the
-    // program.
-    void SetEndGameWindow(std::function<void()> show) { endGameWindow_ = std::move(show); }
-    void SetGraphSetReview(std::function<void(GameState&, int)> start) { graphSetReview_ = std::move(start); }
-    // The end of the game: the main window is hidden and the end-of-game window opened, once a game;
-    // after that the main window is hidden and the end-of-game window brought back.
+    // The end of the game: File > Load greyed out (a game loaded now could not be played, and its net
+    // worth would be scored as the finished game's), the main window hidden and the end-of-game window
+    // opened (OpenEndGameWindow hook), once a game; after that the main window is hidden and the
+    // end-of-game window brought back.
     void OpenEndGameWindow();
-    void StartGraphSetReview(GameState& game, int markedCount);
+    // The start-of-turn graph-set review (StartGraphSetReview hook), every screen built first.
+    void StartGraphSetReview(int markedCount);
 
     // --- County pictures --------------------------------------------------------------------------
     // The picture of county box `box` 0..5 (county box + 1), as last loaded.
@@ -333,10 +318,6 @@ private:
     QWidget* client_ = nullptr;
     std::array<QWidget*, kPlaceCount> places_{};
     std::array<ScreenProcedures, kPlaceCount> procedures_{};
-    // The builders of the screens waiting to be built (InstallScreenLater), by place; one builder
-    // filling several places is shared by them.
-    std::array<std::shared_ptr<std::function<void()>>, kPlaceCount> waiting_{};
-    std::array<QPointer<LazyChartControl>, 9> chartsAhead_{};
     struct PlaceButtons {
         QPointer<QPushButton> Default;
         QPointer<QPushButton> Cancel;
@@ -353,18 +334,26 @@ private:
     bool countyPicturesPending_ = false;
     std::unique_ptr<PrivateFolder> privateFolder_;
     std::unique_ptr<ShellTurnHost> turnHost_;
+    std::unique_ptr<LateScreens> late_;
     // The game as it was before the turn being played, kept from one turn to the next so that its
     // memory is not asked for again: a month that cannot be played is put back whole.
     std::unique_ptr<GameState> beforeTurn_;
     QPointer<SplashWindow> splash_;
-    std::function<void()> endGameWindow_;
-    std::function<void()> internetSetupWindow_;
-    std::function<void()> highScoresWindow_;
-    std::function<void()> messagePlayer_;
-    std::function<bool(std::string_view)> confirmationSpeaker_;
-    std::function<void(GameState&, int)> graphSetReview_;
-    std::function<void(int, ChartControl*)> chartRegistered_;
+    WindowHooks hooks_;
     int16_t currentPlace_ = 0;  // PlaceCode of the screen last opened or returned to
+    int16_t speaking_ = 0;
+    QAction* mnuLoad_ = nullptr;
+    QAction* mnuSave_ = nullptr;
+    QAction* mnuExit_ = nullptr;
+    QAction* mnuINetSetup_ = nullptr;
+    QAction* mnuSound_ = nullptr;
+    QAction* mnuVoicesFull_ = nullptr;
+    QAction* mnuVoicesPartial_ = nullptr;
+    QAction* mnuVoicesNone_ = nullptr;
+    QAction* mnuViewHS_ = nullptr;
+    QAction* mnuContents_ = nullptr;
+    QAction* mnuIndex_ = nullptr;
+    QAction* mnuAbout_ = nullptr;
     bool unloaded_ = false;
     bool speechSetUpPending_ = false;
     std::vector<std::function<void()>> afterShown_;

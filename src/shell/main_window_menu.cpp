@@ -81,7 +81,7 @@ void MainWindow::imgButtonUp_MouseDown(int index, int button, int, float, float)
 
 void MainWindow::imgButtonUp_MouseUp(int index, int button, int, float, float) {
     if (index < 0 || index >= kMenuButtonCount) return;
-    // 1. The right button only explains the button.
+    // The right button only explains the button.
     if ((button & kRightButton) != 0) {
         const QString text = QString::fromLatin1(kButtonHelp[index]);
         if (index < kAdvanceButton) {
@@ -91,7 +91,7 @@ void MainWindow::imgButtonUp_MouseUp(int index, int button, int, float, float) {
         }
         return;
     }
-    // 2. The button stays lit.
+    // The button stays lit, every other one goes dark, and its action runs.
     HideHelp();
     for (int i = 0; i < kMenuButtonCount; ++i) menu_->ButtonDown(i)->hide();
     menu_->ButtonUp(index)->show();
@@ -100,13 +100,13 @@ void MainWindow::imgButtonUp_MouseUp(int index, int button, int, float, float) {
 
 void MainWindow::MenuAction(int index) {
     const bool endsTheMonth = index == kAdvanceButton || index == kSellOutButton;
-    // 3.
+    // Selling out asks first; anything but Yes leaves everything as it was.
     if (index == kSellOutButton &&
         services_.Dialog->MsgBox(QStringLiteral("Are you sure you wish to sell out?"), MsgBoxButtons::YesNo,
                                  MsgBoxIcon::Question, QStringLiteral("Sell Out")) != MsgBoxResult::Yes) {
         return;
     }
-    // 4. The images repaint; a click already queued may run here.
+    // The images repaint; a click already queued may run here.
     QCoreApplication::processEvents();
     // The program was ended meanwhile (a quit signal): nothing more of the action runs.
     if (unloaded_) return;
@@ -117,12 +117,12 @@ void MainWindow::MenuAction(int index) {
         OpenEndGameWindow();
         return;
     }
-    // 5, 6. Leave the screen, closing what is open on it.
+    // Leave the screen, closing what is open on it (Advance Turn stays on the screen shown).
     if (index != kAdvanceButton) HideAllPlaces();
     CancelScreen(currentPlace_);
 
     if (index < kAdvanceButton) {
-        // 7.
+        // Show the button's screen with its figures, and its ambient sound (or silence first).
         const ScreenButton& target = kScreenButtons[index];
         if (target.SilenceFirst) PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
         if (QWidget* screen = Place(target.Place)) screen->show();
@@ -133,15 +133,15 @@ void MainWindow::MenuAction(int index) {
     } else if (index == kAdvanceButton) {
         AdvanceTurnAction();
     } else {
-        // 9.
+        // Sell Out: the end of the game.
         OpenEndGameWindow();
     }
 }
 
 void MainWindow::AdvanceTurnAction() {
-    // 8.1
-    if (Speaking == kTrue && services_.Speech != nullptr) services_.Speech->Stop();
-    // 8.2, 8.3 The turn's steps change the game one after the other: a step that fails would leave
+    // Speech of the last month stops.
+    if (Speaking() == kTrue && services_.Speech != nullptr) services_.Speech->Stop();
+    // The month is played. The turn's steps change the game one after the other: a step that fails would leave
     // those before it applied. The game as it was is kept first, and put back whole on failure.
     TurnOutcome outcome = TurnOutcome::Advanced;
     bool kept = false;
@@ -165,8 +165,8 @@ void MainWindow::AdvanceTurnAction() {
     }
     // The game ended, or the program did while the turn's message box waited.
     if (outcome == TurnOutcome::GameOver || unloaded_) return;
-    // 8.4 Silence before the speech, which ends the ambient loop.
-    if (SilenceBeforeSpeech(Speaking, game_.WarningCount, game_.VoiceMode) && services_.Sound != nullptr) {
+    // Silence before the speech, which ends the ambient loop.
+    if (SilenceBeforeSpeech(Speaking(), game_.WarningCount, game_.VoiceMode) && services_.Sound != nullptr) {
         services_.Sound->Play(kSilenceSound, SoundMode::Sync);
     }
     // The month's messages are spoken; the land plots' running totals start afresh.

@@ -68,31 +68,31 @@ public:
 
 bool MainWindow::Form_Load() {
     Dialogs& dialogs = *services_.Dialog;
-    // 1. The fixed layout needs the normal font size.
+    // The fixed layout needs the normal font size.
     if (services_.Screen->GetFontSize() == kLargeFonts) {
         dialogs.MsgBox(QStringLiteral("Gusherton! cannot run when large fonts is set.  Please change your font size "
                                       "to small in the Desktop Control Panel."),
                        MsgBoxButtons::Ok, MsgBoxIcon::None, QStringLiteral("Gusherton"));
         return false;
     }
-    // 2. One copy at a time.
+    // One copy at a time.
     if (services_.Instance != nullptr && !services_.Instance->TryAcquire()) {
         dialogs.MsgBox(QStringLiteral("You are already running Gusherton!"), MsgBoxButtons::Ok, MsgBoxIcon::None,
                        QStringLiteral("Gusherton!"));
         return false;
     }
-    // 3, 4.
+    // No file yet, and the high-score server's address.
     game_.SaveFileName.clear();
     game_.HighScoreBaseUrl = kHighScoreBaseUrl.toStdString();
-    // 5. Sound.
-    mnuSound->setChecked(SoundOnFromSetting(services_.Settings->GetSetting(kSoundKey, kSoundDefault)));
-    // 6, 7. Voices: the ticks by the exact text, the mode by its number.
+    // The Sound tick from its setting.
+    mnuSound_->setChecked(SoundOnFromSetting(services_.Settings->GetSetting(kSoundKey, kSoundDefault)));
+    // Voices: the ticks by the setting's exact text, the mode by its number.
     const VoicesSetting voices = VoicesFromSetting(services_.Settings->GetSetting(kVoicesKey, kVoicesDefault));
-    mnuVoicesFull->setChecked(voices.Full);
-    mnuVoicesPartial->setChecked(voices.Partial);
-    mnuVoicesNone->setChecked(voices.None);
+    mnuVoicesFull_->setChecked(voices.Full);
+    mnuVoicesPartial_->setChecked(voices.Partial);
+    mnuVoicesNone_->setChecked(voices.None);
     game_.VoiceMode = voices.Mode;
-    // 8. Place the window.
+    // Place the window: maximised on a 640-pixel screen, centred on any other.
     if (services_.Screen->ScreenWidth() == 640) {
         setWindowState(Qt::WindowMaximized);
     } else {
@@ -100,15 +100,15 @@ bool MainWindow::Form_Load() {
         adjustSize();
         CenterForm(*this, *services_.Screen);
     }
-    // 9, 11. The new game under the splash window, and the county pictures it drew (left for the
+    // The new game under the splash window, and the county pictures it drew (left for the
     // county overview when the screens are built late: DrawCountyPicturesLater).
     if (!RunNewGame()) return false;
-    // 10, 12.
+    // The home screen shown, the charts over the entire game, no warning arrow lit.
     currentPlace_ = PlaceCode::Home;
     game_.ChartSpan = ChartSpanCode::EntireTime;
     game_.WarningArrowState = WarningArrowCode::NoneLit;
-    // 13. The window's height follows from the fixed client area and the menu bar.
-    // 14. The speech engine: set up once the window is on the screen (ShowAfterStartUp).
+    // (The window's height follows from the fixed client area and the menu bar.) The speech engine: set up once the
+    // window is on the screen (ShowAfterStartUp).
     speechSetUpPending_ = true;
     return true;
 }

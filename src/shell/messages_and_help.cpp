@@ -46,13 +46,14 @@ public:
 
 }  // namespace
 
-void ShowRefusedSettingOnce(MainWindow& window, const QString& choice) {
+void ShowRefusedSettingOnce(ScreenHost& host, const QString& choice) {
+    QWidget& window = host.Window();
     auto* said = dynamic_cast<RefusedSettingsSaid*>(
         window.findChild<QObject*>(kRefusedSettingsSaid, Qt::FindDirectChildrenOnly));
     if (said == nullptr) said = new RefusedSettingsSaid(&window);
-    if (said->Choices.contains(choice) || window.Services().Dialog == nullptr) return;
+    if (said->Choices.contains(choice) || host.Services().Dialog == nullptr) return;
     said->Choices.insert(choice);
-    window.Services().Dialog->MsgBox(
+    host.Services().Dialog->MsgBox(
         QStringLiteral("%1 holds for this game, but it could not be kept for the next one: the settings could not "
                        "be written.")
             .arg(choice),
@@ -65,19 +66,17 @@ MessagesAndHelp::MessagesAndHelp(MainWindow& window, const Clock& clock, QString
     balloon_ = std::make_unique<HelpBalloon>(
         client, clock, [this](int place) { return window_.Place(place); },
         [this] { return int(window_.CurrentPlace()); });
-    connect(balloon_.get(), &HelpBalloon::BalloonShown, this, [this] { window_.HelpShown = -1; });
     connect(&window, &MainWindow::HelpRequested, this, [this](const QString& message, const QRectF& rect) {
-        window_.HelpShown = 0;
         balloon_->DisplayHelp(message, rect.x(), rect.y(), rect.width(), rect.height());
     });
     connect(&window, &MainWindow::HelpHidden, balloon_.get(), &HelpBalloon::Close);
 
-    connect(window.mnuSound, &QAction::triggered, this, [this] { mnuSound_Click(); });
-    connect(window.mnuVoicesFull, &QAction::triggered, this, [this] { mnuVoices_Click(VoiceModeCode::Full); });
-    connect(window.mnuVoicesPartial, &QAction::triggered, this, [this] { mnuVoices_Click(VoiceModeCode::Partial); });
-    connect(window.mnuVoicesNone, &QAction::triggered, this, [this] { mnuVoices_Click(VoiceModeCode::None); });
-    connect(window.mnuContents, &QAction::triggered, this, [this] { mnuContents_Click(); });
-    connect(window.mnuIndex, &QAction::triggered, this, [this] { mnuIndex_Click(); });
+    connect(window.mnuSound(), &QAction::triggered, this, [this] { mnuSound_Click(); });
+    connect(window.mnuVoicesFull(), &QAction::triggered, this, [this] { mnuVoices_Click(VoiceModeCode::Full); });
+    connect(window.mnuVoicesPartial(), &QAction::triggered, this, [this] { mnuVoices_Click(VoiceModeCode::Partial); });
+    connect(window.mnuVoicesNone(), &QAction::triggered, this, [this] { mnuVoices_Click(VoiceModeCode::None); });
+    connect(window.mnuContents(), &QAction::triggered, this, [this] { mnuContents_Click(); });
+    connect(window.mnuIndex(), &QAction::triggered, this, [this] { mnuIndex_Click(); });
     if (SpeechEngine* speech = window.Services().Speech) {
         connect(speech, &SpeechEngine::AudioStart, this, [this] { TextToSpeech1_AudioStart(); });
         connect(speech, &SpeechEngine::AudioStop, this, [this] { TextToSpeech1_AudioStop(); });
@@ -103,12 +102,18 @@ MessagesAndHelp::MessagesAndHelp(MainWindow& window, const Clock& clock, QString
             if (self) self->imgWarnArUp_MouseUp(arrow, mouse.Button);
         });
     }
-    // The screens' spoken confirmations.
-    window.SetConfirmationSpeaker([self = QPointer<MessagesAndHelp>(this)](std::string_view sentence) {
-        return self && self->SpeakConfirmation(sentence);
-    });
     // Right clicks on any control of the window, the screens installed later included.
     qApp->installEventFilter(this);
+}
+
+WindowHooks MessagesAndHelp::Hooks() {
+    const QPointer<MessagesAndHelp> self(this);
+    return {
+        .PlayMessages =
+            [self] {
+                if (self) self->PlayMessages();
+            },
+        .SpeakConfirmation = [self](std::string_view sentence) { return self && self->SpeakConfirmation(sentence); }};
 }
 
 void MessagesAndHelp::MSChart8_MouseUp(const ChartMouseEvent& event) {
@@ -147,12 +152,12 @@ bool MessagesAndHelp::SpeakConfirmation(std::string_view sentence) {
     return false;
 }
 
-void MessagesAndHelp::TextToSpeech1_AudioStart() { window_.Speaking = -1; }
+void MessagesAndHelp::TextToSpeech1_AudioStart() { window_.SetSpeaking(true); }
 
 void MessagesAndHelp::TextToSpeech1_AudioStop() {
     const QString loop = LoopAfterSpeech(window_.CurrentPlace(), window_.SoundOn());
     if (!loop.isEmpty() && window_.Services().Sound != nullptr) window_.Services().Sound->Play(loop, SoundMode::Loop);
-    window_.Speaking = 0;
+    window_.SetSpeaking(false);
 }
 
 void MessagesAndHelp::mnuSound_Click() {
@@ -161,7 +166,7 @@ void MessagesAndHelp::mnuSound_Click() {
     if (window_.Services().Settings != nullptr &&
         !window_.Services().Settings->SaveSetting(kSoundKey, SoundSettingValue(on)))
         ShowRefusedSettingOnce(window_, kSoundChoice);
-    const SoundToPlay sound = SoundMenuSound(on, window_.CurrentPlace(), window_.Speaking);
+    const SoundToPlay sound = SoundMenuSound(on, window_.CurrentPlace(), window_.Speaking());
     if (!sound.File.isEmpty() && window_.Services().Sound != nullptr)
         window_.Services().Sound->Play(sound.File, sound.Mode);
 }
@@ -169,7 +174,7 @@ void MessagesAndHelp::mnuSound_Click() {
 void MessagesAndHelp::mnuVoices_Click(int16_t voiceMode) {
     window_.TickVoices(voiceMode);
     window_.Game().VoiceMode = voiceMode;
-    if (window_.Speaking == -1 && window_.Services().Speech != nullptr) window_.Services().Speech->Stop();
+    if (window_.Speaking() == -1 && window_.Services().Speech != nullptr) window_.Services().Speech->Stop();
 }
 
 HelpViewer& MessagesAndHelp::OpenViewer() {

@@ -15,12 +15,14 @@
 #include "shell/help_balloon.h"
 #include "shell/help_viewer.h"
 #include "shell/messages.h"
+#include "shell/window_hooks.h"
 
 class QMouseEvent;
 
 namespace gusherton {
 
 class MainWindow;
+class ScreenHost;
 struct HelpTextRow;
 struct ChartMouseEvent;
 
@@ -32,6 +34,9 @@ public:
     MessagesAndHelp(MainWindow& window, const Clock& clock, QString dataFolder);
     ~MessagesAndHelp() override;
 
+    // The window's hooks this part answers: the turn's messages and the screens' spoken confirmations
+    // (whoever builds the window hands them over, MainWindow::AddHooks).
+    WindowHooks Hooks();
     // Speaks the turn's messages by the voice mode (the window's PlayMessages).
     void PlayMessages();
     // A crude or refining screen's confirmation: with the voices on Full, the silence (synchronous,
@@ -82,7 +87,7 @@ private:
 // keeps it until the run ends), and a message box says so, beginning with `choice` ("Your choice of
 // sound"), the first time in the run that choice is refused only: a store that cannot be written now
 // will not be written at the next try either. The Sound entry and the Internet setup both say it here.
-void ShowRefusedSettingOnce(MainWindow& window, const QString& choice);
+void ShowRefusedSettingOnce(ScreenHost& host, const QString& choice);
 inline const QString kSoundChoice = QStringLiteral("Your choice of sound");
 inline const QString kInternetSetupChoice = QStringLiteral("Your Internet setup");
 

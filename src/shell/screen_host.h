@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string_view>
 
@@ -35,6 +36,10 @@ inline constexpr int kClientHeight = 444;
 // click that marks plots).
 inline constexpr std::string_view kOrderNotPlaced = "The order could not be placed";
 inline constexpr std::string_view kFiguresNotShown = "The figures could not be worked out";
+
+// Why such work ended, as those message boxes say it: "there is not enough memory", or "a figure is
+// beyond what the game's numbers can hold (Overflow)".
+QString FailureReason(const std::exception& error);
 
 // A screen's procedures. Cancel closes the operation open on the screen without changing the
 // game (the land-plot screen also clears its marked plots); it runs whenever the screen is left.
@@ -109,6 +114,9 @@ public:
     // main menu again.
     virtual void ShowScreenAlone(int16_t place) = 0;
     virtual void ShowHome() = 0;
+    // The place's screen shown above everything on the client area, the rest as it is (the end of
+    // the game's graphs over the whole game).
+    virtual void ShowScreenOnTop(int16_t place) = 0;
     // The screen's refresh (its screen built first when it waits to be built).
     virtual void RefreshScreen(int16_t place) = 0;
 

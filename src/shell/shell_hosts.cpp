@@ -39,9 +39,7 @@ void ShellTurnHost::ShowMotherlodeMessage(std::string_view title, std::string_vi
     window_.Services().Dialog->MsgBox(ToQString(text), MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, ToQString(title));
 }
 
-void ShellTurnHost::StartGraphSetReview(GameState& game, int markedCount) {
-    window_.StartGraphSetReview(game, markedCount);
-}
+void ShellTurnHost::StartGraphSetReview(GameState&, int markedCount) { window_.StartGraphSetReview(markedCount); }
 
 void ShellTurnHost::UpdateMainScreen(const GameState&) { window_.UpdateMainScreen(); }
 

@@ -11,6 +11,7 @@
 #include "platform/chart_lazy.h"
 #include "platform/chart_qt.h"
 #include "shell/image_control.h"
+#include "shell/late_screens.h"
 #include "shell/main_window.h"
 #include "shell/screen_style.h"
 #include "trading/amount_prompt.h"
@@ -91,7 +92,7 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
     frame_ =
         new ImageControl(QStringLiteral("Image%1").arg(names.Chart), FramePlace(names.Chart), names.FramePicture, this);
     // The chart made ahead while the screen waited to be built, or a new one.
-    chart_ = window.TakeChartMadeAhead(names.Chart, this);
+    chart_ = window.Late().TakeChart(names.Chart, this);
     if (chart_ == nullptr) chart_ = MakeTrendChart(names.Chart, this);
 
     promptArea_ = new PromptArea(this);

@@ -199,11 +199,11 @@ private slots:
         QVERIFY(window.Form_Load());
         SteadyClock clock;
         auto* messages = new MessagesAndHelp(window, clock, DataFolder());
-        window.SetMessagePlayer([messages] { messages->PlayMessages(); });
+        window.AddHooks(messages->Hooks());
         window.ShowAfterStartUp();
         if (window.Splash() != nullptr) window.Splash()->close();
-        if (!window.SoundOn()) window.mnuSound->trigger();
-        window.mnuVoicesFull->trigger();
+        if (!window.SoundOn()) window.mnuSound()->trigger();
+        window.mnuVoicesFull()->trigger();
         QVERIFY(window.SoundOn());
         QCOMPARE(int(window.Game().VoiceMode), int(VoiceModeCode::Full));
 
@@ -312,7 +312,7 @@ private slots:
         // The speech starts after the silence (no sooner than its 0.2 s) and the loop waits for its end.
         QVERIFY2(speechFirst - loopEnd >= Samples(0.18), "the speech did not wait for the silence");
         QVERIFY2(loopBack - speechLast < Samples(1.0), "the loop took over a second to come back");
-        QCOMPARE(int(window.Speaking), 0);
+        QCOMPARE(int(window.Speaking()), 0);
 
         window.EndProgramAtOnce();
     }

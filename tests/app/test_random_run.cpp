@@ -116,9 +116,10 @@ struct Program {
     bool Start() {
         if (!window->Form_Load()) return false;
         messages = new MessagesAndHelp(*window, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
-        window->SetMessagePlayer([this] { messages->PlayMessages(); });
+        window->AddHooks(messages->Hooks());
         endOfGame = new EndOfGame(*window, clock);
         endOfGame->EnableInternet(transfer);
+        window->AddHooks(endOfGame->Hooks());
         window->ShowAfterStartUp();
         return true;
     }

@@ -624,7 +624,7 @@ private slots:
                  QVERIFY(rig.Window().mnuSave_Click());
                  rig.Dialogs.AnswerFileDialog(saved);
              },
-             [](GraphRig& rig) { rig.Window().mnuLoad->trigger(); }},
+             [](GraphRig& rig) { rig.Window().mnuLoad()->trigger(); }},
         };
         const QString said = QStringLiteral(
             "The figures could not be worked out: a figure is beyond what the game's numbers can hold (Overflow). The "

@@ -129,6 +129,7 @@ private slots:
         GraphRig rig;
         auto* end = new EndOfGame(rig.Window(), clock);  // owned by the main window
         rig.OpenGraphs();
+        rig.Window().AddHooks(end->Hooks());
         rig.ChooseGroup(ChartGroupCode::General);
         rig.ClickBox(ChartGroupCode::General, 0);
         rig.ClickBox(ChartGroupCode::General, 1);

@@ -79,8 +79,9 @@ struct EndRig {
     explicit EndRig(const char* game, bool sound = true) {
         *rig.game_ = *testing::BuildGame(game);
         rig.InstallLoggingScreens();
-        rig.Window().mnuSound->setChecked(sound);
+        rig.Window().mnuSound()->setChecked(sound);
         end = new EndOfGame(rig.Window(), clock);
+        rig.Window().AddHooks(end->Hooks());
     }
     // The game ends: the main window hidden and the end-of-game window opened.
     EndGameWindow* Open() {
@@ -182,7 +183,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("End Game Statistics"));
         QCOMPARE(w->size(), QSize(638, 461));
         // A loaded game could no longer be played.
-        QVERIFY(!r.rig.Window().mnuLoad->isEnabled());
+        QVERIFY(!r.rig.Window().mnuLoad()->isEnabled());
         // The opening call returned with the animation under way.
         QVERIFY(w->Animating());
         QCOMPARE(r.Text(QStringLiteral("lblCountyName")), QStringLiteral("Lampassas"));
@@ -532,7 +533,7 @@ private slots:
     void AFailureBeyondTheEndGameWindowIsSaidBeforeTheEnd() {
         EndRig r(kHalfAndHalf);
         MainWindow& main = r.rig.Window();
-        main.SetEndGameWindow([] { throw std::bad_alloc(); });
+        main.AddHooks({.OpenEndGameWindow = [] { throw std::bad_alloc(); }});
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         r.rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);  // "Are you sure you wish to sell out?"

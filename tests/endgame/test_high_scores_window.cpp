@@ -31,6 +31,7 @@ struct ScoreRig {
         rig.game_->CurrentMonth = 120;
         SetNetWorth(1234567.89);
         end = new EndOfGame(rig.Window(), clock);
+        rig.Window().AddHooks(end->Hooks());
     }
     void SetNetWorth(double dollars) { rig.game_->NetWorth[120] = dollars; }
     // Entries 1..n of the stored table, best first, as the table writes them.
@@ -373,7 +374,7 @@ private slots:
         r.Store({{QStringLiteral("Ann"), 1234567.89}});
         r.end->Values().PlayerName = QStringLiteral("Ann");
         r.rig.Window().show();
-        r.rig.Window().mnuViewHS->trigger();
+        r.rig.Window().mnuViewHS()->trigger();
         HighScoresWindow* w = r.end->HighScores();
         QVERIFY(w != nullptr);
         QCOMPARE(r.Prompts(), 0);
@@ -392,7 +393,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(r.end->HighScores() == nullptr);
         // The close box does what the button does.
-        r.rig.Window().mnuViewHS->trigger();
+        r.rig.Window().mnuViewHS()->trigger();
         r.end->HighScores()->close();
         QCOMPARE(r.rig.QuitCount, 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -405,7 +406,7 @@ private slots:
         const QString folder = r.rig.Window().PrivateFolderPath();
         QVERIFY(!folder.isEmpty() && QDir(folder).exists());
         r.rig.game_->CurrentMonth = 120;
-        r.rig.Window().mnuSound->setChecked(true);
+        r.rig.Window().mnuSound()->setChecked(true);
         r.rig.Window().hide();
         r.rig.Dialogs.ClearRequests();
         r.rig.Log.clear();
@@ -433,7 +434,7 @@ private slots:
         endGame->Command1_Click();  // "&View Graphs": the main window is shown again
         QVERIFY(r.rig.Window().isVisible());
         // Options > View High Scores from the shown main window is the viewer.
-        r.rig.Window().mnuViewHS->trigger();
+        r.rig.Window().mnuViewHS()->trigger();
         QCOMPARE(r.Prompts(), 0);
         QVERIFY(!r.end->HighScores()->GameOver());
         r.end->HighScores()->Command1_Click();
@@ -457,7 +458,7 @@ private slots:
         r.rig.Window().OpenEndGameWindow();
         EndGameWindow* endGame = r.end->EndGame();
         endGame->Command1_Click();  // "&View Graphs"
-        r.rig.Window().mnuViewHS->trigger();
+        r.rig.Window().mnuViewHS()->trigger();
         HighScoresWindow* viewer = r.end->HighScores();
         QVERIFY(viewer != nullptr && !viewer->GameOver());
         // Closed where no deferred delete runs before the next click (as inside a nested event loop).

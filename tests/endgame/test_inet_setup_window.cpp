@@ -18,9 +18,10 @@ struct SetupRig {
     SetupRig() {
         end = new EndOfGame(rig.Window(), clock);
         end->EnableInternet(transfer);
+        rig.Window().AddHooks(end->Hooks());
     }
     InetSetupWindow* Open() {
-        rig.Window().mnuINetSetup->trigger();
+        rig.Window().mnuINetSetup()->trigger();
         InetSetupWindow* w = end->InternetSetup();
         if (w != nullptr && !QTest::qWaitForWindowExposed(w)) return nullptr;
         return w;
@@ -62,12 +63,13 @@ private slots:
     void TheMenuEntryWaitsForTheInternet() {
         ShellRig rig;
         FakeClock clock;
-        QVERIFY(!rig.Window().mnuINetSetup->isEnabled());
+        QVERIFY(!rig.Window().mnuINetSetup()->isEnabled());
         auto* end = new EndOfGame(rig.Window(), clock);
-        QVERIFY(!rig.Window().mnuINetSetup->isEnabled());
+        QVERIFY(!rig.Window().mnuINetSetup()->isEnabled());
         FakeHttpTransfer transfer;
         end->EnableInternet(transfer);
-        QVERIFY(rig.Window().mnuINetSetup->isEnabled());
+        rig.Window().AddHooks(end->Hooks());
+        QVERIFY(rig.Window().mnuINetSetup()->isEnabled());
     }
 
     void FirstUseShowsDefault() {
@@ -147,7 +149,9 @@ private slots:
     // run by the notice the Sound entry gives, each choice once.
     void AChoiceThatCannotBeWrittenIsSaidOnce() {
         SetupRig r;
-        new MessagesAndHelp(r.rig.Window(), r.clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));  // the window's
+        auto* messages = new MessagesAndHelp(r.rig.Window(), r.clock,
+                                             QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));  // the window's
+        r.rig.Window().AddHooks(messages->Hooks());
         r.rig.Settings.SetFailWrites(true);
         r.rig.Dialogs.ClearRequests();
         for (int round = 0; round < 2; ++round) {
@@ -157,7 +161,7 @@ private slots:
             r.Type(QStringLiteral("proxy.test:3128"));
             r.Click("Command1");
             QVERIFY(r.Closed());
-            r.rig.Window().mnuSound->trigger();
+            r.rig.Window().mnuSound()->trigger();
         }
         QStringList told;
         for (const FakeDialogs::Request& request : r.rig.Dialogs.Requests()) {

@@ -46,6 +46,7 @@ struct NetRig {
         rig.game_->HighScoreBaseUrl = (server.Base() + QStringLiteral("/cgi-bin/")).toStdString();
         end = new EndOfGame(rig.Window(), clock);
         end->EnableInternet(transfer);
+        rig.Window().AddHooks(end->Hooks());
     }
     // n local scores, best first: 1000 n, ..., 1000 dollars, all by "Me".
     void Store(int n) {
@@ -626,6 +627,7 @@ private slots:
             FakeHttpTransfer transfer;
             auto* end = new EndOfGame(rig.Window(), clock);
             end->EnableInternet(transfer);
+            rig.Window().AddHooks(end->Hooks());
             rig.Settings.Preset(QStringLiteral("Proxy"), stored);
             rig.Settings.Preset(QStringLiteral("ProxyAddress"), QStringLiteral("proxy.test:3128"));
             end->OpenHighScores(false);

@@ -26,6 +26,7 @@ private slots:
         FakeClock clock;
         EndOfGame* end = new EndOfGame(w, clock);  // owned by the window
         ScriptedPlayer player(20010115);
+        w.AddHooks(end->Hooks());
         GameState& game = w.Game();
         QCOMPARE(int(game.CurrentMonth), 1);
         QWidget* menu = w.MainMenu();

@@ -64,6 +64,7 @@ struct Rig {
         Shell.Settings.SaveSetting(QStringLiteral("Sound"), QStringLiteral("-1"));
         Started = Shell.Start();
         Messages = new MessagesAndHelp(Shell.Window(), Clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+        Shell.Window().AddHooks(Messages->Hooks());
         FourQuarters(Shell.Game());
         Shell.Game().Cash[Shell.Game().CurrentMonth] = 1000000;
     }
@@ -1162,7 +1163,7 @@ private slots:
                  rig.Shell.Dialogs.AnswerFileDialog(file);
                  QVERIFY(rig.W().mnuSave_Click());
                  rig.Shell.Dialogs.AnswerFileDialog(file);
-                 rig.W().mnuLoad->trigger();
+                 rig.W().mnuLoad()->trigger();
              },
              [](Rig& rig) {
                  QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
@@ -1209,13 +1210,13 @@ private slots:
     void SoundsOfTheLandPlotScreen() {
         {
             Rig rig;
-            rig.W().mnuSound->setChecked(false);
+            rig.W().mnuSound()->setChecked(false);
             rig.OpenCounty1();
             QCOMPARE(rig.Count(kLoop), 0);
         }
         {
             Rig rig;
-            rig.W().Speaking = -1;
+            rig.W().SetSpeaking(true);
             rig.OpenCounty1();
             QCOMPARE(rig.Count(kLoop), 0);
             rig.Messages->TextToSpeech1_AudioStop();

@@ -101,7 +101,7 @@ void TestExitAndFiles::exitQuestion() {
     if (savePath == QLatin1String("")) rig_->Dialogs.AnswerFileDialog(std::nullopt);
     else if (savePath != QLatin1String("-")) rig_->Dialogs.AnswerFileDialog(file);
 
-    window.mnuExit->trigger();
+    window.mnuExit()->trigger();
 
     const FakeDialogs::Request& question = rig_->Dialogs.Requests().front();
     QCOMPARE(question.Text, QStringLiteral("Would you like to save your game before you exit?"));
@@ -173,7 +173,7 @@ void TestExitAndFiles::saveAsksForANameOnce() {
     // A second save writes to the same file without asking.
     window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
     QCOMPARE(rig_->Game().CurrentMonth, int16_t(2));
-    window.mnuSave->trigger();
+    window.mnuSave()->trigger();
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 1);
     QVERIFY(QFileInfo(file).size() > monthOne);
     QFile written(file);
@@ -215,7 +215,7 @@ void TestExitAndFiles::loadReplacesTheGameAndReturnsHome() {
     rig_->Log.clear();
 
     rig_->Dialogs.AnswerFileDialog(file);
-    window.mnuLoad->trigger();
+    window.mnuLoad()->trigger();
     const QList<FakeDialogs::Request> dialogs = OfKind(rig_->Dialogs, FakeDialogs::Kind::Open);
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.front().Title, QStringLiteral("Load Game"));

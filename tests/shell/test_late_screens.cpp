@@ -273,7 +273,7 @@ private slots:
         if (first == QLatin1String("load")) {
             twins.Both([&](ShellRig& rig) {
                 rig.Dialogs.AnswerFileDialog(saved);
-                rig.Window().mnuLoad->trigger();
+                rig.Window().mnuLoad()->trigger();
             });
             QCOMPARE(QString::fromStdString(twins.Late.Game().SaveFileName), saved);
         } else if (first == QLatin1String("turns")) {
@@ -376,6 +376,7 @@ private slots:
         rig.Start();
         FakeClock clock;
         auto* messages = new MessagesAndHelp(rig.Window(), clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+        rig.Window().AddHooks(messages->Hooks());
         MainWindow& w = rig.Window();
         const auto finishZoom = [&] {
             for (int i = 0; i < HelpBalloon::kZoomSteps + 1; ++i) {

@@ -274,13 +274,13 @@ void TestMainMenu::screenButtons() {
 
 void TestMainMenu::screenButtonsWithoutSound() {
     MainWindow& window = rig_->Window();
-    window.mnuSound->setChecked(false);
+    window.mnuSound()->setChecked(false);
     Click(menu_, 0);
     Click(menu_, 4);
     QCOMPARE(rig_->Log, (QStringList{"refresh 1", "cancel 1", "refresh 4"}));
     // Nor while the engine speaks.
-    window.mnuSound->setChecked(true);
-    window.Speaking = kTrue;
+    window.mnuSound()->setChecked(true);
+    window.SetSpeaking(true);
     rig_->Log.clear();
     Click(menu_, 6);
     QCOMPARE(rig_->Log, (QStringList{"cancel 4", "refresh 9"}));
@@ -346,13 +346,13 @@ void TestMainMenu::silenceBeforeSpeech() {
     GameState& game = rig_->Game();
     game.VoiceMode = static_cast<int16_t>(voiceMode);
     // The sound setting plays no part here.
-    window.mnuSound->setChecked(false);
-    window.Speaking = speaking ? kTrue : kFalse;
+    window.mnuSound()->setChecked(false);
+    window.SetSpeaking(speaking);
     if (warnings) {
         // Far more crude than the one storage unit holds: the turn warns about the rented storage.
         game.CrudeInStock[1] = TaggedNumber(5.0e8);
     }
-    window.SetMessagePlayer([this] { rig_->Log.append(QStringLiteral("play messages")); });
+    window.AddHooks({.PlayMessages = [this] { rig_->Log.append(QStringLiteral("play messages")); }});
     Click(menu_, 8);
     QCOMPARE(game.CurrentMonth, int16_t(2));
     QCOMPARE(game.WarningCount > 0, warnings);
@@ -375,8 +375,8 @@ void TestMainMenu::advanceFromMonth120EndsTheGameOnce() {
     MainWindow& window = rig_->Window();
     GameState& game = rig_->Game();
     int endGameWindows = 0;
-    window.SetEndGameWindow([&] { ++endGameWindows; });
-    window.SetMessagePlayer([this] { rig_->Log.append(QStringLiteral("play messages")); });
+    window.AddHooks({.OpenEndGameWindow = [&] { ++endGameWindows; }});
+    window.AddHooks({.PlayMessages = [this] { rig_->Log.append(QStringLiteral("play messages")); }});
     Click(menu_, 2);
     window.cmdShowMainMenu_Click(3);
     game.CurrentMonth = 120;
@@ -430,7 +430,7 @@ void TestMainMenu::sellOut() {
     QFETCH(bool, yes);
     MainWindow& window = rig_->Window();
     int endGameWindows = 0;
-    window.SetEndGameWindow([&] { ++endGameWindows; });
+    window.AddHooks({.OpenEndGameWindow = [&] { ++endGameWindows; }});
     Click(menu_, 5);
     window.TradeMode = 1;  // an open purchase
     window.cmdShowMainMenu_Click(5);
@@ -560,11 +560,10 @@ void TestMainMenu::turnHostShowsTheTurnOnTheScreens() {
 
     int reviews = 0;
     host.StartGraphSetReview(game, 2);  // no review window yet: nothing happens
-    window.SetGraphSetReview([&](GameState& reviewed, int marked) {
-        QCOMPARE(&reviewed, &game);
+    window.AddHooks({.StartGraphSetReview = [&](int marked) {
         QCOMPARE(marked, 2);
         ++reviews;
-    });
+    }});
     host.StartGraphSetReview(game, 2);
     QCOMPARE(reviews, 1);
 

@@ -4,7 +4,6 @@
 #include <QtTest>
 
 #include "platform/chart_qt.h"
-#include "shell/empty_screen.h"
 #include "shell/help_texts.h"
 #include "shell/home_screen.h"
 #include "shell/image_control.h"
@@ -44,18 +43,18 @@ private slots:
     void SoundMenuWritesSettingAndPlaysByScreen() {
         Rig rig;
         MainWindow& w = rig.Shell.Window();
-        w.mnuSound->setChecked(false);
+        w.mnuSound()->setChecked(false);
         rig.Shell.Log.clear();
-        w.mnuSound->trigger();  // on, on the home screen: no loop to start
+        w.mnuSound()->trigger();  // on, on the home screen: no loop to start
         QCOMPARE(rig.Shell.Settings.Writes().last().Value, QStringLiteral("-1"));
         QCOMPARE(rig.Shell.Log, QStringList{});
         w.SwitchToScreen(PlaceCode::Bank);
-        w.mnuSound->trigger();  // off on the bank screen
+        w.mnuSound()->trigger();  // off on the bank screen
         QCOMPARE(rig.Shell.Settings.Writes().last().Value, QStringLiteral("0"));
         QCOMPARE(rig.Shell.Log, QStringList{"sound silence.wav Async"});
-        w.Speaking = -1;
+        w.SetSpeaking(true);
         rig.Shell.Log.clear();
-        w.mnuSound->trigger();  // on while speech runs: the setting is written, nothing plays yet
+        w.mnuSound()->trigger();  // on while speech runs: the setting is written, nothing plays yet
         QCOMPARE(rig.Shell.Settings.Writes().last().Value, QStringLiteral("-1"));
         QCOMPARE(rig.Shell.Log, QStringList{});
     }
@@ -65,19 +64,19 @@ private slots:
     void SoundSettingThatCannotBeWrittenIsSaidOnce() {
         Rig rig;
         MainWindow& w = rig.Shell.Window();
-        w.mnuSound->setChecked(false);
+        w.mnuSound()->setChecked(false);
         rig.Shell.Settings.SetFailWrites(true);
         rig.Shell.Dialogs.ClearRequests();
         const qsizetype writesBefore = rig.Shell.Settings.Writes().size();
-        w.mnuSound->trigger();
+        w.mnuSound()->trigger();
         QVERIFY(w.SoundOn());
         QCOMPARE(rig.Shell.Dialogs.Requests().size(), 1);
         const FakeDialogs::Request& told = rig.Shell.Dialogs.Requests().first();
         QCOMPARE(told.Text, QStringLiteral("Your choice of sound holds for this game, but it could not be kept for "
                                            "the next one: the settings could not be written."));
         QCOMPARE(told.Icon, MsgBoxIcon::Exclamation);
-        w.mnuSound->trigger();
-        w.mnuSound->trigger();
+        w.mnuSound()->trigger();
+        w.mnuSound()->trigger();
         QVERIFY(w.SoundOn());
         QCOMPARE(rig.Shell.Dialogs.Requests().size(), 1);
         QCOMPARE(rig.Shell.Settings.Writes().size(), writesBefore);
@@ -88,15 +87,15 @@ private slots:
         MainWindow& w = rig.Shell.Window();
         rig.SetWarnings({"AcornRidgeMeadow has struck oil.", "Your cash is low."});
         w.Game().VoiceMode = VoiceModeCode::Full;
-        w.mnuSound->setChecked(true);
+        w.mnuSound()->setChecked(true);
         w.SwitchToScreen(PlaceCode::ImportExport);
         rig.Messages->PlayMessages();
         QCOMPARE(rig.Shell.Speech.Spoken(), (QStringList{"Acorn RidgeMeadow has struck oil.", "Your cash is low."}));
         rig.Shell.Speech.DeliverAudioStart();
-        QCOMPARE(int(w.Speaking), -1);
+        QCOMPARE(int(w.Speaking()), -1);
         rig.Shell.Log.clear();
         rig.Shell.Speech.FinishSpeaking();
-        QCOMPARE(int(w.Speaking), 0);
+        QCOMPARE(int(w.Speaking()), 0);
         QCOMPARE(rig.Shell.Log, QStringList{"sound shipyard.wav Loop"});
     }
 
@@ -105,7 +104,7 @@ private slots:
     void ConfirmationsAreSpokenAfterTheSilence() {
         Rig rig;
         MainWindow& w = rig.Shell.Window();
-        w.mnuSound->setChecked(true);
+        w.mnuSound()->setChecked(true);
         w.SwitchToScreen(PlaceCode::Refine);
         rig.Shell.Speech.LogTo(&rig.Shell.Log);
         w.Game().VoiceMode = VoiceModeCode::Partial;
@@ -117,13 +116,13 @@ private slots:
         QCOMPARE(rig.Shell.Log,
                  (QStringList{"sound silence.wav Sync", "speak Refineries are running at full capacity."}));
         rig.Shell.Speech.DeliverAudioStart();
-        QCOMPARE(int(w.Speaking), -1);
+        QCOMPARE(int(w.Speaking()), -1);
         rig.Shell.Speech.FinishSpeaking();
         QCOMPARE(rig.Shell.Log.last(), QStringLiteral("sound fuelloop.wav Loop"));
         rig.Shell.Speech.SetFailSpeak(true);
         QVERIFY(!rig.Messages->SpeakConfirmation(kExportEqualsDemandSentence));
         QCOMPARE(int(w.Game().VoiceMode), int(VoiceModeCode::None));
-        QVERIFY(w.mnuVoicesNone->isChecked());
+        QVERIFY(w.mnuVoicesNone()->isChecked());
     }
 
     void ConfirmationConditions_data() {
@@ -174,17 +173,17 @@ private slots:
         w.Game().VoiceMode = VoiceModeCode::Full;
         rig.Messages->PlayMessages();
         rig.Shell.Speech.DeliverAudioStart();
-        w.mnuVoicesPartial->trigger();
+        w.mnuVoicesPartial()->trigger();
         QCOMPARE(rig.Shell.Speech.StopCount(), 1);
-        QCOMPARE(int(w.Speaking), 0);
+        QCOMPARE(int(w.Speaking()), 0);
         QCOMPARE(int(w.Game().VoiceMode), int(VoiceModeCode::Partial));
-        QVERIFY(w.mnuVoicesPartial->isChecked());
+        QVERIFY(w.mnuVoicesPartial()->isChecked());
         w.Game().VoiceMessageCount = 1;
         w.Game().VoiceMessages[1] = "short";
         rig.Shell.Speech.SetFailSpeak(true);
         rig.Messages->PlayMessages();
         QCOMPARE(int(w.Game().VoiceMode), int(VoiceModeCode::None));
-        QVERIFY(w.mnuVoicesNone->isChecked());
+        QVERIFY(w.mnuVoicesNone()->isChecked());
     }
 
     void ArrowsBrowseAndShowTheirHelp() {
@@ -215,11 +214,10 @@ private slots:
         QVERIFY(!balloon->isHidden());
         QCOMPARE(rig.Messages->Balloon().lblHelp()->text(), kNextArrowHelp);
         QCOMPARE(balloon->geometry(), QRect(207, 412, 423, 25));
-        QCOMPARE(int(w.HelpShown), -1);
+        QVERIFY(rig.Messages->Balloon().HelpShown());
     }
 
-    // Every control the help tables name exists on its screen and shows its text in its box; the rows
-    // of a screen this build shows as an empty page are checked once the screen is installed.
+    // Every control the help tables name exists on its screen and shows its text in its box.
     void ControlsShowTheirHelp() {
         Rig rig;
         MainWindow& w = rig.Shell.Window();
@@ -227,7 +225,6 @@ private slots:
         for (const HelpTextRow& row : HelpTextRows()) {
             QWidget* screen = w.Place(row.Place);
             QVERIFY2(screen != nullptr, row.Control);
-            if (qobject_cast<EmptyScreen*>(screen) != nullptr) continue;
             if (row.Place == PlaceCode::Home) ++homeRows;
             auto* control = Find<QWidget>(screen, QString::fromLatin1(row.Control));
             QVERIFY2(control != nullptr, row.Control);
@@ -278,38 +275,42 @@ private slots:
         auto shell = std::make_unique<ShellRig>();
         QVERIFY(shell->Start());
         auto* messages = new MessagesAndHelp(shell->Window(), clock, Assets());
+        shell->Window().AddHooks(messages->Hooks());
         QCOMPARE(messages->parent(), &shell->Window());
         shell.reset();
     }
 
     void HelpMenuOpensTheGuide() {
         Rig rig;
-        rig.Shell.Window().mnuIndex->trigger();
+        rig.Shell.Window().mnuIndex()->trigger();
         QVERIFY(rig.Messages->Viewer() != nullptr);
         QVERIFY(rig.Messages->Viewer()->isVisible());
         QTest::keyClicks(rig.Messages->Viewer()->IndexFilter(), QStringLiteral("repos"));
         QCOMPARE(rig.Messages->Viewer()->IndexList()->count(), 1);
-        rig.Shell.Window().mnuContents->trigger();
+        rig.Shell.Window().mnuContents()->trigger();
         QCOMPARE(rig.Messages->Viewer()->CurrentPage(), QStringLiteral("help_contents.html"));
     }
 
-    // Internet Setup and View High Scores are greyed out until their windows are set, then open them.
+    // Internet Setup and View High Scores are greyed out until their windows are handed over, then
+    // open them; hooks handed over later without them keep them.
     void OptionsEntriesOpenTheirWindowsOnceSet() {
         Rig rig;
         MainWindow& w = rig.Shell.Window();
-        QVERIFY(!w.mnuINetSetup->isEnabled());
-        QVERIFY(!w.mnuViewHS->isEnabled());
+        QVERIFY(!w.mnuINetSetup()->isEnabled());
+        QVERIFY(!w.mnuViewHS()->isEnabled());
         w.mnuViewHS_Click();  // nothing to open: nothing happens
         QStringList opened;
-        w.SetInternetSetupWindow([&] { opened << QStringLiteral("setup"); });
-        w.SetHighScoresWindow([&] { opened << QStringLiteral("scores"); });
-        QVERIFY(w.mnuINetSetup->isEnabled());
-        QVERIFY(w.mnuViewHS->isEnabled());
-        w.mnuViewHS->trigger();
-        w.mnuINetSetup->trigger();
+        w.AddHooks({.OpenHighScores = [&] { opened << QStringLiteral("scores"); }});
+        QVERIFY(!w.mnuINetSetup()->isEnabled());
+        w.AddHooks({.OpenInternetSetup = [&] { opened << QStringLiteral("setup"); }});
+        QVERIFY(w.mnuINetSetup()->isEnabled());
+        QVERIFY(w.mnuViewHS()->isEnabled());
+        w.mnuViewHS()->trigger();
+        w.mnuINetSetup()->trigger();
         QCOMPARE(opened, (QStringList{QStringLiteral("scores"), QStringLiteral("setup")}));
-        w.SetHighScoresWindow(nullptr);
-        QVERIFY(!w.mnuViewHS->isEnabled());
+        w.AddHooks({.PlayMessages = [] {}});
+        QVERIFY(w.mnuViewHS()->isEnabled());
+        QVERIFY(w.mnuINetSetup()->isEnabled());
     }
 };
 

@@ -179,6 +179,7 @@ private slots:
         MainWindow& w = rig.Window();
         FakeClock clock;
         MessagesAndHelp messages(w, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+        w.AddHooks(messages.Hooks());
 
         // The splash closes with a click once the new game is built.
         QVERIFY(w.Splash() != nullptr);
@@ -447,13 +448,13 @@ private slots:
         click(8);
         QCOMPARE(int(w.Game().CurrentMonth), month + 9);
         rig.Dialogs.AnswerFileDialog(file);
-        w.mnuLoad->trigger();
+        w.mnuLoad()->trigger();
         QCOMPARE(int(w.Game().CurrentMonth), month + 8);
         QVERIFY(!w.Place(PlaceCode::Home)->isHidden());
 
         // Exit with Yes: the game is saved again to its file and the program ends.
         rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
-        w.mnuExit->trigger();
+        w.mnuExit()->trigger();
         QVERIFY(w.Unloaded());
         QCOMPARE(rig.QuitCount, 1);
     }
@@ -470,6 +471,7 @@ private slots:
         QVERIFY(server.Listen());
         QtHttpTransfer transfer;
         end->EnableInternet(transfer);
+        w.AddHooks(end->Hooks());
         auto click = [&](int button) {
             QWidget* menu = w.MainMenu();
             const QPoint at(100, 44 * button + 21);

@@ -65,6 +65,7 @@ private slots:
         MainWindow& w = rig.Window();
         FakeClock clock;
         MessagesAndHelp messages(w, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+        w.AddHooks(messages.Hooks());
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         SetWarnings(rig, {"first", "second", "third"});
         for (const ArrowClick& click : kSevenClicks) {
@@ -147,6 +148,7 @@ private slots:
         MainWindow& w = rig.Window();
         FakeClock clock;
         MessagesAndHelp messages(w, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+        w.AddHooks(messages.Hooks());
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         SetWarnings(rig, {"first", "second", "third"});
 

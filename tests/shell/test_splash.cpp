@@ -143,7 +143,7 @@ void TestSplash::aboutHidesTheMainWindow() {
     window.imgButtonUp_MouseUp(4, 1, 0, 10, 10);
     const std::vector<uint8_t> before = EncodeSaveFile(rig_->Game());
     rig_->Log.clear();
-    window.mnuAbout->trigger();
+    window.mnuAbout()->trigger();
     QPointer<SplashWindow> about(window.Splash());
     QVERIFY(about);
     QVERIFY(about->isVisible());

@@ -72,8 +72,9 @@ void TestStartUp::soundAndVoicesSettings() {
     rig.Settings.Preset(QStringLiteral("Sound"), sound);
     rig.Settings.Preset(QStringLiteral("Voices"), voices);
     QVERIFY(rig.Start());
-    QCOMPARE(rig.Window().mnuSound->isChecked(), soundTicked);
-    for (QAction* action : {rig.Window().mnuVoicesFull, rig.Window().mnuVoicesPartial, rig.Window().mnuVoicesNone}) {
+    QCOMPARE(rig.Window().mnuSound()->isChecked(), soundTicked);
+    for (QAction* action :
+         {rig.Window().mnuVoicesFull(), rig.Window().mnuVoicesPartial(), rig.Window().mnuVoicesNone()}) {
         QCOMPARE(action->isChecked(), action->objectName() == voiceTicked);
     }
     QCOMPARE(int(rig.Game().VoiceMode), mode);
@@ -84,9 +85,9 @@ void TestStartUp::soundAndVoicesSettings() {
 void TestStartUp::voicesAbsentMeansFull() {
     ShellRig rig;
     QVERIFY(rig.Start());
-    QVERIFY(rig.Window().mnuSound->isChecked());
-    QVERIFY(rig.Window().mnuVoicesFull->isChecked());
-    QVERIFY(!rig.Window().mnuVoicesNone->isChecked());
+    QVERIFY(rig.Window().mnuSound()->isChecked());
+    QVERIFY(rig.Window().mnuVoicesFull()->isChecked());
+    QVERIFY(!rig.Window().mnuVoicesNone()->isChecked());
     QCOMPARE(rig.Game().VoiceMode, VoiceModeCode::Full);
 }
 
@@ -264,12 +265,12 @@ void TestStartUp::speechEngine() {
         QCOMPARE(rig.Speech.VolumeLeft(), 32767);
         QCOMPARE(rig.Speech.VolumeRight(), 32767);
         QCOMPARE(rig.Game().VoiceMode, VoiceModeCode::Partial);
-        QVERIFY(window.mnuVoicesPartial->isChecked());
+        QVERIFY(window.mnuVoicesPartial()->isChecked());
     } else {
         QCOMPARE(rig.Game().VoiceMode, VoiceModeCode::None);
-        QVERIFY(window.mnuVoicesNone->isChecked());
-        QVERIFY(!window.mnuVoicesFull->isChecked());
-        QVERIFY(!window.mnuVoicesPartial->isChecked());
+        QVERIFY(window.mnuVoicesNone()->isChecked());
+        QVERIFY(!window.mnuVoicesFull()->isChecked());
+        QVERIFY(!window.mnuVoicesPartial()->isChecked());
     }
     // Start-up completes either way, without a message.
     QVERIFY(rig.Dialogs.Requests().isEmpty());

@@ -7,7 +7,6 @@
 #include <QStyle>
 #include <QtTest>
 
-#include "shell/empty_screen.h"
 #include "shell/messages_and_help.h"
 #include "shell/screen_style.h"
 #include "shell/warning_fader.h"

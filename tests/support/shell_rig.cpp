@@ -146,6 +146,10 @@ void CheckFadingWarning(MainWindow& window, const QString& label, const QString&
 PlayingRig::PlayingRig() {
     Shell.Start();
     Messages = std::make_unique<MessagesAndHelp>(Shell.Window(), Clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
+    // The screens' spoken confirmations; the rig's months play no messages.
+    WindowHooks hooks = Messages->Hooks();
+    hooks.PlayMessages = {};
+    Shell.Window().AddHooks(std::move(hooks));
 }
 
 PlayingRig::~PlayingRig() = default;

@@ -104,6 +104,7 @@ private slots:
         rig.Settings.Preset(QStringLiteral("data0"), QStringLiteral("2"));
         auto* end = end_ = new EndOfGame(rig.Window(), clock);
         end->EnableInternet(transfer);
+        rig.Window().AddHooks(end->Hooks());
 
         QStringList top;
         for (int i = 1; i <= 9; ++i) top << QStringLiteral("%1. A%1").arg(i);

@@ -592,7 +592,7 @@ private slots:
         rig.Click(QStringLiteral("cmdSelLubs"));
         QCOMPARE(int(w.TradeMode), 1);
         rig.Shell.Dialogs.AnswerFileDialog(file);
-        w.mnuLoad->trigger();
+        w.mnuLoad()->trigger();
         QCOMPARE(int(w.TradeMode), 0);
         CheckClosed(rig, 3, QStringLiteral("txtSelPrompt"), QStringLiteral("cmdSelOK"), QStringLiteral("cmdSelCancel"),
                     1);
