@@ -42,7 +42,6 @@ void BM_AdvanceTurnThroughWindow(benchmark::State& state) {
         return;
     }
     auto* messages = new MessagesAndHelp(window, rig.clock, DataFolder());  // owned by the window
-    window.SetMessagePlayer([messages] { messages->PlayMessages(); });
     window.AddHooks(messages->Hooks());
     window.ShowAfterStartUp();
     if (window.Splash() != nullptr) window.Splash()->close();
