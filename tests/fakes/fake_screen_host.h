@@ -1,0 +1,85 @@
+// A small host for one screen or window tested on its own: the game and the fake desktop services it
+// is given, a plain widget as the window, and a log of every call the screen makes of its host
+// ("help <text>", "refresh 7", "on top 7", ...) for the test to compare.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <exception>
+#include <string_view>
+
+#include "shell/screen_host.h"
+#include "shell/shell_services.h"
+
+namespace gusherton::testing {
+
+class FakeScreenHost final : public ScreenHost {
+public:
+    FakeScreenHost(GameState& game, ShellServices services) : game_(game), services_(std::move(services)) {
+        window_.resize(kClientWidth, kClientHeight);
+    }
+
+    QStringList Log;
+    bool Sound = false;
+    int16_t Place = 0;
+
+    GameState& Game() override { return game_; }
+    const ShellServices& Services() const override { return services_; }
+    QWidget& Window() override { return window_; }
+
+    void DisplayHelp(const QString& message, float, float, float, float) override { Log << "help " + message; }
+    void HideHelp() override { Log << QStringLiteral("hide help"); }
+    void ShowFadingWarning(QLabel* label, const QString& text, int32_t) override {
+        if (label != nullptr) label->setText(text);
+        Log << "warning " + text;
+    }
+    void DropFadingWarning(QLabel* label) override {
+        if (label != nullptr) label->clear();
+        Log << QStringLiteral("drop warning");
+    }
+    bool SoundOn() const override { return Sound; }
+    void PlaySoundIfQuiet(const QString& fileName, SoundMode) override { Log << "sound " + fileName; }
+    bool SpeakConfirmation(std::string_view sentence) override {
+        Log << "speak " + QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size()));
+        return true;
+    }
+    void SetCloseButton(int16_t place, QPushButton*) override { Log << QStringLiteral("close button %1").arg(place); }
+    void OpenOperationButtons(int16_t place, QPushButton*, QPushButton*) override {
+        Log << QStringLiteral("operation buttons %1").arg(place);
+    }
+    void CloseOperationButtons(int16_t place) override { Log << QStringLiteral("close buttons %1").arg(place); }
+    int16_t CurrentPlace() const override { return Place; }
+    void CloseScreen() override { Log << QStringLiteral("close screen"); }
+    void ToggleMainMenu() override { Log << QStringLiteral("toggle main menu"); }
+    void SwitchToScreen(int16_t place) override {
+        Place = place;
+        Log << QStringLiteral("switch to %1").arg(place);
+    }
+    void ShowScreenAlone(int16_t place) override { Log << QStringLiteral("alone %1").arg(place); }
+    void ShowHome() override { Log << QStringLiteral("home"); }
+    void ShowScreenOnTop(int16_t place) override { Log << QStringLiteral("on top %1").arg(place); }
+    void RefreshScreen(int16_t place) override { Log << QStringLiteral("refresh %1").arg(place); }
+    bool Guarded(std::string_view failed, const std::function<void()>& work) override {
+        try {
+            work();
+            return true;
+        } catch (const std::exception&) {
+            Log << "failed " + QString::fromUtf8(failed.data(), static_cast<qsizetype>(failed.size()));
+            return false;
+        }
+    }
+    void RegisterChart(int number, ChartControl*) override { Log << QStringLiteral("chart %1").arg(number); }
+    QImage CountyPicture(int) const override { return {}; }
+    void EndProgramAtOnce() override { Log << QStringLiteral("end program"); }
+
+private:
+    GameState& game_;
+    ShellServices services_;
+    QWidget window_;
+};
+
+}  // namespace gusherton::testing
