@@ -76,10 +76,9 @@ public:
     int64_t MarkedPurchaseCost = 0;  // dollars: the plots marked for purchase
     float MarkedSaleValue = 0;       // dollars: the plots marked for sale
     // FadingWarningLabel, the warning label being faded, is the fader's (FadingWarningLabel() below).
-    int16_t BankMode = 0;             // bank: 0 none, 1 apply for a loan, 2 payment
-    int16_t SuppressChartClicks = 0;  // flag: the graph screen is ticking chart check boxes itself
-    int16_t HelpShown = 0;            // flag: the last help request has shown its balloon
-    int16_t Speaking = 0;             // flag: -1 while the speech engine's audio runs
+    int16_t BankMode = 0;   // bank: 0 none, 1 apply for a loan, 2 payment
+    int16_t HelpShown = 0;  // flag: the last help request has shown its balloon
+    int16_t Speaking = 0;   // flag: -1 while the speech engine's audio runs
 
     // --- Start-up and shut-down -------------------------------------------------------------------
     // Start-up, run once before the window is first shown. False when the program must end at once
