@@ -357,14 +357,14 @@ int GraphScreen::VisibleLegendRows() const {
 
 bool GraphScreen::DrawGraphSetChart() {
     GameState& game = Game();
-    // 1.
+    // Nothing while the redraws are suspended (a set's items going on one by one).
     if (game.ChartUpdateSuspended == kTrue) return true;
     // Every value the graph shows, worked out before the screen or the game is touched: a figure beyond
     // the game's numbers ends the redraw here, said in a message box, with everything as it was.
     GraphPlan plan;
     if (!host_.Guarded(kFiguresNotShown, [&] { plan = PlanGraph(game); })) return false;
-    // 2, 3. The Products or Land Plots boxes show the flags of the product or county chosen; their
-    // handlers stand still meanwhile.
+    // The Products or Land Plots boxes show the flags of the product or county chosen; their handlers
+    // stand still meanwhile.
     game.SyncingChartChecks = kTrue;
     if (optChartGroups_[ChartGroupCode::Products]->isChecked()) {
         const bool known = game.ChartProduct >= 1 && game.ChartProduct <= kProductCount;
@@ -380,7 +380,7 @@ bool GraphScreen::DrawGraphSetChart() {
         }
     }
     game.SyncingChartChecks = 0;
-    // 5.
+    // The chooser's label names the product or county chosen.
     if (optChartGroups_[ChartGroupCode::Products]->isChecked()) {
         if (game.ChartProduct >= 1 && game.ChartProduct <= kProductCount) {
             lblWhichProd_->setText(QString::fromStdString(game.ProductName[game.ChartProduct]));
@@ -388,13 +388,14 @@ bool GraphScreen::DrawGraphSetChart() {
     } else if (optChartGroups_[ChartGroupCode::LandPlots]->isChecked()) {
         lblWhichProd_->setText(QString::fromStdString(CountyChoiceText(game, game.ChartCounty)));
     }
-    // 6.
+    // Every legend row and series off; the slots drawn come back below.
     for (int r = 0; r < kLegendRows; ++r) {
         lblBlkLegend_[static_cast<size_t>(r)]->hide();
         lblLegend_[static_cast<size_t>(r)]->hide();
         chart_->SetSeriesExcluded(r + 1, true);
     }
-    // 7. A span longer than the months played (a shorter game loaded) is drawn, and kept, as Entire Time.
+    // The time axis: its rows, labels and spacing. A span longer than the months played (a shorter game
+    // loaded) is drawn, and kept, as Entire Time.
     const GraphTimeAxis& axis = plan.Axis;
     if (axis.Span != game.ChartSpan) {
         game.ChartSpan = axis.Span;
@@ -405,7 +406,7 @@ bool GraphScreen::DrawGraphSetChart() {
     if (!axis.AutomaticLayout) chart_->SetCategoryLabelTextLayout(0, 0);
     chart_->SetCategoryAxisSpacing(axis.Spacing, axis.Spacing);
     for (const GraphRowLabelText& label : plan.RowLabels) chart_->SetRowLabel(label.Row, 1, label.Text);
-    // 8.
+    // Each slot's legend row, series and monthly values.
     std::vector<ChartItem> drawn;
     const int rows = chart_->RowCount();
     for (size_t s = 0; s < plan.Slots.size(); ++s) {
@@ -420,14 +421,14 @@ bool GraphScreen::DrawGraphSetChart() {
         }
         drawn.push_back(slot.Item);
     }
-    // 9.
+    // The items drawn go back into CurrentChart and the set shown, whose name the graph-set row shows.
     WriteBackChartItems(game, drawn);
     const int set = game.CurrentGraphSet;
     SetFittedText(
         *lblGraphSet_,
         set >= 1 && set <= game.GraphSetCount ? QString::fromStdString(game.GraphSets[set].Name) : kNoGraphSet,
         LegendFont());
-    // 10.
+    // Both value axes span the values drawn, 0 included.
     for (int a : {kPrimaryValueAxis, kSecondaryValueAxis}) {
         chart_->SetValueAxisMaximum(a, plan.Maximum);
         chart_->SetValueAxisMinimum(a, plan.Minimum);
@@ -445,7 +446,9 @@ int16_t& GraphScreen::SelectionFlag(int group, int index, int productOrCounty) {
 
 void GraphScreen::ChartCheck_Click(int group, int index) {
     GameState& game = Game();
-    // 1, 2.
+    // The balloon closes; nothing more while the screen sets its boxes itself (its own flag, and the
+    // game's SyncingChartChecks for the Products and Land Plots boxes), nor for those boxes while no
+    // product or county is chosen.
     host_.HideHelp();
     if (suppressChartClicks_) return;
     const bool perChoice = group == ChartGroupCode::Products || group == ChartGroupCode::LandPlots;
@@ -455,19 +458,19 @@ void GraphScreen::ChartCheck_Click(int group, int index) {
         return;
     }
     QCheckBox* box = CheckBox(group, index);
-    // 3, 4. A seventh item is undone at once, without a word; the nested run redraws nothing.
+    // A seventh item is undone at once, without a word; the nested run redraws nothing.
     if (box->isChecked() && CountCharts() >= kChartSlots) {
         box->setChecked(false);
         return;
     }
-    // 5.
+    // The group's flags follow its boxes (kept, in case the redraw cannot take the item).
     const int items = ChartGroupItemCount(group);
     std::array<int16_t, kMaxChartGroupItems> before{};
     for (int i = 0; i < items; ++i) {
         before[static_cast<size_t>(i)] = SelectionFlag(group, i, choice);
         SelectionFlag(group, i, choice) = CheckBox(group, i)->isChecked() ? kTrue : int16_t{0};
     }
-    // 6, 7.
+    // The graph redrawn, unless a box was unticked with six items still selected.
     if (!box->isChecked() && CountCharts() == kChartSlots) return;
     if (DrawGraphSetChart() || !box->isChecked()) return;
     // An item whose figures cannot be drawn (said by the redraw) is not taken: its box and the selection
@@ -626,7 +629,9 @@ void GraphScreen::imgMagChartUp_MouseUp(int button) {
         Help(kGraphEnlargeHelp, 8, 208, 473, 25);
         return;
     }
-    // 1 to 3. The raised image stays hidden from the press: the pressed one is now the button.
+    // The enlarged graph without the selection, the group options and Toggle Main Menu; the magnifier
+    // in the corner, as the shrink button. The raised image stays hidden from the press: the pressed
+    // one is now the button.
     PlaceChart(true);
     CloseAllChartChecks();
     optChartGroups_[0]->hide();
@@ -634,7 +639,7 @@ void GraphScreen::imgMagChartUp_MouseUp(int button) {
     magnifier_->move(kMagnifierEnlarged);
     magnifier_->ShowPressed(true);
     magnifier_->setToolTip(QStringLiteral("Normal Chart"));
-    // 4 to 6.
+    // The legend in its own window beside the main window.
     FillLegendWindow(false);
     ShowLegendWindow();
 }
