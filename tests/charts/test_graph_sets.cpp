@@ -198,6 +198,31 @@ private slots:
         QCOMPARE(int(game.GraphSets[1].Items[1][1]), int(first.Items[1][1]));
         QCOMPARE(int(game.GraphSets[1].Items[1][2]), int(first.Items[1][2]));
     }
+
+    // A game loaded while a set is shown: its boxes tick what the loaded game has selected, not what
+    // was ticked before the load.
+    void BoxesShowTheLoadedSelection() {
+        QTemporaryDir files;
+        GraphRig rig;
+        rig.OpenGraphs();
+        rig.ChooseGroup(ChartGroupCode::Crude);
+        rig.ClickBox(ChartGroupCode::Crude, 1);
+        rig.AddSet(QStringLiteral("Crude"));
+        const QString path = files.filePath(QStringLiteral("sets.sav"));
+        rig.Dialogs.AnswerFileDialog(path);
+        QVERIFY(rig.Window().mnuSave_Click());
+        rig.ClickControl(QStringLiteral("imgChangeGS1"));
+        rig.ChooseGroup(ChartGroupCode::Bank);
+        rig.ClickBox(ChartGroupCode::Bank, 1);
+        QVERIFY(rig.Graph().CheckBox(ChartGroupCode::Bank, 1)->isChecked());
+        rig.Dialogs.AnswerFileDialog(path);
+        rig.Window().mnuLoad_Click();
+        rig.OpenGraphs();
+        QCOMPARE(rig.LegendTexts(), QStringList{QStringLiteral("Import Price")});
+        QVERIFY(rig.Graph().CheckBox(ChartGroupCode::Crude, 1)->isChecked());
+        QVERIFY(!rig.Graph().CheckBox(ChartGroupCode::Bank, 1)->isChecked());
+        QCOMPARE(int(rig.Game().BankCharts[1]), 0);
+    }
 };
 
 QTEST_MAIN(TestGraphSets)
