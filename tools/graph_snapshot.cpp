@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
     graphs->AddChart(ChartGroupCode::Crude, 4, 0);
     graphs->AddChart(ChartGroupCode::LandPlots, 6, 7);
     graphs->AddChart(ChartGroupCode::Bank, 2, 0);
-    graphs->imgChangeProd_MouseUp(false);           // the chooser on "All Counties"
-    graphs->Legend_MouseUp(1, kButtonLeft, false);  // Cash highlighted
+    graphs->imgChangeProd_MouseUp(false);          // the chooser on "All Counties"
+    graphs->Legend_MouseUp(1, kMouseLeft, false);  // Cash highlighted
     if (!Save(folder, QStringLiteral("graph_screen.png"))) return 1;
 
     // A set of four of them, marked for the review, and the next month.

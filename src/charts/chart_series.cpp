@@ -47,6 +47,8 @@ constexpr std::array<GroupCaptions, kChartGroupCount> kGroups = {{
     {kLandPlotCaptions.data(), static_cast<int>(kLandPlotCaptions.size())},
     {kBankCaptions.data(), static_cast<int>(kBankCaptions.size())},
 }};
+static_assert(std::ranges::all_of(kGroups, [](const GroupCaptions& g) { return g.Count <= kMaxChartGroupItems; }),
+              "a group holds more items than kMaxChartGroupItems");
 
 constexpr std::array<ChartItem, kChartItemCount> MakeAllItems() {
     std::array<ChartItem, kChartItemCount> items{};

@@ -24,7 +24,8 @@ namespace gusherton {
 
 class GameState;
 
-inline constexpr int kChartGroupCount = 7;  // ChartGroupCode 0..6
+inline constexpr int kChartGroupCount = 7;     // ChartGroupCode 0..6
+inline constexpr int kMaxChartGroupItems = 9;  // the most items of one group (Crude, Refining, Land Plots)
 inline constexpr int kChartItemCount = 125;
 
 // Items of a group (5, 9, 6, 9, 5, 9, 4); 0 for a group outside 0..6.

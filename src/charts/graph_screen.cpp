@@ -11,34 +11,34 @@
 #include <QWindow>
 #include <algorithm>
 #include <memory>
+#include <span>
 
 #include "charts/add_graph_set_dialog.h"
 #include "charts/chart_series.h"
 #include "charts/graph_plan.h"
+#include "charts/graph_sets.h"
 #include "charts/graph_time_axis.h"
 #include "charts/legend_window_place.h"
-#include "charts/trend_chart_clicks.h"
 #include "platform/chart_design.h"
 #include "platform/chart_lazy.h"
 #include "platform/chart_qt.h"
 #include "platform/dialogs.h"
 #include "shell/center_form.h"
-#include "shell/late_screens.h"
-#include "shell/main_window.h"
+#include "shell/help_texts.h"
 #include "shell/picture_button.h"
 #include "shell/screen_style.h"
+#include "shell/shell_services.h"
 #include "state/game_state.h"
 
 namespace gusherton {
 
 namespace {
 
-constexpr int kGroups = 7;
-// The check-box arrays by group, their sizes and their places in the shared grid: column A at left
-// 168, column B at 320, rows at tops 8, 40, ..., 200.
-constexpr std::array<const char*, kGroups> kCheckNames = {"chkGeneralCharts", "chkCrudeCharts",   "chkProdCharts",
-                                                          "chkRefineCharts",  "chkStorageCharts", "chkLPCharts",
-                                                          "chkBankCharts"};
+// The check-box arrays by group, their sizes and their places in the shared grid: column A at left 168,
+// column B at 320, rows at tops 8, 40, ..., 200.
+constexpr std::array<const char*, kChartGroupCount> kCheckNames = {
+    "chkGeneralCharts", "chkCrudeCharts", "chkProdCharts", "chkRefineCharts",
+    "chkStorageCharts", "chkLPCharts",    "chkBankCharts"};
 
 QRect CheckPlace(int group, int index) {
     int column = 0;
@@ -61,15 +61,6 @@ QRect CheckPlace(int group, int index) {
     return {column == 0 ? 168 : 320, 8 + 32 * row, 145, 25};
 }
 
-int ButtonMask(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton: return kButtonLeft;
-        case Qt::RightButton: return kButtonRight;
-        case Qt::MiddleButton: return 4;
-        default: return 0;
-    }
-}
-
 const QColor kChooserText{192, 255, 255};  // &H00FFFFC0&
 
 void StyleChooserLabel(QLabel& label) {
@@ -88,36 +79,6 @@ void StyleSelector(QWidget& control, bool bold) {
     control.setPalette(p);
 }
 
-const QString kCheckHelp = QStringLiteral(
-    "Click this button to display the appropriate item in the graph below.  You can have a maximum of 6 items on the "
-    "graph.");
-const QString kGroupHelp = QStringLiteral(
-    "Click on one of these buttons to display the options for each of the specified group.  Each option represents a "
-    "graph that can be displayed at the bottom of the screen.");
-const QString kSpanHelp = QStringLiteral(
-    "The current time span of the graph.  Click the green arrows to change the time span.  The different options "
-    "include Entire Time, 6 Months, 1 Year, 3 Years, or 5 Years");
-const QString kProductHelp = QStringLiteral(
-    "The current product.  Clicking one of the graph options will display information particular to this product.  "
-    "Click the green arrows to switch between the products.");
-const QString kCountyHelp = QStringLiteral(
-    "The current county.  Clicking one of the graph options will display information particular to this county.  "
-    "Click the green arrows to switch between the counties.");
-const QString kClearAllHelp =
-    QStringLiteral("Click this button to clear all of the items that are currently displayed in the graph below.");
-const QString kEnlargeHelp =
-    QStringLiteral("Click this button to enlarge the graph so that it fills the entire screen.");
-const QString kShrinkHelp = QStringLiteral("Click this button to shrink the graph down to its normal size.");
-const QString kChartHelp = QStringLiteral(
-    "This is the main graph.  All items you have selected above will appear here.  The legend above shows which item "
-    "corresponds to which color.  Right-click a particular legend item to remove it from the graph, and left-click on "
-    "an item to highlight it.");
-const QString kAddSetHelp = QStringLiteral("Click this button to store the items on the graph as a new graph set.");
-const QString kRemoveSetHelp = QStringLiteral("Click this button to remove the current graph set.");
-const QString kCloseReviewHelp =
-    QStringLiteral("Click this button to close the graph set window and return to the main menu.");
-const QString kGraphSetHelp = QStringLiteral(
-    "Specifies the graph set that is currently displayed.  Click the green arrows to switch between graph sets.");
 const QString kNoGraphSet = QStringLiteral("No GraphSet");
 
 }  // namespace
@@ -129,20 +90,21 @@ LazyChartControl* MakeGraphChart(QWidget* parent) {
     return chart;
 }
 
-GraphScreen::GraphScreen(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
+GraphScreen::GraphScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent)
+    : QWidget(parent), host_(host), mainWindow_(host.Window()), chart_(chart) {
     setObjectName(QStringLiteral("pctPlaces(8)"));
     setFixedSize(kClientWidth, kClientHeight);
     BuildControls();
     // The legend window goes and comes back with the main window.
-    window_.installEventFilter(this);
+    mainWindow_.installEventFilter(this);
 }
 
 GraphScreen::~GraphScreen() {
     if (legend_) delete legend_.data();
 }
 
-GameState& GraphScreen::Game() { return window_.Game(); }
-const GameState& GraphScreen::Game() const { return window_.Game(); }
+GameState& GraphScreen::Game() { return host_.Game(); }
+const GameState& GraphScreen::Game() const { return host_.Game(); }
 
 PictureButtonPair* GraphScreen::AddPair(const QString& name, const QRect& geometry, const QString& raisedName,
                                         const QString& raisedFile, const QString& pressedName,
@@ -152,7 +114,108 @@ PictureButtonPair* GraphScreen::AddPair(const QString& name, const QRect& geomet
     return pair;
 }
 
+namespace {
+
+// One picture button of the screen: its raised and pressed images, what a press shows and what a
+// release does. The rows of one run are made together, in the order of the screen's controls from
+// back to front.
+struct PictureButtonRow {
+    PictureButtonPair* GraphScreen::*Member;
+    const char* Name;
+    QRect Geometry;
+    const char* RaisedName;
+    const char* RaisedFile;
+    const char* PressedName;
+    const char* PressedFile;
+    const char* ToolTip;  // empty: none
+    bool Hidden;          // until the screen shows it
+    void (*Press)(GraphScreen&, PictureButtonPair&, const PictureButtonMouse&);
+    void (*Release)(GraphScreen&, const PictureButtonMouse&);
+};
+
+}  // namespace
+
 void GraphScreen::BuildControls() {
+    // What a press shows: the pressed image (the arrows), first closing the help balloon (the span,
+    // graph-set and review arrows), and the pressed image for the left button only (the graph-set and
+    // Clear All buttons; the magnifier only while the graph is normal).
+    using Mouse = const PictureButtonMouse&;
+    const auto pressed = [](GraphScreen&, PictureButtonPair& pair, Mouse) { pair.ShowPressed(true); };
+    const auto closeHelpPressed = [](GraphScreen& screen, PictureButtonPair& pair, Mouse) {
+        screen.host_.HideHelp();
+        pair.ShowPressed(true);
+    };
+    const auto closeHelpLeftPressed = [](GraphScreen& screen, PictureButtonPair& pair, Mouse mouse) {
+        screen.host_.HideHelp();
+        if (mouse.Button == Qt::LeftButton) pair.ShowPressed(true);
+    };
+    const auto magnifierPressed = [](GraphScreen& screen, PictureButtonPair& pair, Mouse mouse) {
+        screen.host_.HideHelp();
+        if (!screen.Enlarged() && mouse.Button == Qt::LeftButton) pair.ShowPressed(true);
+    };
+    const PictureButtonRow productArrows[] = {
+        {&GraphScreen::changeProdBack_, "imgChangeProd", QRect(168, 8, 18, 25), "imgChangeProdUp", "graphleft.png",
+         "imgChangeProdDown", "graphleftdown.png", "", true, pressed,
+         [](GraphScreen& screen, Mouse) { screen.imgChangeProd_MouseUp(false); }},
+        {&GraphScreen::changeProdForward_, "imgChangeProd2", QRect(296, 8, 18, 25), "imgChangeProdUp2",
+         "graphright.png", "imgChangeProdDown2", "graphrightdown.png", "", true, pressed,
+         [](GraphScreen& screen, Mouse) { screen.imgChangeProd_MouseUp(true); }},
+    };
+    const PictureButtonRow spanArrows[] = {
+        {&GraphScreen::changeMapBack_, "imgChangeMap", QRect(488, 8, 18, 25), "imgChangeMapUp", "graphleft.png",
+         "imgChangeMapDown", "graphleftdown.png", "Previous", false, closeHelpPressed,
+         [](GraphScreen& screen, Mouse) { screen.imgChangeMap_MouseUp(false); }},
+        {&GraphScreen::changeMapForward_, "imgChangeMap2", QRect(608, 8, 18, 25), "imgChangeMapUp2", "graphright.png",
+         "imgChangeMapDown2", "graphrightdown.png", "Next", false, closeHelpPressed,
+         [](GraphScreen& screen, Mouse) { screen.imgChangeMap_MouseUp(true); }},
+    };
+    const PictureButtonRow graphSetArrows[] = {
+        {&GraphScreen::changeGSBack_, "imgChangeGS2", QRect(320, 208, 18, 25), "imgChangeGSUp2", "graphleft.png",
+         "imgChangeGSDn2", "graphleftdown.png", "Previous GraphSet", false, closeHelpPressed,
+         [](GraphScreen& screen, Mouse mouse) { screen.imgChangeGSUp2_MouseUp(ButtonBits(mouse.Button)); }},
+        {&GraphScreen::changeGSForward_, "imgChangeGS1", QRect(464, 208, 18, 25), "imgChangeGSUp1", "graphright.png",
+         "imgChangeGSDn1", "graphrightdown.png", "Next GraphSet", false, closeHelpPressed,
+         [](GraphScreen& screen, Mouse mouse) { screen.imgChangeGSUp1_MouseUp(ButtonBits(mouse.Button)); }},
+    };
+    const PictureButtonRow graphButtons[] = {
+        {&GraphScreen::addGS_, "imgAddGS", QRect(490, 204, 32, 32), "imgAddGSUp", "addgs.png", "imgAddGSDn",
+         "addgsdown.png", "Add GraphSet", false, closeHelpLeftPressed,
+         [](GraphScreen& screen, Mouse mouse) { screen.imgAddGSUp_MouseUp(ButtonBits(mouse.Button)); }},
+        {&GraphScreen::removeGS_, "imgRemoveGS", QRect(524, 204, 32, 32), "imgRemoveGSUp", "removegs.png",
+         "imgRemoveGSDn", "removegsdown.png", "Remove GraphSet", false, closeHelpLeftPressed,
+         [](GraphScreen& screen, Mouse mouse) { screen.imgRemoveGSUp_MouseUp(ButtonBits(mouse.Button)); }},
+        {&GraphScreen::clearAll_, "imgClearAll", QRect(558, 204, 32, 32), "imgClearAllUp", "clearall.png",
+         "imgClearAllDown", "clearalldown.png", "Clear All", false, closeHelpLeftPressed,
+         [](GraphScreen& screen, Mouse mouse) { screen.imgClearAllUp_MouseUp(ButtonBits(mouse.Button)); }},
+        {&GraphScreen::magnifier_, "imgMagChart", QRect(kMagnifierNormal, QSize(32, 32)), "imgMagChartUp",
+         "magnify.png", "imgMagChartDown", "magnifydown.png", "Full Screen Chart", false, magnifierPressed,
+         [](GraphScreen& screen, Mouse mouse) {
+             if (screen.Enlarged()) screen.imgMagChartDown_MouseUp(ButtonBits(mouse.Button));
+             else screen.imgMagChartUp_MouseUp(ButtonBits(mouse.Button));
+         }},
+    };
+    const PictureButtonRow reviewArrows[] = {
+        {&GraphScreen::prevGS_, "imgPrevGS", QRect(136, 8, 18, 25), "imgPrevGSUp", "graphleft.png", "imgPrevGSDn",
+         "graphleftdown.png", "Previous GraphSet", true, closeHelpPressed,
+         [](GraphScreen& screen, Mouse mouse) { screen.imgPrevGSUp_MouseUp(ButtonBits(mouse.Button)); }},
+        {&GraphScreen::nextGS_, "imgNextGS", QRect(456, 8, 18, 25), "imgNextGSUp", "graphright.png", "imgNextGSDn",
+         "graphrightdown.png", "Next GraphSet", true, closeHelpPressed,
+         [](GraphScreen& screen, Mouse mouse) { screen.imgNextGSUp_MouseUp(ButtonBits(mouse.Button)); }},
+    };
+    const auto addPairs = [this](std::span<const PictureButtonRow> rows) {
+        for (const PictureButtonRow& row : rows) {
+            PictureButtonPair* pair = AddPair(QLatin1String(row.Name), row.Geometry, QLatin1String(row.RaisedName),
+                                              QLatin1String(row.RaisedFile), QLatin1String(row.PressedName),
+                                              QLatin1String(row.PressedFile), QLatin1String(row.ToolTip));
+            this->*row.Member = pair;
+            pair->SetMouseDownHandler(
+                [this, pair, press = row.Press](const PictureButtonMouse& mouse) { press(*this, *pair, mouse); });
+            pair->SetMouseUpHandler(
+                [this, release = row.Release](const PictureButtonMouse& mouse) { release(*this, mouse); });
+            if (row.Hidden) pair->hide();
+        }
+    };
+
     // Back to front: the frame picture, the selection, the labels and images, the Close button; then
     // the chart over all of them; then the Toggle Main Menu button and the review's Close in front.
     image6_ = new QFrame(this);
@@ -166,7 +229,7 @@ void GraphScreen::BuildControls() {
     }
     image6_->setGeometry(kFrameNormal);
 
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < kChartGroupCount; ++g) {
         auto* option = new QRadioButton(
             QString::fromUtf8(ChartGroupCaption(g).data(), static_cast<qsizetype>(ChartGroupCaption(g).size())), this);
         option->setObjectName(QStringLiteral("optChartGroups(%1)").arg(g));
@@ -191,41 +254,16 @@ void GraphScreen::BuildControls() {
     }
 
     // The product / county chooser.
-    changeProdBack_ = AddPair(QStringLiteral("imgChangeProd"), QRect(168, 8, 18, 25), QStringLiteral("imgChangeProdUp"),
-                              QStringLiteral("graphleft.png"), QStringLiteral("imgChangeProdDown"),
-                              QStringLiteral("graphleftdown.png"), QString());
-    changeProdForward_ = AddPair(QStringLiteral("imgChangeProd2"), QRect(296, 8, 18, 25),
-                                 QStringLiteral("imgChangeProdUp2"), QStringLiteral("graphright.png"),
-                                 QStringLiteral("imgChangeProdDown2"), QStringLiteral("graphrightdown.png"), QString());
+    addPairs(productArrows);
     lblWhichProd_ = new QLabel(this);
     lblWhichProd_->setObjectName(QStringLiteral("lblWhichProd"));
     lblWhichProd_->setGeometry(184, 12, 113, 17);
     StyleChooserLabel(*lblWhichProd_);
     lblWhichProd_->installEventFilter(this);
-    for (PictureButtonPair* pair : {changeProdBack_, changeProdForward_}) {
-        const bool forward = pair == changeProdForward_;
-        pair->SetMouseDownHandler([pair](const PictureButtonMouse&) { pair->ShowPressed(true); });
-        pair->SetMouseUpHandler([this, forward](const PictureButtonMouse&) { imgChangeProd_MouseUp(forward); });
-        pair->hide();
-    }
     lblWhichProd_->hide();
 
     // The time span.
-    changeMapBack_ = AddPair(QStringLiteral("imgChangeMap"), QRect(488, 8, 18, 25), QStringLiteral("imgChangeMapUp"),
-                             QStringLiteral("graphleft.png"), QStringLiteral("imgChangeMapDown"),
-                             QStringLiteral("graphleftdown.png"), QStringLiteral("Previous"));
-    changeMapForward_ =
-        AddPair(QStringLiteral("imgChangeMap2"), QRect(608, 8, 18, 25), QStringLiteral("imgChangeMapUp2"),
-                QStringLiteral("graphright.png"), QStringLiteral("imgChangeMapDown2"),
-                QStringLiteral("graphrightdown.png"), QStringLiteral("Next"));
-    for (PictureButtonPair* pair : {changeMapBack_, changeMapForward_}) {
-        const bool forward = pair == changeMapForward_;
-        pair->SetMouseDownHandler([this, pair](const PictureButtonMouse&) {
-            window_.HideHelp();
-            pair->ShowPressed(true);
-        });
-        pair->SetMouseUpHandler([this, forward](const PictureButtonMouse&) { imgChangeMap_MouseUp(forward); });
-    }
+    addPairs(spanArrows);
     lblChartLength_ = new QLabel(QStringLiteral("Entire Time"), this);
     lblChartLength_->setObjectName(QStringLiteral("lblChartLength"));
     lblChartLength_->setGeometry(504, 13, 105, 17);
@@ -240,85 +278,21 @@ void GraphScreen::BuildControls() {
     }
 
     // The graph-set row.
-    changeGSBack_ = AddPair(QStringLiteral("imgChangeGS2"), QRect(320, 208, 18, 25), QStringLiteral("imgChangeGSUp2"),
-                            QStringLiteral("graphleft.png"), QStringLiteral("imgChangeGSDn2"),
-                            QStringLiteral("graphleftdown.png"), QStringLiteral("Previous GraphSet"));
-    changeGSForward_ =
-        AddPair(QStringLiteral("imgChangeGS1"), QRect(464, 208, 18, 25), QStringLiteral("imgChangeGSUp1"),
-                QStringLiteral("graphright.png"), QStringLiteral("imgChangeGSDn1"),
-                QStringLiteral("graphrightdown.png"), QStringLiteral("Next GraphSet"));
-    for (PictureButtonPair* pair : {changeGSBack_, changeGSForward_}) {
-        const bool forward = pair == changeGSForward_;
-        pair->SetMouseDownHandler([this, pair](const PictureButtonMouse&) {
-            window_.HideHelp();
-            pair->ShowPressed(true);
-        });
-        pair->SetMouseUpHandler([this, forward](const PictureButtonMouse& mouse) {
-            if (forward) imgChangeGSUp1_MouseUp(ButtonMask(mouse.Button));
-            else imgChangeGSUp2_MouseUp(ButtonMask(mouse.Button));
-        });
-    }
+    addPairs(graphSetArrows);
     lblGraphSet_ = new QLabel(kNoGraphSet, this);
     lblGraphSet_->setObjectName(QStringLiteral("lblGraphSet"));
     lblGraphSet_->setGeometry(344, 210, 113, 17);
     StyleChooserLabel(*lblGraphSet_);
     lblGraphSet_->installEventFilter(this);
-    addGS_ = AddPair(QStringLiteral("imgAddGS"), QRect(490, 204, 32, 32), QStringLiteral("imgAddGSUp"),
-                     QStringLiteral("addgs.png"), QStringLiteral("imgAddGSDn"), QStringLiteral("addgsdown.png"),
-                     QStringLiteral("Add GraphSet"));
-    removeGS_ = AddPair(QStringLiteral("imgRemoveGS"), QRect(524, 204, 32, 32), QStringLiteral("imgRemoveGSUp"),
-                        QStringLiteral("removegs.png"), QStringLiteral("imgRemoveGSDn"),
-                        QStringLiteral("removegsdown.png"), QStringLiteral("Remove GraphSet"));
-    clearAll_ = AddPair(QStringLiteral("imgClearAll"), QRect(558, 204, 32, 32), QStringLiteral("imgClearAllUp"),
-                        QStringLiteral("clearall.png"), QStringLiteral("imgClearAllDown"),
-                        QStringLiteral("clearalldown.png"), QStringLiteral("Clear All"));
-    for (PictureButtonPair* pair : {addGS_, removeGS_, clearAll_}) {
-        pair->SetMouseDownHandler([this, pair](const PictureButtonMouse& mouse) {
-            window_.HideHelp();
-            if (mouse.Button == Qt::LeftButton) pair->ShowPressed(true);
-        });
-    }
-    addGS_->SetMouseUpHandler([this](const PictureButtonMouse& m) { imgAddGSUp_MouseUp(ButtonMask(m.Button)); });
-    removeGS_->SetMouseUpHandler([this](const PictureButtonMouse& m) { imgRemoveGSUp_MouseUp(ButtonMask(m.Button)); });
-    clearAll_->SetMouseUpHandler([this](const PictureButtonMouse& m) { imgClearAllUp_MouseUp(ButtonMask(m.Button)); });
-
-    magnifier_ =
-        AddPair(QStringLiteral("imgMagChart"), QRect(kMagnifierNormal, QSize(32, 32)), QStringLiteral("imgMagChartUp"),
-                QStringLiteral("magnify.png"), QStringLiteral("imgMagChartDown"), QStringLiteral("magnifydown.png"),
-                QStringLiteral("Full Screen Chart"));
-    magnifier_->SetMouseDownHandler([this](const PictureButtonMouse& mouse) {
-        window_.HideHelp();
-        if (!Enlarged() && mouse.Button == Qt::LeftButton) magnifier_->ShowPressed(true);
-    });
-    magnifier_->SetMouseUpHandler([this](const PictureButtonMouse& mouse) {
-        if (Enlarged()) imgMagChartDown_MouseUp(ButtonMask(mouse.Button));
-        else imgMagChartUp_MouseUp(ButtonMask(mouse.Button));
-    });
+    addPairs(graphButtons);
 
     cmdClose_ = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose_->setObjectName(QStringLiteral("cmdClose(7)"));
     cmdClose_->setGeometry(496, 40, 121, 25);
-    connect(cmdClose_, &QPushButton::clicked, this, [this] { window_.cmdClose_Click(7); });
+    connect(cmdClose_, &QPushButton::clicked, this, [this] { host_.CloseScreen(); });
 
     // The review's own controls, hidden until a review opens.
-    prevGS_ = AddPair(QStringLiteral("imgPrevGS"), QRect(136, 8, 18, 25), QStringLiteral("imgPrevGSUp"),
-                      QStringLiteral("graphleft.png"), QStringLiteral("imgPrevGSDn"),
-                      QStringLiteral("graphleftdown.png"), QStringLiteral("Previous GraphSet"));
-    nextGS_ = AddPair(QStringLiteral("imgNextGS"), QRect(456, 8, 18, 25), QStringLiteral("imgNextGSUp"),
-                      QStringLiteral("graphright.png"), QStringLiteral("imgNextGSDn"),
-                      QStringLiteral("graphrightdown.png"), QStringLiteral("Next GraphSet"));
-    for (PictureButtonPair* pair : {prevGS_, nextGS_}) {
-        const bool next = pair == nextGS_;
-        pair->SetMouseDownHandler([this, pair](const PictureButtonMouse&) {
-            window_.HideHelp();
-            pair->ShowPressed(true);
-        });
-        pair->SetMouseUpHandler([this, next](const PictureButtonMouse& mouse) {
-            if (next) imgNextGSUp_MouseUp(ButtonMask(mouse.Button));
-            else imgPrevGSUp_MouseUp(ButtonMask(mouse.Button));
-        });
-        pair->hide();
-    }
+    addPairs(reviewArrows);
     reviewTitle_ = new QLabel(QStringLiteral("GraphSet Name"), this);
     reviewTitle_->setObjectName(QStringLiteral("TheLabel(139)"));
     reviewTitle_->setGeometry(160, 8, 289, 25);
@@ -328,16 +302,22 @@ void GraphScreen::BuildControls() {
     SetTextColour(*reviewTitle_, kAmber);
     reviewTitle_->hide();
 
-    // The big graph, in front of everything above.
-    // (made ahead while the screen waited to be built, or now).
-    chart_ = window_.Late().TakeChart(6, this);
-    if (chart_ == nullptr) chart_ = MakeGraphChart(this);
+    // The big graph, in front of everything above: the one made for the screen (made ahead while the
+    // screen waited to be built), or one made now. A chart hidden on purpose stays hidden; any other
+    // shows with the screen, as one made here.
+    if (chart_ == nullptr) {
+        chart_ = MakeGraphChart(this);
+    } else {
+        const bool hidden = chart_->isHidden() && chart_->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        chart_->setParent(this);
+        if (hidden) chart_->hide();
+    }
     chart_->SetMouseUpHandler([this](const ChartMouseEvent& event) { MSChart6_MouseUp(event.Button); });
 
     cmdShowMainMenu_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);
     cmdShowMainMenu_->setObjectName(QStringLiteral("cmdShowMainMenu(8)"));
     cmdShowMainMenu_->setGeometry(496, 72, 121, 25);
-    connect(cmdShowMainMenu_, &QPushButton::clicked, this, [this] { window_.cmdShowMainMenu_Click(8); });
+    connect(cmdShowMainMenu_, &QPushButton::clicked, this, [this] { host_.ToggleMainMenu(); });
 
     cmdCloseGS_ = new QPushButton(QStringLiteral("&Close"), this);
     cmdCloseGS_->setObjectName(QStringLiteral("cmdCloseGS"));
@@ -348,7 +328,7 @@ void GraphScreen::BuildControls() {
 }
 
 QCheckBox* GraphScreen::CheckBox(int group, int index) const {
-    if (group < 0 || group >= kGroups || index < 0 || index >= ChartGroupItemCount(group)) return nullptr;
+    if (group < 0 || group >= kChartGroupCount || index < 0 || index >= ChartGroupItemCount(group)) return nullptr;
     return checks_[static_cast<size_t>(group)][static_cast<size_t>(index)];
 }
 
@@ -361,8 +341,8 @@ bool GraphScreen::Enlarged() const { return magnifier_->pos() == kMagnifierEnlar
 bool GraphScreen::ReviewMode() const { return !reviewTitle_->isHidden(); }
 
 void GraphScreen::Help(const QString& text, int x, int y, int width, int height) {
-    window_.DisplayHelp(text, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                        static_cast<float>(height));
+    host_.DisplayHelp(text, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                      static_cast<float>(height));
 }
 
 int GraphScreen::CountCharts() const { return gusherton::CountCharts(Game()); }
@@ -377,30 +357,30 @@ int GraphScreen::VisibleLegendRows() const {
 
 bool GraphScreen::DrawGraphSetChart() {
     GameState& game = Game();
-    // 1.
+    // Nothing while the redraws are suspended (a set's items going on one by one).
     if (game.ChartUpdateSuspended == kTrue) return true;
     // Every value the graph shows, worked out before the screen or the game is touched: a figure beyond
     // the game's numbers ends the redraw here, said in a message box, with everything as it was.
     GraphPlan plan;
-    if (!window_.Guarded(kFiguresNotShown, [&] { plan = PlanGraph(game); })) return false;
-    // 2, 3. The Products or Land Plots boxes show the flags of the product or county chosen; their
-    // handlers stand still meanwhile.
+    if (!host_.Guarded(kFiguresNotShown, [&] { plan = PlanGraph(game); })) return false;
+    // The Products or Land Plots boxes show the flags of the product or county chosen; their handlers
+    // stand still meanwhile.
     game.SyncingChartChecks = kTrue;
     if (optChartGroups_[ChartGroupCode::Products]->isChecked()) {
         const bool known = game.ChartProduct >= 1 && game.ChartProduct <= kProductCount;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < ChartGroupItemCount(ChartGroupCode::Products); ++i) {
             CheckBox(ChartGroupCode::Products, i)
                 ->setChecked(known && game.ProductCharts[game.ChartProduct][i] == kTrue);
         }
     } else if (optChartGroups_[ChartGroupCode::LandPlots]->isChecked()) {
         const bool known = game.ChartCounty >= 1 && game.ChartCounty <= kAllCounties;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < ChartGroupItemCount(ChartGroupCode::LandPlots); ++i) {
             CheckBox(ChartGroupCode::LandPlots, i)
                 ->setChecked(known && game.LandPlotCharts[game.ChartCounty][i] == kTrue);
         }
     }
     game.SyncingChartChecks = 0;
-    // 5.
+    // The chooser's label names the product or county chosen.
     if (optChartGroups_[ChartGroupCode::Products]->isChecked()) {
         if (game.ChartProduct >= 1 && game.ChartProduct <= kProductCount) {
             lblWhichProd_->setText(QString::fromStdString(game.ProductName[game.ChartProduct]));
@@ -408,13 +388,14 @@ bool GraphScreen::DrawGraphSetChart() {
     } else if (optChartGroups_[ChartGroupCode::LandPlots]->isChecked()) {
         lblWhichProd_->setText(QString::fromStdString(CountyChoiceText(game, game.ChartCounty)));
     }
-    // 6.
+    // Every legend row and series off; the slots drawn come back below.
     for (int r = 0; r < kLegendRows; ++r) {
         lblBlkLegend_[static_cast<size_t>(r)]->hide();
         lblLegend_[static_cast<size_t>(r)]->hide();
         chart_->SetSeriesExcluded(r + 1, true);
     }
-    // 7. A span longer than the months played (a shorter game loaded) is drawn, and kept, as Entire Time.
+    // The time axis: its rows, labels and spacing. A span longer than the months played (a shorter game
+    // loaded) is drawn, and kept, as Entire Time.
     const GraphTimeAxis& axis = plan.Axis;
     if (axis.Span != game.ChartSpan) {
         game.ChartSpan = axis.Span;
@@ -425,7 +406,7 @@ bool GraphScreen::DrawGraphSetChart() {
     if (!axis.AutomaticLayout) chart_->SetCategoryLabelTextLayout(0, 0);
     chart_->SetCategoryAxisSpacing(axis.Spacing, axis.Spacing);
     for (const GraphRowLabelText& label : plan.RowLabels) chart_->SetRowLabel(label.Row, 1, label.Text);
-    // 8.
+    // Each slot's legend row, series and monthly values.
     std::vector<ChartItem> drawn;
     const int rows = chart_->RowCount();
     for (size_t s = 0; s < plan.Slots.size(); ++s) {
@@ -440,14 +421,14 @@ bool GraphScreen::DrawGraphSetChart() {
         }
         drawn.push_back(slot.Item);
     }
-    // 9.
+    // The items drawn go back into CurrentChart and the set shown, whose name the graph-set row shows.
     WriteBackChartItems(game, drawn);
     const int set = game.CurrentGraphSet;
     SetFittedText(
         *lblGraphSet_,
         set >= 1 && set <= game.GraphSetCount ? QString::fromStdString(game.GraphSets[set].Name) : kNoGraphSet,
         LegendFont());
-    // 10.
+    // Both value axes span the values drawn, 0 included.
     for (int a : {kPrimaryValueAxis, kSecondaryValueAxis}) {
         chart_->SetValueAxisMaximum(a, plan.Maximum);
         chart_->SetValueAxisMinimum(a, plan.Minimum);
@@ -458,23 +439,18 @@ bool GraphScreen::DrawGraphSetChart() {
 // --- The selection ---------------------------------------------------------------------------------------
 
 int16_t& GraphScreen::SelectionFlag(int group, int index, int productOrCounty) {
-    GameState& game = Game();
-    switch (group) {
-        case ChartGroupCode::General: return game.GeneralCharts[index];
-        case ChartGroupCode::Crude: return game.CrudeCharts[index];
-        case ChartGroupCode::Products: return game.ProductCharts[productOrCounty][index];
-        case ChartGroupCode::Refining: return game.RefineCharts[index];
-        case ChartGroupCode::Storage: return game.StorageCharts[index];
-        case ChartGroupCode::LandPlots: return game.LandPlotCharts[productOrCounty][index];
-        default: return game.BankCharts[index];
-    }
+    // Called for items only (IsChartItem).
+    return *ChartSelectionFlag(Game(), ChartItem{static_cast<int16_t>(group), static_cast<int16_t>(index),
+                                                 static_cast<int16_t>(productOrCounty)});
 }
 
 void GraphScreen::ChartCheck_Click(int group, int index) {
     GameState& game = Game();
-    // 1, 2.
-    window_.HideHelp();
-    if (window_.SuppressChartClicks == kTrue) return;
+    // The balloon closes; nothing more while the screen sets its boxes itself (its own flag, and the
+    // game's SyncingChartChecks for the Products and Land Plots boxes), nor for those boxes while no
+    // product or county is chosen.
+    host_.HideHelp();
+    if (suppressChartClicks_) return;
     const bool perChoice = group == ChartGroupCode::Products || group == ChartGroupCode::LandPlots;
     if (perChoice && game.SyncingChartChecks == kTrue) return;
     const int choice = group == ChartGroupCode::Products ? game.ChartProduct : game.ChartCounty;
@@ -482,33 +458,33 @@ void GraphScreen::ChartCheck_Click(int group, int index) {
         return;
     }
     QCheckBox* box = CheckBox(group, index);
-    // 3, 4. A seventh item is undone at once, without a word; the nested run redraws nothing.
+    // A seventh item is undone at once, without a word; the nested run redraws nothing.
     if (box->isChecked() && CountCharts() >= kChartSlots) {
         box->setChecked(false);
         return;
     }
-    // 5.
+    // The group's flags follow its boxes (kept, in case the redraw cannot take the item).
     const int items = ChartGroupItemCount(group);
-    std::array<int16_t, 9> before{};  // a group holds at most nine items
+    std::array<int16_t, kMaxChartGroupItems> before{};
     for (int i = 0; i < items; ++i) {
         before[static_cast<size_t>(i)] = SelectionFlag(group, i, choice);
         SelectionFlag(group, i, choice) = CheckBox(group, i)->isChecked() ? kTrue : int16_t{0};
     }
-    // 6, 7.
+    // The graph redrawn, unless a box was unticked with six items still selected.
     if (!box->isChecked() && CountCharts() == kChartSlots) return;
     if (DrawGraphSetChart() || !box->isChecked()) return;
     // An item whose figures cannot be drawn (said by the redraw) is not taken: its box and the selection
     // go back to what they were, so the graph and its boxes still agree.
-    window_.SuppressChartClicks = kTrue;
+    suppressChartClicks_ = true;
     box->setChecked(false);
-    window_.SuppressChartClicks = 0;
+    suppressChartClicks_ = false;
     for (int i = 0; i < items; ++i) SelectionFlag(group, i, choice) = before[static_cast<size_t>(i)];
 }
 
 void GraphScreen::AddChart(int16_t group, int16_t item, int16_t extra) {
     GameState& game = Game();
     game.ChartUpdateSuspended = kTrue;
-    window_.SuppressChartClicks = kTrue;
+    suppressChartClicks_ = true;
     if (IsChartItem(ChartItem{group, item, extra})) {
         SelectionFlag(group, item, extra) = kTrue;
         const bool boxShowsIt = group == ChartGroupCode::Products    ? extra == game.ChartProduct
@@ -517,7 +493,7 @@ void GraphScreen::AddChart(int16_t group, int16_t item, int16_t extra) {
         if (boxShowsIt) CheckBox(group, item)->setChecked(true);
     }
     game.ChartUpdateSuspended = 0;
-    window_.SuppressChartClicks = 0;
+    suppressChartClicks_ = false;
 }
 
 void GraphScreen::RemoveChart(int16_t group, int16_t item, int16_t extra) {
@@ -532,7 +508,7 @@ void GraphScreen::RemoveChart(int16_t group, int16_t item, int16_t extra) {
 }
 
 void GraphScreen::CloseAllChartChecks() {
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < kChartGroupCount; ++g) {
         for (int i = 0; i < ChartGroupItemCount(g); ++i) CheckBox(g, i)->hide();
     }
     changeProdBack_->hide();
@@ -554,8 +530,8 @@ void GraphScreen::ShowGroupControls(int group) {
 }
 
 void GraphScreen::optChartGroups_Click(int index) {
-    if (index < 0 || index >= kGroups) return;
-    window_.HideHelp();
+    if (index < 0 || index >= kChartGroupCount) return;
+    host_.HideHelp();
     CloseAllChartChecks();
     ShowGroupControls(index);
 }
@@ -582,8 +558,8 @@ void GraphScreen::imgChangeProd_MouseUp(bool forward) {
 }
 
 void GraphScreen::imgClearAllUp_MouseUp(int button) {
-    if (button == kButtonRight) {
-        Help(kClearAllHelp, 8, 195, 473, 38);
+    if (button == kMouseRight) {
+        Help(kGraphClearAllHelp, 8, 195, 473, 38);
         return;
     }
     GameState& game = Game();
@@ -649,11 +625,13 @@ void GraphScreen::HideLegendWindow() {
 }
 
 void GraphScreen::imgMagChartUp_MouseUp(int button) {
-    if (button != kButtonLeft) {
-        Help(kEnlargeHelp, 8, 208, 473, 25);
+    if (button != kMouseLeft) {
+        Help(kGraphEnlargeHelp, 8, 208, 473, 25);
         return;
     }
-    // 1 to 3. The raised image stays hidden from the press: the pressed one is now the button.
+    // The enlarged graph without the selection, the group options and Toggle Main Menu; the magnifier
+    // in the corner, as the shrink button. The raised image stays hidden from the press: the pressed
+    // one is now the button.
     PlaceChart(true);
     CloseAllChartChecks();
     optChartGroups_[0]->hide();
@@ -661,17 +639,17 @@ void GraphScreen::imgMagChartUp_MouseUp(int button) {
     magnifier_->move(kMagnifierEnlarged);
     magnifier_->ShowPressed(true);
     magnifier_->setToolTip(QStringLiteral("Normal Chart"));
-    // 4 to 6.
+    // The legend in its own window beside the main window.
     FillLegendWindow(false);
     ShowLegendWindow();
 }
 
 void GraphScreen::imgMagChartDown_MouseUp(int button) {
-    if (button != kButtonLeft) {
-        Help(kShrinkHelp, 8, 208, 473, 25);
+    if (button != kMouseLeft) {
+        Help(kGraphShrinkHelp, 8, 208, 473, 25);
         return;
     }
-    window_.HideHelp();
+    host_.HideHelp();
     magnifier_->ShowPressed(false);
     PlaceChart(false);
     CloseAllChartChecks();
@@ -680,7 +658,7 @@ void GraphScreen::imgMagChartDown_MouseUp(int button) {
     magnifier_->move(kMagnifierNormal);
     magnifier_->setToolTip(QStringLiteral("Full Screen Chart"));
     HideLegendWindow();
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < kChartGroupCount; ++g) {
         if (optChartGroups_[static_cast<size_t>(g)]->isChecked()) {
             ShowGroupControls(g);
             break;
@@ -690,13 +668,13 @@ void GraphScreen::imgMagChartDown_MouseUp(int button) {
 
 void GraphScreen::Legend_MouseUp(int row, int button, bool onLegendWindow) {
     if (row < 0 || row >= kLegendRows) return;
-    if (!onLegendWindow) window_.HideHelp();
-    if ((button & kButtonLeft) != 0) {
+    if (!onLegendWindow) host_.HideHelp();
+    if ((button & kMouseLeft) != 0) {
         const float width = chart_->SeriesPenWidth(row + 1);
         chart_->SetSeriesPenWidth(row + 1, width == kHighlightPenWidth ? kNormalPenWidth : kHighlightPenWidth);
         return;
     }
-    if ((button & kButtonRight) == 0) return;
+    if ((button & kMouseRight) == 0) return;
     const int16_t* slot = Game().CurrentChart[row + 1];
     RemoveChart(slot[1], slot[2], slot[3]);
     DrawGraphSetChart();
@@ -704,42 +682,46 @@ void GraphScreen::Legend_MouseUp(int row, int button, bool onLegendWindow) {
 }
 
 void GraphScreen::MSChart6_MouseUp(int button) {
-    if ((button & kButtonRight) != 0) Help(kChartHelp, 8, 169, 473, 64);
+    if ((button & kMouseRight) != 0) Help(kGraphChartHelp, 8, 169, 473, 64);
 }
 
 // --- Graph sets -----------------------------------------------------------------------------------------------
 
-void GraphScreen::BrowseStep(bool forward) {
-    GameState& game = Game();
-    // 1, 2.
+void GraphScreen::ShowBrowsedSet(bool forward) {
     (forward ? changeGSForward_ : changeGSBack_)->ShowPressed(false);
-    game.ChartUpdateSuspended = kTrue;
-    // 3. One move outside the review; in it, on to the next marked set. At most one round of the list:
-    // with no set marked the search ends on "No GraphSet".
-    const int count = std::clamp<int>(game.GraphSetCount, 0, kMaxGraphSets);
-    int n = game.CurrentGraphSet;
-    bool found = false;
-    for (int moves = 0; moves <= count; ++moves) {
-        if (forward) n = n < 0 || n >= count ? 0 : n + 1;
-        else n = n <= 0 ? count : (n > count ? count : n - 1);
-        if (!ReviewMode() || game.GraphSets[n].ShowAtStart != 0) {
-            found = true;
-            break;
+    clearAll_->ShowPressed(false);
+    TickSelectedBoxes();
+    Game().ChartUpdateSuspended = 0;
+    DrawGraphSetChart();
+}
+
+void GraphScreen::TickSelectedBoxes() {
+    GameState& game = Game();
+    // The Products and Land Plots boxes show the product or county chosen, and only while one is.
+    const auto shownChoice = [&game](int group) -> int {
+        if (group == ChartGroupCode::Products)
+            return game.ChartProduct >= 1 && game.ChartProduct <= kProductCount ? game.ChartProduct : -1;
+        if (group == ChartGroupCode::LandPlots)
+            return game.ChartCounty >= 1 && game.ChartCounty <= kAllCounties ? game.ChartCounty : -1;
+        return 0;
+    };
+    suppressChartClicks_ = true;
+    for (int g = 0; g < kChartGroupCount; ++g) {
+        const int choice = shownChoice(g);
+        if (choice < 0) continue;
+        for (int i = 0; i < ChartGroupItemCount(g); ++i) {
+            const int16_t* flag = ChartSelectionFlag(
+                game, ChartItem{static_cast<int16_t>(g), static_cast<int16_t>(i), static_cast<int16_t>(choice)});
+            CheckBox(g, i)->setChecked(*flag == kTrue);
         }
     }
-    if (!found) n = 0;
-    // 4. Every item off the graph; the redraws are skipped, so the set being left keeps its items.
-    imgClearAllUp_MouseUp(kButtonNone);
-    // 5, 6. No redraw runs while the set's items go back on (AddChart silences the boxes).
-    game.CurrentGraphSet = static_cast<int16_t>(n);
-    if (n != 0) {
-        const GraphSetRecord& set = game.GraphSets[n];
-        const int items = std::clamp<int>(set.Count, 0, kChartSlots);
-        for (int i = 1; i <= items; ++i) AddChart(set.Items[i][1], set.Items[i][2], set.Items[i][3]);
-    }
-    // 7.
-    game.ChartUpdateSuspended = 0;
-    DrawGraphSetChart();
+    suppressChartClicks_ = false;
+}
+
+void GraphScreen::BrowseStep(bool forward) {
+    // One move outside the review; in it, on to the next marked set.
+    BrowseGraphSets(Game(), forward, ReviewMode());
+    ShowBrowsedSet(forward);
 }
 
 void GraphScreen::imgChangeGSUp1_MouseUp(int) { BrowseStep(true); }
@@ -747,39 +729,32 @@ void GraphScreen::imgChangeGSUp1_MouseUp(int) { BrowseStep(true); }
 void GraphScreen::imgChangeGSUp2_MouseUp(int) { BrowseStep(false); }
 
 void GraphScreen::imgAddGSUp_MouseUp(int button) {
-    if (button != kButtonLeft) {
-        Help(kAddSetHelp, 8, 208, 473, 25);
+    if (button != kMouseLeft) {
+        Help(kGraphAddSetHelp, 8, 208, 473, 25);
         return;
     }
     GameState& game = Game();
     addGS_->ShowPressed(false);
-    if (game.GraphSetCount >= kMaxGraphSets) {
-        window_.Services().Dialog->MsgBox(QStringLiteral("You cannot have more than 20 GraphSets."), MsgBoxButtons::Ok,
-                                          MsgBoxIcon::Exclamation, QStringLiteral("Add GraphSet"));
+    if (GraphSetsFull(game)) {
+        host_.Services().Dialog->MsgBox(QStringLiteral("You cannot have more than %1 GraphSets.").arg(kMaxGraphSets),
+                                        MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, QStringLiteral("Add GraphSet"));
         return;
     }
     // Made afresh each time, destroyed when it closes.
     const std::unique_ptr<AddGraphSetDialog> dialog = std::make_unique<AddGraphSetDialog>(window());
-    if (window_.Services().Screen != nullptr) {
+    if (host_.Services().Screen != nullptr) {
         dialog->adjustSize();
-        CenterForm(*dialog, *window_.Services().Screen);
+        CenterForm(*dialog, *host_.Services().Screen);
     }
     const int result = dialog->exec();
     if (result != QDialog::Accepted) return;
-    const int s = ++game.GraphSetCount;
-    GraphSetRecord& set = game.GraphSets[s];
-    set.Name = dialog->Name().toStdString();
-    set.ShowAtStart = dialog->ShowAtStart() ? kTrue : int16_t{0};
-    for (int k = 1; k <= kChartSlots; ++k) {
-        for (int c = 1; c <= 3; ++c) set.Items[k][c] = game.CurrentChart[k][c];
-    }
-    set.Count = static_cast<int16_t>(VisibleLegendRows());
+    AddGraphSet(game, dialog->Name().toStdString(), dialog->ShowAtStart(), VisibleLegendRows());
     DrawGraphSetChart();
 }
 
 void GraphScreen::imgRemoveGSUp_MouseUp(int button) {
-    if (button != kButtonLeft) {
-        Help(kRemoveSetHelp, 8, 208, 473, 25);
+    if (button != kMouseLeft) {
+        Help(kGraphRemoveSetHelp, 8, 208, 473, 25);
         return;
     }
     GameState& game = Game();
@@ -788,15 +763,11 @@ void GraphScreen::imgRemoveGSUp_MouseUp(int button) {
     if (current < 1 || current > game.GraphSetCount) return;
     const QString question = QStringLiteral("Are you sure you wish to remove the %1 GraphSet?")
                                  .arg(QString::fromStdString(game.GraphSets[current].Name));
-    if (window_.Services().Dialog->MsgBox(question, MsgBoxButtons::YesNo, MsgBoxIcon::Exclamation,
-                                          QStringLiteral("Remove GraphSet")) != MsgBoxResult::Yes) {
+    if (host_.Services().Dialog->MsgBox(question, MsgBoxButtons::YesNo, MsgBoxIcon::Exclamation,
+                                        QStringLiteral("Remove GraphSet")) != MsgBoxResult::Yes) {
         return;
     }
-    const int oldCount = game.GraphSetCount;
-    for (int s = current; s < oldCount; ++s) game.GraphSets[s] = game.GraphSets[s + 1];
-    game.GraphSetCount = static_cast<int16_t>(oldCount - 1);
-    game.CurrentGraphSet = static_cast<int16_t>(current == oldCount ? -1 : current - 1);
-    BrowseStep(true);
+    if (RemoveShownGraphSet(game, ReviewMode())) ShowBrowsedSet(true);
 }
 
 // --- The review ------------------------------------------------------------------------------------------------
@@ -804,17 +775,11 @@ void GraphScreen::imgRemoveGSUp_MouseUp(int button) {
 void GraphScreen::ReviewStep(bool forward) {
     GameState& game = Game();
     (forward ? nextGS_ : prevGS_)->ShowPressed(false);
-    game.ChartUpdateSuspended = kTrue;
     // Never "No GraphSet"; at most one round, so a review without a marked set cannot spin.
-    const int count = std::clamp<int>(game.GraphSetCount, 0, kMaxGraphSets);
-    for (int tries = 0; tries <= count; ++tries) {
-        BrowseStep(forward);
-        if (game.CurrentGraphSet != 0) break;
-    }
+    StepGraphSetReview(game, forward);
+    ShowBrowsedSet(forward);
     if (game.CurrentGraphSet != 0)
         reviewTitle_->setText(QString::fromStdString(game.GraphSets[game.CurrentGraphSet].Name));
-    game.ChartUpdateSuspended = 0;
-    DrawGraphSetChart();
     FillLegendWindow(false);
     ShowLegendWindow();
 }
@@ -825,47 +790,43 @@ void GraphScreen::imgPrevGSUp_MouseUp(int) { ReviewStep(false); }
 
 void GraphScreen::StartReview(int markedCount) {
     GameState& game = Game();
-    // 3. Review mode is still off: one step, onto the first marked set.
-    imgChangeGSUp1_MouseUp(kButtonNone);
+    // The turn has stepped onto the first marked set (with review mode still off, as one step
+    // forward): its boxes and its graph.
+    ShowBrowsedSet(true);
     CloseAllChartChecks();
-    // 4.
+    // The enlarged graph, without the group options.
     PlaceChart(true);
     optChartGroups_[0]->hide();
-    // 5.
+    // The previous and next set buttons only when there is another set to step to.
     if (markedCount > 1) {
         prevGS_->show();
         nextGS_->show();
         prevGS_->ShowPressed(false);
         nextGS_->ShowPressed(false);
     }
-    // 6.
+    // The review's Close in place of Toggle Main Menu, the screen alone in the window, the set's name.
     cmdCloseGS_->show();
     cmdShowMainMenu_->hide();
-    for (int place = 0; place < kPlaceCount; ++place) {
-        if (QWidget* screen = window_.Place(place)) screen->hide();
-    }
-    if (window_.MainMenu() != nullptr) window_.MainMenu()->hide();
-    show();
+    host_.ShowScreenAlone(PlaceCode::Graphs);
     const int set = game.CurrentGraphSet;
     reviewTitle_->setText(set >= 1 && set <= game.GraphSetCount ? QString::fromStdString(game.GraphSets[set].Name)
                                                                 : QString());
     reviewTitle_->show();
-    // 7.
+    // No line highlighted.
     for (int k = 1; k <= kChartSlots; ++k) chart_->SetSeriesPenWidth(k, kNormalPenWidth);
-    // 8.
+    // The legend window beside the main window.
     FillLegendWindow(false);
     ShowLegendWindow();
 }
 
 void GraphScreen::cmdCloseGS_Click() {
     GameState& game = Game();
-    // 1.
-    window_.HideHelp();
+    // Back to the home screen and the main menu.
+    host_.HideHelp();
     hide();
-    if (window_.MainMenu() != nullptr) window_.MainMenu()->show();
-    if (QWidget* home = window_.Place(PlaceCode::Home)) home->show();
-    // 2, 3. The whole normal layout, the magnifier too (the review may have opened over the enlarged
-    // chart).
+    host_.ShowHome();
+    // The whole normal layout, the magnifier too (the review may have opened over the enlarged
+    // chart), without the review's controls.
     PlaceChart(false);
     CloseAllChartChecks();
     optChartGroups_[0]->show();
@@ -877,13 +838,12 @@ void GraphScreen::cmdCloseGS_Click() {
     prevGS_->hide();
     nextGS_->hide();
     cmdCloseGS_->hide();
-    // 4.
-    game.CurrentGraphSet = static_cast<int16_t>(game.GraphSetBeforeReview - 1);
-    imgChangeGSUp1_MouseUp(kButtonNone);
-    // 5.
+    // The set shown before the review, its boxes and its graph; no legend window.
+    CloseGraphSetReview(game);
+    ShowBrowsedSet(true);
     HideLegendWindow();
-    // 6.
-    for (int g = 0; g < kGroups; ++g) {
+    // The chosen group's boxes.
+    for (int g = 0; g < kChartGroupCount; ++g) {
         if (optChartGroups_[static_cast<size_t>(g)]->isChecked()) {
             CloseAllChartChecks();
             ShowGroupControls(g);
@@ -898,29 +858,16 @@ void GraphScreen::BeforeScreenClose() {
 
 void GraphScreen::AfterGameLoaded() {
     GameState& game = Game();
-    // The loaded sets as the file holds them: re-showing one writes back its own items, but would also
-    // put rows of the graph of before into the rows beyond its count, which carry no meaning.
-    const int count = std::clamp<int>(game.GraphSetCount, 0, kMaxGraphSets);
-    std::vector<GraphSetRecord> loaded(game.GraphSets + 1, game.GraphSets + 1 + count);
+    const LoadedGraphSets loaded(game);
     if (ReviewMode()) {
         cmdCloseGS_Click();
-    } else if (game.CurrentGraphSet >= 1 && game.CurrentGraphSet <= count) {
-        game.CurrentGraphSet = static_cast<int16_t>(game.CurrentGraphSet - 1);
-        imgChangeGSUp1_MouseUp(kButtonNone);
+    } else if (ShowGraphSetAfterLoad(game)) {
+        ShowBrowsedSet(true);
     } else {
         // "No GraphSet": the selection stays, drawn from the loaded game.
-        game.CurrentGraphSet = 0;
         DrawGraphSetChart();
     }
-    for (int s = 1; s <= count; ++s) {
-        GraphSetRecord& set = game.GraphSets[s];
-        const GraphSetRecord& was = loaded[static_cast<size_t>(s - 1)];
-        bool same = set.Count == was.Count;
-        for (int k = 1; same && k <= set.Count; ++k) {
-            for (int c = 1; c <= 3; ++c) same = same && set.Items[k][c] == was.Items[k][c];
-        }
-        if (same) set = was;
-    }
+    loaded.Restore(game);
     // The legend window shows the rows of the graph now drawn, so each row names its slot.
     if (legend_ && Enlarged() && !ReviewMode()) FillLegendWindow(true);
 }
@@ -928,7 +875,7 @@ void GraphScreen::AfterGameLoaded() {
 // --- Mouse releases on labels, boxes and options -------------------------------------------------------------
 
 bool GraphScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_) {
+    if (watched == &mainWindow_) {
         // A legend window standing above every window would float over the windows shown in the main
         // window's stead (the end of the game): it is hidden with the main window, and shown again with
         // it while the graph is still enlarged, once the main window is on the screen again (placed and
@@ -938,42 +885,42 @@ bool GraphScreen::eventFilter(QObject* watched, QEvent* event) {
             legendHiddenWithWindow_ = true;
         } else if (event->type() == QEvent::Show && legendHiddenWithWindow_) {
             legendHiddenWithWindow_ = false;
-            if (QWindow* handle = window_.windowHandle()) {
+            if (QWindow* handle = mainWindow_.windowHandle()) {
                 legendAwaitsWindow_ = true;
                 handle->installEventFilter(this);
             }
         }
         return QWidget::eventFilter(watched, event);
     }
-    if (legendAwaitsWindow_ && watched == window_.windowHandle() && event->type() == QEvent::Expose &&
-        window_.windowHandle()->isExposed()) {
+    if (legendAwaitsWindow_ && watched == mainWindow_.windowHandle() && event->type() == QEvent::Expose &&
+        mainWindow_.windowHandle()->isExposed()) {
         legendAwaitsWindow_ = false;
         watched->removeEventFilter(this);
-        if (legend_ && window_.isVisible() && (Enlarged() || ReviewMode())) ShowLegendWindow();
+        if (legend_ && mainWindow_.isVisible() && (Enlarged() || ReviewMode())) ShowLegendWindow();
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() != QEvent::MouseButtonRelease) return QWidget::eventFilter(watched, event);
-    const int button = ButtonMask(static_cast<QMouseEvent*>(event)->button());
+    const int button = ButtonBits(static_cast<QMouseEvent*>(event)->button());
     for (int r = 0; r < kLegendRows; ++r) {
         if (watched == lblLegend_[static_cast<size_t>(r)] || watched == lblBlkLegend_[static_cast<size_t>(r)]) {
             Legend_MouseUp(r, button, false);
             return true;
         }
     }
-    if (button != kButtonRight) return QWidget::eventFilter(watched, event);
+    if (button != kMouseRight) return QWidget::eventFilter(watched, event);
     if (watched == lblChartLength_) {
-        Help(kSpanHelp, 8, 182, 473, 51);
+        Help(kGraphSpanHelp, 8, 182, 473, 51);
     } else if (watched == lblWhichProd_) {
-        if (optChartGroups_[ChartGroupCode::Products]->isChecked()) Help(kProductHelp, 8, 182, 473, 51);
-        else Help(kCountyHelp, 8, 195, 473, 38);
+        if (optChartGroups_[ChartGroupCode::Products]->isChecked()) Help(kGraphProductHelp, 8, 182, 473, 51);
+        else Help(kGraphCountyHelp, 8, 195, 473, 38);
     } else if (watched == lblGraphSet_) {
         Help(kGraphSetHelp, 8, 195, 473, 38);
     } else if (watched == cmdCloseGS_) {
-        Help(kCloseReviewHelp, 8, 208, 473, 25);
+        Help(kGraphCloseReviewHelp, 8, 208, 473, 25);
     } else if (std::find(optChartGroups_.begin(), optChartGroups_.end(), watched) != optChartGroups_.end()) {
-        Help(kGroupHelp, 8, 182, 473, 51);
+        Help(kGraphGroupHelp, 8, 182, 473, 51);
     } else if (qobject_cast<QCheckBox*>(watched) != nullptr) {
-        Help(kCheckHelp, 8, 195, 473, 38);
+        Help(kGraphCheckHelp, 8, 195, 473, 38);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -991,17 +938,11 @@ void GraphScreen::paintEvent(QPaintEvent*) {
 
 // --- Installation ------------------------------------------------------------------------------------------
 
-void InstallGraphScreen(MainWindow& window) {
-    auto* screen = new GraphScreen(window);
+BuiltScreen BuildGraphScreen(ScreenHost& host, LazyChartControl* chart) {
+    auto* screen = new GraphScreen(host, chart);
     ScreenProcedures procedures;
     procedures.Refresh = [screen] { screen->DrawGraphSetChart(); };
-    window.InstallScreen(PlaceCode::Graphs, screen, std::move(procedures));
-    window.SetCloseButton(PlaceCode::Graphs, screen->CloseButton());
-    window.RegisterChart(6, screen->GraphChart());
-    window.AddHooks({.StartGraphSetReview = [screen](int markedCount) { screen->StartReview(markedCount); }});
-    QObject::connect(&window, &MainWindow::ScreenClosing, screen, [screen] { screen->BeforeScreenClose(); });
-    QObject::connect(&window, &MainWindow::GameLoaded, screen, [screen] { screen->AfterGameLoaded(); });
-    AttachTrendChartClicks(window);
+    return BuiltScreen{screen, std::move(procedures), screen->CloseButton()};
 }
 
 }  // namespace gusherton

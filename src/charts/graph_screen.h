@@ -6,8 +6,9 @@
 // Every change ends with DrawGraphSetChart, the one redraw of the big graph, which also writes the items
 // drawn back into CurrentChart and into the graph set shown. The selection lives in the game's flag
 // tables (GeneralCharts .. BankCharts); a check box's handler runs on every change of its value, from
-// code too, and MainWindow::SuppressChartClicks and GameState::SyncingChartChecks switch it off where
-// the screen sets boxes itself.
+// code too, and the screen's own SuppressingChartClicks and GameState::SyncingChartChecks switch it off
+// where the screen sets boxes itself. The graph sets' rules (graph_sets.h) change the game; the screen
+// then ticks its boxes to match and redraws.
 //
 // What the screen reads from visibility (the legend rows, review mode) it reads from the widgets' own
 // flags (isHidden), never from isVisible: the turn steps onto a graph set while the screen is hidden.
@@ -18,7 +19,10 @@
 #include <array>
 #include <cstdint>
 
+#include "charts/chart_series.h"
 #include "charts/legend_window.h"
+#include "shell/mouse_buttons.h"
+#include "shell/screen_host.h"
 
 class QCheckBox;
 class QFrame;
@@ -31,14 +35,8 @@ namespace gusherton {
 class ChartControl;
 class GameState;
 class LazyChartControl;
-class MainWindow;
 class PictureButtonPair;
 class QtChartControl;
-
-// Mouse buttons of the handlers, as masks: 1 left, 2 right, 4 middle; 0 when code calls a handler.
-inline constexpr int kButtonNone = 0;
-inline constexpr int kButtonLeft = 1;
-inline constexpr int kButtonRight = 2;
 
 // The places of the big graph and its frame picture (pixels of the screen).
 inline constexpr QRect kChartNormal{8, 240, 617, 185};
@@ -52,13 +50,15 @@ class GraphScreen : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GraphScreen(MainWindow& window, QWidget* parent = nullptr);
+    // `chart` is the big graph made for the screen (MakeGraphChart), wherever it waits; the screen takes
+    // it over among its own controls. Null: the screen makes its own.
+    GraphScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent = nullptr);
     ~GraphScreen() override;
 
     // --- The redraw and the selection --------------------------------------------------------------
     // Redraws the big graph from the selection, the span and the game; nothing while
     // ChartUpdateSuspended is -1. Every way the screen is drawn ends here, so this is where a figure
-    // beyond what the game's numbers hold is caught (MainWindow::Guarded): the figures are all worked
+    // beyond what the game's numbers hold is caught (ScreenHost::Guarded): the figures are all worked
     // out before anything is written, a message box says why, and the graph, its legend and the game
     // stay as they were. False then (true when drawn, or when the redraw is suspended).
     bool DrawGraphSetChart();
@@ -70,7 +70,7 @@ public:
     void CloseAllChartChecks();
     int CountCharts() const;
 
-    // --- Handlers (button masks as above) ----------------------------------------------------------
+    // --- Handlers (button masks of mouse_buttons.h) ------------------------------------------------
     // A box's value changed (the player's click or code): tick or untick the item.
     void ChartCheck_Click(int group, int index);
     void optChartGroups_Click(int index);
@@ -83,18 +83,18 @@ public:
     void Legend_MouseUp(int row, int button, bool onLegendWindow);
     void MSChart6_MouseUp(int button);
     // Graph sets: the browse step forward (public: the turn and the review use it) and backward.
-    void imgChangeGSUp1_MouseUp(int button = kButtonNone);
-    void imgChangeGSUp2_MouseUp(int button = kButtonNone);
+    void imgChangeGSUp1_MouseUp(int button = kMouseNone);
+    void imgChangeGSUp2_MouseUp(int button = kMouseNone);
     void imgAddGSUp_MouseUp(int button);
     void imgRemoveGSUp_MouseUp(int button);
     // The review's next and previous marked set, and its Close.
-    void imgNextGSUp_MouseUp(int button = kButtonNone);
-    void imgPrevGSUp_MouseUp(int button = kButtonNone);
+    void imgNextGSUp_MouseUp(int button = kMouseNone);
+    void imgPrevGSUp_MouseUp(int button = kMouseNone);
     void cmdCloseGS_Click();
 
     // --- The review and the other ways in ----------------------------------------------------------
-    // The start-of-turn review: the turn has set GraphSetBeforeReview and CurrentGraphSet (the first
-    // marked set - 1); markedCount sets are marked.
+    // The start-of-turn review: the turn has put the graph onto the first marked set (OpenGraphSetReview,
+    // graph_sets.h); the screen shows it, enlarged, alone in the window. markedCount sets are marked.
     void StartReview(int markedCount);
     bool ReviewMode() const;
     // A game was loaded: a review ends, and the graph shows set CurrentGraphSet of the loaded game
@@ -116,6 +116,8 @@ public:
     QRadioButton* GroupOption(int group) const { return optChartGroups_[static_cast<size_t>(group)]; }
     QPushButton* CloseButton() const { return cmdClose_; }
     bool Enlarged() const;
+    // True while the screen ticks or unticks boxes itself, and their handlers do nothing.
+    bool SuppressingChartClicks() const { return suppressChartClicks_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,6 +130,10 @@ private:
                                const QString& toolTip);
     void ShowGroupControls(int group);
     void BrowseStep(bool forward);
+    // After a step of the graph sets' rules: the arrow and Clear All raised again, the boxes ticked as
+    // the selection now stands, and the graph redrawn.
+    void ShowBrowsedSet(bool forward);
+    void TickSelectedBoxes();
     void ReviewStep(bool forward);
     void PlaceChart(bool enlarged);
     // Copies the six legend rows into the legend window (made afresh when it was closed) and places it;
@@ -142,11 +148,14 @@ private:
     GameState& Game();
     const GameState& Game() const;
 
-    MainWindow& window_;
+    ScreenHost& host_;
+    // The host's window, whose events the screen watches (also while the window is being destroyed,
+    // when the host can no longer be asked).
+    QWidget& mainWindow_;
     LazyChartControl* chart_ = nullptr;
     QFrame* image6_ = nullptr;
-    std::array<QRadioButton*, 7> optChartGroups_{};
-    std::array<std::array<QCheckBox*, 9>, 7> checks_{};
+    std::array<QRadioButton*, kChartGroupCount> optChartGroups_{};
+    std::array<std::array<QCheckBox*, kMaxChartGroupItems>, kChartGroupCount> checks_{};
     PictureButtonPair* changeProdBack_ = nullptr;
     PictureButtonPair* changeProdForward_ = nullptr;
     QLabel* lblWhichProd_ = nullptr;
@@ -171,13 +180,15 @@ private:
     QPointer<LegendWindow> legend_;
     bool legendHiddenWithWindow_ = false;  // hidden because the main window was
     bool legendAwaitsWindow_ = false;      // to be shown once the main window is on the screen again
+    bool suppressChartClicks_ = false;
 };
 
 // The big graph MSChart6 as the graph screen holds it, in its normal place, with no item drawn.
 LazyChartControl* MakeGraphChart(QWidget* parent = nullptr);
 
-// Builds the graph screen, installs it in place 8 with its redraw as the refresh, registers MSChart6,
-// gives the window the review, and attaches the trend charts' clicks to every chart registered.
-void InstallGraphScreen(MainWindow& window);
+// The graph screen for place 8, on its big graph `chart` (null: one made now), with its redraw as the
+// refresh. The window that installs it registers GraphChart() as MSChart6, gives StartReview to the
+// turn's review, and runs BeforeScreenClose and AfterGameLoaded as their names say.
+BuiltScreen BuildGraphScreen(ScreenHost& host, LazyChartControl* chart);
 
 }  // namespace gusherton

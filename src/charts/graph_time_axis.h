@@ -29,19 +29,20 @@ struct GraphTimeAxis {
 // "3 Years" 36, "5 Years" 60; "Entire Time" is always allowed. A code outside 0..4 is never allowed.
 bool ChartSpanAllowed(int span, int currentMonth);
 
-// The time axis of span `span` in month `currentMonth`:
-//   0 "6 Months"    6 rows from M - 5,  every row labelled, plain,    spacing 1,              automatic
-//   1 "1 Year"     12 rows from M - 11, every row labelled, indented, spacing 2,              fixed
-//   2 "3 Years"    36 rows from M - 35, rows 1, 7, ..., 31, indented, spacing 6,              fixed
-//   3 "5 Years"    60 rows from M - 59, rows 1, 11, ..., 51, indented, spacing 10,            fixed
-//   4 "Entire Time" M rows from 1, every row labelled; M above 6: indented, spacing M / 6 rounded up,
-//     fixed; M up to 6: plain, spacing 1, automatic.
+// The time axis of span `span` (ChartSpanCode) in month `currentMonth`:
+//   SixMonths    "6 Months"     6 rows from M - 5,  every row labelled, plain,    spacing 1,  automatic
+//   OneYear      "1 Year"      12 rows from M - 11, every row labelled, indented, spacing 2,  fixed
+//   ThreeYears   "3 Years"     36 rows from M - 35, rows 1, 7, ..., 31, indented, spacing 6,  fixed
+//   FiveYears    "5 Years"     60 rows from M - 59, rows 1, 11, ..., 51, indented, spacing 10, fixed
+//   EntireTime   "Entire Time"  M rows from 1, every row labelled; M above 6: indented, spacing M / 6
+//                rounded up, fixed; M up to 6: plain, spacing 1, automatic.
 // A span the months played do not cover, or a code outside 0..4, is drawn as "Entire Time". M is taken
 // within 1..120, so the first month shown is never below 1.
 GraphTimeAxis GraphTimeAxisFor(int span, int currentMonth);
 
-// The span arrows: back steps 4, 3, 2, 1, 0, 4, ..., forward 0, 1, 2, 3, 4, 0, ..., both skipping the
-// spans not allowed; ends on "Entire Time" at the latest.
+// The span arrows: back from "Entire Time" to "5 Years", "3 Years", "1 Year", "6 Months" and round
+// again, forward the other way round, both skipping the spans not allowed; ends on "Entire Time" at
+// the latest.
 int16_t StepChartSpan(int span, int currentMonth, bool forward);
 
 // "6 Months", "1 Year", "3 Years", "5 Years", "Entire Time" for 0..4; empty otherwise.

@@ -5,6 +5,7 @@
 
 #include "charts/legend_window_place.h"
 #include "platform/chart_design.h"
+#include "shell/mouse_buttons.h"
 
 namespace gusherton {
 
@@ -75,7 +76,7 @@ bool LegendWindow::event(QEvent* event) {
 bool LegendWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const int button = mouse->button() == Qt::LeftButton ? 1 : mouse->button() == Qt::RightButton ? 2 : 0;
+        const int button = ButtonBits(mouse->button());
         for (int r = 0; r < kLegendRows; ++r) {
             if (watched == lblLegend_[static_cast<size_t>(r)] || watched == lblBlkLegend_[static_cast<size_t>(r)]) {
                 if (rowClick_) rowClick_(r, button);

@@ -41,7 +41,7 @@ public:
     // (a window manager frames the window only once it is shown), so the place can be made again.
     void SetFrameChangedHandler(std::function<void()> handler) { frameChanged_ = std::move(handler); }
 
-    // A release on a row (row 0..5, button 1 left, 2 right).
+    // A release on a row (row 0..5, button the released button's mask, mouse_buttons.h).
     void SetRowClickHandler(std::function<void(int row, int button)> handler) { rowClick_ = std::move(handler); }
 
 protected:

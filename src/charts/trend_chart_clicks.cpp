@@ -1,9 +1,11 @@
 #include "charts/trend_chart_clicks.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include "platform/chart_design.h"
-#include "shell/main_window.h"
+#include "shell/help_texts.h"
+#include "shell/screen_host.h"
 
 namespace gusherton {
 
@@ -43,62 +45,21 @@ TrendChartClick DecideTrendChartClick(int number, int button, double xTwips, dou
 }
 
 bool TrendChartHelpFor(int number, TrendChartHelp& help) {
-    static const QString kHighlight = QStringLiteral(
-        "  To highlight a particular line, click on legend display on the right for the line you wish to highlight.  "
-        "To hide a line, right-click the legend display for the line you wish to hide.");
     switch (number) {
-        case 1:
-            help = {
-                QStringLiteral("This graph displays the trend in selling prices over the past 12 months.  The light "
-                               "green line indicates the selling price of lubricants, the blue line for gasoline, "
-                               "the white line for fuel oil, the tan line for oil products, and the light red line "
-                               "for kerosene.") +
-                    kHighlight,
-                6, 207, 483, 90};
-            return true;
-        case 2:
-            help = {
-                QStringLiteral("This graph displays the trend in refining costs over the past 12 months.  The light "
-                               "green line indicates the refining cost of lubricants, the blue line for gasoline, "
-                               "the white line for fuel oil, the tan line for oil products, and the light red line "
-                               "for kerosene.") +
-                    kHighlight,
-                6, 207, 483, 90};
-            return true;
-        case 3:
-            help = {QStringLiteral("This graph displays the trend in crude import and export prices over the past 12 "
-                                   "months.  The white line indicates the import price, while the blue line indicates "
-                                   "the export price.") +
-                        kHighlight,
-                    6, 220, 483, 77};
-            return true;
-        case 4:
-            help = {QStringLiteral("This graph displays the trend of refinery prices over the past 12 months.  This "
-                                   "white line represents the buying price of refineries, while the blue line "
-                                   "represents the selling price.") +
-                        kHighlight,
-                    6, 220, 483, 77};
-            return true;
-        case 5:
-            help = {
-                QStringLiteral("This graph displays the trend of storage unit prices over the past 12 months.  This "
-                               "white line represents the buying price of storage units, while the blue line "
-                               "represents the selling price.") +
-                    kHighlight,
-                6, 220, 483, 77};
-            return true;
-        case 7:
-            help = {QStringLiteral("This graph displays the trend of the interest rate over the past 12 months."), 8,
-                    280, 481, 25};
-            return true;
+        case 1: help = {kSellingPriceTrendHelp + kTrendLegendHelp, 6, 207, 483, 90}; return true;
+        case 2: help = {kRefiningCostTrendHelp + kTrendLegendHelp, 6, 207, 483, 90}; return true;
+        case 3: help = {kCrudePriceTrendHelp + kTrendLegendHelp, 6, 220, 483, 77}; return true;
+        case 4: help = {kRefineryPriceTrendHelp + kTrendLegendHelp, 6, 220, 483, 77}; return true;
+        case 5: help = {kStoragePriceTrendHelp + kTrendLegendHelp, 6, 220, 483, 77}; return true;
+        case 7: help = {kInterestRateTrendHelp, 8, 280, 481, 25}; return true;
         default: return false;
     }
 }
 
-void TrendChart_MouseUp(MainWindow& window, int number, ChartControl& chart, const ChartMouseEvent& event) {
+void TrendChart_MouseUp(ScreenHost& host, int number, ChartControl& chart, const ChartMouseEvent& event) {
     if (number != 7 && !HasLegendClicks(number)) return;
     // The legend charts close an open balloon first; the rate chart's new balloon replaces it.
-    if (HasLegendClicks(number)) window.HideHelp();
+    if (HasLegendClicks(number)) host.HideHelp();
     const TrendChartClick click = DecideTrendChartClick(number, event.Button, event.X, event.Y);
     switch (click.Action) {
         case TrendChartClick::Highlight:
@@ -113,8 +74,8 @@ void TrendChart_MouseUp(MainWindow& window, int number, ChartControl& chart, con
         case TrendChartClick::ShowHelp: {
             TrendChartHelp help;
             if (TrendChartHelpFor(number, help)) {
-                window.DisplayHelp(help.Text, static_cast<float>(help.X), static_cast<float>(help.Y),
-                                   static_cast<float>(help.Width), static_cast<float>(help.Height));
+                host.DisplayHelp(help.Text, static_cast<float>(help.X), static_cast<float>(help.Y),
+                                 static_cast<float>(help.Width), static_cast<float>(help.Height));
             }
             break;
         }
@@ -122,14 +83,16 @@ void TrendChart_MouseUp(MainWindow& window, int number, ChartControl& chart, con
     }
 }
 
-void AttachTrendChartClicks(MainWindow& window) {
-    const QPointer<MainWindow> owner(&window);
-    window.AddHooks({.ChartRegistered = [owner](int number, ChartControl* chart) {
+std::function<void(int, ChartControl*)> TrendChartRegisteredHandler(ScreenHost& host) {
+    // A click on a chart that outlives the window does nothing.
+    const QPointer<QWidget> owner(&host.Window());
+    ScreenHost* const target = &host;
+    return [owner, target](int number, ChartControl* chart) {
         if (chart == nullptr || (number != 7 && !HasLegendClicks(number))) return;
-        chart->SetMouseUpHandler([owner, number, chart](const ChartMouseEvent& event) {
-            if (owner) TrendChart_MouseUp(*owner, number, *chart, event);
+        chart->SetMouseUpHandler([owner, target, number, chart](const ChartMouseEvent& event) {
+            if (owner) TrendChart_MouseUp(*target, number, *chart, event);
         });
-    }});
+    };
 }
 
 }  // namespace gusherton

@@ -5,16 +5,18 @@
 // only: nothing here touches the game.
 //
 // The handlers attach to the chart as it is registered with the main window, whichever screen holds
-// it, so a screen only registers its chart.
+// it (the window calls TrendChartRegisteredHandler's handler for each), so a screen only registers its
+// chart.
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "platform/chart_control.h"
 
 namespace gusherton {
 
-class MainWindow;
+class ScreenHost;
 
 // What a release on a trend chart does.
 struct TrendChartClick {
@@ -36,9 +38,10 @@ bool TrendChartHelpFor(int number, TrendChartHelp& help);
 
 // MSChart<number>_MouseUp: the legend handlers of MSChart1..5 hide the help balloon first and change
 // the pens; MSChart7 only shows its help. Other numbers do nothing.
-void TrendChart_MouseUp(MainWindow& window, int number, ChartControl& chart, const ChartMouseEvent& event);
+void TrendChart_MouseUp(ScreenHost& host, int number, ChartControl& chart, const ChartMouseEvent& event);
 
-// Attaches the handlers to MSChart1..5 and 7 as the window registers them (now and later).
-void AttachTrendChartClicks(MainWindow& window);
+// What the window runs for every chart registered (now and later): attaches the handlers of
+// TrendChart_MouseUp to MSChart1..5 and 7, shown in `host`.
+std::function<void(int, ChartControl*)> TrendChartRegisteredHandler(ScreenHost& host);
 
 }  // namespace gusherton

@@ -35,7 +35,6 @@ constexpr int kBackWidth = 576;
 constexpr int kBackHeight = 520;
 constexpr int kMapWidthPixels = 408;
 constexpr int kMapHeightPixels = 328;
-constexpr int kRightButton = 2;
 constexpr int kCheckTop = 128;
 constexpr int kCheckStep = 24;
 constexpr int kCheckLeft = 440;
@@ -299,7 +298,7 @@ void LandPlotScreen::paintEvent(QPaintEvent*) {
 void LandPlotScreen::pctCounties_MouseUp(int index, int button) {
     // 1.
     window_.HideHelp();
-    if ((button & kRightButton) != 0 || index < 0 || index >= kCountyCount) return;
+    if ((button & kMouseRight) != 0 || index < 0 || index >= kCountyCount) return;
     GameState& game = window_.Game();
     // 2, 3.
     game.MapType = MapTypeCode::SurveyMap;
@@ -329,7 +328,7 @@ void LandPlotScreen::optMap_MouseUp(int index, int button) {
     // Any release closes the balloon first; the right one then only explains the map type (the help
     // route shows it).
     window_.HideHelp();
-    if ((button & kRightButton) != 0) return;
+    if ((button & kMouseRight) != 0) return;
     GameState& game = window_.Game();
     imgChkMap_->move(kCheckLeft, kCheckTop + kCheckStep * index);
     game.MapType = static_cast<int16_t>(index + 1);
@@ -393,7 +392,7 @@ void LandPlotScreen::ShowWarning(const std::string& text) {
 void LandPlotScreen::pctLandPlot_MouseUp(int button, float x, float y) {
     // 1. The balloon closes first; the right button then only explains the map (the help route shows it).
     window_.HideHelp();
-    if ((button & kRightButton) != 0) return;
+    if ((button & kMouseRight) != 0) return;
     // 2. Off the map, in its margins, or on a block of no plot: nothing.
     const int county = County();
     if (county < 1 || county > kCountyCount || !std::isfinite(x) || !std::isfinite(y)) return;
@@ -430,7 +429,7 @@ void LandPlotScreen::pctLandPlot_MouseUp(int button, float x, float y) {
 }
 
 void LandPlotScreen::optSelectPlot_MouseUp(int index, int button) {
-    if ((button & kRightButton) != 0 || index < 0 || index > 2) return;  // help only
+    if ((button & kMouseRight) != 0 || index < 0 || index > 2) return;  // help only
     // 1. The mode already chosen changes nothing.
     if (selectionMode_ == index) return;
     selectionMode_ = static_cast<int16_t>(index);

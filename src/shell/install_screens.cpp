@@ -15,6 +15,19 @@ namespace gusherton {
 
 namespace {
 
+// The graph screen on its big graph: in place 8 with its Close button, MSChart6 registered, the turn's
+// review, the screens' Close and a loaded game passed on to it.
+void InstallGraphScreen(MainWindow& window, LazyChartControl* chart) {
+    const BuiltScreen built = BuildGraphScreen(window, chart);
+    auto* screen = qobject_cast<GraphScreen*>(built.Screen);
+    window.InstallScreen(PlaceCode::Graphs, built.Screen, built.Procedures);
+    window.SetCloseButton(PlaceCode::Graphs, built.CloseButton);
+    window.RegisterChart(6, screen->GraphChart());
+    window.AddHooks({.StartGraphSetReview = [screen](int markedCount) { screen->StartReview(markedCount); }});
+    QObject::connect(&window, &MainWindow::ScreenClosing, screen, [screen] { screen->BeforeScreenClose(); });
+    QObject::connect(&window, &MainWindow::GameLoaded, screen, [screen] { screen->AfterGameLoaded(); });
+}
+
 // The county overview and the land-plot screen of one county.
 void InstallLandScreens(MainWindow& window) {
     auto* landPlot = new LandPlotScreen(window);
@@ -29,9 +42,10 @@ void InstallLandScreens(MainWindow& window) {
 }
 
 void InstallAtOnce(MainWindow& window) {
-    // The graph screen first: it attaches the trend charts' clicks to every chart registered, those of
-    // the screens installed after it included.
-    InstallGraphScreen(window);
+    // The graph screen first, then the trend charts' clicks, attached to every chart registered, those
+    // of the screens installed after it included.
+    InstallGraphScreen(window, MakeGraphChart());
+    window.AddHooks({.ChartRegistered = TrendChartRegisteredHandler(window)});
     InstallTradingScreens(window);
     InstallLandScreens(window);
 }
@@ -39,8 +53,9 @@ void InstallAtOnce(MainWindow& window) {
 void InstallAfterShown(MainWindow& window) {
     // The charts first, made as their screens make them, on the screens' stand-in pages; the trend
     // charts' clicks attach to them as they are registered, whichever screen is built first.
-    AttachTrendChartClicks(window);
-    window.Late().Wait({PlaceCode::Graphs}, [&window] { InstallGraphScreen(window); });
+    window.AddHooks({.ChartRegistered = TrendChartRegisteredHandler(window)});
+    window.Late().Wait({PlaceCode::Graphs},
+                       [&window] { InstallGraphScreen(window, window.Late().TakeChart(6, &window)); });
     window.Late().MakeChartAhead(PlaceCode::Graphs, 6, MakeGraphChart());
     for (const int16_t place : {PlaceCode::Bank, PlaceCode::ImportExport, PlaceCode::Refine, PlaceCode::Sell,
                                 PlaceCode::Refineries, PlaceCode::StorageUnits}) {

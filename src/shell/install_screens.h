@@ -13,7 +13,7 @@ enum class ScreenBuilding {
     // Now, every one.
     AtOnce,
     // Once the window has shown and painted (MainWindow::AfterShown), or earlier the moment one is
-    // reached through the window (MainWindow::InstallScreenLater). Their charts are made and registered
+    // reached through the window (LateScreens::Wait). Their charts are made and registered
     // now all the same, so the new game lays them out and fills them as ever, and each screen takes
     // over its own when it is built.
     AfterShown,

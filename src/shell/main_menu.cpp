@@ -24,22 +24,6 @@ QRect ButtonRect(int index) {
 
 }  // namespace
 
-int ButtonBits(Qt::MouseButtons buttons) {
-    int bits = 0;
-    if (buttons & Qt::LeftButton) bits |= 1;
-    if (buttons & Qt::RightButton) bits |= 2;
-    if (buttons & Qt::MiddleButton) bits |= 4;
-    return bits;
-}
-
-int ShiftBits(Qt::KeyboardModifiers modifiers) {
-    int bits = 0;
-    if (modifiers & Qt::ShiftModifier) bits |= 1;
-    if (modifiers & Qt::ControlModifier) bits |= 2;
-    if (modifiers & Qt::AltModifier) bits |= 4;
-    return bits;
-}
-
 MainMenuBox::MainMenuBox(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
     setObjectName(QStringLiteral("pctMainMenu"));
     setGeometry(0, 0, kMenuWidth, kMenuHeight);

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <array>
 
+#include "shell/mouse_buttons.h"
+
 namespace gusherton {
 
 class ImageControl;
@@ -53,10 +55,5 @@ private:
     std::array<ImageControl*, kMenuButtonCount> down_{};
     Control held_;
 };
-
-// Mouse buttons and shift keys as the handlers take them: 1 left, 2 right, 4 middle; 1 Shift,
-// 2 Ctrl, 4 Alt.
-int ButtonBits(Qt::MouseButtons buttons);
-int ShiftBits(Qt::KeyboardModifiers modifiers);
 
 }  // namespace gusherton

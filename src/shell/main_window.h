@@ -5,7 +5,7 @@
 // refresh, by PlaceCode) and RegisterChart, all of them in InstallScreens (install_screens.h); they
 // reach the shared services through the public methods below (sound, help balloon, navigation, fading
 // warnings, Return and Escape) rather than through each other. A screen hidden at start may be built
-// late (InstallScreenLater): the window builds it the moment anything reaches it through the window.
+// late (late_screens.h): the window builds it the moment anything reaches it through the window.
 #pragma once
 
 #include <QImage>
@@ -73,8 +73,7 @@ public:
     int64_t MarkedPurchaseCost = 0;  // dollars: the plots marked for purchase
     float MarkedSaleValue = 0;       // dollars: the plots marked for sale
     // FadingWarningLabel, the warning label being faded, is the fader's (FadingWarningLabel() below).
-    int16_t BankMode = 0;             // bank: 0 none, 1 apply for a loan, 2 payment
-    int16_t SuppressChartClicks = 0;  // flag: the graph screen is ticking chart check boxes itself
+    int16_t BankMode = 0;  // bank: 0 none, 1 apply for a loan, 2 payment
 
     // --- Start-up and shut-down -------------------------------------------------------------------
     // Start-up, run once before the window is first shown. False when the program must end at once
@@ -107,7 +106,7 @@ public:
 
     // --- Screens ----------------------------------------------------------------------------------
     // pctPlaces(place), place 0..9; places 1..9 are empty until InstallScreens has run. A screen
-    // waiting to be built (InstallScreenLater) is built by this call.
+    // waiting to be built (late_screens.h) is built by this call.
     QWidget* Place(int place);
     HomeScreen* Home() const { return home_; }
     QWidget* MainMenu() const;  // pctMainMenu

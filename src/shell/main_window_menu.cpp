@@ -12,6 +12,7 @@
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
+#include "shell/mouse_buttons.h"
 #include "shell/shell_hosts.h"
 #include "state/game_state.h"
 #include "turn/advance_turn.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kAdvanceButton = 8;
 constexpr int kSellOutButton = 9;
-constexpr int kRightButton = 2;
 
 // Buttons 0 to 7: the screen each opens and its sound, a loop started after the refresh or the
 // silence played before the screen opens.
@@ -72,7 +72,7 @@ void MainWindow::imgButtonDown_MouseMove(int index, int button, int, float, floa
 
 void MainWindow::imgButtonUp_MouseDown(int index, int button, int, float, float) {
     HideHelp();
-    if ((button & kRightButton) != 0) return;
+    if ((button & kMouseRight) != 0) return;
     for (int i = 0; i < kMenuButtonCount; ++i) menu_->ButtonUp(i)->hide();
     if (ImageControl* pressed = menu_->ButtonDown(index)) pressed->show();
 }
@@ -82,7 +82,7 @@ void MainWindow::imgButtonUp_MouseDown(int index, int button, int, float, float)
 void MainWindow::imgButtonUp_MouseUp(int index, int button, int, float, float) {
     if (index < 0 || index >= kMenuButtonCount) return;
     // The right button only explains the button.
-    if ((button & kRightButton) != 0) {
+    if ((button & kMouseRight) != 0) {
         const QString text = QString::fromLatin1(kButtonHelp[index]);
         if (index < kAdvanceButton) {
             DisplayHelp(text, 207, 412, 423, 25);

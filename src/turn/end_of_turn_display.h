@@ -9,19 +9,20 @@ namespace gusherton {
 
 class GameState;
 
-// Step 31. CurrentWarning := 1 and WarningArrowState set by UpdateWarningArrows (warning_arrows.h) for
+// CurrentWarning := 1 and WarningArrowState set by UpdateWarningArrows (warning_arrows.h) for
 // warning 1 of WarningCount; then the host shows Warnings(1) when there is one and loads the arrow
 // pictures whose lit state changed.
 void ShowFirstWarningAndArrows(GameState& game, TurnContext& turn);
 
-// Step 32. With graph sets of which at least one is marked ShowAtStart: GraphSetBeforeReview :=
-// CurrentGraphSet, CurrentGraphSet := the lowest-numbered marked set - 1, and the host opens the
-// review (it steps onto that set). With graph sets of which none is marked the turn ends here: the
-// home screen is not refreshed (the main menu refreshes it after every turn). Without graph sets
-// there is no review and step 33 refreshes the home screen.
+// The start-of-turn review. With graph sets of which at least one is marked ShowAtStart, the graph
+// goes onto the lowest-numbered marked set (OpenGraphSetReview, charts/graph_sets.h: the set shown
+// before is kept in GraphSetBeforeReview, the marked set's items are selected) and the host opens the
+// review on it. With graph sets of which none is marked the turn ends here: the home screen is not
+// refreshed (the main menu refreshes it after every turn). Without graph sets there is no review and
+// RefreshHomeScreen refreshes the home screen.
 void ReviewGraphSetsAtStart(GameState& game, TurnContext& turn);
 
-// Step 33. The home screen refreshed, unless step 32 ended the turn.
+// The home screen refreshed, unless ReviewGraphSetsAtStart ended the turn.
 void RefreshHomeScreen(GameState& game, TurnContext& turn);
 
 }  // namespace gusherton

@@ -13,13 +13,13 @@ namespace gusherton {
 class GameState;
 struct LoanRecord;
 
-// Step 16. InterestRate(M) := CalculateInterestRate, stored as a single (it draws at most once).
+// InterestRate(M) := CalculateInterestRate, stored as a single (it draws at most once).
 void SetInterestRate(GameState& game, TurnContext& turn);
 
-// Step 17. CreditRating(M) := CreditRating(M-1); the loan steps change the rating of M from there.
+// CreditRating(M) := CreditRating(M-1); the loan steps change the rating of M from there.
 void CarryCreditRating(GameState& game, TurnContext& turn);
 
-// Step 18. The loan pass over loans 1 to LoanCount as the pass began:
+// The loan pass over loans 1 to LoanCount as the pass began:
 // - a loan whose balance and arrears both truncate to 0 is removed with its paid-off messages; the pass
 //   ends when that leaves it at or beyond the last loan, otherwise the loan moved into its place is
 //   handled at once from the payout on; a zero balance with arrears is handled like any other loan,
@@ -34,18 +34,18 @@ void CarryCreditRating(GameState& game, TurnContext& turn);
 // A seizure that cannot cover the arrears leaves the cash at 0 and the unmet part in Arrears.
 void RunLoanPass(GameState& game, TurnContext& turn);
 
-// Step 19. Every loan whose balance truncates to 0 (arrears are not looked at) is removed, with its
+// Every loan whose balance truncates to 0 (arrears are not looked at) is removed, with its
 // paid-off warning and voice message.
 void RemovePaidOffLoans(GameState& game, TurnContext& turn);
 
-// Step 20. TotalDebt(M) := the sum of the balances of loans 1 to LoanCount.
+// TotalDebt(M) := the sum of the balances of loans 1 to LoanCount.
 void SetTotalDebt(GameState& game, TurnContext& turn);
 
-// Step 21. While CreditUpgradeCounter > 0 it counts the turns; at 8 the rating rises one grade and the
+// While CreditUpgradeCounter > 0 it counts the turns; at 8 the rating rises one grade and the
 // count starts again at 1, or stops (0) once the rating is AAA. The rating never passes AAA.
 void RecoverCreditRating(GameState& game, TurnContext& turn);
 
-// Step 22. SelectedLoan := 1 when there are loans, else 0.
+// SelectedLoan := 1 when there are loans, else 0.
 void SelectFirstLoan(GameState& game, TurnContext& turn);
 
 // Removes loan `index` (1..LoanCount): the later loans move one place down, LoanCount falls by 1 and

@@ -18,18 +18,18 @@ class GameState;
 TaggedNumber RandomWalkPrice(double value, double maximum, double minimum, double step, int16_t exponent,
                              RandomSource& random);
 
-// Step 4. CrudeDemand(M), unrounded, between 5,000,000 and 95,000,000 gallons.
+// CrudeDemand(M), unrounded, between 5,000,000 and 95,000,000 gallons.
 void WalkCrudeDemand(GameState& game, TurnContext& turn);
 
-// Step 6. ExportPrice(M), then the import markup r and ImportPrice(M) := r x ExportPrice(M) +
+// ExportPrice(M), then the import markup r and ImportPrice(M) := r x ExportPrice(M) +
 // ExportPrice(M) + 0.15, the markup taken from the two prices of M-1.
 void WalkCrudePrices(GameState& game, TurnContext& turn);
 
-// Step 8. For gasoline, lubricants, fuel oil, oil products and kerosene, in that order: RefineCost(M),
+// For gasoline, lubricants, fuel oil, oil products and kerosene, in that order: RefineCost(M),
 // then the margin r (from the two prices of M-1) and MarketPrice(M) := r x RefineCost(M) + RefineCost(M).
 void WalkProductPrices(GameState& game, TurnContext& turn);
 
-// Step 11. RefineryCost(M) and, from the walked discount, RefineryPrice(M); then the same for storage
+// RefineryCost(M) and, from the walked discount, RefineryPrice(M); then the same for storage
 // units. The four are whole dollars, rounded half to even.
 void WalkFacilityPrices(GameState& game, TurnContext& turn);
 

@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kCountPattern = "###,##0";
 
 struct GallonStage {
-    int Product;             // 0 for crude, else the ProductCode
+    int Product;             // the ProductCode; crude is 0
     double Fraction;         // of the month's price
     std::string_view Noun;   // between the count and the reason
     std::string_view Voice;  // followed by the reason
@@ -86,7 +86,7 @@ bool SeizeFacilities(GameState& game, int32_t& count, int32_t price, double frac
                      std::string_view many, std::string_view voice, TaggedNumber& owed, std::string_view reason,
                      TaggedNumber& leftover) {
     const int64_t available = std::max<int64_t>(count, 0);
-    // 1,500 refineries at the highest prices already pass 32 bits: the product is formed in 64.
+    // At the highest prices, 1,500 refineries already pass 32 bits: the product is formed in 64.
     const double value = static_cast<double>(available * static_cast<int64_t>(price)) * fraction;
     const double unitValue = static_cast<double>(price) * fraction;
     const auto noun = [&](int64_t units) { return units == 1 ? one : many; };

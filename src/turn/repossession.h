@@ -11,11 +11,11 @@ namespace gusherton {
 
 class GameState;
 
-// Seizes the player's assets of CurrentMonth, in nine stages, until `owed` is covered:
-//   1 crude at 0.5 x the export price, 2..6 lubricants, gasoline, fuel oil, oil products and kerosene
-//   at 0.75 x their market prices, 7 refineries at 0.75 x the refinery price, 8 storage units at
-//   0.6 x the storage-unit price, 9 owned plots not up for sale, county 1 to 6 and plot by plot, at
-//   0.8 x their land value (the plot becomes NotOwned and Sold and keeps its wells).
+// Seizes the player's assets of CurrentMonth, in nine stages, until `owed` is covered: first the crude
+// at 0.5 x the export price; then lubricants, gasoline, fuel oil, oil products and kerosene, one stage
+// each, at 0.75 x their market prices; then refineries at 0.75 x the refinery price; then storage
+// units at 0.6 x the storage-unit price; last the owned plots not up for sale, county 1 to 6 and plot
+// by plot, at 0.8 x their land value (the plot becomes NotOwned and Sold and keeps its wells).
 // A stage whose whole holding is worth less than what is still owed takes all of it and lowers
 // `owed` by its value at once; the first stage whose holding is worth at least that much takes just
 // enough whole units (rounded up) and ends the seizure without lowering `owed`. Every stage that
@@ -29,8 +29,8 @@ class GameState;
 //
 // Sound forms beyond the plain rule: the units taken in a covering stage never exceed the holding
 // (nor fall below 0), even where rounding the quotient up would say one more, and such a stage's
-// leftover is never positive; count x whole-dollar price of refineries and storage units is formed in
-// 64 bits; a negative holding (only a damaged game has one) is worth nothing and is left as it is.
+// leftover is never positive; count x whole-dollar price of refineries and storage units is formed
+// in 64 bits; a negative holding (only a damaged game has one) is worth nothing and is left as it is.
 TaggedNumber RepossessAssets(GameState& game, TaggedNumber& owed, std::string_view reason);
 
 // The two reasons the turn gives. The loan's is followed by its month and year and a full stop.

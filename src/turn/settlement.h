@@ -10,20 +10,20 @@ namespace gusherton {
 
 class GameState;
 
-// Step 5. CrudeInStock(M) gains the whole gallons of CrudeImported(M-1) (rounded down);
+// CrudeInStock(M) gains the whole gallons of CrudeImported(M-1) (rounded down);
 // turn.NewCrudeCost := CrudeImported(M-1) x ImportPrice(M-1), the unrounded quantity.
 void DeliverCrudeImports(GameState& game, TurnContext& turn);
 
-// Step 7. Cash(M) gains CrudeExported(M-1) x ExportPrice(M-1).
+// Cash(M) gains CrudeExported(M-1) x ExportPrice(M-1).
 void PayCrudeExports(GameState& game, TurnContext& turn);
 
-// Step 9. Each product's InStock(M) gains its ToRefine(M-1), lubricants to kerosene.
+// Each product's InStock(M) gains its ToRefine(M-1), lubricants to kerosene.
 void DeliverRefining(GameState& game, TurnContext& turn);
 
-// Step 10. Cash(M) gains ToSell(M-1) x MarketPrice(M-1) of each product, lubricants to kerosene.
+// Cash(M) gains ToSell(M-1) x MarketPrice(M-1) of each product, lubricants to kerosene.
 void PayProductSales(GameState& game, TurnContext& turn);
 
-// Step 12. Refineries and storage units bought in M-1 delivered; those sold in M-1 paid at their
+// Refineries and storage units bought in M-1 delivered; those sold in M-1 paid at their
 // prices of M-1 (count x price formed in 64 bits).
 void SettleFacilityOrders(GameState& game, TurnContext& turn);
 

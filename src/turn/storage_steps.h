@@ -18,10 +18,10 @@ inline constexpr double kOverCapacityRentPerGallon = 0.015;
 // Changes nothing. Throws std::out_of_range for a month outside 0..120.
 TaggedNumber CalculateFreeStorage(const GameState& game, int month);
 
-// Step 23. StorageAvailable(M) := CalculateFreeStorage(M).
+// StorageAvailable(M) := CalculateFreeStorage(M).
 void SetFreeStorage(GameState& game, TurnContext& turn);
 
-// Step 24. RentDebt and RentOverdueMonths are carried from M-1. A debt the cash covers is paid and
+// RentDebt and RentOverdueMonths are carried from M-1. A debt the cash covers is paid and
 // the count goes to 0; otherwise the cash goes towards it (cash 0) and the count rises, and at the
 // second unpaid turn in a row the count is set back to 1 and the debt collected by RepossessAssets
 // ("to pay storage rent."). A seizure that covers it clears the debt and makes its surplus the cash;
@@ -29,9 +29,9 @@ void SetFreeStorage(GameState& game, TurnContext& turn);
 // turn seizes again).
 void SettleRentDebt(GameState& game, TurnContext& turn);
 
-// Step 25. When StorageAvailable(M) < 0: rent of 0.015 dollars a gallon over capacity, paid from the
+// When StorageAvailable(M) < 0: rent of 0.015 dollars a gallon over capacity, paid from the
 // cash or, when the cash falls short, the shortfall becomes the rent debt (replacing any debt left
-// by step 24) and the cash 0; then the warning and voice message about rented storage.
+// by SettleRentDebt) and the cash 0; then the warning and voice message about rented storage.
 void ChargeOverCapacityRent(GameState& game, TurnContext& turn);
 
 }  // namespace gusherton

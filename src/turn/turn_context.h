@@ -19,11 +19,11 @@ struct TurnContext {
     // Gallons pumped this turn over all counties.
     TaggedNumber GallonsPumped = TaggedNumber::FromInt16(0);
 
-    // Set by step 1 when the turn was asked to go past the last month; no further step runs.
+    // Set by AdvanceMonth when the turn was asked to go past the last month; no further step runs.
     bool GameOver = false;
 
-    // Set by step 32 when graph sets exist but none is marked for the start of a turn: step 33 then
-    // leaves the home screen alone (the main menu refreshes it after every turn anyway).
+    // Set by ReviewGraphSetsAtStart when graph sets exist but none is marked for the start of a turn:
+    // RefreshHomeScreen then leaves the home screen alone (the main menu refreshes it after every turn anyway).
     bool HomeScreenRefreshSkipped = false;
 };
 

@@ -56,15 +56,17 @@ class TurnHost {
 public:
     virtual ~TurnHost() = default;
 
-    // Called just before each step runs (step 1 included, also when it ends the game). The screens
+    // Called just before each step runs (AdvanceMonth included, also when it ends the game). The screens
     // have nothing to do here; tests and diagnostics use it to follow the turn.
     virtual void StepStarting(TurnStep /*step*/) {}
 
-    // Step 3: the home screen's warning label lblMainWarning is emptied.
+    // The message queues are emptied (EmptyMessageQueues): the home screen's warning label
+    // lblMainWarning is emptied.
     virtual void ClearMainWarning() {}
 
-    // Step 31: CurrentWarning (1) and WarningArrowState have been set. The host shows Warnings(1) in
-    // the warning label when WarningCount > 0 (otherwise the label keeps the empty text of step 3) and
+    // The first warning (ShowFirstWarningAndArrows): CurrentWarning (1) and WarningArrowState have been
+    // set. The host shows Warnings(1) in the warning label when WarningCount > 0 (otherwise the label
+    // keeps the empty text ClearMainWarning left) and
     // loads the arrow pictures that UpdateWarningArrows(game.CurrentWarning, game.WarningCount,
     // arrowStateBefore).Loads lists (warning_arrows.h), in that order.
     virtual void ShowFirstWarning(const GameState& /*game*/, int16_t /*arrowStateBefore*/) {}
@@ -74,19 +76,20 @@ public:
     // motherlode.
     virtual void ShowMotherlodeMessage(std::string_view /*title*/, std::string_view /*text*/) {}
 
-    // Step 32: the start-of-turn graph-set review opens. GraphSetBeforeReview has been set and
-    // CurrentGraphSet is the first set marked ShowAtStart less one; the host steps onto that set
-    // (imgChangeGSUp1_MouseUp), lays out the enlarged graph, shows the set's name and the legend
-    // window. markedCount is the number of sets marked, so the host knows whether to show the
-    // previous / next set buttons. (Headless, with the default, CurrentGraphSet stays one below the
-    // first marked set: only the graph screen's step makes that set current.)
+    // The start-of-turn graph-set review opens (ReviewGraphSetsAtStart). The turn has put the graph onto
+    // the first set marked ShowAtStart (CurrentGraphSet, its items selected; the set shown before in
+    // GraphSetBeforeReview), so a game played without the screens ends the turn on that set as well;
+    // the host ticks the boxes to match and draws the set, lays out the enlarged graph, shows the set's
+    // name and the legend window. markedCount is the number of sets marked, so the host knows whether
+    // to show the previous / next set buttons.
     virtual void StartGraphSetReview(GameState& /*game*/, int /*markedCount*/) {}
 
-    // Step 33 (and the end of the review): the home screen is refreshed from the game (UpdateMainScreen).
+    // The turn's last step (RefreshHomeScreen), also after a review has opened: the home screen is
+    // refreshed from the game.
     // A turn with graph sets of which none is marked for the start of a turn does not call it.
     virtual void UpdateMainScreen(const GameState& /*game*/) {}
 
-    // Step 1 when the turn is asked to go past month 120: the main window is hidden and the
+    // When the turn is asked to go past month 120 (AdvanceMonth): the main window is hidden and the
     // end-of-game window shown (modeless; its opening animation may let events run). Any exception
     // it throws is ignored by the turn. Called exactly once per such turn, and nothing else of the
     // turn runs.

@@ -6,8 +6,8 @@ namespace gusherton {
 
 namespace {
 
-constexpr int16_t kPreviousBit = WarningArrowCode::PreviousLit;  // 2
-constexpr int16_t kNextBit = WarningArrowCode::NextLit;          // 1
+constexpr int16_t kPreviousBit = WarningArrowCode::PreviousLit;
+constexpr int16_t kNextBit = WarningArrowCode::NextLit;
 
 }  // namespace
 

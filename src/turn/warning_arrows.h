@@ -4,8 +4,8 @@
 // and which arrow pictures must be loaded again.
 //
 // The previous arrow is lit while the warning shown is after the first, the next arrow while it is
-// before the last (with one warning or none, neither). WarningArrowState holds the lit arrows as bits:
-// 2 the previous arrow, 1 the next (NoneLit 0, NextLit 1, PreviousLit 2, BothLit 3). Only an arrow
+// before the last (with one warning or none, neither). WarningArrowState holds the lit arrows as bits,
+// PreviousLit the previous arrow and NextLit the next (NoneLit neither, BothLit both). Only an arrow
 // whose lit state changes gets new pictures, both of its images (pressed and raised look), loaded in
 // the order imgWarnArDn1, imgWarnArDn2, imgWarnArUp1, imgWarnArUp2.
 

@@ -282,7 +282,7 @@ private slots:
         QVERIFY(!g.CheckBox(ChartGroupCode::LandPlots, 3)->isChecked());
         QCOMPARE(int(game.LandPlotCharts[4][3]), -1);
         QCOMPARE(int(game.ChartUpdateSuspended), 0);
-        QCOMPARE(int(rig.Window().SuppressChartClicks), 0);
+        QVERIFY(!g.SuppressingChartClicks());
         // Outside its group: nothing.
         g.AddChart(ChartGroupCode::Bank, 4, 0);
         g.AddChart(ChartGroupCode::Products, 0, 6);

@@ -190,9 +190,12 @@ private slots:
         QVERIFY(game.GraphSets[1] == first);
         QCOMPARE(int(game.CurrentGraphSet), 1);
         QCOMPARE(int(rig.Window().CurrentPlace()), int(PlaceCode::Home));
-        // Shown again, it keeps its items (the redraw rewrites only rows that carry no meaning).
+        // Shown again, it keeps its items (the redraw rewrites only rows that carry no meaning), and the
+        // boxes tick what the loaded game has selected, not what was ticked before the load.
         rig.OpenGraphs();
         QCOMPARE(rig.LegendTexts(), QStringList{QStringLiteral("Import Price")});
+        QVERIFY(rig.Graph().CheckBox(ChartGroupCode::Crude, 1)->isChecked());
+        QVERIFY(!rig.Graph().CheckBox(ChartGroupCode::Bank, 1)->isChecked());
         QCOMPARE(game.GraphSets[1].Name, first.Name);
         QCOMPARE(int(game.GraphSets[1].Count), 1);
         QCOMPARE(int(game.GraphSets[1].Items[1][1]), int(first.Items[1][1]));

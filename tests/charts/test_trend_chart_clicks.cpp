@@ -289,7 +289,7 @@ private slots:
         GraphRig rig;
         FakeChartControl early(ChartDesignFor(4));
         rig.Window().RegisterChart(4, &early);
-        AttachTrendChartClicks(rig.Window());
+        rig.Window().AddHooks({.ChartRegistered = TrendChartRegisteredHandler(rig.Window())});
         early.ClickUp(kMouseLeft, 0, 8700, 1000);
         QCOMPARE(early.SeriesPenWidth(2), kHighlightPenWidth);
         QSignalSpy help(&rig.Window(), &MainWindow::HelpRequested);

@@ -120,7 +120,7 @@ TEST(ReviewGraphSetsAtStart, OpensOnTheLowestMarkedSetOrNotAtAll) {
         const char* game;
         std::vector<std::string> calls;  // of steps 32 and 33
         int marked;
-        int16_t currentDuringReview;
+        int16_t currentDuringReview;  // the set the review opens on
         int16_t before;
     } cases[] = {
         {"no graph set: no review, the home screen refreshed", "current-graph-set 0", {"update-main"}, 0, 0, 0},
@@ -134,19 +134,19 @@ TEST(ReviewGraphSetsAtStart, OpensOnTheLowestMarkedSetOrNotAtAll) {
          "graph-set A show=no\ngraph-set B show=yes\ngraph-set C show=no\ncurrent-graph-set 3",
          {"review", "update-main"},
          1,
-         1,
+         2,
          3},
         {"the lowest-numbered of several marked sets, whatever was current",
          "graph-set A show=no\ngraph-set B show=yes\ngraph-set C show=yes\ncurrent-graph-set 3",
          {"review", "update-main"},
          2,
-         1,
+         2,
          3},
         {"the first set marked",
          "graph-set A show=yes\ngraph-set B show=no\ngraph-set C show=yes",
          {"review", "update-main"},
          2,
-         0,
+         1,
          0},
     };
     for (const auto& c : cases) {
