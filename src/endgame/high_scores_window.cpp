@@ -30,6 +30,7 @@
 #include "state/calendar.h"
 #include "state/game_state.h"
 #include "state/records.h"
+#include "state/shared_rules.h"
 
 namespace gusherton {
 
@@ -93,9 +94,9 @@ QString RankTitle(double netWorth) {
         double From;
         const char* Title;
     };
-    static constexpr Rank kRanks[] = {{1000000000.0, "Rank:  Richlord"},      {900000000.0, "Rank:  Mogul"},
-                                      {750000000.0, "Rank:  Magnate"},        {500000000.0, "Rank:  Industrialist"},
-                                      {250000000.0, "Rank:  Capitalist"},     {100000000.0, "Rank:  Entrepreneur"},
+    static constexpr Rank kRanks[] = {{kBillionaireNetWorth, "Rank:  Richlord"}, {900000000.0, "Rank:  Mogul"},
+                                      {750000000.0, "Rank:  Magnate"},           {500000000.0, "Rank:  Industrialist"},
+                                      {250000000.0, "Rank:  Capitalist"},        {100000000.0, "Rank:  Entrepreneur"},
                                       {10000000.0, "Rank:  Business Student"}};
     for (const Rank& rank : kRanks) {
         if (netWorth >= rank.From) return QString::fromLatin1(rank.Title);

@@ -25,9 +25,6 @@ public:
     // Places this month's orders. Leaves no plot marked, as the main menu's cancel would.
     void PlayMonth(GameState& game);
 
-    // How much of its cash the player is ready to spend in a month (0.2 careful .. 1.0 reckless).
-    double Spending() const { return spending_; }
-
 private:
     float Draw() { return random_.Draw(); }
     double Fraction(double low, double high) { return low + (high - low) * static_cast<double>(Draw()); }
@@ -41,7 +38,7 @@ private:
     void Import(GameState& game);
 
     SeededRandomSource random_;
-    double spending_;
+    double spending_;  // how much of its cash it is ready to spend in a month (0.2 careful .. 1.0 reckless)
     double borrowing_;
     double repaying_;
 };

@@ -17,9 +17,6 @@ TaggedNumber CountOwnedPlots(const GameState& game);
 TaggedNumber TotalOwnedWells(const GameState& game);
 TaggedNumber TotalOwnedReserves(const GameState& game);
 
-// The net worth the game is played for.
-inline constexpr double kBillionaireNetWorth = 1000000000.0;
-
 struct HomeScreenFigures {
     std::string Month;                 // mainLabel22: "March 2001 (9)"
     std::string NetWorth;              // mainLabel11

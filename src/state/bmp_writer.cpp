@@ -39,7 +39,7 @@ std::vector<uint8_t> EncodeBmp(const PixelImage& image) {
     out = Put16(out, 24);      // bits a pixel
     out = Put32(out, 0);       // no compression
     out = Put32(out, pixelBytes);
-    out = Put32(out, 3780);  // 96 dots an inch
+    out = Put32(out, 3780);  // resolution across, then down, in dots a metre: 96 dots an inch
     out = Put32(out, 3780);
     out = Put32(out, 0);
     out = Put32(out, 0);

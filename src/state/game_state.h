@@ -24,6 +24,8 @@ public:
 
     GameState(const GameState&) = default;
     GameState& operator=(const GameState&) = default;
+    // Takes over the texts and the loan table of `other` and copies the rest; cannot fail.
+    GameState& operator=(GameState&&) noexcept = default;
 
     // --- Calendar ---------------------------------------------------------------------------
     int16_t CurrentMonth = 0;  // the month being played, 1..120
@@ -69,7 +71,7 @@ public:
     int16_t LoanCountHistory[kMonthSlots];
     int16_t LoanCount = 0;
     std::vector<LoanRecord> Loans;     // 0..LoanCount; element 0 is never a loan
-    int16_t SelectedLoan = 0;          // 0 exactly when there are no loans; not saved
+    int16_t SelectedLoan = 0;          // none (0) exactly when there are no loans; not saved
     int16_t CreditUpgradeCounter = 0;  // 0..8; not saved
 
     // --- Game-wide values (not saved) ------------------------------------------------------
@@ -91,7 +93,7 @@ public:
     // --- Charts and graph sets --------------------------------------------------------------
     GraphSetRecord GraphSets[kMaxGraphSets + 1];  // 1..GraphSetCount; saved
     int16_t GraphSetCount = 0;                    // saved
-    int16_t CurrentGraphSet = 0;                  // 0 "No GraphSet"; not saved
+    int16_t CurrentGraphSet = 0;                  // "No GraphSet" when 0; not saved
     int16_t CurrentChart[kChartSlots + 1][4];     // slot 1..6 by column 1..3 (a ChartItem per slot)
     int16_t GeneralCharts[5];
     int16_t CrudeCharts[9];

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "numeric/cp1252.h"
 #include "numeric/decimal.h"
@@ -27,36 +28,37 @@
 // The file, section by section (little-endian; "tagged" is a 16-bit kind code and its payload,
 // "text" a 32-bit length and that many Windows-1252 bytes):
 //
-//  1. County maps: for county 1..6, x 0..100, y 0..80 (y fastest): Block(x, y), int16.
-//  2. Plots: for county 1..6: NumPlots int16, MaxReserves int32, then for plot 1..NumPlots:
-//     PlotTag i32, StrikePct f32, SurveyState i16, OwnState i16, LandValue i32, Wells i32,
-//     CostPerWell i32, PumpingRate i32, InitialReserves i32, ReservesRemaining i32, DrillOrder i32,
-//     SaleState i16.
-//  3. CurrentMonth int16.
-//  4. For month 1..CurrentMonth:
-//     Cash f64, CrudeInStock tagged, Refineries i32, StorageUnits i32, StorageAvailable tagged,
-//     SpareMonthly tagged;
-//     CrudeExported tagged, CrudeFromWells 1..7 tagged, CrudeImported tagged, CrudeDemand tagged,
-//     ExportPrice f64, ImportPrice f64;
-//     for fuel oil, gasoline, lubricants, kerosene, oil products (this order): InStock tagged,
-//     RefineCost f64, MarketPrice f64, ToRefine tagged, ToSell tagged;
-//     RefineriesBought, RefineriesSold, RefineryCost, RefineryPrice, StorageUnitsBought,
-//     StorageUnitCost, StorageUnitPrice, StorageUnitsSold, all i32;
-//     for county 1..6: for plot 1..NumPlots: DrillOrder i32, SaleState i16, SurveyState i16,
-//     OwnState i16, LandValue i32, Wells i32, ReservesRemaining f64; then MaxReserves f64;
-//     InterestRate f32, CreditRating i16, TotalDebt f64, NetWorth f64, AvgCrudeCost f64,
-//     RentDebt f64, RentOverdueMonths i16, Breakeven of products 1..5 f64, Taxes f64.
-//  5. For county 1..6, plot 1..NumPlots: PlotDepletedValue f64, PlotFullValue f64.
-//  6. StartDate f64.
-//  7. LoanCount i16; for loan 1..LoanCount: MonthTaken i16, Arrears tagged, MonthlyInterest f64,
-//     Rate f32, VariableRate i16, Balance f64, MaturityMonth i16, PaymentDue f64,
-//     MonthlyPrincipal tagged, ProcessingFee f64.
-//  8. For county 1..6, plot 1..NumPlots: PlotName text.
-//  9. GraphSetCount i16; for set 1..GraphSetCount: Name text, Items(slot 1..6, column 1..3) i16,
-//     ShowAtStart i16, Count i16.
-// 10. TaxCarry f64.
-// 11. For month 1..CurrentMonth: LoanCountHistory i16. Files of older versions end after section
-//     10; they load, with the loan counts of the months rebuilt as far as they are known.
+// - County maps: for county 1..6, x 0..100, y 0..80 (y fastest): Block(x, y), int16.
+// - Plots: for county 1..6: NumPlots int16, MaxReserves int32, then for plot 1..NumPlots:
+//   PlotTag i32, StrikePct f32, SurveyState i16, OwnState i16, LandValue i32, Wells i32,
+//   CostPerWell i32, PumpingRate i32, InitialReserves i32, ReservesRemaining i32, DrillOrder i32,
+//   SaleState i16.
+// - The month: CurrentMonth int16.
+// - The months: for month 1..CurrentMonth:
+//   Cash f64, CrudeInStock tagged, Refineries i32, StorageUnits i32, StorageAvailable tagged,
+//   SpareMonthly tagged;
+//   CrudeExported tagged, CrudeFromWells 1..7 tagged, CrudeImported tagged, CrudeDemand tagged,
+//   ExportPrice f64, ImportPrice f64;
+//   for fuel oil, gasoline, lubricants, kerosene, oil products (this order): InStock tagged,
+//   RefineCost f64, MarketPrice f64, ToRefine tagged, ToSell tagged;
+//   RefineriesBought, RefineriesSold, RefineryCost, RefineryPrice, StorageUnitsBought,
+//   StorageUnitCost, StorageUnitPrice, StorageUnitsSold, all i32;
+//   for county 1..6: for plot 1..NumPlots: DrillOrder i32, SaleState i16, SurveyState i16,
+//   OwnState i16, LandValue i32, Wells i32, ReservesRemaining f64; then MaxReserves f64;
+//   InterestRate f32, CreditRating i16, TotalDebt f64, NetWorth f64, AvgCrudeCost f64,
+//   RentDebt f64, RentOverdueMonths i16, Breakeven of products 1..5 f64, Taxes f64.
+// - Plot values: for county 1..6, plot 1..NumPlots: PlotDepletedValue f64, PlotFullValue f64.
+// - The start date: StartDate f64.
+// - Loans: LoanCount i16; for loan 1..LoanCount: MonthTaken i16, Arrears tagged, MonthlyInterest
+//   f64, Rate f32, VariableRate i16, Balance f64, MaturityMonth i16, PaymentDue f64,
+//   MonthlyPrincipal tagged, ProcessingFee f64.
+// - Plot names: for county 1..6, plot 1..NumPlots: PlotName text.
+// - Graph sets: GraphSetCount i16; for set 1..GraphSetCount: Name text, Items(slot 1..6,
+//   column 1..3) i16, ShowAtStart i16, Count i16.
+// - The tax carried: TaxCarry f64.
+// - The loan counts: for month 1..CurrentMonth: LoanCountHistory i16. Files of older versions end
+//   after the tax carried; they load, with the loan counts of the months rebuilt as far as they are
+//   known.
 //
 // A Decimal payload is 14 bytes: scale u8 (0..28), sign u8 (0 or 0x80), then the high, low and
 // middle 32 bits of the 96-bit magnitude.
@@ -443,12 +445,12 @@ void CheckBlocks(Reader& reader, const GameState& game) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Sections 1 to 10, written and read by the same walk so that both follow one order. G is
-// GameState when reading and const GameState when writing.
+// Every section but the loan counts, written and read by the same walk so that both follow one
+// order. G is GameState when reading and const GameState when writing.
 
 template <typename Io, typename G>
 void TransferSections(Io& io, G& game) {
-    // 1. County maps, y fastest.
+    // The county maps, y fastest.
     for (int c = 1; c <= kCountyCount; ++c) {
         io.At("the county maps", c);
         auto& county = game.Counties[c];
@@ -457,7 +459,7 @@ void TransferSections(Io& io, G& game) {
         }
     }
 
-    // 2. Plots.
+    // The plots.
     for (int c = 1; c <= kCountyCount; ++c) {
         io.At("the plots", c);
         auto& county = game.Counties[c];
@@ -484,11 +486,11 @@ void TransferSections(Io& io, G& game) {
         CheckBookedDrilling(io, game);
     }
 
-    // 3. The month.
+    // The month being played.
     io.At("the month being played");
     io.Count(game.CurrentMonth, 1, kLastMonth, "the month being played");
 
-    // 4. The months.
+    // The months played, each with its figures, markets, county history and results.
     for (int m = 1; m <= game.CurrentMonth; ++m) {
         io.At("the company's figures", 0, m);
         io.F64(game.Cash[m]);
@@ -566,7 +568,7 @@ void TransferSections(Io& io, G& game) {
         io.F64(game.Taxes[m]);
     }
 
-    // 5. Plot values.
+    // The plot values.
     for (int c = 1; c <= kCountyCount; ++c) {
         const int plots = game.Counties[c].NumPlots;
         for (int p = 1; p <= plots; ++p) {
@@ -576,11 +578,11 @@ void TransferSections(Io& io, G& game) {
         }
     }
 
-    // 6. The start date.
+    // The start date.
     io.At("the start date");
     io.F64(game.StartDate);
 
-    // 7. Loans.
+    // The loans.
     io.At("the loans");
     io.LoanCount(game);
     for (int i = 1; i <= game.LoanCount; ++i) {
@@ -602,7 +604,7 @@ void TransferSections(Io& io, G& game) {
         io.F64(loan.ProcessingFee);
     }
 
-    // 8. Plot names.
+    // The plot names.
     for (int c = 1; c <= kCountyCount; ++c) {
         const int plots = game.Counties[c].NumPlots;
         for (int p = 1; p <= plots; ++p) {
@@ -611,7 +613,7 @@ void TransferSections(Io& io, G& game) {
         }
     }
 
-    // 9. Graph sets.
+    // The graph sets.
     io.At("the graph sets");
     io.Count(game.GraphSetCount, 0, kMaxGraphSets, "the number of graph sets");
     for (int s = 1; s <= game.GraphSetCount; ++s) {
@@ -628,12 +630,12 @@ void TransferSections(Io& io, G& game) {
         for (int slot = 1; slot <= set.Count; ++slot) { io.RequireChartItem(set.Items[slot], slot); }
     }
 
-    // 10. The tax carried.
+    // The tax carried.
     io.At("the tax carried");
     io.F64(game.TaxCarry);
 }
 
-// Section 11, which older files lack: the number of loans in each month.
+// The last section, which older files lack: the number of loans in each month.
 void ReadLoanCounts(Reader& reader, GameState& game) {
     reader.At("the loan counts of the months");
     const size_t needed = 2 * static_cast<size_t>(game.CurrentMonth);
@@ -669,131 +671,37 @@ void RebuildCostBasis(GameState& game) {
     }
 }
 
-// Moves the saved items of `from` (a game just read and checked) into `to`, and applies the rules
-// of a load. Nothing here can fail, so `to` is never left half replaced.
-void ApplyLoadedGame(GameState& to, GameState& from) noexcept {
-    const int lastMonth = from.CurrentMonth;
-
-    for (int c = 1; c <= kCountyCount; ++c) {
-        CountyRecord& dst = to.Counties[c];
-        const CountyRecord& src = from.Counties[c];
-        const int plots = src.NumPlots;
-        dst.NumPlots = src.NumPlots;
-        dst.MaxReserves = src.MaxReserves;
-        std::memcpy(dst.Block, src.Block, sizeof dst.Block);
-        for (int p = 1; p <= plots; ++p) {
-            dst.PlotTag[p] = src.PlotTag[p];
-            dst.StrikePct[p] = src.StrikePct[p];
-            dst.SurveyState[p] = src.SurveyState[p];
-            dst.OwnState[p] = src.OwnState[p];
-            dst.LandValue[p] = src.LandValue[p];
-            dst.Wells[p] = src.Wells[p];
-            dst.CostPerWell[p] = src.CostPerWell[p];
-            dst.PumpingRate[p] = src.PumpingRate[p];
-            dst.InitialReserves[p] = src.InitialReserves[p];
-            dst.ReservesRemaining[p] = src.ReservesRemaining[p];
-            dst.DrillOrder[p] = src.DrillOrder[p];
-            dst.SaleState[p] = src.SaleState[p];
-            to.PlotDepletedValue[c][p] = from.PlotDepletedValue[c][p];
-            to.PlotFullValue[c][p] = from.PlotFullValue[c][p];
-            to.PlotName[c][p].swap(from.PlotName[c][p]);
-        }
-    }
-
-    to.CurrentMonth = from.CurrentMonth;
-    for (int m = 1; m <= lastMonth; ++m) {
-        to.Cash[m] = from.Cash[m];
-        to.CrudeInStock[m] = from.CrudeInStock[m];
-        to.Refineries[m] = from.Refineries[m];
-        to.StorageUnits[m] = from.StorageUnits[m];
-        to.StorageAvailable[m] = from.StorageAvailable[m];
-        to.SpareMonthly[m] = from.SpareMonthly[m];
-
-        CrudeMarketRecord& crude = to.CrudeMarket[m];
-        const CrudeMarketRecord& loadedCrude = from.CrudeMarket[m];
-        crude.CrudeExported = loadedCrude.CrudeExported;
-        for (int w = 1; w <= kCrudeFromWellsSaved; ++w) crude.CrudeFromWells[w] = loadedCrude.CrudeFromWells[w];
-        crude.CrudeImported = loadedCrude.CrudeImported;
-        crude.CrudeDemand = loadedCrude.CrudeDemand;
-        crude.ExportPrice = loadedCrude.ExportPrice;
-        crude.ImportPrice = loadedCrude.ImportPrice;
-
-        to.ProductMarket[m] = from.ProductMarket[m];
-        to.FacilityMarket[m] = from.FacilityMarket[m];
-
-        for (int c = 1; c <= kCountyCount; ++c) {
-            CountyHistoryRecord& dst = to.CountyHistory[c][m];
-            const CountyHistoryRecord& src = from.CountyHistory[c][m];
-            const int plots = from.Counties[c].NumPlots;
-            for (int p = 1; p <= plots; ++p) {
-                dst.DrillOrder[p] = src.DrillOrder[p];
-                dst.SaleState[p] = src.SaleState[p];
-                dst.SurveyState[p] = src.SurveyState[p];
-                dst.OwnState[p] = src.OwnState[p];
-                dst.LandValue[p] = src.LandValue[p];
-                dst.Wells[p] = src.Wells[p];
-                dst.ReservesRemaining[p] = src.ReservesRemaining[p];
-            }
-            dst.MaxReserves = src.MaxReserves;
-        }
-
-        to.InterestRate[m] = from.InterestRate[m];
-        to.CreditRating[m] = from.CreditRating[m];
-        to.TotalDebt[m] = from.TotalDebt[m];
-        to.NetWorth[m] = from.NetWorth[m];
-        to.AvgCrudeCost[m] = from.AvgCrudeCost[m];
-        to.RentDebt[m] = from.RentDebt[m];
-        to.RentOverdueMonths[m] = from.RentOverdueMonths[m];
-        for (int p = 1; p <= kProductCount; ++p) to.Breakeven[p][m] = from.Breakeven[p][m];
-        to.Taxes[m] = from.Taxes[m];
-        to.LoanCountHistory[m] = from.LoanCountHistory[m];
-    }
-
-    to.StartDate = from.StartDate;
-    to.LoanCount = from.LoanCount;
-    to.Loans.swap(from.Loans);
-    to.GraphSetCount = from.GraphSetCount;
-    for (int s = 1; s <= kMaxGraphSets; ++s) {
-        if (s <= from.GraphSetCount) {
-            GraphSetRecord& dst = to.GraphSets[s];
-            GraphSetRecord& src = from.GraphSets[s];
-            dst.Name.swap(src.Name);
-            for (int slot = 1; slot <= kChartSlots; ++slot) {
-                for (int column = 1; column <= 3; ++column) dst.Items[slot][column] = src.Items[slot][column];
-            }
-            dst.ShowAtStart = src.ShowAtStart;
-            dst.Count = src.Count;
-        } else {
-            to.GraphSets[s].Name.clear();
-            std::memset(to.GraphSets[s].Items, 0, sizeof to.GraphSets[s].Items);
-            to.GraphSets[s].ShowAtStart = 0;
-            to.GraphSets[s].Count = 0;
-        }
-    }
-    to.TaxCarry = from.TaxCarry;
-
+// What a load does beyond reading the file, done in `loaded`: the game in memory with the file's
+// sections read over it. Everything no file holds keeps the value it had in memory: month 0 and
+// the months after the loaded month, plot 0 and the plots beyond each county's count, the selected
+// plots, the county and product names, the motherlode, the end-of-game totals and flags, the message
+// queues, the chart selections, the save file's name and the program's settings. Only these are set,
+// so that nothing of the game played before carries into the loaded one.
+void ApplyLoadRules(GameState& loaded) {
     // The months after the loaded one lose the orders and the pumping that the turn does not clear
-    // when it reaches a month, so nothing of the game played before carries into the loaded one.
-    for (int m = lastMonth + 1; m <= kLastMonth; ++m) {
-        CrudeMarketRecord& crude = to.CrudeMarket[m];
+    // when it reaches a month.
+    for (int m = loaded.CurrentMonth + 1; m <= kLastMonth; ++m) {
+        CrudeMarketRecord& crude = loaded.CrudeMarket[m];
         crude.CrudeImported = TaggedNumber::FromInt16(0);
         crude.CrudeExported = TaggedNumber::FromInt16(0);
         for (int w = 1; w <= kCrudeFromWellsSaved; ++w) crude.CrudeFromWells[w] = TaggedNumber();
-        FacilityMarketRecord& facility = to.FacilityMarket[m];
+        FacilityMarketRecord& facility = loaded.FacilityMarket[m];
         facility.RefineriesBought = 0;
         facility.RefineriesSold = 0;
         facility.StorageUnitsBought = 0;
         facility.StorageUnitsSold = 0;
     }
-    for (int p = 1; p <= kProductCount; ++p) {
-        for (int m = 0; m < kMonthSlots; ++m) to.ProductCostBasis[p][m] = from.ProductCostBasis[p][m];
+    RebuildCostBasis(loaded);
+    // No credit recovery of the game before runs on.
+    loaded.CreditUpgradeCounter = 0;
+    loaded.SelectedLoan = loaded.LoanCount > 0 ? 1 : 0;
+    // The graph sets beyond the file's are emptied; the graph screen steps through and writes into
+    // sets 0..GraphSetCount only.
+    for (int s = loaded.GraphSetCount + 1; s <= kMaxGraphSets; ++s) loaded.GraphSets[s] = GraphSetRecord{};
+    if (loaded.CurrentGraphSet < 0 || loaded.CurrentGraphSet > loaded.GraphSetCount) loaded.CurrentGraphSet = 0;
+    if (loaded.GraphSetBeforeReview < 0 || loaded.GraphSetBeforeReview > loaded.GraphSetCount) {
+        loaded.GraphSetBeforeReview = 0;
     }
-    to.CreditUpgradeCounter = 0;
-
-    to.SelectedLoan = to.LoanCount > 0 ? 1 : 0;
-    // The graph screen steps through and writes into sets 0..GraphSetCount only.
-    if (to.CurrentGraphSet < 0 || to.CurrentGraphSet > to.GraphSetCount) to.CurrentGraphSet = 0;
-    if (to.GraphSetBeforeReview < 0 || to.GraphSetBeforeReview > to.GraphSetCount) to.GraphSetBeforeReview = 0;
 }
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
@@ -985,18 +893,23 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::vector<uint8
     return std::nullopt;
 }
 
-// Parses and checks `bytes` in `scratch`, then replaces the game; the reason on failure.
+// The game is replaced in one move that cannot fail, so it is never left half replaced.
+static_assert(std::is_nothrow_move_assignable_v<GameState>);
+
+// Reads and checks `bytes` over a copy of the game in `scratch`, applies the rules of a load there,
+// and only then replaces the game with it; the reason on failure.
 std::optional<std::string> Load(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host,
                                 GameState& scratch) {
     try {
+        scratch = game;
         Reader reader(bytes);
         TransferSections(reader, scratch);
         ReadLoanCounts(reader, scratch);
-        RebuildCostBasis(scratch);
+        ApplyLoadRules(scratch);
     } catch (const BadSaveFile& bad) { return bad.Detail; } catch (const std::bad_alloc&) {
         return std::string("there is not enough memory to read it");
     } catch (const std::exception& error) { return std::string(error.what()); }
-    ApplyLoadedGame(game, scratch);
+    game = std::move(scratch);
     host.RedrawCountyPictures(game);
     return std::nullopt;
 }

@@ -9,8 +9,8 @@
 // Writing is atomic: the file is written beside the target, flushed to disk and only then renamed
 // over it, so a failed save leaves the old file whole. The temporary file's name carries the writer's
 // process id, and a save removes the ones beside its target whose writer is gone. Loading reads the whole file, parses
-// it into a fresh game, checks every count, code, kind and length, and only then replaces the saved items of the game
-// in memory; a file that fails leaves the game exactly as it was.
+// it over a copy of the game in memory, checks every count, code, kind and length, applies the rules of a load to the
+// copy, and only then moves the copy into the game in memory; a file that fails leaves the game exactly as it was.
 //
 // Neither routine throws for a bad file or a failed write: the result says what went wrong.
 
@@ -66,15 +66,15 @@ SaveFileResult SaveGame(const GameState& game, const std::filesystem::path& path
 SaveFileResult SaveGame(const GameState& game);
 
 // Checks `bytes` as a save file and, when every check passes, replaces the saved items of `game`
-// with it and applies the rules of a load (see save_file.cpp): the marks are cleared, the months
+// with it and applies the rules of a load (ApplyLoadRules in save_file.cpp): the marks are cleared, the months
 // after the loaded month lose their orders, the cost bases are rebuilt at the loaded month, the
 // credit recovery stops, the first loan is selected, an out-of-range graph set is reset to none,
 // and finally the host redraws the county pictures. On failure `game` is untouched.
 SaveFileResult LoadSaveFile(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host);
 
 // The same, parsing into `scratch` instead of a new game, for callers that load many files in a
-// row (the fuzzer). Whatever `scratch` held beforehand plays no part: the parse writes every item
-// that is then moved into `game`. `scratch` is left holding leftovers and must not be `game`.
+// row (the fuzzer). `scratch` is first made a copy of `game`, so whatever it held beforehand plays
+// no part. It is left holding leftovers and must not be `game`.
 SaveFileResult LoadSaveFile(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host, GameState& scratch);
 
 // Reads the file at `path` and loads it as LoadSaveFile does.

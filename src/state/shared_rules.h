@@ -21,6 +21,9 @@ std::string FilterNumericInput(std::string_view text);
 // ("aaa" holds "aa" twice). An empty part matches at every position of the text.
 int CountOccurrences(std::string_view text, std::string_view part);
 
+// The net worth the game is played for: a billion dollars.
+inline constexpr double kBillionaireNetWorth = 1000000000.0;
+
 // Net worth of month m in tagged arithmetic: cash, crude at the export price, the products at their
 // market prices, refineries and storage units at their sale prices, the land value of every owned
 // plot (from the live county records whatever m is), less the total debt.

@@ -28,7 +28,8 @@ public:
 
     ZeroTable() : rows_(Allocate(true)) {}
     ZeroTable(const ZeroTable& other) : rows_(Allocate(false)) { std::memcpy(rows_, other.rows_, kBytes); }
-    ZeroTable& operator=(const ZeroTable& other) {
+    // Copies into the table's own memory, which stays where it is; allocates nothing, so cannot fail.
+    ZeroTable& operator=(const ZeroTable& other) noexcept {
         if (this != &other) std::memcpy(rows_, other.rows_, kBytes);
         return *this;
     }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -160,7 +161,7 @@ std::unique_ptr<GameState> SmallGame() {
 // The file of SmallGame(), field by field.
 HandFile SmallGameFile() {
     HandFile f;
-    // 1. County maps: x 0..100, y 0..80 with y fastest, 16,362 bytes a county.
+    // County maps: x 0..100, y 0..80 with y fastest, 16,362 bytes a county.
     f.Mark("maps");
     f.U16(1);  // county 1 (0, 0)
     f.U16(2);  // (0, 1)
@@ -171,7 +172,7 @@ HandFile SmallGameFile() {
     f.Zeros(16362 * 4);
     f.Zeros(16362 - 2);
     f.U16(1);  // county 6 (100, 80), its last block
-    // 2. Plots.
+    // Plots.
     for (int c = 1; c <= 6; ++c) {
         f.Mark("NumPlots" + std::to_string(c));
         f.U16(2);
@@ -198,10 +199,10 @@ HandFile SmallGameFile() {
             f.Zeros(84);
         }
     }
-    // 3. The month.
+    // The month.
     f.Mark("CurrentMonth");
     f.U16(1);
-    // 4. Month 1.
+    // Month 1.
     f.U64(0x412E848000000000);  // Cash 1,000,000
     f.Mark("CrudeInStockKind");
     f.Raw({3, 0, 0x40, 0x42, 0x0F, 0x00});  // Int32 1,000,000
@@ -266,13 +267,13 @@ HandFile SmallGameFile() {
     f.U64(0);
     f.U64(0);
     f.U64(0);  // Taxes
-    // 5. Plot values.
+    // Plot values.
     f.U64(0x3FF0000000000000);
     f.U64(0x4000000000000000);
     f.Zeros(16 + 5 * 32);
-    // 6. Start date.
+    // Start date.
     f.U64(0x40E0000000000000);  // 32768
-    // 7. Loans.
+    // Loans.
     f.Mark("LoanCount");
     f.U16(1);
     f.Mark("MonthTaken");
@@ -288,14 +289,14 @@ HandFile SmallGameFile() {
     f.U64(0);                                     // PaymentDue
     f.Raw({5, 0, 0, 0, 0, 0, 0, 0, 0xE0, 0x3F});  // MonthlyPrincipal Float64 0.5
     f.U64(0);                                     // ProcessingFee
-    // 8. Plot names, Windows-1252.
+    // Plot names, Windows-1252.
     f.Mark("PlotName1");
     f.Raw({4, 0, 0, 0, 'C', 'a', 'f', 0xE9});
     f.U32(0);
     for (int c = 2; c <= 5; ++c) f.Zeros(8);
     f.U32(0);
     f.Raw({1, 0, 0, 0, 0x80});
-    // 9. Graph sets.
+    // Graph sets.
     f.Mark("GraphSetCount");
     f.U16(1);
     f.Raw({3, 0, 0, 0, 'N', 'e', 't'});
@@ -307,9 +308,9 @@ HandFile SmallGameFile() {
     f.U16(0xFFFF);
     f.Mark("SetCount");
     f.U16(2);
-    // 10. Tax carried.
+    // Tax carried.
     f.U64(0xBFF0000000000000);  // -1
-    // 11. Loan counts.
+    // Loan counts.
     f.Mark("LoanCounts");
     f.U16(1);
     f.Mark("End");
@@ -503,6 +504,224 @@ TEST(SaveFile, LoadResetsWhatTheTurnWouldCarryOverAndKeepsTheRest) {
     EXPECT_EQ(host.NumPlotsSeen, saved->Counties[1].NumPlots);
 }
 
+std::unique_ptr<GameState> CopyOf(const GameState& game) {
+    auto copy = GameState::Create();
+    *copy = game;
+    return copy;
+}
+
+// A game in play in which every item no save file holds has a value of its own (a fresh game's
+// zero would hide an item a load wrongly takes from the file), left as a load leaves a game: the
+// months after the month played without orders, the cost basis rebuilt, the first loan selected.
+std::unique_ptr<GameState> GameInPlayWithEveryItemSet() {
+    auto game = BuildSampleGame(12, 12);
+    GameState& g = *game;
+    g.MotherlodeCounty = 4;
+    g.MotherlodePlot = 2;
+    g.CountyName[3] = "Third";
+    g.ProductName[2] = "Gasoline";
+    g.Counties[2].SelectedPlot = 5;
+    g.Counties[2].PlotTag[0] = 17;
+    g.Counties[5].Wells[41] = 9;  // county 5 has 40 plots
+    g.PlotName[5][41] = "Beyond";
+    g.Counties[8].NumPlots = 3;  // a county no game plays
+    g.Cash[0] = 12345;
+    for (int m = 13; m <= kLastMonth; ++m) {
+        g.CrudeMarket[m].ImportPrice = 0.01 * m;
+        g.CrudeMarket[m].CrudeImported = TaggedNumber(1.0 * m);
+        g.Product(m, ProductCode::Gasoline).MarketPrice = 0.02 * m;
+        g.FacilityMarket[m].RefineryCost = 1000 * m;
+        g.FacilityMarket[m].StorageUnitsSold = 2;
+        g.InterestRate[m] = 0.1f;
+    }
+    g.CrudeMarket[3].CrudeFromWells[8] = TaggedNumber(4.0);
+    g.CountyHistory[0][4].Wells[1] = 6;
+    g.CountyHistory[3][30].Wells[2] = 8;
+    g.GameStartTick = 99;
+    g.TotalBorrowed = TaggedNumber(7.0);
+    g.TotalGallonsRepossessed = TaggedNumber(3.0);
+    g.GameEnded = kTrue;
+    g.Warnings[1] = "A warning";
+    g.WarningCount = 1;
+    g.VoiceMessages[1] = "A word";
+    g.VoiceMessageCount = 1;
+    g.CurrentGraphSet = 2;
+    g.GraphSetBeforeReview = 1;
+    g.GraphSets[0].Name = "None";
+    g.CurrentChart[1][1] = ChartGroupCode::Bank;
+    g.ChartSpan = ChartSpanCode::OneYear;
+    g.CreditUpgradeCounter = 5;
+    g.SaveFileName = "/games/in play.sav";
+    g.VoiceMode = 2;
+    g.CurrentCounty = 3;
+    g.MapType = MapTypeCode::SurveyMap;
+    LoadGameHost host;
+    EXPECT_TRUE(LoadSaveFile(g, EncodeSaveFile(g), host).Ok);
+    return game;
+}
+
+// Each row changes one section of the file against the game in play. The loaded game must be the
+// file's game in every field: the section's items from the file, everything no file holds as it
+// was in memory, and what a load derives (the cost basis) as a load into a new game gives it. Each
+// file is first loaded cut one byte short, which is refused with the whole game left as it was.
+TEST(SaveFile, LoadTakesEachSectionFromTheFileAndKeepsWhatNoFileHolds) {
+    const struct {
+        const char* section;
+        std::function<void(GameState&)> change;
+        // What the load then does beyond the file's items, in the game the file was made from.
+        std::function<void(GameState&)> load = [](GameState&) {};
+    } rows[] = {
+        {"the county maps",
+         [](GameState& g) { g.Counties[3].BlockAt(40, 20) = g.Counties[3].BlockAt(40, 20) == 1 ? 2 : 1; }},
+        {"the plots",
+         [](GameState& g) {
+             g.Counties[1].MaxReserves += 1;
+             g.Counties[2].Wells[7] += 5;
+             g.Counties[6].StrikePct[1] /= 2;
+             g.Counties[4].PumpingRate[3] += 1;
+         }},
+        {"a plot fewer",
+         [](GameState& g) {
+             CountyRecord& county = g.Counties[4];
+             for (int y = 0; y < kMapHeight; ++y) {
+                 for (int x = 0; x < kMapWidth; ++x) {
+                     if (county.BlockAt(x, y) == county.NumPlots) county.BlockAt(x, y) = 1;
+                 }
+             }
+             --county.NumPlots;
+         }},
+        {"a plot more", [](GameState& g) { ++g.Counties[5].NumPlots; }},
+        {"the month played",
+         [](GameState& g) {
+             g.CurrentMonth = 11;
+             for (int i = 1; i <= g.LoanCount; ++i) {
+                 LoanRecord& loan = g.Loans[static_cast<size_t>(i)];
+                 loan.MonthTaken = std::min<int16_t>(loan.MonthTaken, 11);
+             }
+         },
+         [](GameState& g) {
+             // The month after it loses its orders and its pumping.
+             CrudeMarketRecord& crude = g.CrudeMarket[12];
+             crude.CrudeImported = TaggedNumber::FromInt16(0);
+             crude.CrudeExported = TaggedNumber::FromInt16(0);
+             for (int w = 1; w <= 7; ++w) crude.CrudeFromWells[w] = TaggedNumber();
+             FacilityMarketRecord& facility = g.FacilityMarket[12];
+             facility.RefineriesBought = 0;
+             facility.RefineriesSold = 0;
+             facility.StorageUnitsBought = 0;
+             facility.StorageUnitsSold = 0;
+         }},
+        {"the company's figures",
+         [](GameState& g) {
+             g.Cash[5] += 1;
+             g.CrudeInStock[7] = TaggedNumber(*Decimal::FromParts(12345, true, 2));
+             g.Refineries[2] += 1;
+             g.StorageUnits[9] += 1;
+             g.StorageAvailable[12] = TaggedNumber(-5.0);
+             g.SpareMonthly[12] = TaggedNumber(3.0f);
+         }},
+        {"the crude market",
+         [](GameState& g) {
+             g.CrudeMarket[4].CrudeFromWells[7] = TaggedNumber(11.0);
+             g.CrudeMarket[9].ImportPrice += 0.5;
+             g.CrudeMarket[12].CrudeDemand = TaggedNumber::FromInt32(777777);
+             g.CrudeMarket[12].CrudeImported = TaggedNumber::FromInt16(31);
+         }},
+        {"the product markets",
+         [](GameState& g) {
+             g.Product(6, ProductCode::Kerosene).ToRefine = TaggedNumber(8.0);
+             g.Product(12, ProductCode::Lubricants).MarketPrice += 1;
+             g.Product(12, ProductCode::FuelOil).InStock = TaggedNumber::FromInt32(4444);
+         }},
+        {"the refinery and storage market",
+         [](GameState& g) {
+             g.FacilityMarket[8].StorageUnitPrice += 1;
+             g.FacilityMarket[12].RefineriesBought += 1;
+         }},
+        {"the county history",
+         [](GameState& g) {
+             g.CountyHistory[5][10].Wells[3] += 1;
+             g.CountyHistory[2][1].MaxReserves += 1;
+             g.CountyHistory[6][12].SaleState[2] = SaleStateCode::Sold;
+         }},
+        {"the bank and the company's results",
+         [](GameState& g) {
+             g.InterestRate[12] += 0.01f;
+             g.CreditRating[3] =
+                 g.CreditRating[3] == CreditRatingCode::AAA ? CreditRatingCode::D : CreditRatingCode::AAA;
+             g.TotalDebt[4] += 1;
+             g.NetWorth[5] += 1;
+             g.AvgCrudeCost[6] += 1;
+             g.RentDebt[7] += 1;
+             g.RentOverdueMonths[8] = static_cast<int16_t>(1 - g.RentOverdueMonths[8]);
+             g.Breakeven[2][12] += 1;
+             g.Taxes[11] += 1;
+         }},
+        {"the plot values",
+         [](GameState& g) {
+             g.PlotFullValue[3][2] += 1;
+             g.PlotDepletedValue[6][1] += 1;
+         }},
+        {"the start date", [](GameState& g) { g.StartDate += 31; }},
+        {"the loans",
+         [](GameState& g) {
+             g.Loans[1].Balance += 1;
+             g.Loans[1].Arrears = TaggedNumber::FromInt16(3);
+         }},
+        {"a loan more",
+         [](GameState& g) {
+             g.Loans.push_back(g.Loans[1]);
+             ++g.LoanCount;
+         }},
+        {"no loans",
+         [](GameState& g) {
+             g.LoanCount = 0;
+             g.Loans.resize(1);
+         },
+         [](GameState& g) { g.SelectedLoan = 0; }},
+        {"the plot names", [](GameState& g) { g.PlotName[2][3] = "Renamed"; }},
+        {"the graph sets",
+         [](GameState& g) {
+             g.GraphSets[1].Name = "Mine";
+             g.GraphSets[1].ShowAtStart = g.GraphSets[1].ShowAtStart == kTrue ? kFalse : kTrue;
+             g.GraphSets[2].Items[6][3] += 1;  // a slot beyond the set's items is kept all the same
+         }},
+        {"one graph set", [](GameState& g) { g.GraphSetCount = 1; },
+         [](GameState& g) {
+             // The sets beyond the file's are emptied, and the set shown (2) is no longer there.
+             for (int s = 2; s <= kMaxGraphSets; ++s) g.GraphSets[s] = GraphSetRecord{};
+             g.CurrentGraphSet = 0;
+         }},
+        {"the tax carried", [](GameState& g) { g.TaxCarry += 1; }},
+        {"the loan counts", [](GameState& g) { g.LoanCountHistory[4] += 1; }},
+    };
+    const auto inPlay = GameInPlayWithEveryItemSet();
+    ASSERT_GE(inPlay->GraphSetCount, 2);
+    ASSERT_GE(inPlay->LoanCount, 1);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.section);
+        auto expected = CopyOf(*inPlay);
+        row.change(*expected);
+        const std::vector<uint8_t> bytes = EncodeSaveFile(*expected);
+        ASSERT_NE(bytes, EncodeSaveFile(*inPlay)) << "the row changes nothing the file holds";
+        row.load(*expected);
+        auto fresh = GameState::Create();
+        LoadGameHost host;
+        ASSERT_TRUE(LoadSaveFile(*fresh, bytes, host).Ok);
+        for (int p = 1; p <= kProductCount; ++p) {
+            for (int m = 0; m < kMonthSlots; ++m) expected->ProductCostBasis[p][m] = fresh->ProductCostBasis[p][m];
+        }
+
+        auto game = CopyOf(*inPlay);
+        const std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 1);
+        EXPECT_FALSE(LoadSaveFile(*game, cut, host).Ok);
+        EXPECT_TRUE(SameGame(*inPlay, *game, GameFields::Whole)) << "a refused file changed the game";
+        const SaveFileResult result = LoadSaveFile(*game, bytes, host);
+        ASSERT_TRUE(result.Ok) << result.Message;
+        EXPECT_TRUE(SameGame(*expected, *game, GameFields::Whole));
+    }
+}
+
 TEST(SaveFile, LoadSelectsTheFirstLoanOrNone) {
     const struct {
         int loans;
@@ -680,10 +899,14 @@ std::vector<Damage> DamagedFiles() {
 }
 
 // A game in play that damaged files are loaded into: each must be refused and leave the game
-// exactly as it was, byte for byte.
+// exactly as it was, byte for byte and field by field.
 class GameInPlay {
 public:
-    GameInPlay() : game_(BuildSampleGame(6, 6)), rawBefore_(RawBytes(*game_)), fileBefore_(EncodeSaveFile(*game_)) {}
+    GameInPlay()
+        : game_(BuildSampleGame(6, 6)),
+          before_(CopyOf(*game_)),
+          rawBefore_(RawBytes(*game_)),
+          fileBefore_(EncodeSaveFile(*game_)) {}
     ~GameInPlay() { EXPECT_TRUE(EncodeSaveFile(*game_) == fileBefore_) << "the game in memory changed"; }
 
     void ExpectRefused(const std::vector<uint8_t>& bytes, const std::string& what) {
@@ -694,10 +917,12 @@ public:
         EXPECT_EQ(host.Calls, 0) << what;
         EXPECT_EQ(std::memcmp(game_.get(), rawBefore_.data(), rawBefore_.size()), 0)
             << what << ": the game in memory changed";
+        EXPECT_TRUE(SameGame(*before_, *game_, GameFields::Whole)) << what << ": the game in memory changed";
     }
 
 private:
     std::unique_ptr<GameState> game_;
+    std::unique_ptr<GameState> before_;
     std::vector<unsigned char> rawBefore_;
     std::vector<uint8_t> fileBefore_;
 };
