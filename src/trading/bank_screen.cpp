@@ -154,9 +154,7 @@ BankScreen::BankScreen(ScreenHost& host, LazyChartControl* chart, QWidget* paren
     connect(payment, &QPushButton::clicked, this, &BankScreen::cmdBnkPayment_Click);
     maximum_->SetHelp([this] { return MaximumHelp(); });
     maximum_->SetHelpRect(kMaximumHelp);
-    connect(maximum_, &QPushButton::clicked, this, &BankScreen::cmdBnkMax_Click);
-    connect(OkButton(), &QPushButton::clicked, this, &BankScreen::cmdBnkOK_Click);
-    connect(CancelButton(), &QPushButton::clicked, this, &BankScreen::cmdBnkCancel_Click);
+    WirePromptButtons(&BankScreen::cmdBnkMax_Click, &BankScreen::cmdBnkOK_Click, &BankScreen::cmdBnkCancel_Click);
 
     // The prompt: the preview's caption is longer here, and the interest type belongs to a new loan.
     Caption(149)->setGeometry(14, 74, 150, 20);

@@ -63,8 +63,15 @@ public:
 protected:
     FacilityScreen(ScreenHost& host, const FacilityScreenPlan& plan, LazyChartControl* chart, QWidget* parent);
 
-    QPushButton* BuyButton() const { return buy_; }
-    QPushButton* SellButton() const { return sell_; }
+    // Wires the buy and sell start buttons and the prompt's buttons to the screen's handlers of them.
+    template <typename Screen>
+    void WireButtons(void (Screen::*buy)(), void (Screen::*sell)(), void (Screen::*maximum)(), void (Screen::*ok)(),
+                     void (Screen::*cancel)()) {
+        auto* screen = static_cast<Screen*>(this);
+        connect(buy_, &QPushButton::clicked, screen, buy);
+        connect(sell_, &QPushButton::clicked, screen, sell);
+        WirePromptButtons(maximum, ok, cancel);
+    }
 
 private:
     FacilityScreenPlan plan_;

@@ -59,9 +59,8 @@ ImportExportScreen::ImportExportScreen(ScreenHost& host, LazyChartControl* chart
     maximum_->SetHelp([this] { return MaximumHelp(); });
     connect(import, &QPushButton::clicked, this, &ImportExportScreen::cmdImpCrude_Click);
     connect(exportButton, &QPushButton::clicked, this, &ImportExportScreen::cmdExpCrude_Click);
-    connect(maximum_, &QPushButton::clicked, this, &ImportExportScreen::cmdMaxImpExp_Click);
-    connect(OkButton(), &QPushButton::clicked, this, &ImportExportScreen::cmdIecOK_Click);
-    connect(CancelButton(), &QPushButton::clicked, this, &ImportExportScreen::cmdIecCancel_Click);
+    WirePromptButtons(&ImportExportScreen::cmdMaxImpExp_Click, &ImportExportScreen::cmdIecOK_Click,
+                      &ImportExportScreen::cmdIecCancel_Click);
 
     const std::vector<QLabel*> importRows{Caption(2), importPrice, Caption(3), importable};
     const std::vector<QLabel*> exportRows{Caption(4), exportPrice, Caption(5), crude};

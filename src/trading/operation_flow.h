@@ -92,7 +92,6 @@ public:
 
     // The operation open: the screen's mode of it, 0 while none is.
     int16_t Mode() const { return mode_; }
-    const OperationControls& Controls() const { return controls_; }
 
 private:
     void OpenRow(int mode, const orders::TradeOperation& row);

@@ -1,11 +1,8 @@
 #include "trading/refineries_screen.h"
 
-#include <QPushButton>
-
 #include "orders/facilities.h"
 #include "shell/warning_fader.h"
 #include "state/records.h"
-#include "trading/help_button.h"
 #include "trading/trading_figures.h"
 #include "trading/trend_fill.h"
 
@@ -60,11 +57,9 @@ FacilityScreenPlan Plan() {
 
 RefineriesScreen::RefineriesScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent)
     : FacilityScreen(host, Plan(), chart, parent) {
-    connect(BuyButton(), &QPushButton::clicked, this, &RefineriesScreen::cmdBuyRef_Click);
-    connect(SellButton(), &QPushButton::clicked, this, &RefineriesScreen::cmdSelRef_Click);
-    connect(maximum_, &QPushButton::clicked, this, &RefineriesScreen::cmdBsrMax_Click);
-    connect(OkButton(), &QPushButton::clicked, this, &RefineriesScreen::cmdBsrOK_Click);
-    connect(CancelButton(), &QPushButton::clicked, this, &RefineriesScreen::cmdBsrCancel_Click);
+    WireButtons(&RefineriesScreen::cmdBuyRef_Click, &RefineriesScreen::cmdSelRef_Click,
+                &RefineriesScreen::cmdBsrMax_Click, &RefineriesScreen::cmdBsrOK_Click,
+                &RefineriesScreen::cmdBsrCancel_Click);
 }
 
 }  // namespace gusherton

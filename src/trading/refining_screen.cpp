@@ -87,9 +87,8 @@ RefiningScreen::RefiningScreen(ScreenHost& host, LazyChartControl* chart, QWidge
     AddRow(0, 7, 19, QStringLiteral("Refinable Gallons:"), QStringLiteral("refLabel21"));
     AddRow(0, 8, 20, QStringLiteral("Storage Available:"), QStringLiteral("refLabel22"));
     AddRow(0, 9, 21, QStringLiteral("Products to Refine:"), QStringLiteral("refLabel23"));
-    connect(maximum_, &QPushButton::clicked, this, &RefiningScreen::cmdRefMax_Click);
-    connect(OkButton(), &QPushButton::clicked, this, &RefiningScreen::cmdRefOK_Click);
-    connect(CancelButton(), &QPushButton::clicked, this, &RefiningScreen::cmdRefCancel_Click);
+    WirePromptButtons(&RefiningScreen::cmdRefMax_Click, &RefiningScreen::cmdRefOK_Click,
+                      &RefiningScreen::cmdRefCancel_Click);
 
     std::vector<QLabel*> rows{Caption(17), crude};
     for (int p = 1; p <= 5; ++p) {

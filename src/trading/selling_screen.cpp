@@ -83,9 +83,8 @@ SellingScreen::SellingScreen(ScreenHost& host, LazyChartControl* chart, QWidget*
     AddRow(0, 5, 35, QStringLiteral("Storage Units:"), QStringLiteral("selLabel19"));
     AddRow(0, 6, 36, QStringLiteral("Storage Available:"), QStringLiteral("selLabel20"));
     AddRow(0, 7, 37, QStringLiteral("Products to Sell:"), QStringLiteral("selLabel21"));
-    connect(maximum_, &QPushButton::clicked, this, &SellingScreen::cmdSelMax_Click);
-    connect(OkButton(), &QPushButton::clicked, this, &SellingScreen::cmdSelOK_Click);
-    connect(CancelButton(), &QPushButton::clicked, this, &SellingScreen::cmdSelCancel_Click);
+    WirePromptButtons(&SellingScreen::cmdSelMax_Click, &SellingScreen::cmdSelOK_Click,
+                      &SellingScreen::cmdSelCancel_Click);
 
     OperationRules rules;
     rules.RowFor = [](int mode) { return orders::SaleOperation(mode); };

@@ -1,11 +1,8 @@
 #include "trading/storage_units_screen.h"
 
-#include <QPushButton>
-
 #include "orders/facilities.h"
 #include "shell/warning_fader.h"
 #include "state/records.h"
-#include "trading/help_button.h"
 #include "trading/trading_figures.h"
 #include "trading/trend_fill.h"
 
@@ -60,11 +57,9 @@ FacilityScreenPlan Plan() {
 
 StorageUnitsScreen::StorageUnitsScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent)
     : FacilityScreen(host, Plan(), chart, parent) {
-    connect(BuyButton(), &QPushButton::clicked, this, &StorageUnitsScreen::cmdBuyStor_Click);
-    connect(SellButton(), &QPushButton::clicked, this, &StorageUnitsScreen::cmdSelStor_Click);
-    connect(maximum_, &QPushButton::clicked, this, &StorageUnitsScreen::cmdBssuMax_Click);
-    connect(OkButton(), &QPushButton::clicked, this, &StorageUnitsScreen::cmdBssuOK_Click);
-    connect(CancelButton(), &QPushButton::clicked, this, &StorageUnitsScreen::cmdBssuCancel_Click);
+    WireButtons(&StorageUnitsScreen::cmdBuyStor_Click, &StorageUnitsScreen::cmdSelStor_Click,
+                &StorageUnitsScreen::cmdBssuMax_Click, &StorageUnitsScreen::cmdBssuOK_Click,
+                &StorageUnitsScreen::cmdBssuCancel_Click);
 }
 
 }  // namespace gusherton

@@ -9,7 +9,6 @@
 
 #include "platform/chart_design.h"
 #include "platform/chart_lazy.h"
-#include "platform/chart_qt.h"
 #include "shell/help_texts.h"
 #include "shell/image_control.h"
 #include "shell/screen_host.h"
@@ -215,8 +214,6 @@ void TradingScreen::ShowFigures(const ScreenFigures& figures) {
     }
     update(kHeaderPlate);  // the title makes room for the cash
 }
-
-QtChartControl* TradingScreen::Chart() const { return chart_->Chart(); }
 
 void TradingScreen::FillChart(const TrendPlan& plan) { FillTrendChart(*chart_, plan); }
 

@@ -5,22 +5,21 @@
 #pragma once
 
 #include <QHash>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
+#include "trading/help_button.h"
 #include "trading/operation_flow.h"
 
 class QLabel;
-class QPushButton;
 
 namespace gusherton {
 
 class AmountPrompt;
-class HelpButton;
 class ImageControl;
 class LazyChartControl;
-class QtChartControl;
 class ScreenHost;
 struct ScreenFigures;
 struct TrendPlan;
@@ -52,14 +51,7 @@ public:
     ~TradingScreen() override;
 
     ScreenHost& Host() const { return host_; }
-    // The trend chart's Qt Charts view, built by this call if it has not been yet (the chart is a
-    // stand-in until the screen first shows).
-    QtChartControl* Chart() const;
     QPushButton* CloseButton() const { return close_; }
-    QPushButton* ToggleButton() const { return toggle_; }
-    // The prompt area's OK and Cancel: each screen wires them to its own handlers.
-    QPushButton* OkButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
     AmountPrompt* Prompt() const { return prompt_; }
     QWidget* PromptPanel() const { return promptArea_; }  // the prompt area
     QLabel* WarningLabel() const { return warning_; }
@@ -74,6 +66,14 @@ protected:
     QLabel* AddValue(const QString& name, const QRect& geometry);
     // The start buttons in their column, from the top, each with its help of the help table.
     HelpButton* AddStartButton(int slot, const QString& name, const QString& caption);
+    // Wires the prompt area's Maximum, OK and Cancel buttons to the screen's handlers of them.
+    template <typename Screen>
+    void WirePromptButtons(void (Screen::*maximum)(), void (Screen::*ok)(), void (Screen::*cancel)()) {
+        auto* screen = static_cast<Screen*>(this);
+        connect(maximum_, &QPushButton::clicked, screen, maximum);
+        connect(ok_, &QPushButton::clicked, screen, ok);
+        connect(cancel_, &QPushButton::clicked, screen, cancel);
+    }
     // Builds the flow once the rows are in place.
     void StartFlow(int32_t warningColour, std::string previewPattern, std::vector<QLabel*> rows, OperationRules rules);
     // Writes the figures and fills the chart (the refreshers).
