@@ -690,6 +690,47 @@ constexpr HelpTextRow kRows[] = {
      "The list of loans you have outstanding.  Click the green arrows to flip between them."},
 };
 
+// The trading screens' buttons: the button, the start button of the operation a Maximum button's text
+// belongs to ("" for any), the text.
+struct ButtonHelpRow {
+    const char* Button;
+    const char* Operation;
+    const char* Text;
+};
+
+constexpr ButtonHelpRow kButtonRows[] = {
+    {"cmdImpCrude", "", "Click this button to import crude."},
+    {"cmdExpCrude", "", "Click this button to export crude."},
+    {"cmdMaxImpExp", "cmdImpCrude", "Click this button to specify the maximum amount you can import."},
+    {"cmdMaxImpExp", "cmdExpCrude", "Click this button to specify the maximum amount you can export."},
+    {"cmdRefLubs", "", "Click this button to refine lubricants."},
+    {"cmdRefGas", "", "Click this button to refine gasoline."},
+    {"cmdRefFuel", "", "Click this button to refine fuel oil."},
+    {"cmdRefOil", "", "Click this button to refine oil products."},
+    {"cmdRefKero", "", "Click this button to refine kerosene."},
+    {"cmdRefMax", "", "Click this button to set the amount to refine to the maximum amount possible."},
+    {"cmdSelLubs", "", "Click this button to sell lubricants, if available."},
+    {"cmdSelGas", "", "Click this button to sell gasoline, if available."},
+    {"cmdSelFuel", "", "Click this button to sell fuel oil, if available."},
+    {"cmdSelOil", "", "Click this button to sell oil products, if available."},
+    {"cmdSelKerosene", "", "Click this button to sell kerosene, if available."},
+    {"cmdSelMax", "", "Click this button to set the amount to sell to all of the product you have in stock."},
+    {"cmdBuyRef", "", "Click this button to buy refineries."},
+    {"cmdSelRef", "", "Click this button to sell refineries."},
+    {"cmdBsrMax", "cmdBuyRef", "Sets the number of refineries to buy to maximum."},
+    {"cmdBsrMax", "cmdSelRef", "Sets the number of refineries to sell to maximum."},
+    {"cmdBuyStor", "", "Click this button to buy storage units."},
+    {"cmdSelStor", "", "Click this button to sell some of your storage units."},
+    {"cmdBssuMax", "cmdBuyStor", "Sets the number of storage units to buy to maximum."},
+    {"cmdBssuMax", "cmdSelStor", "Sets the number of storage units to sell to maximum."},
+    {"cmdBnkApply", "", "Click this button to apply for a new loan."},
+    {"cmdBnkPayment", "", "Click this button to pay off some or all of the balance on the current loan."},
+    {"cmdBnkMax", "cmdBnkApply",
+     "Click this button to set the amount of the new loan to the maximum you can currently take out."},
+    {"cmdBnkMax", "cmdBnkPayment",
+     "Click this button to set the amount of the payment to the balance of the current loan."},
+};
+
 }  // namespace
 
 std::span<const HelpTextRow> HelpTextRows() { return kRows; }
@@ -699,6 +740,16 @@ const HelpTextRow* FindHelpText(QStringView control) {
         if (control == QLatin1StringView(row.Control)) return &row;
     }
     return nullptr;
+}
+
+QString ButtonHelp(const QString& button, const QString& operation) {
+    for (const ButtonHelpRow& row : kButtonRows) {
+        if (button != QLatin1StringView(row.Button)) continue;
+        if (*row.Operation == '\0' || operation == QLatin1StringView(row.Operation)) {
+            return QString::fromLatin1(row.Text);
+        }
+    }
+    return {};
 }
 
 int CountyBoxOfCaption(int index) {

@@ -33,6 +33,15 @@ std::span<const HelpTextRow> HelpTextRows();
 // The row of a control by its objectName, or nullptr when the control has no help of its own.
 const HelpTextRow* FindHelpText(QStringView control);
 
+// The help of the trading screens' buttons (the import and export, refining, selling, refineries,
+// storage-units and bank screens). These buttons show their help themselves on a release of the right
+// button, in their screen's band (trading/help_button.h), so they are not rows of the table above,
+// which the window shows by the controls' names. A Maximum button's help depends on the operation
+// open: `operation` names that operation's start button ("cmdImpCrude", "cmdBuyRef", "cmdBnkApply");
+// the Maximum buttons of the refining and selling screens have one help for every operation.
+// Empty for a button without help.
+QString ButtonHelp(const QString& button, const QString& operation = {});
+
 // The county box (0..5) that the caption TheLabel(index) lies in, or -1 for a caption outside them.
 // A left or middle click on such a caption acts as a click on its box.
 int CountyBoxOfCaption(int index);

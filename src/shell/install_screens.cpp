@@ -41,12 +41,24 @@ void InstallLandScreens(MainWindow& window) {
     window.SetCloseButton(PlaceCode::LandPlotMap, landPlot->CloseButton());
 }
 
+// The trading screen of `place` in its place, around `chart` (made for it, or made ahead while it
+// waited to be built; a new one when none was), which is registered as its trend chart.
+void InstallTradingScreen(MainWindow& window, int16_t place, LazyChartControl* chart) {
+    const int number = TradingChartNumber(place);
+    if (chart == nullptr) chart = MakeTrendChart(number);
+    const BuiltScreen built = BuildTradingScreen(window, place, chart);
+    window.InstallScreen(place, built.Screen, built.Procedures);
+    window.SetCloseButton(place, built.CloseButton);
+    window.RegisterChart(number, chart);
+}
+
 void InstallAtOnce(MainWindow& window) {
     // The graph screen first, then the trend charts' clicks, attached to every chart registered, those
     // of the screens installed after it included.
     InstallGraphScreen(window, MakeGraphChart());
     window.AddHooks({.ChartRegistered = TrendChartRegisteredHandler(window)});
-    InstallTradingScreens(window);
+    for (const int16_t place : kTradingPlaces)
+        InstallTradingScreen(window, place, MakeTrendChart(TradingChartNumber(place)));
     InstallLandScreens(window);
 }
 
@@ -57,10 +69,13 @@ void InstallAfterShown(MainWindow& window) {
     window.Late().Wait({PlaceCode::Graphs},
                        [&window] { InstallGraphScreen(window, window.Late().TakeChart(6, &window)); });
     window.Late().MakeChartAhead(PlaceCode::Graphs, 6, MakeGraphChart());
-    for (const int16_t place : {PlaceCode::Bank, PlaceCode::ImportExport, PlaceCode::Refine, PlaceCode::Sell,
-                                PlaceCode::Refineries, PlaceCode::StorageUnits}) {
-        window.Late().Wait({place}, [&window, place] { InstallTradingScreen(window, place); });
+    for (const int16_t place : kTradingPlaces) {
         const int chart = TradingChartNumber(place);
+        // The chart made ahead is taken off the stand-in page as the screen is built, and the screen
+        // takes it over.
+        window.Late().Wait({place}, [&window, place, chart] {
+            InstallTradingScreen(window, place, window.Late().TakeChart(chart, window.Place(place)));
+        });
         window.Late().MakeChartAhead(place, chart, MakeTrendChart(chart));
     }
     // The county pictures are the overview's: the new game leaves them, and they are drawn (and

@@ -8,9 +8,10 @@
 
 #include "numeric/number_format.h"
 #include "orders/bank.h"
+#include "shell/help_texts.h"
 #include "shell/image_control.h"
-#include "shell/main_window.h"
 #include "shell/picture_button.h"
+#include "shell/screen_host.h"
 #include "shell/screen_style.h"
 #include "shell/warning_fader.h"
 #include "state/game_state.h"
@@ -35,8 +36,6 @@ TradingScreenNames Names() {
     TradingScreenNames n;
     n.Place = PlaceCode::Bank;
     n.Title = QStringLiteral("Visit Bank");
-    n.Chart = 7;
-    n.FramePicture = QStringLiteral("trendframe7.png");
     n.Prompt = QStringLiteral("txtBnkPrompt");
     n.Preview = QStringLiteral("lblBank(15)");
     n.Warning = QStringLiteral("lblBnkWarningMessage");
@@ -95,7 +94,8 @@ const QRect kHeading{30, 144, 390, 25};
 
 }  // namespace
 
-BankScreen::BankScreen(MainWindow& window, QWidget* parent) : TradingScreen(window, Names(), parent) {
+BankScreen::BankScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent)
+    : TradingScreen(host, Names(), chart, parent) {
     for (int column = 0; column < 2; ++column) {
         const ColumnPlace& c = kStandingColumns[column];
         for (int r = 0; r < 4; ++r) {
@@ -146,17 +146,15 @@ BankScreen::BankScreen(MainWindow& window, QWidget* parent) : TradingScreen(wind
     // The warning stands on the right, between the two start buttons and the Toggle Main Menu button.
     WarningLabel()->setGeometry(510, 118, 120, 88);
 
-    HelpButton* apply =
-        AddStartButton(0, QStringLiteral("cmdBnkApply"), QStringLiteral("Apply for New Loan"), kApplyHelp);
-    HelpButton* payment =
-        AddStartButton(1, QStringLiteral("cmdBnkPayment"), QStringLiteral("Make Loan Payment"), kPaymentHelp);
+    HelpButton* apply = AddStartButton(0, QStringLiteral("cmdBnkApply"), QStringLiteral("Apply for New Loan"));
+    HelpButton* payment = AddStartButton(1, QStringLiteral("cmdBnkPayment"), QStringLiteral("Make Loan Payment"));
     apply->SetHelpRect(kButtonHelp);
     payment->SetHelpRect(kButtonHelp);
-    connect(apply, &QPushButton::clicked, this, [this] { cmdBnkApply_Click(); });
-    connect(payment, &QPushButton::clicked, this, [this] { cmdBnkPayment_Click(); });
+    connect(apply, &QPushButton::clicked, this, &BankScreen::cmdBnkApply_Click);
+    connect(payment, &QPushButton::clicked, this, &BankScreen::cmdBnkPayment_Click);
     maximum_->SetHelp([this] { return MaximumHelp(); });
     maximum_->SetHelpRect(kMaximumHelp);
-    connect(maximum_, &QPushButton::clicked, this, [this] { cmdBnkMax_Click(); });
+    WirePromptButtons(&BankScreen::cmdBnkMax_Click, &BankScreen::cmdBnkOK_Click, &BankScreen::cmdBnkCancel_Click);
 
     // The prompt: the preview's caption is longer here, and the interest type belongs to a new loan.
     Caption(149)->setGeometry(14, 74, 150, 20);
@@ -199,7 +197,7 @@ BankScreen::BankScreen(MainWindow& window, QWidget* parent) : TradingScreen(wind
         return view;
     };
     rules.Refresh = [this] { UpdateBankScreen(); };
-    StartFlow(&window.BankMode, kWarningYellow, kMoney, rows, std::move(rules));
+    StartFlow(kWarningYellow, kMoney, rows, std::move(rules));
 }
 
 const orders::TradeOperation& BankScreen::NewLoanRow() const {
@@ -207,11 +205,13 @@ const orders::TradeOperation& BankScreen::NewLoanRow() const {
 }
 
 QString BankScreen::MaximumHelp() const {
-    return Caption(150)->text() == kNewLoanQuestion ? kNewLoanMaximumHelp : kPaymentMaximumHelp;
+    return ButtonHelp(maximum_->objectName(), Caption(150)->text() == kNewLoanQuestion
+                                                  ? QStringLiteral("cmdBnkApply")
+                                                  : QStringLiteral("cmdBnkPayment"));
 }
 
 void BankScreen::UpdateBankScreen() {
-    const GameState& game = Window().Game();
+    const GameState& game = Host().Game();
     const BankScreenFigures figures = BankFigures(game);
     ShowFigures(figures.Figures);
     heading_->setText(QString::fromStdString(figures.Heading));
@@ -221,10 +221,10 @@ void BankScreen::UpdateBankScreen() {
 }
 
 void BankScreen::cmdBnkApply_Click() {
-    MainWindow& window = Window();
-    if (orders::StartRefused(NewLoanRow(), window.Game())) {
+    ScreenHost& host = Host();
+    if (orders::StartRefused(NewLoanRow(), host.Game())) {
         // Refused: the maximum, 0, into the prompt; an operation already open stays open.
-        window.HideHelp();
+        host.HideHelp();
         Flow().Warn(std::string(NewLoanRow().StartMessage));
         Prompt()->Write("0");
         Prompt()->selectAll();
@@ -238,8 +238,7 @@ void BankScreen::cmdBnkApply_Click() {
 }
 
 void BankScreen::cmdBnkPayment_Click() {
-    MainWindow& window = Window();
-    const bool refused = orders::StartRefused(orders::PaymentOperation(), window.Game());
+    const bool refused = orders::StartRefused(orders::PaymentOperation(), Host().Game());
     Flow().Open(2);  // a refusal only warns: the prompt is left as it is
     if (refused) return;
     fixed_->hide();
@@ -252,7 +251,7 @@ void BankScreen::cmdBnkPayment_Click() {
 }
 
 const LoanRecord* BankScreen::ShownLoan() const {
-    const GameState& game = Window().Game();
+    const GameState& game = Host().Game();
     const int k = game.SelectedLoan;
     if (k < 1 || k > game.LoanCount || static_cast<size_t>(k) >= game.Loans.size()) return nullptr;
     return &game.Loans[static_cast<size_t>(k)];
@@ -264,13 +263,13 @@ void BankScreen::imgSwitchLoanUp2_MouseDown() { ArrowPressed(*next_); }
 void BankScreen::imgSwitchLoanUp2_MouseUp() { ArrowReleased(*next_, true); }
 
 void BankScreen::ArrowPressed(PictureButtonPair& arrow) {
-    Window().HideHelp();
-    if (Window().Game().LoanCount > 0) arrow.ShowPressed(true);
+    Host().HideHelp();
+    if (Host().Game().LoanCount > 0) arrow.ShowPressed(true);
 }
 
 void BankScreen::ArrowReleased(PictureButtonPair& arrow, bool next) {
-    MainWindow& window = Window();
-    GameState& game = window.Game();
+    ScreenHost& host = Host();
+    GameState& game = host.Game();
     const int16_t count = game.LoanCount;
     if (count <= 0 || game.Loans.size() <= static_cast<size_t>(count)) return;
     arrow.ShowPressed(false);
@@ -281,7 +280,7 @@ void BankScreen::ArrowReleased(PictureButtonPair& arrow, bool next) {
         game.SelectedLoan = selected <= 1 || selected > count ? count : static_cast<int16_t>(selected - 1);
     }
     const LoanRecord* loan = ShownLoan();
-    if (window.BankMode == 2 && loan != nullptr) {
+    if (Flow().Mode() == 2 && loan != nullptr) {
         // The payment moves to the loan now shown, with its whole dollars as the amount.
         const double whole = std::trunc(loan->Balance);
         Prompt()->Write(MaximumDigits(TaggedNumber(whole)));
@@ -289,7 +288,7 @@ void BankScreen::ArrowReleased(PictureButtonPair& arrow, bool next) {
         Value(Bank(15))->setText(QString::fromStdString(FormatNumber(whole - Prompt()->OkAmount(), kMoney)));
         Prompt()->setFocus(Qt::OtherFocusReason);
     }
-    window.Guarded(kFiguresNotShown, [this] { UpdateBankScreen(); });
+    host.Guarded(kFiguresNotShown, [this] { UpdateBankScreen(); });
 }
 
 }  // namespace gusherton

@@ -24,7 +24,7 @@ class BankScreen : public TradingScreen {
     Q_OBJECT
 
 public:
-    explicit BankScreen(MainWindow& window, QWidget* parent = nullptr);
+    BankScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent = nullptr);
 
     void UpdateBankScreen();
 
@@ -59,14 +59,7 @@ private:
     PictureButtonPair* next_ = nullptr;
 };
 
-// The help of the bank's buttons.
-inline const QString kApplyHelp = QStringLiteral("Click this button to apply for a new loan.");
-inline const QString kPaymentHelp =
-    QStringLiteral("Click this button to pay off some or all of the balance on the current loan.");
+// The question of a new loan (the Maximum button's help follows it).
 inline const QString kNewLoanQuestion = QStringLiteral("Please enter the amount of the new loan:");
-inline const QString kNewLoanMaximumHelp =
-    QStringLiteral("Click this button to set the amount of the new loan to the maximum you can currently take out.");
-inline const QString kPaymentMaximumHelp =
-    QStringLiteral("Click this button to set the amount of the payment to the balance of the current loan.");
 
 }  // namespace gusherton

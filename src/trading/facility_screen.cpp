@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "orders/facilities.h"
-#include "shell/main_window.h"
+#include "shell/help_texts.h"
+#include "shell/screen_host.h"
 #include "trading/help_button.h"
 #include "trading/trading_figures.h"
 #include "trading/trend_fill.h"
@@ -22,8 +23,9 @@ constexpr int kCost = 3, kPrice = 4, kMostBought = 5, kOwned = 6;
 
 }  // namespace
 
-FacilityScreen::FacilityScreen(MainWindow& window, const FacilityScreenPlan& plan, QWidget* parent)
-    : TradingScreen(window, plan.Names, parent), plan_(plan) {
+FacilityScreen::FacilityScreen(ScreenHost& host, const FacilityScreenPlan& plan, LazyChartControl* chart,
+                               QWidget* parent)
+    : TradingScreen(host, plan.Names, chart, parent), plan_(plan) {
     // Elements 0 and 1 are the header's month and cash; 2 to 11 go down the plate.
     SetColumns({24, 190, 240}, {280, 128, 92});
     for (int e = 2; e < 12; ++e) {
@@ -41,14 +43,9 @@ FacilityScreen::FacilityScreen(MainWindow& window, const FacilityScreenPlan& pla
     std::vector<QLabel*> rows = buyRows;
     rows.insert(rows.end(), sellRows.begin(), sellRows.end());
 
-    HelpButton* buy = AddStartButton(0, QString::fromLatin1(plan_.Buy.Button), QString::fromLatin1(plan_.Buy.Caption),
-                                     QString::fromLatin1(plan_.Buy.Help));
-    HelpButton* sell = AddStartButton(1, QString::fromLatin1(plan_.Sell.Button),
-                                      QString::fromLatin1(plan_.Sell.Caption), QString::fromLatin1(plan_.Sell.Help));
+    buy_ = AddStartButton(0, QString::fromLatin1(plan_.Buy.Button), QString::fromLatin1(plan_.Buy.Caption));
+    sell_ = AddStartButton(1, QString::fromLatin1(plan_.Sell.Button), QString::fromLatin1(plan_.Sell.Caption));
     maximum_->SetHelp([this] { return MaximumHelp(); });
-    connect(buy, &QPushButton::clicked, this, [this] { OpenBuy(); });
-    connect(sell, &QPushButton::clicked, this, [this] { OpenSell(); });
-    connect(maximum_, &QPushButton::clicked, this, [this] { PressMaximum(); });
 
     OperationRules rules;
     // Every mode but the purchase is the sale: Maximum with nothing open writes the number owned.
@@ -62,18 +59,18 @@ FacilityScreen::FacilityScreen(MainWindow& window, const FacilityScreenPlan& pla
     // The preview follows the text in every mode: the sale price whenever no purchase is open.
     rules.PreviewWhileClosed = true;
     rules.Refresh = [this] { Refresh(); };
-    StartFlow(&window.TradeMode, plan_.WarningColour, "$###,###,###,###,##0.00", rows, std::move(rules));
+    StartFlow(plan_.WarningColour, "$###,###,###,###,##0.00", rows, std::move(rules));
 }
 
 void FacilityScreen::Refresh() {
-    ShowFigures(plan_.Figures(Window().Game()));
-    FillChart(plan_.Trend(Window().Game()));
+    ShowFigures(plan_.Figures(Host().Game()));
+    FillChart(plan_.Trend(Host().Game()));
 }
 
 QString FacilityScreen::MaximumHelp() const {
     const QLabel* question = Caption(plan_.Names.QuestionIndex);
     const bool buying = question != nullptr && question->text().contains(QStringLiteral("buy"), Qt::CaseSensitive);
-    return QString::fromLatin1(buying ? plan_.Buy.MaximumHelp : plan_.Sell.MaximumHelp);
+    return ButtonHelp(plan_.Names.Maximum, QString::fromLatin1(buying ? plan_.Buy.Button : plan_.Sell.Button));
 }
 
 }  // namespace gusherton

@@ -31,10 +31,8 @@ struct FacilityScreenPlan {
     struct Operation {
         const char* Button;
         const char* Caption;
-        const char* Help;
         const char* Question;
-        const char* Total;        // the preview's caption
-        const char* MaximumHelp;  // the Maximum button's help while this question stands
+        const char* Total;  // the preview's caption
     };
     Operation Buy{}, Sell{};
     int32_t WarningColour = 0;
@@ -50,8 +48,8 @@ public:
     // is the prompt's.
     void Refresh();
 
-    // The start buttons, the Maximum button (with or without an open operation: the number owned
-    // unless a purchase is open), OK and Cancel.
+    // What the start buttons, the Maximum button (with or without an open operation: the number owned
+    // unless a purchase is open), OK and Cancel do; each screen wires its buttons to its handlers of them.
     void OpenBuy() { Flow().Open(1); }
     void OpenSell() { Flow().Open(2); }
     void PressMaximum() { Flow().Maximum(true, true); }
@@ -63,10 +61,22 @@ public:
     QString MaximumHelp() const;
 
 protected:
-    FacilityScreen(MainWindow& window, const FacilityScreenPlan& plan, QWidget* parent);
+    FacilityScreen(ScreenHost& host, const FacilityScreenPlan& plan, LazyChartControl* chart, QWidget* parent);
+
+    // Wires the buy and sell start buttons and the prompt's buttons to the screen's handlers of them.
+    template <typename Screen>
+    void WireButtons(void (Screen::*buy)(), void (Screen::*sell)(), void (Screen::*maximum)(), void (Screen::*ok)(),
+                     void (Screen::*cancel)()) {
+        auto* screen = static_cast<Screen*>(this);
+        connect(buy_, &QPushButton::clicked, screen, buy);
+        connect(sell_, &QPushButton::clicked, screen, sell);
+        WirePromptButtons(maximum, ok, cancel);
+    }
 
 private:
     FacilityScreenPlan plan_;
+    QPushButton* buy_ = nullptr;
+    QPushButton* sell_ = nullptr;
 };
 
 }  // namespace gusherton

@@ -8,7 +8,7 @@
 
 namespace gusherton {
 
-class MainWindow;
+class ScreenHost;
 
 // The balloon of the trading screens' buttons.
 inline constexpr int kButtonHelpX = 6, kButtonHelpY = 272, kButtonHelpWidth = 483, kButtonHelpHeight = 25;
@@ -18,7 +18,7 @@ class HelpButton : public QPushButton {
 
 public:
     // help gives the text at the moment of the release ("" or no function: no help).
-    HelpButton(MainWindow& window, const QString& name, const QString& caption, const QRect& geometry, QWidget* parent,
+    HelpButton(ScreenHost& host, const QString& name, const QString& caption, const QRect& geometry, QWidget* parent,
                std::function<QString()> help = {});
     void SetHelp(std::function<QString()> help) { help_ = std::move(help); }
     // Where the balloon shows (the trading screens' band unless set).
@@ -28,7 +28,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    MainWindow& window_;
+    ScreenHost& host_;
     std::function<QString()> help_;
     QRect helpRect_{kButtonHelpX, kButtonHelpY, kButtonHelpWidth, kButtonHelpHeight};
 };

@@ -4,7 +4,8 @@
 #include <QPushButton>
 
 #include "orders/crude.h"
-#include "shell/main_window.h"
+#include "shell/help_texts.h"
+#include "shell/screen_host.h"
 #include "shell/warning_fader.h"
 #include "state/game_state.h"
 #include "state/records.h"
@@ -20,8 +21,6 @@ TradingScreenNames Names() {
     TradingScreenNames n;
     n.Place = PlaceCode::ImportExport;
     n.Title = QStringLiteral("Import / Export");
-    n.Chart = 3;
-    n.FramePicture = QStringLiteral("trendframe3.png");
     n.Prompt = QStringLiteral("txtIecPrompt");
     n.Preview = QStringLiteral("iecLabel25");
     n.Warning = QStringLiteral("lblIecWarningMessage");
@@ -42,7 +41,8 @@ TradingScreenNames Names() {
 
 }  // namespace
 
-ImportExportScreen::ImportExportScreen(MainWindow& window, QWidget* parent) : TradingScreen(window, Names(), parent) {
+ImportExportScreen::ImportExportScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent)
+    : TradingScreen(host, Names(), chart, parent) {
     SetColumns({12, 190, 130}, {280, 128, 92});
     QLabel* importPrice = AddRow(0, 0, 2, QStringLiteral("Import Price / Gallon:"), QStringLiteral("iecLabel14"));
     QLabel* importable = AddRow(0, 1, 3, QStringLiteral("Maximum Importable Gallons:"), QStringLiteral("iecLabel16"));
@@ -54,14 +54,13 @@ ImportExportScreen::ImportExportScreen(MainWindow& window, QWidget* parent) : Tr
     AddRow(0, 7, 9, QStringLiteral("Crude to Export:"), QStringLiteral("iecLabel24"));
     AddRow(0, 8, 181, QStringLiteral("Demand for Crude:"), QStringLiteral("iecLabel26"));
 
-    HelpButton* import = AddStartButton(0, QStringLiteral("cmdImpCrude"), QStringLiteral("&Import Crude..."),
-                                        QStringLiteral("Click this button to import crude."));
-    HelpButton* exportButton = AddStartButton(1, QStringLiteral("cmdExpCrude"), QStringLiteral("&Export Crude..."),
-                                              QStringLiteral("Click this button to export crude."));
+    HelpButton* import = AddStartButton(0, QStringLiteral("cmdImpCrude"), QStringLiteral("&Import Crude..."));
+    HelpButton* exportButton = AddStartButton(1, QStringLiteral("cmdExpCrude"), QStringLiteral("&Export Crude..."));
     maximum_->SetHelp([this] { return MaximumHelp(); });
-    connect(import, &QPushButton::clicked, this, [this] { cmdImpCrude_Click(); });
-    connect(exportButton, &QPushButton::clicked, this, [this] { cmdExpCrude_Click(); });
-    connect(maximum_, &QPushButton::clicked, this, [this] { cmdMaxImpExp_Click(); });
+    connect(import, &QPushButton::clicked, this, &ImportExportScreen::cmdImpCrude_Click);
+    connect(exportButton, &QPushButton::clicked, this, &ImportExportScreen::cmdExpCrude_Click);
+    WirePromptButtons(&ImportExportScreen::cmdMaxImpExp_Click, &ImportExportScreen::cmdIecOK_Click,
+                      &ImportExportScreen::cmdIecCancel_Click);
 
     const std::vector<QLabel*> importRows{Caption(2), importPrice, Caption(3), importable};
     const std::vector<QLabel*> exportRows{Caption(4), exportPrice, Caption(5), crude};
@@ -78,18 +77,18 @@ ImportExportScreen::ImportExportScreen(MainWindow& window, QWidget* parent) : Tr
                                    QStringLiteral("Total Price:"), QStringLiteral("Maximum Exportable"), exportRows};
     };
     rules.Refresh = [this] { UpdateImportExportScreen(); };
-    StartFlow(&window.ImportExportMode, kWarningYellow, "$###,###,###,##0.00", rows, std::move(rules));
+    StartFlow(kWarningYellow, "$###,###,###,##0.00", rows, std::move(rules));
 }
 
 QString ImportExportScreen::MaximumHelp() const {
-    return maximum_->text().contains(QStringLiteral("Import"))
-               ? QStringLiteral("Click this button to specify the maximum amount you can import.")
-               : QStringLiteral("Click this button to specify the maximum amount you can export.");
+    return ButtonHelp(maximum_->objectName(), maximum_->text().contains(QStringLiteral("Import"))
+                                                  ? QStringLiteral("cmdImpCrude")
+                                                  : QStringLiteral("cmdExpCrude"));
 }
 
 void ImportExportScreen::UpdateImportExportScreen() {
-    ShowFigures(ImportExportFigures(Window().Game()));
-    FillChart(CrudePriceTrend(Window().Game()));
+    ShowFigures(ImportExportFigures(Host().Game()));
+    FillChart(CrudePriceTrend(Host().Game()));
 }
 
 void ImportExportScreen::cmdImpCrude_Click() { Flow().Open(1); }

@@ -10,7 +10,7 @@ class ImportExportScreen : public TradingScreen {
     Q_OBJECT
 
 public:
-    explicit ImportExportScreen(MainWindow& window, QWidget* parent = nullptr);
+    ImportExportScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent = nullptr);
 
     void UpdateImportExportScreen();
 

@@ -1,21 +1,26 @@
-// Puts the crude, refining, selling, refineries, storage-units and bank screens into the main window:
-// each in its place with its cancel procedure and refresher, its Close button as the cancel button, and
-// its trend chart registered (MSChart3, 2, 1, 4, 5 and 7) for the new game's chart layout. Run by
-// InstallScreens.
+// Builds the crude, refining, selling, refineries, storage-units and bank screens for the window to put
+// in their places (InstallScreens): each with its cancel procedure and refresher and its Close button
+// as the cancel button, around the trend chart it is given (MSChart<TradingChartNumber(place)>), which
+// the window registers for the new game's chart layout.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "shell/screen_host.h"
+#include "state/records.h"
 
 namespace gusherton {
 
-class MainWindow;
+class LazyChartControl;
 
-// All six, the bank first.
-void InstallTradingScreens(MainWindow& window);
-// The one screen of `place` (PlaceCode ImportExport, Refine, Sell, Refineries, StorageUnits or Bank;
-// any other place: nothing).
-void InstallTradingScreen(MainWindow& window, int16_t place);
-// The trend chart's number of the screen of `place` (0 for a place without a trading screen).
-int TradingChartNumber(int16_t place);
+// The places of the trading screens, in the order they are built: the bank first.
+inline constexpr std::array<int16_t, 6> kTradingPlaces{PlaceCode::Bank,       PlaceCode::ImportExport,
+                                                       PlaceCode::Refine,     PlaceCode::Sell,
+                                                       PlaceCode::Refineries, PlaceCode::StorageUnits};
+
+// The screen of `place` (one of kTradingPlaces) on `host`, holding `chart` as its trend chart; an empty
+// BuiltScreen for any other place.
+BuiltScreen BuildTradingScreen(ScreenHost& host, int16_t place, LazyChartControl* chart);
 
 }  // namespace gusherton

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/chart_control.h"
-#include "shell/main_window.h"
+#include "shell/screen_host.h"
 #include "shell/screen_style.h"
 #include "trading/amount_prompt.h"
 #include "trading/prompt_reading.h"
@@ -16,8 +16,8 @@ namespace {
 const QColor kRowYellow{255, 255, 0};
 }  // namespace
 
-OperationFlow::OperationFlow(MainWindow& window, OperationControls controls, OperationRules rules)
-    : window_(window), controls_(std::move(controls)), rules_(std::move(rules)) {
+OperationFlow::OperationFlow(ScreenHost& host, OperationControls controls, OperationRules rules)
+    : host_(host), controls_(std::move(controls)), rules_(std::move(rules)) {
     controls_.Prompt->SetPreviewHandler([this](const TaggedNumber& amount) { ShowPreview(amount); });
     controls_.Ok->setEnabled(false);
     controls_.Cancel->setEnabled(false);
@@ -27,18 +27,18 @@ OperationFlow::OperationFlow(MainWindow& window, OperationControls controls, Ope
 }
 
 void OperationFlow::ShowPreview(const TaggedNumber& amount) {
-    const int mode = *controls_.Mode;
+    const int mode = mode_;
     if (mode == 0 && !rules_.PreviewWhileClosed) return;
     const orders::TradeOperation* row = rules_.RowFor(mode);
     if (row == nullptr) return;
-    window_.Guarded(kFiguresNotShown, [&] {
+    host_.Guarded(kFiguresNotShown, [&] {
         controls_.Preview->setText(
-            QString::fromStdString(PreviewText(*row, window_.Game(), amount, controls_.PreviewPattern)));
+            QString::fromStdString(PreviewText(*row, host_.Game(), amount, controls_.PreviewPattern)));
     });
 }
 
 void OperationFlow::Warn(const std::string& message) {
-    window_.ShowFadingWarning(controls_.Warning, QString::fromStdString(message), controls_.WarningColour);
+    host_.ShowFadingWarning(controls_.Warning, QString::fromStdString(message), controls_.WarningColour);
 }
 
 void OperationFlow::WriteMaximum(const TaggedNumber& maximum) { controls_.Prompt->Write(MaximumDigits(maximum)); }
@@ -56,15 +56,15 @@ void OperationFlow::ColourRows(const std::vector<QLabel*>& yellow) {
 }
 
 void OperationFlow::Open(int mode) {
-    window_.HideHelp();
+    host_.HideHelp();
     const orders::TradeOperation* row = rules_.RowFor(mode);
     if (row == nullptr) return;
     // Opening reads the game only: a failure leaves the screen as it was.
-    window_.Guarded(kFiguresNotShown, [&] { OpenRow(mode, *row); });
+    host_.Guarded(kFiguresNotShown, [&] { OpenRow(mode, *row); });
 }
 
 void OperationFlow::OpenRow(int mode, const orders::TradeOperation& row) {
-    GameState& game = window_.Game();
+    GameState& game = host_.Game();
     if (orders::StartRefused(row, game)) {
         Warn(std::string(row.StartMessage));
         return;
@@ -77,8 +77,8 @@ void OperationFlow::OpenRow(int mode, const orders::TradeOperation& row) {
     controls_.PromptArea->show();
     controls_.Ok->setEnabled(true);
     controls_.Cancel->setEnabled(true);
-    window_.OpenOperationButtons(controls_.Place, controls_.Ok, controls_.Cancel);
-    *controls_.Mode = static_cast<int16_t>(mode);
+    host_.OpenOperationButtons(controls_.Place, controls_.Ok, controls_.Cancel);
+    mode_ = static_cast<int16_t>(mode);
     const OperationView view = rules_.ViewFor(mode);
     if (!view.Question.isEmpty()) controls_.Question->setText(view.Question);
     if (!view.PreviewCaption.isEmpty()) controls_.PreviewCaption->setText(view.PreviewCaption);
@@ -91,9 +91,9 @@ void OperationFlow::OpenRow(int mode, const orders::TradeOperation& row) {
 }
 
 void OperationFlow::Maximum(bool select, bool focus) {
-    window_.HideHelp();
-    if (const orders::TradeOperation* row = rules_.RowFor(*controls_.Mode)) {
-        if (!window_.Guarded(kFiguresNotShown, [&] { WriteMaximum(row->ButtonMaximum(window_.Game())); })) return;
+    host_.HideHelp();
+    if (const orders::TradeOperation* row = rules_.RowFor(mode_)) {
+        if (!host_.Guarded(kFiguresNotShown, [&] { WriteMaximum(row->ButtonMaximum(host_.Game())); })) return;
     } else if (rules_.MaximumWithoutRowEmpties) {
         controls_.Prompt->Write(std::string());
     }
@@ -102,37 +102,37 @@ void OperationFlow::Maximum(bool select, bool focus) {
 }
 
 void OperationFlow::Ok() {
-    window_.HideHelp();
+    host_.HideHelp();
     const double amount = controls_.Prompt->OkAmount();
-    const orders::TradeOperation* row = rules_.RowFor(*controls_.Mode);
+    const orders::TradeOperation* row = rules_.RowFor(mode_);
     if (row == nullptr) return;
-    GameState& game = window_.Game();
+    GameState& game = host_.Game();
     // A failure in the checks or the booking leaves the game as it was and the operation open.
     orders::OrderResult result;
-    if (!window_.Guarded(kOrderNotPlaced, [&] { result = orders::PlaceOperation(*row, game, amount); })) return;
+    if (!host_.Guarded(kOrderNotPlaced, [&] { result = orders::PlaceOperation(*row, game, amount); })) return;
     if (!result) {
         Warn(result.Message);
-        window_.Guarded(kFiguresNotShown, [&] { WriteMaximum(row->RefillMaximum(game)); });
+        host_.Guarded(kFiguresNotShown, [&] { WriteMaximum(row->RefillMaximum(game)); });
         SelectAndFocus();
         return;
     }
-    window_.Guarded(kFiguresNotShown, [&] {
-        if (orders::Announces(*row, game)) window_.SpeakConfirmation(row->Announcement);
+    host_.Guarded(kFiguresNotShown, [&] {
+        if (orders::Announces(*row, game)) host_.SpeakConfirmation(row->Announcement);
     });
     Close();
-    if (rules_.Refresh) window_.Guarded(kFiguresNotShown, rules_.Refresh);
+    if (rules_.Refresh) host_.Guarded(kFiguresNotShown, rules_.Refresh);
 }
 
 void OperationFlow::Cancel() {
-    window_.HideHelp();
+    host_.HideHelp();
     Close();
 }
 
 void OperationFlow::Close() {
-    *controls_.Mode = 0;
+    mode_ = 0;
     controls_.Ok->setEnabled(false);
     controls_.Cancel->setEnabled(false);
-    window_.CloseOperationButtons(controls_.Place);
+    host_.CloseOperationButtons(controls_.Place);
     controls_.PromptArea->hide();
     controls_.Frame->show();
     controls_.Chart->SetVisible(true);

@@ -1,7 +1,8 @@
 // The operation flow that every trading screen shares, driven by the rows of src/orders: opening an
 // operation, the Maximum button, OK with its ordered checks, fading warnings and refill, the booking
-// with its announcement, the tidy-up, Cancel and leaving the screen. A screen gives its controls and,
-// per value of its mode variable, the row and what the prompt shows; the flow does the rest.
+// with its announcement, the tidy-up, Cancel and leaving the screen. The flow keeps the screen's mode,
+// the operation open (0 while none is); a screen gives its controls and, per mode, the row and what the
+// prompt shows, and the flow does the rest.
 //
 // The prompt area (question, amount box, Maximum, preview, OK, Cancel) and the trend chart with its
 // frame share the lower part of the screen: exactly one of the two is visible. The prompt area is
@@ -26,7 +27,7 @@ namespace gusherton {
 
 class AmountPrompt;
 class ChartControl;
-class MainWindow;
+class ScreenHost;
 
 // What the prompt shows for one operation.
 struct OperationView {
@@ -38,7 +39,6 @@ struct OperationView {
 
 struct OperationControls {
     int16_t Place = 0;
-    int16_t* Mode = nullptr;  // the window's variable of the screen's open operation
     AmountPrompt* Prompt = nullptr;
     QLabel* Preview = nullptr;
     QLabel* Question = nullptr;
@@ -71,7 +71,7 @@ struct OperationRules {
 
 class OperationFlow {
 public:
-    OperationFlow(MainWindow& window, OperationControls controls, OperationRules rules);
+    OperationFlow(ScreenHost& host, OperationControls controls, OperationRules rules);
 
     // A start button: opens the operation of `mode` (or shows why it cannot open).
     void Open(int mode);
@@ -90,8 +90,8 @@ public:
     // A refusal: the message in the warning label, fading.
     void Warn(const std::string& message);
 
-    bool IsOpen() const { return *controls_.Mode != 0; }
-    const OperationControls& Controls() const { return controls_; }
+    // The operation open: the screen's mode of it, 0 while none is.
+    int16_t Mode() const { return mode_; }
 
 private:
     void OpenRow(int mode, const orders::TradeOperation& row);
@@ -100,9 +100,10 @@ private:
     void SelectAndFocus();
     void ColourRows(const std::vector<QLabel*>& yellow);
 
-    MainWindow& window_;
+    ScreenHost& host_;
     OperationControls controls_;
     OperationRules rules_;
+    int16_t mode_ = 0;
 };
 
 }  // namespace gusherton

@@ -16,8 +16,6 @@ FacilityScreenPlan Plan() {
     TradingScreenNames& n = p.Names;
     n.Place = PlaceCode::Refineries;
     n.Title = QStringLiteral("Buy / Sell Refineries");
-    n.Chart = 4;
-    n.FramePicture = QStringLiteral("trendframe4.png");
     n.Prompt = QStringLiteral("txtBsrPrompt");
     n.Preview = QStringLiteral("lblBuySelRef(12)");
     n.Warning = QStringLiteral("lblBsrWarningMessage");
@@ -47,18 +45,8 @@ FacilityScreenPlan Plan() {
                      "Storage Available:",
                      "Refineries Bought:",
                      "Refineries Sold:"};
-    p.Buy = {"cmdBuyRef",
-             "&Buy Refineries...",
-             "Click this button to buy refineries.",
-             "How many refineries would you like to buy?",
-             "Total Cost:",
-             "Sets the number of refineries to buy to maximum."};
-    p.Sell = {"cmdSelRef",
-              "&Sell Refineries...",
-              "Click this button to sell refineries.",
-              "How many refineries would you like to sell?",
-              "Total Price:",
-              "Sets the number of refineries to sell to maximum."};
+    p.Buy = {"cmdBuyRef", "&Buy Refineries...", "How many refineries would you like to buy?", "Total Cost:"};
+    p.Sell = {"cmdSelRef", "&Sell Refineries...", "How many refineries would you like to sell?", "Total Price:"};
     p.WarningColour = kWarningYellow;
     p.Figures = RefineriesFigures;
     p.Trend = RefineryPriceTrend;
@@ -67,6 +55,11 @@ FacilityScreenPlan Plan() {
 
 }  // namespace
 
-RefineriesScreen::RefineriesScreen(MainWindow& window, QWidget* parent) : FacilityScreen(window, Plan(), parent) {}
+RefineriesScreen::RefineriesScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent)
+    : FacilityScreen(host, Plan(), chart, parent) {
+    WireButtons(&RefineriesScreen::cmdBuyRef_Click, &RefineriesScreen::cmdSelRef_Click,
+                &RefineriesScreen::cmdBsrMax_Click, &RefineriesScreen::cmdBsrOK_Click,
+                &RefineriesScreen::cmdBsrCancel_Click);
+}
 
 }  // namespace gusherton

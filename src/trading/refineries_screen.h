@@ -10,7 +10,7 @@ class RefineriesScreen : public FacilityScreen {
     Q_OBJECT
 
 public:
-    explicit RefineriesScreen(MainWindow& window, QWidget* parent = nullptr);
+    RefineriesScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent = nullptr);
 
     void UpdateRefineriesScreen() { Refresh(); }
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "orders/refining.h"
-#include "shell/main_window.h"
+#include "shell/screen_host.h"
 #include "shell/warning_fader.h"
 #include "state/game_state.h"
 #include "state/records.h"
@@ -21,8 +21,6 @@ TradingScreenNames Names() {
     TradingScreenNames n;
     n.Place = PlaceCode::Refine;
     n.Title = QStringLiteral("Refine Products");
-    n.Chart = 2;
-    n.FramePicture = QStringLiteral("trendframe2.png");
     n.Prompt = QStringLiteral("txtRefPrompt");
     n.Preview = QStringLiteral("refLabel29");
     n.Warning = QStringLiteral("lblRefWarningMessage");
@@ -44,8 +42,8 @@ TradingScreenNames Names() {
 
 struct ProductRow {
     const char* Button;
+    void (RefiningScreen::*Click)();
     const char* Caption;
-    const char* Help;
     int CostCaption;
     const char* CostText;
     int StockCaption;
@@ -55,21 +53,22 @@ struct ProductRow {
 
 // Product 1..5 in ProductCode order; the stock captions of oil products and kerosene are 26 and 25.
 constexpr std::array<ProductRow, 5> kProducts{{
-    {"cmdRefLubs", "Refine &Lubricants...", "Click this button to refine lubricants.", 12,
-     "Refine Lubricants Cost :", 22, "Lubricants in Stock:", 148},
-    {"cmdRefGas", "Refine &Gasoline...", "Click this button to refine gasoline.", 13, "Refine Gasoline Cost:", 23,
+    {"cmdRefLubs", &RefiningScreen::cmdRefLubs_Click, "Refine &Lubricants...", 12, "Refine Lubricants Cost :", 22,
+     "Lubricants in Stock:", 148},
+    {"cmdRefGas", &RefiningScreen::cmdRefGas_Click, "Refine &Gasoline...", 13, "Refine Gasoline Cost:", 23,
      "Gasoline in Stock:", 169},
-    {"cmdRefFuel", "Refine &Fuel Oil...", "Click this button to refine fuel oil.", 14, "Refine Fuel Oil Cost:", 24,
+    {"cmdRefFuel", &RefiningScreen::cmdRefFuel_Click, "Refine &Fuel Oil...", 14, "Refine Fuel Oil Cost:", 24,
      "Fuel Oil in Stock:", 170},
-    {"cmdRefOil", "Refine &Oil Products...", "Click this button to refine oil products.", 15,
-     "Refine Oil Products Cost:", 26, "Oil Products in Stock:", 171},
-    {"cmdRefKero", "Refine &Kerosene...", "Click this button to refine kerosene.", 16, "Refine Kerosene Cost:", 25,
+    {"cmdRefOil", &RefiningScreen::cmdRefOil_Click, "Refine &Oil Products...", 15, "Refine Oil Products Cost:", 26,
+     "Oil Products in Stock:", 171},
+    {"cmdRefKero", &RefiningScreen::cmdRefKero_Click, "Refine &Kerosene...", 16, "Refine Kerosene Cost:", 25,
      "Kerosene in Stock:", 172},
 }};
 
 }  // namespace
 
-RefiningScreen::RefiningScreen(MainWindow& window, QWidget* parent) : TradingScreen(window, Names(), parent) {
+RefiningScreen::RefiningScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent)
+    : TradingScreen(host, Names(), chart, parent) {
     SetColumns({12, 156, 104}, {280, 128, 92});
     std::array<std::vector<QLabel*>, 6> lit;
     for (int p = 1; p <= 5; ++p) {
@@ -80,18 +79,16 @@ RefiningScreen::RefiningScreen(MainWindow& window, QWidget* parent) : TradingScr
         QLabel* stock = AddRow(1, p + 4, row.StockCaption, QString::fromLatin1(row.StockText),
                                QStringLiteral("refLabel%1").arg(23 + p));
         lit[static_cast<std::size_t>(p)] = {Caption(row.CostCaption), cost, Caption(row.StockCaption), stock};
-        HelpButton* button = AddStartButton(p - 1, QString::fromLatin1(row.Button), QString::fromLatin1(row.Caption),
-                                            QString::fromLatin1(row.Help));
-        connect(button, &QPushButton::clicked, this, [this, p] { Flow().Open(p); });
+        HelpButton* button = AddStartButton(p - 1, QString::fromLatin1(row.Button), QString::fromLatin1(row.Caption));
+        connect(button, &QPushButton::clicked, this, row.Click);
     }
     QLabel* crude = AddRow(0, 5, 17, QStringLiteral("Crude in Stock:"), QStringLiteral("refLabel19"));
     AddRow(0, 6, 18, QStringLiteral("Refineries:"), QStringLiteral("refLabel20"));
     AddRow(0, 7, 19, QStringLiteral("Refinable Gallons:"), QStringLiteral("refLabel21"));
     AddRow(0, 8, 20, QStringLiteral("Storage Available:"), QStringLiteral("refLabel22"));
     AddRow(0, 9, 21, QStringLiteral("Products to Refine:"), QStringLiteral("refLabel23"));
-    maximum_->SetHelp(
-        [] { return QStringLiteral("Click this button to set the amount to refine to the maximum amount possible."); });
-    connect(maximum_, &QPushButton::clicked, this, [this] { cmdRefMax_Click(); });
+    WirePromptButtons(&RefiningScreen::cmdRefMax_Click, &RefiningScreen::cmdRefOK_Click,
+                      &RefiningScreen::cmdRefCancel_Click);
 
     std::vector<QLabel*> rows{Caption(17), crude};
     for (int p = 1; p <= 5; ++p) {
@@ -109,12 +106,12 @@ RefiningScreen::RefiningScreen(MainWindow& window, QWidget* parent) : TradingScr
     };
     rules.MaximumWithoutRowEmpties = true;
     rules.Refresh = [this] { UpdateRefiningScreen(); };
-    StartFlow(&window.RefineProduct, kWarningYellow, "$###,###,###,###,##0.00", rows, std::move(rules));
+    StartFlow(kWarningYellow, "$###,###,###,###,##0.00", rows, std::move(rules));
 }
 
 void RefiningScreen::UpdateRefiningScreen() {
-    ShowFigures(RefiningFigures(Window().Game()));
-    FillChart(RefiningCostTrend(Window().Game()));
+    ShowFigures(RefiningFigures(Host().Game()));
+    FillChart(RefiningCostTrend(Host().Game()));
 }
 
 }  // namespace gusherton

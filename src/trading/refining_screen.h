@@ -10,7 +10,7 @@ class RefiningScreen : public TradingScreen {
     Q_OBJECT
 
 public:
-    explicit RefiningScreen(MainWindow& window, QWidget* parent = nullptr);
+    RefiningScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent = nullptr);
 
     void UpdateRefiningScreen();
 

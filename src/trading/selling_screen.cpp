@@ -5,7 +5,7 @@
 #include <array>
 
 #include "orders/selling.h"
-#include "shell/main_window.h"
+#include "shell/screen_host.h"
 #include "shell/warning_fader.h"
 #include "state/game_state.h"
 #include "state/records.h"
@@ -21,8 +21,6 @@ TradingScreenNames Names() {
     TradingScreenNames n;
     n.Place = PlaceCode::Sell;
     n.Title = QStringLiteral("Sell Products");
-    n.Chart = 1;
-    n.FramePicture = QStringLiteral("trendframe1.png");
     n.Prompt = QStringLiteral("txtSelPrompt");
     n.Preview = QStringLiteral("selLabel27");
     n.Warning = QStringLiteral("lblSelWarningMessage");
@@ -43,30 +41,30 @@ TradingScreenNames Names() {
 
 struct ProductRow {
     const char* Button;
+    void (SellingScreen::*Click)();
     const char* Caption;
-    const char* Help;
     const char* PriceText;
     const char* StockText;
     const char* Question;
 };
 
 constexpr std::array<ProductRow, 5> kProducts{{
-    {"cmdSelLubs", "Sell &Lubricants...", "Click this button to sell lubricants, if available.",
+    {"cmdSelLubs", &SellingScreen::cmdSelLubs_Click, "Sell &Lubricants...",
      "Market Price of Lubricants:", "Lubricants in Stock:", "How many gallons of lubricants would you like to sell?"},
-    {"cmdSelGas", "Sell &Gasoline...", "Click this button to sell gasoline, if available.",
+    {"cmdSelGas", &SellingScreen::cmdSelGas_Click, "Sell &Gasoline...",
      "Market Price of Gasoline:", "Gasoline in Stock:", "How many gallons of gasoline would you like to sell?"},
-    {"cmdSelFuel", "Sell &Fuel Oil...", "Click this button to sell fuel oil, if available.",
+    {"cmdSelFuel", &SellingScreen::cmdSelFuel_Click, "Sell &Fuel Oil...",
      "Market Price of Fuel Oil:", "Fuel Oil in Stock:", "How many gallons of fuel oil would you like to sell?"},
-    {"cmdSelOil", "Sell &Oil Products...", "Click this button to sell oil products, if available.",
-     "Market Price of Oil Products:", "Oil Products in Stock:",
-     "How many gallons of oil products would you like to sell?"},
-    {"cmdSelKerosene", "Sell &Kerosene...", "Click this button to sell kerosene, if available.",
+    {"cmdSelOil", &SellingScreen::cmdSelOil_Click, "Sell &Oil Products...", "Market Price of Oil Products:",
+     "Oil Products in Stock:", "How many gallons of oil products would you like to sell?"},
+    {"cmdSelKerosene", &SellingScreen::cmdSelKerosene_Click, "Sell &Kerosene...",
      "Market Price of Kerosene:", "Kerosene in Stock:", "How many gallons of kerosene would you like to sell?"},
 }};
 
 }  // namespace
 
-SellingScreen::SellingScreen(MainWindow& window, QWidget* parent) : TradingScreen(window, Names(), parent) {
+SellingScreen::SellingScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent)
+    : TradingScreen(host, Names(), chart, parent) {
     SetColumns({12, 172, 88}, {280, 128, 92});
     std::array<std::vector<QLabel*>, 6> lit;
     std::vector<QLabel*> rows;
@@ -79,15 +77,14 @@ SellingScreen::SellingScreen(MainWindow& window, QWidget* parent) : TradingScree
             AddRow(1, p + 4, 37 + p, QString::fromLatin1(row.StockText), QStringLiteral("selLabel%1").arg(21 + p));
         lit[static_cast<std::size_t>(p)] = {Caption(28 + p), price, Caption(37 + p), stock};
         rows.insert(rows.end(), lit[static_cast<std::size_t>(p)].begin(), lit[static_cast<std::size_t>(p)].end());
-        HelpButton* button = AddStartButton(p - 1, QString::fromLatin1(row.Button), QString::fromLatin1(row.Caption),
-                                            QString::fromLatin1(row.Help));
-        connect(button, &QPushButton::clicked, this, [this, p] { Flow().Open(p); });
+        HelpButton* button = AddStartButton(p - 1, QString::fromLatin1(row.Button), QString::fromLatin1(row.Caption));
+        connect(button, &QPushButton::clicked, this, row.Click);
     }
     AddRow(0, 5, 35, QStringLiteral("Storage Units:"), QStringLiteral("selLabel19"));
     AddRow(0, 6, 36, QStringLiteral("Storage Available:"), QStringLiteral("selLabel20"));
     AddRow(0, 7, 37, QStringLiteral("Products to Sell:"), QStringLiteral("selLabel21"));
-    maximum_->SetHelp([] { return kSellMaximumHelp; });
-    connect(maximum_, &QPushButton::clicked, this, [this] { cmdSelMax_Click(); });
+    WirePromptButtons(&SellingScreen::cmdSelMax_Click, &SellingScreen::cmdSelOK_Click,
+                      &SellingScreen::cmdSelCancel_Click);
 
     OperationRules rules;
     rules.RowFor = [](int mode) { return orders::SaleOperation(mode); };
@@ -100,12 +97,12 @@ SellingScreen::SellingScreen(MainWindow& window, QWidget* parent) : TradingScree
         return view;
     };
     rules.Refresh = [this] { UpdateSellingScreen(); };
-    StartFlow(&window.TradeMode, kWarningYellow, "$###,###,###,###,##0.00", rows, std::move(rules));
+    StartFlow(kWarningYellow, "$###,###,###,###,##0.00", rows, std::move(rules));
 }
 
 void SellingScreen::UpdateSellingScreen() {
-    ShowFigures(SellingFigures(Window().Game()));
-    FillChart(MarketPriceTrend(Window().Game()));
+    ShowFigures(SellingFigures(Host().Game()));
+    FillChart(MarketPriceTrend(Host().Game()));
 }
 
 }  // namespace gusherton

@@ -10,7 +10,7 @@ class SellingScreen : public TradingScreen {
     Q_OBJECT
 
 public:
-    explicit SellingScreen(MainWindow& window, QWidget* parent = nullptr);
+    SellingScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent = nullptr);
 
     void UpdateSellingScreen();
 
@@ -23,9 +23,5 @@ public:
     void cmdSelOK_Click() { Flow().Ok(); }
     void cmdSelCancel_Click() { Flow().Cancel(); }
 };
-
-// The Maximum button's help on this screen.
-inline const QString kSellMaximumHelp =
-    QStringLiteral("Click this button to set the amount to sell to all of the product you have in stock.");
 
 }  // namespace gusherton

@@ -16,8 +16,6 @@ FacilityScreenPlan Plan() {
     TradingScreenNames& n = p.Names;
     n.Place = PlaceCode::StorageUnits;
     n.Title = QStringLiteral("Buy / Sell Storage Units");
-    n.Chart = 5;
-    n.FramePicture = QStringLiteral("trendframe5.png");
     n.Prompt = QStringLiteral("txtBssuPrompt");
     n.Preview = QStringLiteral("lblBuySelStor(12)");
     n.Warning = kRedFadeLabelName;  // lblBssuWarningMessage: the fader darkens it by its red rule
@@ -47,18 +45,8 @@ FacilityScreenPlan Plan() {
                      "Storage Available:",
                      "Storage Units Bought:",
                      "Storage Units Sold:"};
-    p.Buy = {"cmdBuyStor",
-             "&Buy Storage Units...",
-             "Click this button to buy storage units.",
-             "How many storage units would you like to buy?",
-             "Total Cost:",
-             "Sets the number of storage units to buy to maximum."};
-    p.Sell = {"cmdSelStor",
-              "&Sell Storage Units...",
-              "Click this button to sell some of your storage units.",
-              "How many storage units would you like to sell?",
-              "Total Price:",
-              "Sets the number of storage units to sell to maximum."};
+    p.Buy = {"cmdBuyStor", "&Buy Storage Units...", "How many storage units would you like to buy?", "Total Cost:"};
+    p.Sell = {"cmdSelStor", "&Sell Storage Units...", "How many storage units would you like to sell?", "Total Price:"};
     p.WarningColour = kWarningDarkRed;
     p.Figures = StorageUnitsFigures;
     p.Trend = StorageUnitPriceTrend;
@@ -67,6 +55,11 @@ FacilityScreenPlan Plan() {
 
 }  // namespace
 
-StorageUnitsScreen::StorageUnitsScreen(MainWindow& window, QWidget* parent) : FacilityScreen(window, Plan(), parent) {}
+StorageUnitsScreen::StorageUnitsScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent)
+    : FacilityScreen(host, Plan(), chart, parent) {
+    WireButtons(&StorageUnitsScreen::cmdBuyStor_Click, &StorageUnitsScreen::cmdSelStor_Click,
+                &StorageUnitsScreen::cmdBssuMax_Click, &StorageUnitsScreen::cmdBssuOK_Click,
+                &StorageUnitsScreen::cmdBssuCancel_Click);
+}
 
 }  // namespace gusherton

@@ -1,6 +1,6 @@
 // The Buy / Sell Storage Units screen, pctPlaces(5): whole storage units bought at the month's cost
-// (paid at once, delivered by the next turn) and sold at its price (gone at once with their
-// 15,000,000 gallons of free storage, paid by the next turn). Its warnings are dark red.
+// (paid at once, delivered by the next turn) and sold at its price (gone at once with their free
+// storage of 15,000,000 gallons each, paid by the next turn). Its warnings are dark red.
 #pragma once
 
 #include "trading/facility_screen.h"
@@ -11,7 +11,7 @@ class StorageUnitsScreen : public FacilityScreen {
     Q_OBJECT
 
 public:
-    explicit StorageUnitsScreen(MainWindow& window, QWidget* parent = nullptr);
+    StorageUnitsScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent = nullptr);
 
     void UpdateStorageScreen() { Refresh(); }
 

@@ -29,9 +29,10 @@ struct ScreenFigures {
 ScreenFigures ImportExportFigures(const GameState& game);
 ScreenFigures RefiningFigures(const GameState& game);
 ScreenFigures SellingFigures(const GameState& game);
-// The refineries and storage-units screens: elements 0 to 11 of lblBuySelRef and lblBuySelStor (element
-// 12 is the prompt's preview). "Maximum to Buy:" may be negative with negative cash, and is 0 when the
-// cost is 0 or less (a damaged save); "Refinable Gallons:" is the full capacity of the refineries owned.
+// The refineries and storage-units screens: elements 0 to 11 of lblBuySelRef and lblBuySelStor (the
+// prompt's preview is element 12). "Maximum to Buy:" may be negative with negative cash, and is 0 when
+// the cost is 0 or less (a damaged save); "Refinable Gallons:" is the full capacity of the refineries
+// owned.
 ScreenFigures RefineriesFigures(const GameState& game);
 ScreenFigures StorageUnitsFigures(const GameState& game);
 

@@ -9,11 +9,11 @@
 
 #include "platform/chart_design.h"
 #include "platform/chart_lazy.h"
-#include "platform/chart_qt.h"
+#include "shell/help_texts.h"
 #include "shell/image_control.h"
-#include "shell/late_screens.h"
-#include "shell/main_window.h"
+#include "shell/screen_host.h"
 #include "shell/screen_style.h"
+#include "state/records.h"
 #include "trading/amount_prompt.h"
 #include "trading/help_button.h"
 #include "trading/trading_figures.h"
@@ -54,6 +54,18 @@ protected:
 
 }  // namespace
 
+int TradingChartNumber(int16_t place) {
+    switch (place) {
+        case PlaceCode::ImportExport: return 3;
+        case PlaceCode::Refine: return 2;
+        case PlaceCode::Sell: return 1;
+        case PlaceCode::Refineries: return 4;
+        case PlaceCode::StorageUnits: return 5;
+        case PlaceCode::Bank: return 7;
+        default: return 0;
+    }
+}
+
 LazyChartControl* MakeTrendChart(int number, QWidget* parent) {
     auto* chart = new LazyChartControl(ChartDesignFor(number), parent);
     chart->setObjectName(QStringLiteral("MSChart%1").arg(number));
@@ -62,8 +74,9 @@ LazyChartControl* MakeTrendChart(int number, QWidget* parent) {
     return chart;
 }
 
-TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names, QWidget* parent)
-    : QWidget(parent), window_(window), names_(names) {
+TradingScreen::TradingScreen(ScreenHost& host, const TradingScreenNames& names, LazyChartControl* chart,
+                             QWidget* parent)
+    : QWidget(parent), host_(host), names_(names) {
     setObjectName(QStringLiteral("pctPlaces(%1)").arg(names.Place));
     setFixedSize(kClientWidth, kClientHeight);
 
@@ -88,16 +101,17 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
     warning_->setWordWrap(true);
     warning_->setFont(ScreenFont(kWarningPointSize, true));
 
-    // The lower part.
-    frame_ =
-        new ImageControl(QStringLiteral("Image%1").arg(names.Chart), FramePlace(names.Chart), names.FramePicture, this);
-    // The chart made ahead while the screen waited to be built, or a new one.
-    chart_ = window.Late().TakeChart(names.Chart, this);
-    if (chart_ == nullptr) chart_ = MakeTrendChart(names.Chart, this);
+    // The lower part: the chart over its frame. A chart hidden before it comes here stays hidden; any
+    // other shows with the screen.
+    const int number = TradingChartNumber(names.Place);
+    frame_ = new ImageControl(QStringLiteral("Image%1").arg(number), FramePlace(number),
+                              QStringLiteral("trendframe%1.png").arg(number), this);
+    chart_ = chart;
+    chart_->setParent(this);
 
     promptArea_ = new PromptArea(this);
     promptArea_->setObjectName(QStringLiteral("fraPrompt(%1)").arg(names.Place));
-    promptArea_->setGeometry(FramePlace(names.Chart));
+    promptArea_->setGeometry(FramePlace(number));
     question_ = new QLabel(names.QuestionText, promptArea_);
     question_->setObjectName(QStringLiteral("TheLabel(%1)").arg(names.QuestionIndex));
     question_->setGeometry(14, 10, 600, 20);
@@ -107,7 +121,9 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
     prompt_ = new AmountPrompt(names.Prompt, promptArea_);
     prompt_->setGeometry(14, 38, 220, 25);
     prompt_->setFont(ScreenFont(kLabelPointSize + 1, true));
-    maximum_ = new HelpButton(window, names.Maximum, names.MaximumCaption, QRect(244, 38, 150, 25), promptArea_);
+    // Its help is the table's; a screen whose Maximum serves its operations differently sets its own.
+    maximum_ = new HelpButton(host, names.Maximum, names.MaximumCaption, QRect(244, 38, 150, 25), promptArea_,
+                              [help = ButtonHelp(names.Maximum)] { return help; });
     previewCaption_ = new QLabel(names.PreviewCaptionText, promptArea_);
     previewCaption_->setObjectName(QStringLiteral("TheLabel(%1)").arg(names.PreviewCaptionIndex));
     previewCaption_->setGeometry(14, 74, 80, 20);
@@ -132,9 +148,8 @@ TradingScreen::TradingScreen(MainWindow& window, const TradingScreenNames& names
     close_ = new QPushButton(QStringLiteral("&Close"), this);
     close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(names.Place - 1));
     close_->setGeometry(kCloseButton);
-    const int16_t place = names.Place;
-    connect(toggle_, &QPushButton::clicked, this, [&window, place] { window.cmdShowMainMenu_Click(place); });
-    connect(close_, &QPushButton::clicked, this, [&window, place] { window.cmdClose_Click(place); });
+    connect(toggle_, &QPushButton::clicked, this, [&host] { host.ToggleMainMenu(); });
+    connect(close_, &QPushButton::clicked, this, [&host] { host.CloseScreen(); });
 }
 
 TradingScreen::~TradingScreen() = default;
@@ -164,16 +179,15 @@ QLabel* TradingScreen::AddRow(int column, int row, int captionIndex, const QStri
     return AddValue(value, QRect(c.Left + c.CaptionWidth, top, c.ValueWidth, 18));
 }
 
-HelpButton* TradingScreen::AddStartButton(int slot, const QString& name, const QString& caption, const QString& help) {
-    return new HelpButton(window_, name, caption, QRect(kStartButtonLeft, 50 + slot * 32, kStartButtonWidth, 25), this,
-                          [help] { return help; });
+HelpButton* TradingScreen::AddStartButton(int slot, const QString& name, const QString& caption) {
+    return new HelpButton(host_, name, caption, QRect(kStartButtonLeft, 50 + slot * 32, kStartButtonWidth, 25), this,
+                          [help = ButtonHelp(name)] { return help; });
 }
 
-void TradingScreen::StartFlow(int16_t* mode, int32_t warningColour, std::string previewPattern,
-                              std::vector<QLabel*> rows, OperationRules rules) {
+void TradingScreen::StartFlow(int32_t warningColour, std::string previewPattern, std::vector<QLabel*> rows,
+                              OperationRules rules) {
     OperationControls controls;
     controls.Place = names_.Place;
-    controls.Mode = mode;
     controls.Prompt = prompt_;
     controls.Preview = preview_;
     controls.Question = question_;
@@ -188,9 +202,7 @@ void TradingScreen::StartFlow(int16_t* mode, int32_t warningColour, std::string 
     controls.WarningColour = warningColour;
     controls.PreviewPattern = std::move(previewPattern);
     controls.Rows = std::move(rows);
-    flow_ = std::make_unique<OperationFlow>(window_, std::move(controls), std::move(rules));
-    connect(ok_, &QPushButton::clicked, this, [this] { flow_->Ok(); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { flow_->Cancel(); });
+    flow_ = std::make_unique<OperationFlow>(host_, std::move(controls), std::move(rules));
 }
 
 void TradingScreen::ShowFigures(const ScreenFigures& figures) {
@@ -202,10 +214,6 @@ void TradingScreen::ShowFigures(const ScreenFigures& figures) {
     }
     update(kHeaderPlate);  // the title makes room for the cash
 }
-
-ChartControl* TradingScreen::TrendChart() const { return chart_; }
-
-QtChartControl* TradingScreen::Chart() const { return chart_->Chart(); }
 
 void TradingScreen::FillChart(const TrendPlan& plan) { FillTrendChart(*chart_, plan); }
 

@@ -5,24 +5,22 @@
 #pragma once
 
 #include <QHash>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
+#include "trading/help_button.h"
 #include "trading/operation_flow.h"
 
 class QLabel;
-class QPushButton;
 
 namespace gusherton {
 
 class AmountPrompt;
-class ChartControl;
-class HelpButton;
 class ImageControl;
 class LazyChartControl;
-class MainWindow;
-class QtChartControl;
+class ScreenHost;
 struct ScreenFigures;
 struct TrendPlan;
 
@@ -30,11 +28,9 @@ struct TrendPlan;
 struct TradingScreenNames {
     int16_t Place = 0;
     QString Title;
-    int Chart = 0;         // MSChart<n>, framed by Image<n>
-    QString FramePicture;  // the frame's picture in the data folder
-    QString Prompt;        // txtIecPrompt
-    QString Preview;       // iecLabel25
-    QString Warning;       // lblIecWarningMessage
+    QString Prompt;   // txtIecPrompt
+    QString Preview;  // iecLabel25
+    QString Warning;  // lblIecWarningMessage
     QString Ok, Cancel, Maximum, MaximumCaption;
     int QuestionIndex = 0;  // TheLabel(<n>) above the prompt
     QString QuestionText;
@@ -48,16 +44,14 @@ class TradingScreen : public QWidget {
     Q_OBJECT
 
 public:
-    TradingScreen(MainWindow& window, const TradingScreenNames& names, QWidget* parent = nullptr);
+    // `chart` is the screen's trend chart, MSChart<TradingChartNumber(place)> as MakeTrendChart makes it
+    // (or made ahead while the screen waited to be built); the screen takes it over.
+    TradingScreen(ScreenHost& host, const TradingScreenNames& names, LazyChartControl* chart,
+                  QWidget* parent = nullptr);
     ~TradingScreen() override;
 
-    MainWindow& Window() const { return window_; }
-    // The trend chart as the screen and the window work with it (a stand-in until the screen first
-    // shows), and its Qt Charts view, built by this call if it has not been yet.
-    ChartControl* TrendChart() const;
-    QtChartControl* Chart() const;
+    ScreenHost& Host() const { return host_; }
     QPushButton* CloseButton() const { return close_; }
-    QPushButton* ToggleButton() const { return toggle_; }
     AmountPrompt* Prompt() const { return prompt_; }
     QWidget* PromptPanel() const { return promptArea_; }  // the prompt area
     QLabel* WarningLabel() const { return warning_; }
@@ -70,11 +64,18 @@ protected:
     QLabel* AddRow(int column, int row, int captionIndex, const QString& caption, const QString& value);
     QLabel* AddCaption(int index, const QString& text, const QRect& geometry);
     QLabel* AddValue(const QString& name, const QRect& geometry);
-    // The start buttons in their column, from the top.
-    HelpButton* AddStartButton(int slot, const QString& name, const QString& caption, const QString& help);
+    // The start buttons in their column, from the top, each with its help of the help table.
+    HelpButton* AddStartButton(int slot, const QString& name, const QString& caption);
+    // Wires the prompt area's Maximum, OK and Cancel buttons to the screen's handlers of them.
+    template <typename Screen>
+    void WirePromptButtons(void (Screen::*maximum)(), void (Screen::*ok)(), void (Screen::*cancel)()) {
+        auto* screen = static_cast<Screen*>(this);
+        connect(maximum_, &QPushButton::clicked, screen, maximum);
+        connect(ok_, &QPushButton::clicked, screen, ok);
+        connect(cancel_, &QPushButton::clicked, screen, cancel);
+    }
     // Builds the flow once the rows are in place.
-    void StartFlow(int16_t* mode, int32_t warningColour, std::string previewPattern, std::vector<QLabel*> rows,
-                   OperationRules rules);
+    void StartFlow(int32_t warningColour, std::string previewPattern, std::vector<QLabel*> rows, OperationRules rules);
     // Writes the figures and fills the chart (the refreshers).
     void ShowFigures(const ScreenFigures& figures);
     void FillChart(const TrendPlan& plan);
@@ -90,7 +91,7 @@ protected:
     HelpButton* maximum_ = nullptr;
 
 private:
-    MainWindow& window_;
+    ScreenHost& host_;
     TradingScreenNames names_;
     QHash<QString, QLabel*> values_;
     QHash<int, QLabel*> captions_;
@@ -109,6 +110,10 @@ private:
     Column columns_[2] = {{12, 176, 110}, {280, 128, 92}};
     std::unique_ptr<OperationFlow> flow_;
 };
+
+// The number of the trend chart MSChart<n> of the trading screen of `place` (PlaceCode ImportExport,
+// Refine, Sell, Refineries, StorageUnits or Bank), framed by Image<n>; 0 for any other place.
+int TradingChartNumber(int16_t place);
 
 // The trend chart MSChart<number> as a trading screen holds it, in its place on the screen.
 LazyChartControl* MakeTrendChart(int number, QWidget* parent = nullptr);

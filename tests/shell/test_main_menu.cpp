@@ -432,7 +432,6 @@ void TestMainMenu::sellOut() {
     int endGameWindows = 0;
     window.AddHooks({.OpenEndGameWindow = [&] { ++endGameWindows; }});
     Click(menu_, 5);
-    window.TradeMode = 1;  // an open purchase
     window.cmdShowMainMenu_Click(5);
     rig_->Log.clear();
     rig_->Dialogs.AnswerMsgBox(yes ? MsgBoxResult::Yes : MsgBoxResult::No);

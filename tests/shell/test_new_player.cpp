@@ -79,7 +79,7 @@ void BuyFacilities(MainWindow& w, FacilitiesHeld& held) {
     PressOnScreen(w, "cmdBuyRef");
     TypeOrder(w, "txtBsrPrompt", QStringLiteral("1"));
     QCOMPARE(market.RefineriesBought, 1);
-    QCOMPARE(int(w.TradeMode), 0);
+    QCOMPARE(OperationMode(w, PlaceCode::Refineries), 0);
     PressOnScreen(w, "cmdClose(3)");
     OpenFromMenu(w, 5);
     QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::StorageUnits));
@@ -142,7 +142,7 @@ void BorrowAndRepayOverATurn(MainWindow& w, const std::function<void(int)>& menu
     QTest::keyClick(prompt, Qt::Key_Return);
     QCOMPARE(int(game.LoanCount), 1);
     QCOMPARE(game.Loans[1].Balance, 100000.0);
-    QCOMPARE(int(w.BankMode), 0);
+    QCOMPARE(OperationMode(w, PlaceCode::Bank), 0);
     QCOMPARE(bank(8), QStringLiteral("$100,000"));
     press("cmdClose(8)");
 
@@ -222,7 +222,7 @@ private slots:
         pressButton("cmdImpCrude");
         type("txtIecPrompt", QStringLiteral("1000"));
         QCOMPARE(played.CrudeMarket[first].CrudeImported, 1000);
-        QCOMPARE(int(w.ImportExportMode), 0);
+        QCOMPARE(OperationMode(w, PlaceCode::ImportExport), 0);
         pressButton("cmdClose(0)");
         click(1);
         QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Refine));

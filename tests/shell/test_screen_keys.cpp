@@ -59,12 +59,12 @@ struct Operation {
     const char* start;  // the button that opens the operation
     const char* ok;
     const char* cancel;
-    int16_t MainWindow::*mode;  // the operation's mode, 0 once it is closed
+    int16_t place;  // the screen, whose operation's mode is 0 once it is closed
 };
 
 const Operation kOperations[] = {
-    {"import", 0, "cmdImpCrude", "cmdIecOK", "cmdIecCancel", &MainWindow::ImportExportMode},
-    {"loan payment", 6, "cmdBnkPayment", "cmdBnkOK", "cmdBnkCancel", &MainWindow::BankMode},
+    {"import", 0, "cmdImpCrude", "cmdIecOK", "cmdIecCancel", PlaceCode::ImportExport},
+    {"loan payment", 6, "cmdBnkPayment", "cmdBnkOK", "cmdBnkCancel", PlaceCode::Bank},
 };
 
 }  // namespace
@@ -101,13 +101,13 @@ private slots:
         KeysRig rig;
         rig.Menu(op.menu);
         rig.Click(QString::fromLatin1(op.start));
-        QVERIFY(rig.W().*op.mode != 0);
+        QVERIFY(OperationMode(rig.W(), op.place) != 0);
         rig.Type(QStringLiteral("400"));
         if (!focus.isEmpty()) QVERIFY(rig.TabTo(rig.Get(focus)));
         const double cash = rig.Cash();
         rig.Key(static_cast<Qt::Key>(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(rig.Cash() != cash, booked);
-        QCOMPARE(int(rig.W().*op.mode), 0);
+        QCOMPARE(OperationMode(rig.W(), op.place), 0);
         QCOMPARE(int(rig.W().CurrentPlace()), op.menu == 0 ? int(PlaceCode::ImportExport) : int(PlaceCode::Bank));
     }
 
@@ -162,7 +162,7 @@ private slots:
             rig.Key(Qt::Key_C, Qt::AltModifier);
             QCOMPARE(rig.W().focusWidget(), expected);
         }
-        QCOMPARE(int(rig.W().ImportExportMode), 1);
+        QCOMPARE(OperationMode(rig.W(), PlaceCode::ImportExport), 1);
         QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::ImportExport));
     }
 };

@@ -9,6 +9,7 @@
 #include "shell/install_screens.h"
 #include "shell/splash_window.h"
 #include "shell/warning_fader.h"
+#include "trading/trading_screen.h"
 
 namespace gusherton {
 
@@ -141,6 +142,11 @@ void CheckFadingWarning(MainWindow& window, const QString& label, const QString&
     QCOMPARE(WarningFader::LabelColour(*shown), colour);
     QCOMPARE(window.FadingWarningLabel(), shown);
     QCOMPARE(window.Fader().Interval(), WarningFader::kHoldInterval);
+}
+
+int OperationMode(MainWindow& window, int16_t place) {
+    auto* screen = qobject_cast<TradingScreen*>(window.Place(place));
+    return screen != nullptr ? screen->Flow().Mode() : -1;
 }
 
 PlayingRig::PlayingRig() {

@@ -82,6 +82,10 @@ void PressCloseButton(MainWindow& window);
 // colour before it starts to fade.
 void CheckFadingWarning(MainWindow& window, const QString& label, const QString& text, int32_t colour);
 
+// The mode of the operation open on the trading screen of `place`, as the screen's flow keeps it (0
+// while none is open; -1 when the place holds no trading screen).
+int OperationMode(MainWindow& window, int16_t place);
+
 // The widget named `name` among the window's children (nullptr when there is none).
 template <typename T = QWidget>
 T* Find(QObject* root, const QString& name) {

@@ -36,6 +36,14 @@ const QString kPreview = QStringLiteral("lblBank(15)");
 const QString kWarning = QStringLiteral("lblBnkWarningMessage");
 const QString kNoLoanNow = QStringLiteral("You cannot take out a loan at the moment!");
 const QString kPaymentQuestion = QStringLiteral("Please enter the amount of the loan payment:");
+// The buttons' help.
+const QString kApplyHelp = QStringLiteral("Click this button to apply for a new loan.");
+const QString kPaymentHelp =
+    QStringLiteral("Click this button to pay off some or all of the balance on the current loan.");
+const QString kNewLoanMaximumHelp =
+    QStringLiteral("Click this button to set the amount of the new loan to the maximum you can currently take out.");
+const QString kPaymentMaximumHelp =
+    QStringLiteral("Click this button to set the amount of the payment to the balance of the current loan.");
 // The two figures each operation lights, caption and value.
 const QStringList kApplyRows{QStringLiteral("TheLabel(152)"), QStringLiteral("lblBank(1)"),
                              QStringLiteral("TheLabel(158)"), QStringLiteral("lblBank(7)")};
@@ -104,7 +112,7 @@ void AddLoan(GameState& g, double balance, int16_t taken = 1, double fee = 0, bo
 
 void CheckOpen(Rig& rig, int mode) {
     MainWindow& w = rig.W();
-    QCOMPARE(int(w.BankMode), mode);
+    QCOMPARE(OperationMode(w, PlaceCode::Bank), mode);
     auto* box = rig.Get<QLineEdit>(kPrompt);
     QVERIFY(box->isVisible());
     QCOMPARE(box->selectedText(), box->text());
@@ -127,7 +135,7 @@ void CheckOpen(Rig& rig, int mode) {
 
 void CheckClosed(Rig& rig) {
     MainWindow& w = rig.W();
-    QCOMPARE(int(w.BankMode), 0);
+    QCOMPARE(OperationMode(w, PlaceCode::Bank), 0);
     QVERIFY(!rig.Get<QPushButton>(QStringLiteral("cmdBnkOK"))->isEnabled());
     QVERIFY(!rig.Get<QPushButton>(QStringLiteral("cmdBnkCancel"))->isEnabled());
     QVERIFY(w.DefaultButton(PlaceCode::Bank) == nullptr);
@@ -216,7 +224,7 @@ private slots:
         struct Case {
             const char* Name;
             std::function<void(Rig&)> Act;  // the player's steps on the open bank screen
-            int Mode;                       // BankMode afterwards
+            int Mode;                       // the bank's operation afterwards
             QString Prompt, Preview, Warning;
             std::function<void(Rig&)> Check;  // what else the row shows
         };
@@ -567,7 +575,7 @@ private slots:
             rig.OpenBank();
             c.Act(rig);
             if (QTest::currentTestFailed()) return;
-            QCOMPARE(int(rig.W().BankMode), c.Mode);
+            QCOMPARE(OperationMode(rig.W(), PlaceCode::Bank), c.Mode);
             if (!c.Prompt.isNull()) QCOMPARE(rig.PromptText(), c.Prompt);
             if (!c.Preview.isNull()) QCOMPARE(rig.Text(kPreview), c.Preview);
             if (c.Warning.isEmpty()) {
@@ -664,7 +672,7 @@ private slots:
             QCOMPARE(int(g.SelectedLoan), 2);
             QCOMPARE(rig.PromptText(), QStringLiteral("5,000"));
             QCOMPARE(rig.Text(kPreview), QStringLiteral("$250"));
-            QCOMPARE(int(rig.W().BankMode), 1);
+            QCOMPARE(OperationMode(rig.W(), PlaceCode::Bank), 1);
             QCOMPARE(rig.Text(QStringLiteral("lblBank(8)")), QStringLiteral("$2,500"));
         }
     }
@@ -678,7 +686,7 @@ private slots:
         QCOMPARE(rig.BalloonRect(), line);
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkPayment")), kPaymentHelp);
         QCOMPARE(rig.BalloonRect(), line);
-        QCOMPARE(int(rig.W().BankMode), 0);  // a right click opens nothing
+        QCOMPARE(OperationMode(rig.W(), PlaceCode::Bank), 0);  // a right click opens nothing
         // Maximum by the question shown: the new loan's exact question, anything else the payment's.
         rig.Click(QStringLiteral("cmdBnkApply"));
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkMax")), kNewLoanMaximumHelp);

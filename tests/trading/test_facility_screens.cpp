@@ -213,7 +213,7 @@ void CheckRows(Rig& rig, int32_t buy, int32_t sell) {
 void CheckOpen(Rig& rig, int mode, const QString& shown, const QString& preview) {
     const Screen& s = rig.S;
     MainWindow& w = rig.W();
-    QCOMPARE(int(w.TradeMode), mode);
+    QCOMPARE(OperationMode(w, s.Place), mode);
     QLineEdit* box = rig.Box();
     QCOMPARE(box->text(), shown);
     QCOMPARE(box->selectedText(), shown);
@@ -236,7 +236,7 @@ void CheckOpen(Rig& rig, int mode, const QString& shown, const QString& preview)
 void CheckClosed(Rig& rig) {
     const Screen& s = rig.S;
     MainWindow& w = rig.W();
-    QCOMPARE(int(w.TradeMode), 0);
+    QCOMPARE(OperationMode(w, s.Place), 0);
     QVERIFY(!rig.Get<QPushButton>(L(s.Ok))->isEnabled());
     QVERIFY(!rig.Get<QPushButton>(L(s.Cancel))->isEnabled());
     QVERIFY(w.DefaultButton(s.Place) == nullptr);
@@ -294,7 +294,7 @@ void RunCourse(const Screen& s) {
     QVERIFY(chart->ValueAxisMaximum(kPrimaryValueAxis) >= 8100000.0);
     rig.Key(Qt::Key_Return);
     QCOMPARE(int(w.CurrentPlace()), int(s.Place));
-    QCOMPARE(int(w.TradeMode), 0);
+    QCOMPARE(OperationMode(w, s.Place), 0);
 
     // Each start's end state; a start while the other operation is open swaps the rows.
     const struct {
@@ -490,10 +490,10 @@ private slots:
             };
             for (const auto& c : cases) {
                 if (c.Start != nullptr) rig.Click(L(c.Start));
-                const int mode = rig.W().TradeMode;
+                const int mode = OperationMode(rig.W(), s->Place);
                 QCOMPARE(rig.HelpOf(L(c.Control)), L(c.Help));
                 QCOMPARE(rig.Messages->Balloon().pctHelp()->geometry(), QRect(6, 272, 483, 25));
-                QCOMPARE(int(rig.W().TradeMode), mode);
+                QCOMPARE(OperationMode(rig.W(), s->Place), mode);
                 rig.CloseBalloon();
             }
             // The question is read as it stands, letter case too: the design question holds no "buy", and

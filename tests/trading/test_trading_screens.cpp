@@ -131,7 +131,7 @@ private slots:
             int button;  // main-menu button of the screen
             std::function<void(GameState&)> set;
             std::vector<const char*> clicks;  // in order, on the window
-            int16_t MainWindow::*mode;
+            int16_t place;                    // the screen whose operation's mode is read
             int16_t modeAfter;
         } cases[] = {
             // The refining orders sum beyond the double range: no maximum can be worked out.
@@ -141,7 +141,7 @@ private slots:
                  for (int p = 1; p <= kProductCount; ++p) g.Product(g.CurrentMonth, p).ToRefine = TaggedNumber(1e308);
              },
              {"cmdRefGas"},
-             &MainWindow::RefineProduct,
+             PlaceCode::Refine,
              0},
             // All the gasoline sold fills the free storage beyond the double range.
             {"selling",
@@ -151,7 +151,7 @@ private slots:
                  g.StorageAvailable[g.CurrentMonth] = TaggedNumber(1e308);
              },
              {"cmdSelGas", "cmdSelOK"},
-             &MainWindow::TradeMode,
+             PlaceCode::Sell,
              ProductCode::Gasoline},
             // The crude exported this month and the crude in stock at the end of the range.
             {"export",
@@ -162,7 +162,7 @@ private slots:
                  g.CrudeMarket[g.CurrentMonth].CrudeDemand = TaggedNumber(1e308);
              },
              {"cmdExpCrude", "cmdIecOK"},
-             &MainWindow::ImportExportMode,
+             PlaceCode::ImportExport,
              2},
         };
         for (const auto& c : cases) {
@@ -179,7 +179,7 @@ private slots:
                      qPrintable(told.Text));
             QCOMPARE(told.Icon, MsgBoxIcon::Exclamation);
             QCOMPARE(gusherton::testing::AllDifferences(*before, rig.G()), std::vector<std::string>{});
-            QCOMPARE(int(rig.W().*c.mode), int(c.modeAfter));
+            QCOMPARE(OperationMode(rig.W(), c.place), int(c.modeAfter));
             QVERIFY(rig.W().isVisible());
         }
     }
@@ -248,7 +248,7 @@ private slots:
         // Import: the start is not capped by the demand.
         g.CrudeMarket[m].CrudeDemand = TaggedNumber(200.0);
         rig.Click(QStringLiteral("cmdImpCrude"));
-        QCOMPARE(int(rig.W().ImportExportMode), 1);
+        QCOMPARE(OperationMode(rig.W(), PlaceCode::ImportExport), 1);
         CheckOpen(rig, 1, prompt, QStringLiteral("333"), QStringLiteral("cmdIecOK"), QStringLiteral("cmdIecCancel"), 3);
         QCOMPARE(rig.Text(QStringLiteral("TheLabel(43)")),
                  QStringLiteral("How much crude oil would you like to import?"));
@@ -279,7 +279,7 @@ private slots:
         rig.Click(QStringLiteral("cmdIecOK"));
         QVERIFY(std::abs(g.Cash[m] - 0.1) < 1e-9);
         QCOMPARE(g.CrudeMarket[m].CrudeImported, 333);
-        QCOMPARE(int(rig.W().ImportExportMode), 0);
+        QCOMPARE(OperationMode(rig.W(), PlaceCode::ImportExport), 0);
         CheckClosed(rig, 1, prompt, QStringLiteral("cmdIecOK"), QStringLiteral("cmdIecCancel"), 3);
         QCOMPARE(rig.Text(QStringLiteral("iecLabel23")), QStringLiteral("333"));
         QCOMPARE(rig.Text(QStringLiteral("iecLabel13")), QStringLiteral("$0.10"));
@@ -289,7 +289,7 @@ private slots:
         // Export: stock 500, demand 300.5.
         g.CrudeMarket[m].CrudeDemand = TaggedNumber(300.5);
         rig.Click(QStringLiteral("cmdExpCrude"));
-        QCOMPARE(int(rig.W().ImportExportMode), 2);
+        QCOMPARE(OperationMode(rig.W(), PlaceCode::ImportExport), 2);
         CheckOpen(rig, 1, prompt, QStringLiteral("300"), QStringLiteral("cmdIecOK"), QStringLiteral("cmdIecCancel"), 3);
         QCOMPARE(rig.Text(QStringLiteral("TheLabel(43)")),
                  QStringLiteral("How much crude oil would you like to export?"));
@@ -343,7 +343,9 @@ private slots:
             QCOMPARE(rig.HelpOf(QLatin1String(c.Control)), QLatin1String(c.Help));
             QCOMPARE(rig.Messages->Balloon().pctHelp()->geometry(), QRect(6, 272, 483, 25));
             // A right click opens nothing.
-            QCOMPARE(int(rig.W().ImportExportMode + rig.W().RefineProduct + rig.W().TradeMode), 0);
+            for (const int16_t place : {PlaceCode::ImportExport, PlaceCode::Refine, PlaceCode::Sell}) {
+                QCOMPARE(OperationMode(rig.W(), place), 0);
+            }
         }
         rig.Open(0);
         rig.Click(QStringLiteral("cmdImpCrude"));
@@ -365,7 +367,7 @@ private slots:
             CheckWarning(rig, QStringLiteral("lblRefWarningMessage"),
                          QStringLiteral("No refineries are available to refine %1!").arg(QLatin1String(names[p])));
             QVERIFY(rig.Get(QStringLiteral("MSChart2"))->isVisible());
-            QCOMPARE(int(rig.W().RefineProduct), 0);
+            QCOMPARE(OperationMode(rig.W(), PlaceCode::Refine), 0);
         }
         // Two refineries, 1,000 at 0.12.
         g.Refineries[m] = 2;
@@ -375,7 +377,7 @@ private slots:
         g.StorageAvailable[m] = TaggedNumber::FromInt32(0);
         rig.W().RefreshScreen(2);
         rig.Click(QStringLiteral("cmdRefGas"));
-        QCOMPARE(int(rig.W().RefineProduct), 2);
+        QCOMPARE(OperationMode(rig.W(), PlaceCode::Refine), 2);
         CheckOpen(rig, 2, prompt, QStringLiteral("8,333"), QStringLiteral("cmdRefOK"), QStringLiteral("cmdRefCancel"),
                   2);
         QCOMPARE(rig.Text(QStringLiteral("refLabel29")), QStringLiteral("$999.96"));
@@ -446,7 +448,7 @@ private slots:
             QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("0"));
             rig.Shell.Log.clear();
             rig.Key(prompt, Qt::Key_Return);
-            QCOMPARE(int(rig.W().RefineProduct), 0);
+            QCOMPARE(OperationMode(rig.W(), PlaceCode::Refine), 0);
             QCOMPARE(rig.Shell.Log, spoken);
         }
         // Exports reaching the demand, then an import: both announced, each after its silence.
@@ -479,7 +481,7 @@ private slots:
         rig.Open(2);
         QCOMPARE(rig.Colour(QStringLiteral("selLabel20")), kLightRed);
         rig.Click(QStringLiteral("cmdSelGas"));
-        QCOMPARE(int(rig.W().TradeMode), 2);
+        QCOMPARE(OperationMode(rig.W(), PlaceCode::Sell), 2);
         CheckOpen(rig, 3, prompt, QStringLiteral("500"), QStringLiteral("cmdSelOK"), QStringLiteral("cmdSelCancel"), 1);
         QCOMPARE(rig.Text(QStringLiteral("selLabel27")), QStringLiteral("$750.00"));
         QCOMPARE(rig.Text(QStringLiteral("TheLabel(44)")),
@@ -496,7 +498,7 @@ private slots:
         rig.Click(QStringLiteral("cmdSelKerosene"));
         CheckWarning(rig, QStringLiteral("lblSelWarningMessage"),
                      QStringLiteral("You do not have any kerosene to sell!"));
-        QCOMPARE(int(rig.W().TradeMode), 2);
+        QCOMPARE(OperationMode(rig.W(), PlaceCode::Sell), 2);
         const struct {
             const char* Typed;
             bool Negative;
@@ -520,7 +522,7 @@ private slots:
         QCOMPARE(rig.Get<QLineEdit>(prompt)->text(), QStringLiteral("0"));
         rig.Click(QStringLiteral("cmdSelOK"));
         QCOMPARE(g.Product(m, 2).InStock, 500);
-        QCOMPARE(int(rig.W().TradeMode), 0);
+        QCOMPARE(OperationMode(rig.W(), PlaceCode::Sell), 0);
         // The whole stock.
         rig.Click(QStringLiteral("cmdSelGas"));
         rig.Key(prompt, Qt::Key_Return);
@@ -538,7 +540,7 @@ private slots:
                      QStringLiteral("You do not have any gasoline to sell!"));
         // Closed: Maximum only selects the prompt's text. The button is hidden with the prompt area
         // then, so no click reaches it; its handler runs as the window would run it.
-        QCOMPARE(int(rig.W().TradeMode), 0);
+        QCOMPARE(OperationMode(rig.W(), PlaceCode::Sell), 0);
         QVERIFY(!rig.Get(QStringLiteral("cmdSelMax"))->isVisibleTo(rig.W().Place(3)));
         auto* box = rig.Get<QLineEdit>(prompt);
         box->deselect();
@@ -565,7 +567,7 @@ private slots:
         rig.TypeNegative(QStringLiteral("txtIecPrompt"), QStringLiteral("1"));
         rig.Key(QStringLiteral("txtIecPrompt"), Qt::Key_Return);
         rig.Click(QStringLiteral("cmdIecCancel"));
-        QCOMPARE(int(w.ImportExportMode), 0);
+        QCOMPARE(OperationMode(w, PlaceCode::ImportExport), 0);
         QCOMPARE(rig.Text(QStringLiteral("lblIecWarningMessage")),
                  QStringLiteral("You cannot import a negative amount of crude!"));
         QCOMPARE(w.FadingWarningLabel(), rig.Get<QLabel>(QStringLiteral("lblIecWarningMessage")));
@@ -574,26 +576,26 @@ private slots:
         // Close.
         rig.Click(QStringLiteral("cmdExpCrude"));
         rig.Click(QStringLiteral("cmdClose(0)"));
-        QCOMPARE(int(w.ImportExportMode), 0);
+        QCOMPARE(OperationMode(w, PlaceCode::ImportExport), 0);
         // The main menu.
         rig.Open(1);
         rig.Click(QStringLiteral("cmdRefLubs"));
-        QCOMPARE(int(w.RefineProduct), 1);
+        QCOMPARE(OperationMode(w, PlaceCode::Refine), 1);
         rig.Click(QStringLiteral("cmdShowMainMenu(2)"));
         QWidget* menu = w.MainMenu();
         MoveMouse(menu, QPoint(100, 44 * 2 + 21));
         PressMouse(menu, QPoint(100, 44 * 2 + 21), Qt::LeftButton);
         ReleaseMouse(menu, QPoint(100, 44 * 2 + 21), Qt::LeftButton);
         QCOMPARE(int(w.CurrentPlace()), 3);
-        QCOMPARE(int(w.RefineProduct), 0);
+        QCOMPARE(OperationMode(w, PlaceCode::Refine), 0);
         // Load.
         w.Game().Product(w.Game().CurrentMonth, 1).InStock = TaggedNumber::FromInt16(10);
         rig.W().RefreshScreen(3);
         rig.Click(QStringLiteral("cmdSelLubs"));
-        QCOMPARE(int(w.TradeMode), 1);
+        QCOMPARE(OperationMode(w, PlaceCode::Sell), 1);
         rig.Shell.Dialogs.AnswerFileDialog(file);
         w.mnuLoad()->trigger();
-        QCOMPARE(int(w.TradeMode), 0);
+        QCOMPARE(OperationMode(w, PlaceCode::Sell), 0);
         CheckClosed(rig, 3, QStringLiteral("txtSelPrompt"), QStringLiteral("cmdSelOK"), QStringLiteral("cmdSelCancel"),
                     1);
     }
@@ -712,7 +714,7 @@ private slots:
         rig.WindowType(QStringLiteral("1000"));
         QCOMPARE(box->text(), QStringLiteral("1,000"));
         rig.WindowKey(Qt::Key_Return);
-        QCOMPARE(int(rig.W().TradeMode), 0);
+        QCOMPARE(OperationMode(rig.W(), PlaceCode::Sell), 0);
         QCOMPARE(g.Product(m, 2).ToSell, 1000);
     }
 
@@ -739,7 +741,6 @@ private slots:
         const struct {
             int Button, Place, Chart;
             const char *Prompt, *Ok, *Cancel, *Question, *Preview, *PreviewCaption;
-            int16_t MainWindow::*Mode;
             const char *From, *To;
             int ToMode;
             const char *Shown, *Asked, *Shows, *Captioned;
@@ -754,7 +755,6 @@ private slots:
              "TheLabel(43)",
              "iecLabel25",
              "TheLabel(141)",
-             &MainWindow::ImportExportMode,
              "cmdImpCrude",
              "cmdExpCrude",
              2,
@@ -773,7 +773,6 @@ private slots:
              "TheLabel(43)",
              "iecLabel25",
              "TheLabel(141)",
-             &MainWindow::ImportExportMode,
              "cmdExpCrude",
              "cmdImpCrude",
              1,
@@ -792,7 +791,6 @@ private slots:
              "TheLabel(34)",
              "refLabel29",
              "TheLabel(142)",
-             &MainWindow::RefineProduct,
              "cmdRefLubs",
              "cmdRefGas",
              2,
@@ -811,7 +809,6 @@ private slots:
              "TheLabel(44)",
              "selLabel27",
              "TheLabel(143)",
-             &MainWindow::TradeMode,
              "cmdSelLubs",
              "cmdSelGas",
              2,
@@ -825,9 +822,9 @@ private slots:
         for (const auto& c : cases) {
             rig.Open(c.Button);
             rig.WindowClick(QLatin1String(c.From));
-            QVERIFY(rig.W().*c.Mode != 0);
+            QVERIFY(OperationMode(rig.W(), int16_t(c.Place)) != 0);
             rig.WindowClick(QLatin1String(c.To));
-            QCOMPARE(int(rig.W().*c.Mode), c.ToMode);
+            QCOMPARE(OperationMode(rig.W(), int16_t(c.Place)), c.ToMode);
             CheckOpen(rig, c.Place, QLatin1String(c.Prompt), QLatin1String(c.Shown), QLatin1String(c.Ok),
                       QLatin1String(c.Cancel), c.Chart);
             if (c.Asked != nullptr) QCOMPARE(rig.Text(QLatin1String(c.Question)), QLatin1String(c.Asked));
@@ -837,7 +834,7 @@ private slots:
             for (const QString& row : c.Unlit) QVERIFY2(rig.Colour(row) == kWhite, qPrintable(row));
             // Escape is the new operation's Cancel.
             rig.WindowKey(Qt::Key_Escape);
-            QCOMPARE(int(rig.W().*c.Mode), 0);
+            QCOMPARE(OperationMode(rig.W(), int16_t(c.Place)), 0);
             QCOMPARE(int(rig.W().CurrentPlace()), c.Place);
         }
     }
@@ -919,7 +916,6 @@ private slots:
             bool ByEscape;
             const char *Typed, *Refusal, *Shown, *Previewed;
             QStringList Rows;
-            int16_t MainWindow::*Mode;
         } cases[] = {
             {1,
              2,
@@ -936,8 +932,7 @@ private slots:
              "You do not have enough money to refine that much fuel oil!",
              "200",
              "$100.00",
-             {"TheLabel(14)", "refLabel16", "TheLabel(24)", "refLabel26", "TheLabel(17)", "refLabel19"},
-             &MainWindow::RefineProduct},
+             {"TheLabel(14)", "refLabel16", "TheLabel(24)", "refLabel26", "TheLabel(17)", "refLabel19"}},
             {1,
              2,
              2,
@@ -953,8 +948,7 @@ private slots:
              "You do not have enough money to refine that much fuel oil!",
              "200",
              "$100.00",
-             {"TheLabel(14)", "refLabel16", "TheLabel(24)", "refLabel26", "TheLabel(17)", "refLabel19"},
-             &MainWindow::RefineProduct},
+             {"TheLabel(14)", "refLabel16", "TheLabel(24)", "refLabel26", "TheLabel(17)", "refLabel19"}},
             {2,
              3,
              1,
@@ -970,8 +964,7 @@ private slots:
              "You do not have that much fuel oil to sell!",
              "400",
              "$500.00",
-             {"TheLabel(31)", "selLabel15", "TheLabel(40)", "selLabel24"},
-             &MainWindow::TradeMode},
+             {"TheLabel(31)", "selLabel15", "TheLabel(40)", "selLabel24"}},
             {2,
              3,
              1,
@@ -987,8 +980,7 @@ private slots:
              "You do not have that much fuel oil to sell!",
              "400",
              "$500.00",
-             {"TheLabel(31)", "selLabel15", "TheLabel(40)", "selLabel24"},
-             &MainWindow::TradeMode},
+             {"TheLabel(31)", "selLabel15", "TheLabel(40)", "selLabel24"}},
         };
         for (const auto& c : cases) {
             g.Cash[m] = 100;
@@ -1004,7 +996,7 @@ private slots:
             } else {
                 rig.WindowClick(QLatin1String(c.Cancel));
             }
-            QCOMPARE(int(rig.W().*c.Mode), 0);
+            QCOMPARE(OperationMode(rig.W(), int16_t(c.Place)), 0);
             QCOMPARE(int(rig.W().CurrentPlace()), c.Place);
             CheckClosed(rig, c.Place, QLatin1String(c.Prompt), QLatin1String(c.Ok), QLatin1String(c.Cancel), c.Chart);
             for (const QString& row : c.Rows) QVERIFY2(rig.Colour(row) == kWhite, qPrintable(row));
@@ -1052,7 +1044,7 @@ private slots:
             CheckWarning(rig, QStringLiteral("lblIecWarningMessage"), QLatin1String(c.Refusal));
             CheckOpen(rig, 1, QStringLiteral("txtIecPrompt"), QLatin1String(c.Refill), QStringLiteral("cmdIecOK"),
                       QStringLiteral("cmdIecCancel"), 3);
-            QCOMPARE(int(rig.W().ImportExportMode), 2);
+            QCOMPARE(OperationMode(rig.W(), PlaceCode::ImportExport), 2);
             QCOMPARE(g.CrudeInStock[m].ToDouble(), c.Stock);
             QCOMPARE(g.CrudeMarket[m].CrudeExported, 0);
         }
