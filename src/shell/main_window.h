@@ -68,13 +68,9 @@ public:
     QWidget& Window() override { return *this; }
 
     // --- The main-window variables: shared by the screens, all 0 when the window is made ---------
-    int16_t RefineProduct = 0;       // refining screen: product of the open order, 0 none
-    int16_t ImportExportMode = 0;    // crude screen: 0 none, 1 import, 2 export
-    int16_t TradeMode = 0;           // refinery / storage screens: 1 buy, 2 sell; selling screen: product
-    int16_t PlotOperation = 0;       // land plots: 0 none, 1 survey, 2 purchase, 3 drill, 4 sell
-    int64_t MarkedSurveyCost = 0;    // dollars: the plots marked for survey (64 bits: 255 plots fit)
-    int64_t MarkedPurchaseCost = 0;  // dollars: the plots marked for purchase
-    float MarkedSaleValue = 0;       // dollars: the plots marked for sale
+    int16_t RefineProduct = 0;     // refining screen: product of the open order, 0 none
+    int16_t ImportExportMode = 0;  // crude screen: 0 none, 1 import, 2 export
+    int16_t TradeMode = 0;         // refinery / storage screens: 1 buy, 2 sell; selling screen: product
     // FadingWarningLabel, the warning label being faded, is the fader's (FadingWarningLabel() below).
     int16_t BankMode = 0;             // bank: 0 none, 1 apply for a loan, 2 payment
     int16_t SuppressChartClicks = 0;  // flag: the graph screen is ticking chart check boxes itself
