@@ -533,6 +533,46 @@ TEST(LandSweeps, TheAllModeMarksWhatCanTakeTheOrder) {
     EXPECT_EQ(CountMarked(*game, 3, PlotOperationCode::DrillWells), 0);
 }
 
+// Whether plot 2 of county 1 carries the operation's mark.
+bool MarksPlot2(const GameState& game, int16_t operation) {
+    const CountyRecord& r = game.Counties[1];
+    switch (operation) {
+        case PlotOperationCode::Survey: return r.SurveyState[2] == SurveyStateCode::SurveyMarked;
+        case PlotOperationCode::Purchase: return r.OwnState[2] == OwnStateCode::PurchaseMarked;
+        case PlotOperationCode::DrillWells: return r.DrillOrder[2] == DrillOrderCode::DrillMarked;
+        default: return r.SaleState[2] == SaleStateCode::SaleMarked;
+    }
+}
+
+// On every plot state, the three ways of choosing a plot agree: the OK of one plot orders it (with
+// cash to spare), the all mode marks it, and a click in the multiple mode marks it, or none does.
+TEST(LandSweeps, TheOkOfOnePlotTheAllModeAndAClickAgreeOnEveryPlot) {
+    const char* surveys[] = {"", " survey=ordered", " survey=done"};
+    const char* owners[] = {"", " own=ordered", " own=owned"};
+    const char* sales[] = {"", " sale=sold", " sale=finding", " sale=selling"};
+    for (const int16_t operation : {PlotOperationCode::Survey, PlotOperationCode::Purchase,
+                                    PlotOperationCode::DrillWells, PlotOperationCode::Sell}) {
+        for (const char* survey : surveys) {
+            for (const char* owner : owners) {
+                for (const char* sale : sales) {
+                    const std::string lines = std::string("cash 1e9\nplot 1 2") + survey + owner + sale;
+                    SCOPED_TRACE(lines + " / " + std::to_string(operation));
+                    auto single = FourPlots(lines);
+                    Totals totals;
+                    const bool ordered = static_cast<bool>(
+                        ConfirmLandOperation(*single, 1, 2, operation, SelectionModeCode::Single, "1", totals).Result);
+                    auto all = FourPlots(lines);
+                    ChooseSelectionMode(*all, 1, 2, operation, SelectionModeCode::All, totals, 1);
+                    auto click = FourPlots(lines);
+                    ClickPlot(*click, 1, 2, operation, SelectionModeCode::Multiple, totals, 1);
+                    EXPECT_EQ(MarksPlot2(*all, operation), ordered);
+                    EXPECT_EQ(MarksPlot2(*click, operation), ordered);
+                }
+            }
+        }
+    }
+}
+
 TEST(LandSweeps, OneMarkedPlotShowsTheSelectedPlotsOwnPriceOnlyWhereNothingIsCharged) {
     // Exactly one plot can be surveyed (plot 4, 25 acres): the all mode's total is what its OK
     // charges, that plot at 25 x 100, not the selected plot 1's single price.
