@@ -46,9 +46,7 @@ std::unique_ptr<GameState> Game255() {
 struct Screen {
     PixelImage Back{576, 520};
     PixelImage Front{408, 328};
-    int64_t Survey = 0, Purchase = 0;
-    float Sale = 0;
-    MarkedTotals Totals() { return MarkedTotals{Survey, Purchase, Sale}; }
+    MarkedTotals Totals;
     void Redraw(const CountyRecord& r) {
         PixelSurface back = Back.Surface();
         PixelSurface front = Front.Surface();
@@ -66,8 +64,8 @@ void BM_MultipleModeClick(benchmark::State& state) {
     screen.Redraw(r);
     int p = 2;
     for (auto _ : state) {
-        const PlotClick click = ClickPlot(*game, 1, p, PlotOperationCode::Sell, SelectionModeCode::Multiple,
-                                          screen.Totals(), 0);
+        const PlotClick click =
+            ClickPlot(*game, 1, p, PlotOperationCode::Sell, SelectionModeCode::Multiple, screen.Totals, 0);
         const int q = r.SelectedPlot;
         r.SelectedPlot = static_cast<int16_t>(p);
         for (int plot : {q, p}) {
@@ -98,10 +96,10 @@ void BM_AllModeAndCancel(benchmark::State& state) {
     Screen screen;
     DrawDarkGrid(screen.Back.Surface(), MapTypeCode::SurveyMap, 4, game->Counties[1]);
     for (auto _ : state) {
-        auto total = ChooseSelectionMode(*game, 1, 1, PlotOperationCode::Purchase, SelectionModeCode::All,
-                                         screen.Totals(), 0);
+        auto total =
+            ChooseSelectionMode(*game, 1, 1, PlotOperationCode::Purchase, SelectionModeCode::All, screen.Totals, 0);
         screen.Redraw(game->Counties[1]);
-        ClearMarks(*game, 1, screen.Totals());
+        ClearMarks(*game, 1, screen.Totals);
         screen.Redraw(game->Counties[1]);
         benchmark::DoNotOptimize(total);
     }

@@ -25,7 +25,7 @@ HeadlessGame::HeadlessGame(uint64_t seed) : Game(GameState::Create()), Random(se
     NewGameHost host;
     NewGameSettings settings;
     settings.TickCount = [] { return 0; };
-    settings.Now = [] { return 36951.5; };  // 1 March 2001, noon
+    settings.Now = [] { return 36951.5; };  // noon of the first of March 2001
     InitializeNewGame(*Game, Random, library, host, settings, BuiltInWordLists());
 }
 

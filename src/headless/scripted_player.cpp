@@ -90,7 +90,8 @@ void ScriptedPlayer::WorkTheLand(GameState& game) {
     // A few surveys, a purchase or two of surveyed land.
     for (int i = 0, tries = 1 + Pick(3); i < tries; ++i) {
         const int plot = 1 + Pick(plots);
-        if (game.Cash[m] - 21475.0 * 15 > floorCash) orders::SurveyPlot(game, county, plot);
+        if (game.Cash[m] - static_cast<double>(orders::SurveyCostOfAcres(kMaxPlotAcres)) > floorCash)
+            orders::SurveyPlot(game, county, plot);
     }
     for (int i = 0, tries = 1 + Pick(4); i < tries; ++i) {
         const int plot = 1 + Pick(plots);

@@ -7,7 +7,7 @@
 #include "land/land_plot_screen.h"
 #include "land/mouse_label.h"
 #include "shell/main_menu.h"
-#include "shell/main_window.h"
+#include "shell/screen_host.h"
 #include "shell/screen_style.h"
 #include "state/records.h"
 
@@ -39,15 +39,15 @@ int CountyOverviewScreen::CaptionIndex(int row, int box) {
     return (row == 6 ? 123 : 129) + box;
 }
 
-CountyBox::CountyBox(MainWindow& window, LandPlotScreen& landPlot, int index, QWidget* parent)
-    : QWidget(parent), window_(window), landPlot_(landPlot), index_(index) {
+CountyBox::CountyBox(ScreenHost& host, LandPlotScreen& landPlot, int index, QWidget* parent)
+    : QWidget(parent), host_(host), landPlot_(landPlot), index_(index) {
     setObjectName(QStringLiteral("pctCounties(%1)").arg(index));
     setGeometry(kBoxLefts[index % 3], kBoxTops[index / 3], kBoxWidth, kBoxHeight);
 }
 
 void CountyBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QImage picture = window_.CountyPicture(index_);
+    const QImage picture = host_.CountyPicture(index_);
     if (picture.isNull()) {
         DrawPlate(painter, rect());
     } else {
@@ -65,11 +65,11 @@ void CountyBox::mouseReleaseEvent(QMouseEvent* event) {
     landPlot_.pctCounties_MouseUp(index_, ButtonBits(event->button()));
 }
 
-CountyOverviewScreen::CountyOverviewScreen(MainWindow& window, LandPlotScreen& landPlot, QWidget* parent)
-    : QWidget(parent), window_(window), landPlot_(landPlot) {
+CountyOverviewScreen::CountyOverviewScreen(ScreenHost& host, LandPlotScreen& landPlot, QWidget* parent)
+    : QWidget(parent), host_(host), landPlot_(landPlot) {
     setFixedSize(kClientWidth, kClientHeight);
     for (int box = 0; box < 6; ++box) {
-        auto* county = new CountyBox(window, landPlot, box, this);
+        auto* county = new CountyBox(host, landPlot, box, this);
         boxes_[static_cast<std::size_t>(box)] = county;
         auto* name = new MouseLabel(QStringLiteral("lblCountyName(%1)").arg(box), QString(),
                                     QRect(0, 120 / kTwips, 3015 / kTwips, kRowHeight), county);
@@ -78,7 +78,7 @@ CountyOverviewScreen::CountyOverviewScreen(MainWindow& window, LandPlotScreen& l
         SetTextColour(*name, kAmber);
         // Every release on the name goes to the box, which ignores the right button.
         name->SetMouseUpHandler([this, box](QMouseEvent* event) {
-            window_.HideHelp();
+            host_.HideHelp();
             landPlot_.pctCounties_MouseUp(box, ButtonBits(event->button()));
         });
         values_[static_cast<std::size_t>(box)][0] = name;
@@ -96,7 +96,7 @@ CountyOverviewScreen::CountyOverviewScreen(MainWindow& window, LandPlotScreen& l
             value->SetMouseUpHandler([this, box](QMouseEvent* event) {
                 const int button = ButtonBits(event->button());
                 if ((button & 2) != 0) return;
-                window_.HideHelp();
+                host_.HideHelp();
                 if ((button & 1) != 0) landPlot_.pctCounties_MouseUp(box, button);
             });
             values_[static_cast<std::size_t>(box)][static_cast<std::size_t>(row + 1)] = value;
@@ -108,11 +108,12 @@ CountyOverviewScreen::CountyOverviewScreen(MainWindow& window, LandPlotScreen& l
     close_ = new QPushButton(QStringLiteral("&Close"), this);
     close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(PlaceCode::CountyOverview - 1));
     close_->setGeometry(500, 410, 121, 25);
-    connect(toggle_, &QPushButton::clicked, this, [this] { window_.cmdShowMainMenu_Click(PlaceCode::CountyOverview); });
-    connect(close_, &QPushButton::clicked, this, [this] { window_.cmdClose_Click(PlaceCode::CountyOverview - 1); });
-    connect(&window, &MainWindow::CountyPicturesChanged, this, [this] {
-        for (CountyBox* box : boxes_) box->update();
-    });
+    connect(toggle_, &QPushButton::clicked, this, [this] { host_.ToggleMainMenu(); });
+    connect(close_, &QPushButton::clicked, this, [this] { host_.CloseScreen(); });
+}
+
+void CountyOverviewScreen::RepaintCountyPictures() {
+    for (CountyBox* box : boxes_) box->update();
 }
 
 QLabel* CountyOverviewScreen::Value(const char* name, int index) const {
@@ -126,11 +127,11 @@ QLabel* CountyOverviewScreen::Value(const char* name, int index) const {
 
 void CountyOverviewScreen::UpdateCountiesScreen() {
     for (int county = 1; county <= 6; ++county) {
-        const CountyBoxFigures f = ComputeCountyBoxFigures(window_.Game(), county);
+        const CountyBoxFigures f = ComputeCountyBoxFigures(host_.Game(), county);
         const std::string* texts[9] = {&f.Name,          &f.OwnedPlots,        &f.PlotsForSale, &f.AveragePlotPrice,
                                        &f.DepletionRate, &f.ReservesRemaining, &f.WellsOwned,   &f.AverageReserves,
                                        &f.AverageStrike};
-        // Steps 1 to 7 write the figures, step 8 the name.
+        // The eight figures, then the county's name.
         for (int i = 1; i <= 8; ++i)
             values_[static_cast<std::size_t>(county - 1)][static_cast<std::size_t>(i)]->setText(
                 QString::fromStdString(*texts[i]));

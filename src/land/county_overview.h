@@ -13,8 +13,8 @@ class QPushButton;
 namespace gusherton {
 
 class LandPlotScreen;
-class MainWindow;
 class MouseLabel;
+class ScreenHost;
 
 // One county box, pctCounties(index): the county picture behind its labels.
 class CountyBox : public QWidget {
@@ -24,7 +24,7 @@ public:
     // Laid over the county picture, so the figures read on any colour of land.
     static inline const QColor kVeil{10, 12, 16, 150};
 
-    CountyBox(MainWindow& window, LandPlotScreen& landPlot, int index, QWidget* parent);
+    CountyBox(ScreenHost& host, LandPlotScreen& landPlot, int index, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,7 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    MainWindow& window_;
+    ScreenHost& host_;
     LandPlotScreen& landPlot_;
     int index_;
 };
@@ -41,10 +41,12 @@ class CountyOverviewScreen : public QWidget {
     Q_OBJECT
 
 public:
-    CountyOverviewScreen(MainWindow& window, LandPlotScreen& landPlot, QWidget* parent = nullptr);
+    CountyOverviewScreen(ScreenHost& host, LandPlotScreen& landPlot, QWidget* parent = nullptr);
 
     // Rewrites every box's name and figures from the game.
     void UpdateCountiesScreen();
+    // The county pictures were drawn again: every box repaints its own.
+    void RepaintCountyPictures();
 
     QPushButton* CloseButton() const { return close_; }
     CountyBox* Box(int index) const { return boxes_[static_cast<std::size_t>(index)]; }
@@ -58,7 +60,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    MainWindow& window_;
+    ScreenHost& host_;
     LandPlotScreen& landPlot_;
     std::array<CountyBox*, 6> boxes_{};
     std::array<std::array<MouseLabel*, 9>, 6> values_{};  // the name, then the eight figures

@@ -16,8 +16,9 @@
 #include "platform/missing_pictures.h"
 #include "shell/image_control.h"
 #include "shell/main_menu.h"
-#include "shell/main_window.h"
+#include "shell/screen_host.h"
 #include "shell/screen_style.h"
+#include "shell/shell_services.h"
 #include "shell/warning_fader.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
@@ -124,7 +125,7 @@ void LandPlotMap::mouseReleaseEvent(QMouseEvent* event) {
 
 // --- The screen's controls ----------------------------------------------------------------------------
 
-LandPlotScreen::LandPlotScreen(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
+LandPlotScreen::LandPlotScreen(ScreenHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setFixedSize(kClientWidth, kClientHeight);
 
     values_[11] = AddValue(11, QRect(120 / kTwips, 0, 6135 / kTwips, 16));
@@ -187,7 +188,7 @@ LandPlotScreen::LandPlotScreen(MainWindow& window, QWidget* parent) : QWidget(pa
                                      optMap_[static_cast<std::size_t>(i)]->geometry(), this);
         StyleCaption(*label);
         label->setFont(ScreenFont(kLabelPointSize, true));
-        label->SetMouseDownHandler([this](QMouseEvent*) { window_.HideHelp(); });
+        label->SetMouseDownHandler([this](QMouseEvent*) { host_.HideHelp(); });
         label->SetMouseUpHandler(
             [this, i](QMouseEvent* event) { optSelectPlot_MouseUp(i, ButtonBits(event->button())); });
         label->hide();
@@ -232,8 +233,8 @@ LandPlotScreen::LandPlotScreen(MainWindow& window, QWidget* parent) : QWidget(pa
     close_ = new QPushButton(QStringLiteral("&Close"), this);
     close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(PlaceCode::LandPlotMap - 1));
     close_->setGeometry(528, 318, 104, 25);
-    connect(toggle_, &QPushButton::clicked, this, [this] { window_.cmdShowMainMenu_Click(PlaceCode::LandPlotMap); });
-    connect(close_, &QPushButton::clicked, this, [this] { window_.cmdClose_Click(PlaceCode::LandPlotMap - 1); });
+    connect(toggle_, &QPushButton::clicked, this, [this] { host_.ToggleMainMenu(); });
+    connect(close_, &QPushButton::clicked, this, [this] { host_.CloseScreen(); });
 
     for (const FigureRow& row : kFigureRows) {
         AddCaption(row.Caption, QString::fromLatin1(row.Text),
@@ -259,13 +260,10 @@ MouseLabel* LandPlotScreen::AddValue(int index, const QRect& geometry) {
 
 const QImage& LandPlotScreen::FrontImage() const { return map_->Front(); }
 QLabel* LandPlotScreen::WarningLabel() const { return lblWarningMessage_; }
-int16_t LandPlotScreen::County() const { return window_.Game().CurrentCounty; }
+int16_t LandPlotScreen::County() const { return host_.Game().CurrentCounty; }
 int LandPlotScreen::SelectedPlot() const {
     const int16_t county = County();
-    return county >= 1 && county <= kCountyCount ? window_.Game().Counties[county].SelectedPlot : 0;
-}
-orders::MarkedTotals LandPlotScreen::Totals() {
-    return orders::MarkedTotals{window_.MarkedSurveyCost, window_.MarkedPurchaseCost, window_.MarkedSaleValue};
+    return county >= 1 && county <= kCountyCount ? host_.Game().Counties[county].SelectedPlot : 0;
 }
 QImage& LandPlotScreen::Back() {
     if (back_.isNull()) {
@@ -296,22 +294,22 @@ void LandPlotScreen::paintEvent(QPaintEvent*) {
 // --- Opening a county, the map types, the paint ---------------------------------------------------
 
 void LandPlotScreen::pctCounties_MouseUp(int index, int button) {
-    // 1.
-    window_.HideHelp();
+    // Any release closes the balloon; the right button opens nothing.
+    host_.HideHelp();
     if ((button & kMouseRight) != 0 || index < 0 || index >= kCountyCount) return;
-    GameState& game = window_.Game();
-    // 2, 3.
+    GameState& game = host_.Game();
+    // A county always opens on the survey map, with no operation chosen.
     game.MapType = MapTypeCode::SurveyMap;
     imgChkMap_->move(kCheckLeft, kCheckTop + kCheckStep * (game.MapType - 1));
     ClearOptions();
-    // 4, 5.
+    // Plot 1 selected, and the whole county painted into the back buffer.
     game.CurrentCounty = static_cast<int16_t>(index + 1);
     game.Counties[game.CurrentCounty].SelectedPlot = 1;
-    if (PlotLibrary* plots = window_.Services().Plots)
+    if (PlotLibrary* plots = host_.Services().Plots)
         plots->DrawDarkGrid(BackSurface(), game.MapType, kCellSize, game.Counties[game.CurrentCounty]);
-    // 6.
-    window_.SwitchToScreen(PlaceCode::LandPlotMap);
-    // 7 to 9.
+    // The overview gives way to this screen.
+    host_.SwitchToScreen(PlaceCode::LandPlotMap);
+    // The plot's figures, the county's background picture and its name.
     UpdateLandPlotScreen();
     const QString backgroundPath = DataFilePath(QStringLiteral("county%1.jpg").arg(game.CurrentCounty));
     background_ = QPixmap(backgroundPath);
@@ -320,19 +318,19 @@ void LandPlotScreen::pctCounties_MouseUp(int index, int button) {
     // The map as the screen shows it when it appears.
     RedrawMap();
     update();
-    // 10. The pumpjack, unless sound is off or a message is being spoken.
-    window_.PlaySoundIfQuiet(QStringLiteral("oilpump.wav"), SoundMode::Loop);
+    // The pumpjack, unless sound is off or a message is being spoken.
+    host_.PlaySoundIfQuiet(QStringLiteral("oilpump.wav"), SoundMode::Loop);
 }
 
 void LandPlotScreen::optMap_MouseUp(int index, int button) {
     // Any release closes the balloon first; the right one then only explains the map type (the help
     // route shows it).
-    window_.HideHelp();
+    host_.HideHelp();
     if ((button & kMouseRight) != 0) return;
-    GameState& game = window_.Game();
+    GameState& game = host_.Game();
     imgChkMap_->move(kCheckLeft, kCheckTop + kCheckStep * index);
     game.MapType = static_cast<int16_t>(index + 1);
-    if (PlotLibrary* plots = window_.Services().Plots; plots != nullptr && County() >= 1)
+    if (PlotLibrary* plots = host_.Services().Plots; plots != nullptr && County() >= 1)
         plots->DrawDarkGrid(BackSurface(), game.MapType, kCellSize, game.Counties[County()]);
     RedrawMap();
 }
@@ -343,31 +341,31 @@ void LandPlotScreen::RedrawMap() {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), Back(), QRect(0, 0, kMapWidthPixels, kMapHeightPixels));
     painter.end();
-    PlotLibrary* plots = window_.Services().Plots;
+    PlotLibrary* plots = host_.Services().Plots;
     if (plots != nullptr && County() >= 1 && County() <= kCountyCount)
-        plots->DrawGridBorder(FrontSurface(), window_.Game().MapType, kCellSize, window_.Game().Counties[County()]);
+        plots->DrawGridBorder(FrontSurface(), host_.Game().MapType, kCellSize, host_.Game().Counties[County()]);
     map_->update();
 }
 
 void LandPlotScreen::RefreshAfterTurn() {
     if (County() < 1 || County() > kCountyCount) return;
-    if (PlotLibrary* plots = window_.Services().Plots)
-        plots->DrawDarkGrid(BackSurface(), window_.Game().MapType, kCellSize, window_.Game().Counties[County()]);
+    if (PlotLibrary* plots = host_.Services().Plots)
+        plots->DrawDarkGrid(BackSurface(), host_.Game().MapType, kCellSize, host_.Game().Counties[County()]);
     RedrawMap();
     UpdateLandPlotScreen();
 }
 
 void LandPlotScreen::RestoreAndOutline(int plot) {
-    PlotLibrary* plots = window_.Services().Plots;
+    PlotLibrary* plots = host_.Services().Plots;
     if (plots == nullptr || County() < 1 || County() > kCountyCount) return;
-    const CountyRecord& county = window_.Game().Counties[County()];
+    const CountyRecord& county = host_.Game().Counties[County()];
     plots->CopyPlot(BackSurface(), FrontSurface(), static_cast<int16_t>(plot), kCellSize, county);
-    plots->DrawPlotBorder(FrontSurface(), static_cast<int16_t>(plot), window_.Game().MapType, kCellSize, county);
+    plots->DrawPlotBorder(FrontSurface(), static_cast<int16_t>(plot), host_.Game().MapType, kCellSize, county);
     map_->update();
 }
 
 void LandPlotScreen::UpdateLandPlotScreen() {
-    const LandPlotFigures f = ComputeLandPlotFigures(window_.Game(), County(), SelectedPlot());
+    const LandPlotFigures f = ComputeLandPlotFigures(host_.Game(), County(), SelectedPlot());
     const std::pair<int, const std::string*> texts[] = {
         {9, &f.Cash},          {0, &f.LandValue},   {1, &f.Wells},         {2, &f.PumpingRate},    {3, &f.CostPerWell},
         {4, &f.StrikePercent}, {5, &f.OilReserves}, {6, &f.DepletionRate}, {7, &f.DepletionMonth}, {8, &f.Area},
@@ -386,40 +384,40 @@ void LandPlotScreen::UpdateLandPlotScreen() {
 // --- Selection ---------------------------------------------------------------------------------------
 
 void LandPlotScreen::ShowWarning(const std::string& text) {
-    window_.ShowFadingWarning(lblWarningMessage_, QString::fromStdString(text), kWarningYellow);
+    host_.ShowFadingWarning(lblWarningMessage_, QString::fromStdString(text), kWarningYellow);
 }
 
 void LandPlotScreen::pctLandPlot_MouseUp(int button, float x, float y) {
-    // 1. The balloon closes first; the right button then only explains the map (the help route shows it).
-    window_.HideHelp();
+    // The balloon closes first; the right button then only explains the map (the help route shows it).
+    host_.HideHelp();
     if ((button & kMouseRight) != 0) return;
-    // 2. Off the map, in its margins, or on a block of no plot: nothing.
+    // Off the map, in its margins, or on a block of no plot: nothing.
     const int county = County();
     if (county < 1 || county > kCountyCount || !std::isfinite(x) || !std::isfinite(y)) return;
     const double bx = std::floor(static_cast<double>(x) / kCellSize);
     const double by = std::floor(static_cast<double>(y) / kCellSize);
     if (bx < 0 || by < 0 || bx > kMapWidth - 1 || by > kMapHeight - 1) return;
-    GameState& game = window_.Game();
+    GameState& game = host_.Game();
     const int p = game.Counties[county].BlockAt(static_cast<int>(bx), static_cast<int>(by));
     if (!orders::IsPlot(game, county, p)) return;
-    // 3, 6. The refusals and the multiple mode's mark.
-    const int16_t operation = window_.PlotOperation;
+    // The refusals of the open operation, and the multiple mode's mark.
+    const int16_t operation = operation_;
     const int16_t mode = operation == PlotOperationCode::None ? SelectionModeCode::Single : selectionMode_;
-    const orders::PlotClick click = orders::ClickPlot(game, county, p, operation, mode, Totals(), TypedWells());
-    if (!click.Refusal.empty()) {
-        ShowWarning(click.Refusal);
+    const orders::PlotClick click = orders::ClickPlot(game, county, p, operation, mode, totals_, TypedWells());
+    if (click.Refusal != orders::LandRefusal::None) {
+        ShowWarning(std::string(orders::RefusalMessage(click.Refusal)));
         return;
     }
-    // 4, 5.
-    window_.DropFadingWarning(lblWarningMessage_);
+    // Accepted: a warning still shown goes, and the plot is selected.
+    host_.DropFadingWarning(lblWarningMessage_);
     const int q = game.Counties[county].SelectedPlot;
     game.Counties[county].SelectedPlot = static_cast<int16_t>(p);
     if (click.Total) values_[10]->setText(QString::fromStdString(*click.Total));
-    // 7, 8.
+    // The plot left and the plot selected outlined again, and the selected plot's figures.
     RestoreAndOutline(q);
     RestoreAndOutline(p);
     UpdateLandPlotScreen();
-    // 9.
+    // In the single mode the total is the selected plot's own.
     if (operation == PlotOperationCode::None || mode != SelectionModeCode::Single) return;
     values_[10]->setText(QString::fromStdString(orders::SingleModeTotal(game, county, p, operation, TypedWells())));
     if (operation == PlotOperationCode::DrillWells) {
@@ -430,15 +428,15 @@ void LandPlotScreen::pctLandPlot_MouseUp(int button, float x, float y) {
 
 void LandPlotScreen::optSelectPlot_MouseUp(int index, int button) {
     if ((button & kMouseRight) != 0 || index < 0 || index > 2) return;  // help only
-    // 1. The mode already chosen changes nothing.
+    // The mode already chosen changes nothing.
     if (selectionMode_ == index) return;
     selectionMode_ = static_cast<int16_t>(index);
     imgChkSelPlot_->move(kCheckLeft, kCheckTop + kCheckStep * index);
-    // 2.
-    const int16_t operation = window_.PlotOperation;
+    // The open operation's marks and total follow the mode; the map shows the marks.
+    const int16_t operation = operation_;
     if (operation == PlotOperationCode::None) return;
     const std::optional<std::string> total = orders::ChooseSelectionMode(
-        window_.Game(), County(), SelectedPlot(), operation, selectionMode_, Totals(), TypedWells());
+        host_.Game(), County(), SelectedPlot(), operation, selectionMode_, totals_, TypedWells());
     if (total) values_[10]->setText(QString::fromStdString(*total));
     RedrawMap();
 }
@@ -454,7 +452,7 @@ void LandPlotScreen::ShowOperationControls(bool open) {
     imgChkMap_->setVisible(!open);
     captions_[140]->setVisible(open);
     values_[10]->setVisible(open);
-    const bool wells = open && window_.PlotOperation == PlotOperationCode::DrillWells;
+    const bool wells = open && operation_ == PlotOperationCode::DrillWells;
     captions_[178]->setVisible(wells);
     txtDrillWellPrompt_->setVisible(wells);
 }
@@ -471,14 +469,14 @@ void LandPlotScreen::ClearOptions() {
 }
 
 void LandPlotScreen::OpenOperation(int16_t operation) {
-    window_.HideHelp();
-    GameState& game = window_.Game();
+    host_.HideHelp();
+    GameState& game = host_.Game();
     selectionMode_ = SelectionModeCode::Single;
     imgChkSelPlot_->move(kCheckLeft, kCheckTop);
-    window_.OpenOperationButtons(PlaceCode::LandPlotMap, cmdLPOK_, cmdLPCancel_);
-    window_.PlotOperation = operation;
+    host_.OpenOperationButtons(PlaceCode::LandPlotMap, cmdLPOK_, cmdLPCancel_);
+    operation_ = operation;
     // Marks another operation's OK left behind count again from here on.
-    orders::SyncMarkedTotals(game, County(), Totals());
+    orders::SyncMarkedTotals(game, County(), totals_);
     optSelectPlot_[2]->setText(QString::fromLatin1(kAllModeCaptions[operation]));
     captions_[140]->setText(operation == PlotOperationCode::Sell ? QStringLiteral("Total Price:")
                                                                  : QStringLiteral("Total Cost:"));
@@ -494,9 +492,9 @@ void LandPlotScreen::OpenOperation(int16_t operation) {
 }
 
 void LandPlotScreen::txtDrillWellPrompt_Change() {
-    if (window_.PlotOperation != PlotOperationCode::DrillWells) return;
+    if (operation_ != PlotOperationCode::DrillWells) return;
     values_[10]->setText(QString::fromStdString(
-        orders::DrillingTotal(window_.Game(), County(), SelectedPlot(), selectionMode_, TypedWells())));
+        orders::DrillingTotal(host_.Game(), County(), SelectedPlot(), selectionMode_, TypedWells())));
 }
 
 void LandPlotScreen::RefillWells(const QString& text) {
@@ -506,19 +504,19 @@ void LandPlotScreen::RefillWells(const QString& text) {
 }
 
 void LandPlotScreen::CloseOperation() {
-    window_.PlotOperation = PlotOperationCode::None;
+    operation_ = PlotOperationCode::None;
     ShowOperationControls(false);
-    window_.CloseOperationButtons(PlaceCode::LandPlotMap);
+    host_.CloseOperationButtons(PlaceCode::LandPlotMap);
     ClearOptions();
 }
 
 void LandPlotScreen::cmdLPOK_Click() {
-    window_.HideHelp();
-    const int16_t operation = window_.PlotOperation;
-    orders::LandConfirmation ok{orders::OrderResult::Refused(""), std::nullopt};
-    if (!window_.Guarded(kOrderNotPlaced, [&] {
-            ok = orders::ConfirmLandOperation(window_.Game(), County(), SelectedPlot(), operation, selectionMode_,
-                                              txtDrillWellPrompt_->text().toStdString(), Totals());
+    host_.HideHelp();
+    const int16_t operation = operation_;
+    orders::LandConfirmation ok{};
+    if (!host_.Guarded(kOrderNotPlaced, [&] {
+            ok = orders::ConfirmLandOperation(host_.Game(), County(), SelectedPlot(), operation, selectionMode_,
+                                              txtDrillWellPrompt_->text().toStdString(), totals_);
         }))
         return;
     if (!ok.Result) {
@@ -534,27 +532,29 @@ void LandPlotScreen::cmdLPOK_Click() {
     } else {
         RestoreAndOutline(SelectedPlot());
     }
-    window_.DropFadingWarning(lblWarningMessage_);
+    host_.DropFadingWarning(lblWarningMessage_);
 }
 
 void LandPlotScreen::cmdLPCancel_Click() {
-    // 1, 2. Every mark of every operation goes, and the map shows it.
-    window_.HideHelp();
-    orders::ClearMarks(window_.Game(), County(), Totals());
+    // Every mark of every operation goes, and the map shows it.
+    host_.HideHelp();
+    orders::ClearMarks(host_.Game(), County(), totals_);
     RedrawMap();
-    // 3 to 5.
+    // The operation's controls give way to the map types; the warning goes.
     CloseOperation();
-    window_.DropFadingWarning(lblWarningMessage_);
-    // 6.
+    host_.DropFadingWarning(lblWarningMessage_);
+    // A plot whose mark went shows its status again.
     UpdateLandPlotScreen();
 }
 
+void LandPlotScreen::MonthPlayed() { totals_ = orders::MarkedTotals{}; }
+
 void LandPlotScreen::cmdSelDiffCounty_Click() {
-    window_.HideHelp();
-    window_.SwitchToScreen(PlaceCode::CountyOverview);
+    host_.HideHelp();
+    host_.SwitchToScreen(PlaceCode::CountyOverview);
     // The marks go before the overview counts the plots; the pumpjack plays on.
     cmdLPCancel_Click();
-    window_.RefreshScreen(PlaceCode::CountyOverview);
+    host_.RefreshScreen(PlaceCode::CountyOverview);
 }
 
 }  // namespace gusherton

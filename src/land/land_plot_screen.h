@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "orders/land.h"
+
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -25,13 +27,9 @@ class QRadioButton;
 namespace gusherton {
 
 class ImageControl;
-class MainWindow;
 class MouseLabel;
+class ScreenHost;
 struct PixelSurface;
-
-namespace orders {
-struct MarkedTotals;
-}
 
 // pctLandPlot: shows the front image; its releases are the map's clicks.
 class LandPlotMap : public QWidget {
@@ -57,7 +55,7 @@ class LandPlotScreen : public QWidget {
     Q_OBJECT
 
 public:
-    explicit LandPlotScreen(MainWindow& window, QWidget* parent = nullptr);
+    explicit LandPlotScreen(ScreenHost& host, QWidget* parent = nullptr);
 
     // --- Opening a county and the map -------------------------------------------------------------
     // A release on county box `index` (or on its labels): opens county index + 1 unless the right
@@ -79,9 +77,13 @@ public:
     void cmdLPOK_Click();
     void cmdLPCancel_Click();
     void cmdSelDiffCounty_Click();
+    // After every month played: the running totals of the marked plots start afresh.
+    void MonthPlayed();
 
-    // The selection mode shown by imgChkSelPlot (0 single, 1 multiple, 2 all).
-    int16_t SelectionMode() const { return selectionMode_; }
+    // The open operation (PlotOperationCode: 0 none, 1 survey, 2 purchase, 3 drill, 4 sell).
+    int16_t Operation() const { return operation_; }
+    // The running totals of the plots marked for survey, purchase and sale.
+    const orders::MarkedTotals& MarkedTotals() const { return totals_; }
     // The back buffer, made (black) when first asked for.
     const QImage& BackBuffer() const { return const_cast<LandPlotScreen*>(this)->Back(); }
     const QImage& FrontImage() const;
@@ -103,12 +105,11 @@ private:
     void RefillWells(const QString& text);
     int16_t County() const;
     int SelectedPlot() const;
-    orders::MarkedTotals Totals();
     QImage& Back();
     PixelSurface BackSurface();
     PixelSurface FrontSurface();
 
-    MainWindow& window_;
+    ScreenHost& host_;
     QImage back_;
     LandPlotMap* map_ = nullptr;
     std::array<MouseLabel*, 14> values_{};
@@ -127,7 +128,9 @@ private:
     QPushButton* close_ = nullptr;
     QPushButton* toggle_ = nullptr;
     QPixmap background_;
-    int16_t selectionMode_ = 0;
+    int16_t selectionMode_ = 0;  // shown by imgChkSelPlot: 0 single, 1 multiple, 2 all
+    int16_t operation_ = 0;
+    orders::MarkedTotals totals_;
 };
 
 }  // namespace gusherton

@@ -29,8 +29,7 @@ namespace gusherton {
 // Acres of land in one block of the county map.
 inline constexpr double kAcresPerBlock = 2.5;
 
-// The largest area CalculateArea gives (so that 99,999 gallons an acre still fit a long).
-inline constexpr int32_t kMaxPlotAcres = 21475;
+// The largest area CalculateArea gives: kMaxPlotAcres (state/county_record.h).
 
 // Map pixel size of a whole county at a cell size.
 inline constexpr int MapPixelWidth(int cellSize) { return kMapWidth * cellSize; }

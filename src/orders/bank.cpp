@@ -47,23 +47,28 @@ template <bool Variable>
 void BookLoan(GameState& game, const double& amount) {
     const int m = game.CurrentMonth;
     LoanRecord loan;
-    loan.ProcessingFee = amount * 0.05;         // 2
-    loan.Balance = amount;                      // 3
-    loan.MonthTaken = static_cast<int16_t>(m);  // 4
+    // The fee, kept back when the loan is paid out; the whole amount is owed.
+    loan.ProcessingFee = amount * 0.05;
+    loan.Balance = amount;
+    // Taken this month and maturing 13 months on; a twelfth of the principal is paid back a month.
+    loan.MonthTaken = static_cast<int16_t>(m);
     loan.MaturityMonth = static_cast<int16_t>(m + 13);
-    loan.MonthlyPrincipal = TaggedNumber(loan.Balance / 12);  // 5
-    if constexpr (Variable) {                                 // 6
+    loan.MonthlyPrincipal = TaggedNumber(loan.Balance / 12);
+    // A variable rate is the month's interest rate, and follows it; a fixed one is 3 points above it.
+    if constexpr (Variable) {
         loan.VariableRate = kTrue;
         loan.Rate = game.InterestRate[m];
     } else {
         loan.VariableRate = kFalse;
         loan.Rate = static_cast<float>(static_cast<double>(game.InterestRate[m]) + 0.03);
     }
-    SetPayments(loan);                                          // 7, 8
-    const double totalDebt = game.TotalDebt[m] + loan.Balance;  // 9
+    // The month's interest and payment due; the company's debt and all it has borrowed grow by the
+    // balance; no payment has been missed yet.
+    SetPayments(loan);
+    const double totalDebt = game.TotalDebt[m] + loan.Balance;
     const TaggedNumber borrowed = game.TotalBorrowed + TaggedNumber(loan.Balance);
-    loan.Arrears = TaggedNumber::FromInt16(0);  // 10
-    // 1. One loan more, the existing ones kept.
+    loan.Arrears = TaggedNumber::FromInt16(0);
+    // One loan more, the existing ones kept.
     game.Loans.reserve(static_cast<size_t>(game.LoanCount) + 2);
     if (game.Loans.size() != static_cast<size_t>(game.LoanCount) + 1)
         game.Loans.resize(static_cast<size_t>(game.LoanCount) + 1);
@@ -71,7 +76,8 @@ void BookLoan(GameState& game, const double& amount) {
     game.LoanCount = static_cast<int16_t>(game.LoanCount + 1);
     game.TotalDebt[m] = totalDebt;
     game.TotalBorrowed = borrowed;
-    game.SelectedLoan = game.LoanCount;  // 11
+    // The bank shows the new loan.
+    game.SelectedLoan = game.LoanCount;
 }
 
 template <bool Variable>
@@ -117,13 +123,16 @@ constexpr std::array<OrderCheck<double>, 6> kPaymentChecks{{
 void BookPayment(GameState& game, const double& amount) {
     const int m = game.CurrentMonth;
     LoanRecord loan = game.Loans[static_cast<size_t>(game.SelectedLoan)];
-    const double totalDebt = game.TotalDebt[m] - amount;              // 1
-    loan.Balance = loan.Balance - amount;                             // 2
-    loan.MonthlyPrincipal = TaggedNumber(loan.Balance / Term(loan));  // 3
-    SetPayments(loan);                                                // 4, 5
+    // The payment comes off the company's debt and the loan's balance; what is left of the balance is
+    // spread over the loan's term again, with the month's interest and payment due worked out anew.
+    const double totalDebt = game.TotalDebt[m] - amount;
+    loan.Balance = loan.Balance - amount;
+    loan.MonthlyPrincipal = TaggedNumber(loan.Balance / Term(loan));
+    SetPayments(loan);
     game.Loans[static_cast<size_t>(game.SelectedLoan)] = loan;
     game.TotalDebt[m] = totalDebt;
-    game.Cash[m] = game.Cash[m] - amount;  // 6
+    // Paid from the month's cash at once.
+    game.Cash[m] = game.Cash[m] - amount;
 }
 
 const TradeOperation kPayment{

@@ -13,9 +13,9 @@ namespace gusherton::orders {
 // The sentence spoken after an import or export once the month's exports have reached the demand.
 inline constexpr std::string_view kExportEqualsDemandSentence = "The amount exported equals demand.";
 
-// The gallons the month's cash pays for at the import price, without the fraction. An import price of
-// 0 (which only an edited save holds; the market keeps it above 0.15) gives 0, so that an import of 0
-// gallons still passes, as it does at any price while the cash is not negative.
+// The gallons the month's cash pays for at the import price, without the fraction. An import price
+// of 0 (which only an edited save holds; the market keeps it above 0.15) gives 0, so that an import
+// of 0 gallons still passes, as it does at any price while the cash is not negative.
 TaggedNumber ImportMaximum(const GameState& game);
 // The import maximum, capped at the whole gallons of the month's demand.
 TaggedNumber CappedImportMaximum(const GameState& game);

@@ -9,7 +9,12 @@
 // orders every plot marked for it. A click on the map marks or unmarks one plot (ClickPlot), choosing
 // a mode sweeps the county (ChooseSelectionMode), and ClearMarks takes every mark away again. Marks
 // must never reach a turn, which would take them for orders. The running totals of the marks are the
-// main window's; these functions keep them (MarkedTotals).
+// land-plot screen's; these functions keep them (MarkedTotals).
+//
+// Each operation is one row of land.cpp: the plot field its mark lives in with the marked and unmarked
+// states, the checks of its OK with their refusals (those about the plot also decide which plots may
+// take the mark), the refusals of a click on the map, and its costs. Marking, the sweeps of the
+// selection modes, Cancel and the OK of the marked plots run any row the same way.
 
 #include <cstdint>
 #include <optional>
@@ -24,19 +29,6 @@ struct CountyRecord;
 
 namespace orders {
 
-// Plot 1..NumPlots of county 1..6.
-struct PlotOrder {
-    int County = 0;
-    int Plot = 0;
-};
-
-// Wells to drill on a plot: a whole number, as the amount prompt gives it.
-struct DrillingOrder {
-    int County = 0;
-    int Plot = 0;
-    double Wells = 0;
-};
-
 // The messages of the land orders and of the clicks on the map.
 inline constexpr std::string_view kAlreadySurveyed = "Plot is already surveyed!";
 inline constexpr std::string_view kNotEnoughMoney = "You do not have enough money!";
@@ -50,9 +42,36 @@ inline constexpr std::string_view kAlreadySold = "Plot is already sold!";
 inline constexpr std::string_view kAlreadyPurchased = "Plot is already purchased!";
 inline constexpr std::string_view kCannotBeSold = "Plot cannot be sold!";
 
+// Why a land order or a click on the map was refused: the rules decide by these, the player reads
+// RefusalMessage.
+enum class LandRefusal : int8_t {
+    None,
+    NoSuchPlot,  // no plot (or county) of that number: refused without a message
+    AlreadySurveyed,
+    NotEnoughMoney,
+    PlotHasBeenSold,
+    AlreadyOwned,
+    NotYetSurveyed,
+    LessThanZeroWells,
+    FractionOfAWell,
+    NotYourPlot,
+    AlreadySold,
+    AlreadyPurchased,
+    CannotBeSold,
+};
+
+// The message shown for a refusal (empty for None and NoSuchPlot).
+std::string_view RefusalMessage(LandRefusal refusal);
+
+// Survey prices: a plot surveyed on its own costs 15 dollars an acre; one of the plots marked in the
+// multiple or all selection mode 100 dollars an acre.
+inline constexpr int64_t kSurveyDollarsPerAcre = 15;
+inline constexpr int64_t kMarkedSurveyDollarsPerAcre = 100;
+constexpr int64_t SurveyCostOfAcres(int64_t acres) { return acres * kSurveyDollarsPerAcre; }
+
 // --- One plot at a time ----------------------------------------------------------------------------
 
-// A survey costs 15 dollars an acre, paid at once. Refused unless the plot exists; then "Plot is
+// A survey costs SurveyCostOfAcres of the plot's area, paid at once. Refused unless the plot exists; then "Plot is
 // already surveyed!" unless it is NotSurveyed, "You do not have enough money!" unless the cash covers
 // the cost.
 OrderResult SurveyPlot(GameState& game, int county, int plot);
@@ -88,19 +107,20 @@ inline constexpr int16_t Multiple = 1;
 inline constexpr int16_t All = 2;
 }  // namespace SelectionModeCode
 
-// The running totals of the marked plots, held by the main window: survey cost and purchase price in
-// whole dollars, sale value as a single.
+// The running totals of the marked plots, held by the land-plot screen: survey cost and purchase
+// price in whole dollars (64 bits: 255 plots fit), sale value as a single.
 struct MarkedTotals {
-    int64_t& SurveyCost;
-    int64_t& PurchaseCost;
-    float& SaleValue;
+    int64_t SurveyCost = 0;
+    int64_t PurchaseCost = 0;
+    float SaleValue = 0;
 };
 
 // --- Prices ----------------------------------------------------------------------------------------
 
 // Whether plot is 1..NumPlots of county 1..6.
 bool IsPlot(const GameState& game, int county, int plot);
-// The survey of one plot: area x 15 dollars; of a plot marked in the multiple or all mode: area x 100.
+// The survey of one plot: its area at kSurveyDollarsPerAcre; of a plot marked in the multiple or all
+// mode: at kMarkedSurveyDollarsPerAcre.
 int64_t SingleSurveyCost(const GameState& game, int county, int plot);
 int64_t MarkedSurveyCost(const GameState& game, int county, int plot);
 // What a plot put up for sale is shown to be worth: its bare-land value plus the share of its reserves
@@ -124,8 +144,8 @@ std::string DrillingTotal(const GameState& game, int county, int plot, int16_t m
 // --- Clicks, sweeps, Cancel ----------------------------------------------------------------------------
 
 struct PlotClick {
-    // Why the click was refused (the selection then stays); empty when it was not.
-    std::string Refusal;
+    // Why the click was refused (the selection then stays); None when it was not.
+    LandRefusal Refusal = LandRefusal::None;
     // The new total, when a mark changed.
     std::optional<std::string> Total;
 };
@@ -133,7 +153,7 @@ struct PlotClick {
 // A click on plot `plot` (1..NumPlots) with the operation open in `mode`: outside the single mode the
 // refusals of the operation, then in the multiple mode the mark taken or put on, with the totals.
 // Touches nothing when refused.
-PlotClick ClickPlot(GameState& game, int county, int plot, int16_t operation, int16_t mode, MarkedTotals totals,
+PlotClick ClickPlot(GameState& game, int county, int plot, int16_t operation, int16_t mode, MarkedTotals& totals,
                     double wells);
 
 // Choosing selection mode `mode` with the operation open and `selected` shown: the single mode takes
@@ -141,21 +161,22 @@ PlotClick ClickPlot(GameState& game, int county, int plot, int16_t operation, in
 // mode keeps what there is. Returns the total to show, if any. (Choosing the mode already chosen is
 // the screen's to ignore.)
 std::optional<std::string> ChooseSelectionMode(GameState& game, int county, int selected, int16_t operation,
-                                               int16_t mode, MarkedTotals totals, double wells);
+                                               int16_t mode, MarkedTotals& totals, double wells);
 
 // The survey and purchase totals made from the marks the county's plots carry now: every click,
 // choice of mode and opening of an operation keeps them so, since marks outlive the operations that
 // made them (another operation's OK zeroes the totals and leaves them).
-void SyncMarkedTotals(const GameState& game, int county, MarkedTotals totals);
+void SyncMarkedTotals(const GameState& game, int county, MarkedTotals& totals);
 
 // Every mark of every operation on the county's plots taken away (ordered states stay), and the
 // totals zeroed.
-void ClearMarks(GameState& game, int county, MarkedTotals totals);
+void ClearMarks(GameState& game, int county, MarkedTotals& totals);
 
 // --- OK ------------------------------------------------------------------------------------------------
 
 struct LandConfirmation {
     OrderResult Result;
+    LandRefusal Refusal = LandRefusal::None;  // why Result was refused
     // After a refused drilling order: the number of wells written back into the wells box.
     std::optional<std::string> WellsRefill;
 };
@@ -164,7 +185,7 @@ struct LandConfirmation {
 // every plot marked for the operation (the cost checked and charged is that of the plots marked
 // now). Placed (and with no operation open), the three totals are zeroed; refused, nothing changes.
 LandConfirmation ConfirmLandOperation(GameState& game, int county, int selected, int16_t operation, int16_t mode,
-                                      std::string_view wellsText, MarkedTotals totals);
+                                      std::string_view wellsText, MarkedTotals& totals);
 
 }  // namespace orders
 }  // namespace gusherton

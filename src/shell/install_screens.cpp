@@ -2,8 +2,7 @@
 
 #include "charts/graph_screen.h"
 #include "charts/trend_chart_clicks.h"
-#include "land/county_overview.h"
-#include "land/land_plot_screen.h"
+#include "land/land_screens.h"
 #include "platform/chart_lazy.h"
 #include "shell/late_screens.h"
 #include "shell/main_window.h"
@@ -30,15 +29,12 @@ void InstallGraphScreen(MainWindow& window, LazyChartControl* chart) {
 
 // The county overview and the land-plot screen of one county.
 void InstallLandScreens(MainWindow& window) {
-    auto* landPlot = new LandPlotScreen(window);
-    auto* overview = new CountyOverviewScreen(window, *landPlot);
-    window.InstallScreen(PlaceCode::CountyOverview, overview,
-                         ScreenProcedures{{}, [overview] { overview->UpdateCountiesScreen(); }});
-    window.SetCloseButton(PlaceCode::CountyOverview, overview->CloseButton());
-    window.InstallScreen(
-        PlaceCode::LandPlotMap, landPlot,
-        ScreenProcedures{[landPlot] { landPlot->cmdLPCancel_Click(); }, [landPlot] { landPlot->RefreshAfterTurn(); }});
-    window.SetCloseButton(PlaceCode::LandPlotMap, landPlot->CloseButton());
+    const LandScreens land = BuildLandScreens(window);
+    window.InstallScreen(PlaceCode::CountyOverview, land.Overview.Screen, land.Overview.Procedures);
+    window.SetCloseButton(PlaceCode::CountyOverview, land.Overview.CloseButton);
+    window.InstallScreen(PlaceCode::LandPlotMap, land.LandPlot.Screen, land.LandPlot.Procedures);
+    window.SetCloseButton(PlaceCode::LandPlotMap, land.LandPlot.CloseButton);
+    QObject::connect(&window, &MainWindow::CountyPicturesChanged, land.Overview.Screen, land.CountyPicturesChanged);
 }
 
 // The trading screen of `place` in its place, around `chart` (made for it, or made ahead while it

@@ -64,13 +64,6 @@ public:
     const ShellServices& Services() const override { return services_; }
     QWidget& Window() override { return *this; }
 
-    // --- The main-window variables: shared by the screens, all 0 when the window is made ---------
-    int16_t PlotOperation = 0;       // land plots: 0 none, 1 survey, 2 purchase, 3 drill, 4 sell
-    int64_t MarkedSurveyCost = 0;    // dollars: the plots marked for survey (64 bits: 255 plots fit)
-    int64_t MarkedPurchaseCost = 0;  // dollars: the plots marked for purchase
-    float MarkedSaleValue = 0;       // dollars: the plots marked for sale
-    // FadingWarningLabel, the warning label being faded, is the fader's (FadingWarningLabel() below).
-
     // --- Start-up and shut-down -------------------------------------------------------------------
     // Start-up, run once before the window is first shown. False when the program must end at once
     // (large fonts, another copy running, or no new game could be built); the reason has been shown.

@@ -169,11 +169,8 @@ void MainWindow::AdvanceTurnAction() {
     if (SilenceBeforeSpeech(Speaking(), game_.WarningCount, game_.VoiceMode) && services_.Sound != nullptr) {
         services_.Sound->Play(kSilenceSound, SoundMode::Sync);
     }
-    // The month's messages are spoken; the land plots' running totals start afresh.
+    // The month's messages are spoken; what the screens keep for one month only starts afresh.
     PlayMessages();
-    MarkedSurveyCost = 0;
-    MarkedPurchaseCost = 0;
-    MarkedSaleValue = 0;
     for (const ScreenProcedures& procedures : procedures_) {
         if (procedures.MonthPlayed) procedures.MonthPlayed();
     }

@@ -12,6 +12,8 @@ inline constexpr int kMapWidth = 101;   // blocks across (x 0..100)
 inline constexpr int kMapHeight = 81;   // blocks down (y 0..80)
 inline constexpr int kMaxPlots = 255;   // plots 1..255 at the most
 inline constexpr int kPlotSlots = 256;  // per-plot room, plots 0..255
+// The largest area a plot measures, in acres (so that 99,999 gallons an acre still fit a long).
+inline constexpr int32_t kMaxPlotAcres = 21475;
 
 struct CountyRecord {
     int16_t NumPlots;                       // plots are numbered 1..NumPlots

@@ -32,7 +32,7 @@ int LastPlot(const CountyRecord& county) { return std::clamp<int>(county.NumPlot
 
 // The library's area, kept within what a plot can measure.
 double AreaOf(PlotLibrary& library, int plot, const CountyRecord& county) {
-    return std::clamp<int32_t>(library.CalculateArea(static_cast<int16_t>(plot), county), 0, 21475);
+    return std::clamp<int32_t>(library.CalculateArea(static_cast<int16_t>(plot), county), 0, kMaxPlotAcres);
 }
 
 void CreateCounties(GameState& game, PlotLibrary& library, NewGameHost& host, const NewGameSettings& settings,

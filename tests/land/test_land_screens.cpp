@@ -17,7 +17,6 @@
 #include "land/land_plot_screen.h"
 #include "landplot/landplot.h"
 #include "orders/land.h"
-#include "shell/help_texts.h"
 #include "shell/image_control.h"
 #include "shell/messages_and_help.h"
 #include "shell/screen_style.h"
@@ -132,7 +131,7 @@ struct Rig {
     // and the operation still open.
     void CheckRefused(const char* message, int16_t operation) {
         CheckFadingWarning(W(), QStringLiteral("lblWarningMessage"), QString::fromLatin1(message), kWarningYellow);
-        QCOMPARE(int(W().PlotOperation), int(operation));
+        QCOMPARE(int(Land()->Operation()), int(operation));
         QVERIFY(Control(QStringLiteral("cmdLPOK"))->isVisible());
         QVERIFY(Control(QStringLiteral("optSelectPlot(2)"))->isVisible());
         QVERIFY(!Control(QStringLiteral("optMap(0)"))->isVisible());
@@ -223,8 +222,8 @@ void RunOkCases(const OkOperation& op, const std::function<void(Rig&)>& county, 
         for (int p = 1; p <= 4; ++p)
             QVERIFY2(rig.OutlineShows(p, op.markColour) == (c.mode != 0 && Holds(c.plots, p)), c.name);
         const CountyRecord before = rig.County();
-        const int64_t surveyCost = rig.W().MarkedSurveyCost;
-        const int64_t purchaseCost = rig.W().MarkedPurchaseCost;
+        const int64_t surveyCost = rig.Land()->MarkedTotals().SurveyCost;
+        const int64_t purchaseCost = rig.Land()->MarkedTotals().PurchaseCost;
         rig.Click(QStringLiteral("cmdLPOK"));
         if (c.refusal != nullptr) {
             rig.CheckRefused(c.refusal, op.operation);
@@ -236,10 +235,10 @@ void RunOkCases(const OkOperation& op, const std::function<void(Rig&)>& county, 
                 QVERIFY2(rig.County().SaleState[p] == before.SaleState[p], c.name);
                 QVERIFY2(rig.OutlineShows(p, op.markColour) == (c.mode != 0 && Holds(c.plots, p)), c.name);
             }
-            QCOMPARE(rig.W().MarkedSurveyCost, surveyCost);
-            QCOMPARE(rig.W().MarkedPurchaseCost, purchaseCost);
+            QCOMPARE(rig.Land()->MarkedTotals().SurveyCost, surveyCost);
+            QCOMPARE(rig.Land()->MarkedTotals().PurchaseCost, purchaseCost);
         } else {
-            QVERIFY2(rig.W().PlotOperation == 0, c.name);
+            QVERIFY2(rig.Land()->Operation() == 0, c.name);
             QVERIFY2(rig.Cash() == c.cash - c.paid, c.name);
             for (int p = 1; p <= 4; ++p) {
                 QVERIFY2(op.ordered(rig.County(), p) == Holds(c.plots, p), c.name);
@@ -247,8 +246,8 @@ void RunOkCases(const OkOperation& op, const std::function<void(Rig&)>& county, 
             }
             QVERIFY(rig.ShowsThePaint());
             QCOMPARE(rig.Text(QStringLiteral("lblWarningMessage")), QString());
-            QCOMPARE(rig.W().MarkedSurveyCost, int64_t{0});
-            QCOMPARE(rig.W().MarkedPurchaseCost, int64_t{0});
+            QCOMPARE(rig.Land()->MarkedTotals().SurveyCost, int64_t{0});
+            QCOMPARE(rig.Land()->MarkedTotals().PurchaseCost, int64_t{0});
         }
     }
 }
@@ -461,11 +460,27 @@ private slots:
         Rig rig;
         const struct {
             const char* control;
-            bool help;
+            const char* help;  // the balloon's text; null: the control has none
         } cases[] = {
-            {"optMap(0)", true},         {"optMap(1)", true},       {"optMap(2)", true},
-            {"optMap(3)", true},         {"optMap(4)", true},       {"pctLandPlot", true},
-            {"lblCountyName(2)", false}, {"lblPlotPrice(2)", true}, {"TheLabel(95)", true},
+            {"optMap(0)",
+             "Displays the county map.  The county map simply shows the different plots each with their own "
+             "representative color."},
+            {"optMap(1)",
+             "Displays the survey map.  The survey map displays all of the plots with the amount of oil remaining in "
+             "each plot, surveyed or sold plots, etc."},
+            {"optMap(2)",
+             "Displays the strike percentage map.  The strike percentage map compares the strike percentages of each "
+             "plot to the others."},
+            {"optMap(3)",
+             "Displays the land value map.  The land value map compares the land values of each plot to the others."},
+            {"optMap(4)",
+             "Displays the pumping rate map.  The pumping rate map compares the pumping rates of each plot to the "
+             "others."},
+            {"pctLandPlot",
+             "The county snapshot.  Click on this area to select plots and view information about each plot."},
+            {"lblCountyName(2)", nullptr},
+            {"lblPlotPrice(2)", "The average price for a plot in this county."},
+            {"TheLabel(95)", "The number of plots the you currently own in this county."},
         };
         for (const auto& c : cases) {
             const QString name = QString::fromLatin1(c.control);
@@ -482,12 +497,12 @@ private slots:
             rig.Click(name, Qt::RightButton);
             QVERIFY2(!rig.BalloonShown(), c.control);  // before the new zoom has run
             rig.FinishZoom();
-            QCOMPARE(rig.BalloonShown(), c.help);
-            if (c.help) QCOMPARE(rig.BalloonText(), QString::fromLatin1(FindHelpText(name)->Text));
+            QCOMPARE(rig.BalloonShown(), c.help != nullptr);
+            if (c.help != nullptr) QCOMPARE(rig.BalloonText(), QString::fromLatin1(c.help));
             QCOMPARE(int(rig.W().CurrentPlace()), int(place));  // the right button opens nothing
             QCOMPARE(int(rig.G().MapType), int(mapType));       // nor changes the map
             // The player clicks the balloon away, off the buttons it covers.
-            if (c.help) rig.Click(rig.Messages->Balloon().pctHelp(), QPoint(4, 4));
+            if (c.help != nullptr) rig.Click(rig.Messages->Balloon().pctHelp(), QPoint(4, 4));
             QVERIFY(!rig.BalloonShown());
         }
         // A left release on a map type closes the balloon too, and chooses the type.
@@ -602,7 +617,7 @@ private slots:
         Rig rig;
         rig.OpenCounty1();
         rig.Click(QStringLiteral("optDoSurvey"));
-        QCOMPARE(int(rig.W().PlotOperation), 1);
+        QCOMPARE(int(rig.Land()->Operation()), 1);
         QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("$75,000"));  // 5,000 acres x 15
         QVERIFY(rig.Control(QStringLiteral("cmdLPOK"))->isVisible());
         QVERIFY(!rig.Control(QStringLiteral("optMap(0)"))->isVisible());
@@ -623,13 +638,13 @@ private slots:
         rig.Key(Qt::Key_Return);
         QCOMPARE(rig.Text(QStringLiteral("lblWarningMessage")), QStringLiteral("You do not have enough money!"));
         QCOMPARE(WarningFader::LabelColour(*rig.Label(QStringLiteral("lblWarningMessage"))), kWarningYellow);
-        QCOMPARE(int(rig.W().PlotOperation), 1);
+        QCOMPARE(int(rig.Land()->Operation()), 1);
         // One plot off again: the total returns, and Enter orders the other.
         rig.ClickMap(On(2));
         QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("$500,000"));
         QCOMPARE(rig.Text(QStringLiteral("lblWarningMessage")), QString());
         rig.Key(Qt::Key_Enter);
-        QCOMPARE(int(rig.W().PlotOperation), 0);
+        QCOMPARE(int(rig.Land()->Operation()), 0);
         QCOMPARE(rig.County().SurveyState[1], SurveyStateCode::SurveyOrdered);
         QCOMPARE(rig.County().SurveyState[2], SurveyStateCode::NotSurveyed);
         QCOMPARE(rig.Cash(), 500000.0);
@@ -640,7 +655,7 @@ private slots:
         QVERIFY(!rig.Control<QRadioButton>(QStringLiteral("optDoSurvey"))->isChecked());
         // With no operation open Escape answers Close.
         rig.Key(Qt::Key_Escape);
-        QCOMPARE(int(rig.W().PlotOperation), 0);
+        QCOMPARE(int(rig.Land()->Operation()), 0);
         QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
     }
 
@@ -937,14 +952,14 @@ private slots:
                 }
                 QCOMPARE(rig.Text(QStringLiteral("lblWarningMessage")), QString::fromLatin1(r.message));
                 QCOMPARE(WarningFader::LabelColour(*rig.Label(QStringLiteral("lblWarningMessage"))), kWarningYellow);
-                QCOMPARE(int(rig.W().PlotOperation), 3);
+                QCOMPARE(int(rig.Land()->Operation()), 3);
                 QCOMPARE(box->text(), QString::fromLatin1(r.refill));
                 QCOMPARE(box->selectedText(), QString::fromLatin1(r.refill));
                 QCOMPARE(rig.Focus(), box);
                 QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString::fromLatin1(r.refilledTotal));
             }
             rig.Key(Qt::Key_Return);  // the last refill
-            QCOMPARE(int(rig.W().PlotOperation), 0);
+            QCOMPARE(int(rig.Land()->Operation()), 0);
             for (int p = 1; p <= 4; ++p) {
                 const bool ordered = std::find(c.ordered.begin(), c.ordered.end(), p) != c.ordered.end();
                 QCOMPARE(rig.County().DrillOrder[p], ordered ? c.wells : 0);
@@ -982,7 +997,7 @@ private slots:
         rig.ClickMap(On(3));
         QCOMPARE(total(), QStringLiteral("$1,500"));
         rig.Click(QStringLiteral("cmdLPOK"));
-        QCOMPARE(int(rig.W().PlotOperation), 0);
+        QCOMPARE(int(rig.Land()->Operation()), 0);
         QCOMPARE(sale(3), SaleStateCode::FindingBuyer);
         QCOMPARE(sale(1), SaleStateCode::NotForSale);
         QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(12)")), QStringLiteral("Purchased / Finding Buyer"));
@@ -1016,11 +1031,11 @@ private slots:
         QVERIFY(!rig.OutlineShows(2, kSaleMarkColour));
         QVERIFY(rig.ShowsThePaint());
         rig.Key(Qt::Key_Return);
-        QCOMPARE(int(rig.W().PlotOperation), 0);
+        QCOMPARE(int(rig.Land()->Operation()), 0);
         for (int p = 1; p <= 4; ++p) QCOMPARE(sale(p), SaleStateCode::FindingBuyer);
         for (int p = 1; p <= 4; ++p) QVERIFY(!rig.OutlineShows(p, kSaleMarkColour));
         QCOMPARE(rig.Cash(), 1000000.0);
-        QCOMPARE(rig.W().MarkedSaleValue, 0.0f);
+        QCOMPARE(rig.Land()->MarkedTotals().SaleValue, 0.0f);
 
         // A single sale refused, the operation left open: a plot up for sale or sold (asked before
         // whether the company owns it), and a plot the company does not own.
@@ -1063,7 +1078,7 @@ private slots:
         rig.Click(QStringLiteral("optDoSurvey"));  // the open one's own option
         QCOMPARE(rig.Control(QStringLiteral("imgChkSelPlot"))->y(), 152);
         rig.Click(QStringLiteral("optDoPurchasePlot"));
-        QCOMPARE(int(rig.W().PlotOperation), 2);
+        QCOMPARE(int(rig.Land()->Operation()), 2);
         QCOMPARE(rig.Control(QStringLiteral("imgChkSelPlot"))->y(), 128);
         QCOMPARE(rig.County().SurveyState[1], SurveyStateCode::SurveyMarked);  // kept
         rig.Click(QStringLiteral("optSelectPlot(1)"));
@@ -1071,7 +1086,7 @@ private slots:
         QVERIFY(rig.OutlineShows(2, kPurchaseMarkColour));
         QVERIFY(rig.OutlineShows(1, kSurveyMarkColour));
         rig.Key(Qt::Key_Escape);
-        QCOMPARE(int(rig.W().PlotOperation), 0);
+        QCOMPARE(int(rig.Land()->Operation()), 0);
         QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::LandPlotMap));
         QCOMPARE(rig.County().SurveyState[1], SurveyStateCode::NotSurveyed);
         QCOMPARE(rig.County().OwnState[2], OwnStateCode::NotOwned);
@@ -1080,9 +1095,9 @@ private slots:
         QVERIFY(rig.ShowsThePaint());
         for (const char* name : {"optDoSurvey", "optDoPurchasePlot", "optDoDrillWells", "optDoSellPlot"})
             QVERIFY(!rig.Control<QRadioButton>(QString::fromLatin1(name))->isChecked());
-        QCOMPARE(rig.W().MarkedPurchaseCost, int64_t{0});
+        QCOMPARE(rig.Land()->MarkedTotals().PurchaseCost, int64_t{0});
         rig.Click(QStringLiteral("optDoPurchasePlot"));  // opens again
-        QCOMPARE(int(rig.W().PlotOperation), 2);
+        QCOMPARE(int(rig.Land()->Operation()), 2);
     }
 
     // With no operation open, the Close button's cancel runs the same way: every outline drawn again
@@ -1112,7 +1127,7 @@ private slots:
             QCOMPARE(rig.County().DrillOrder[p], before.DrillOrder[p]);
             QCOMPARE(rig.County().SaleState[p], before.SaleState[p]);
         }
-        QCOMPARE(int(rig.W().PlotOperation), 0);
+        QCOMPARE(int(rig.Land()->Operation()), 0);
     }
 
     // Every way off the screen, and every turn, takes the marks away first: the survey marks of
@@ -1188,10 +1203,10 @@ private slots:
             rig.Click(QStringLiteral("optSelectPlot(2)"));
             if (survey) {
                 for (int p : {1, 3, 4}) QCOMPARE(rig.County().SurveyState[p], SurveyStateCode::SurveyMarked);
-                QVERIFY(rig.W().MarkedSurveyCost > 0);
+                QVERIFY(rig.Land()->MarkedTotals().SurveyCost > 0);
             } else {
                 QCOMPARE(rig.County().OwnState[2], OwnStateCode::PurchaseMarked);
-                QCOMPARE(rig.W().MarkedPurchaseCost, int64_t{200000});
+                QCOMPARE(rig.Land()->MarkedTotals().PurchaseCost, int64_t{200000});
             }
             QCOMPARE(rig.Cash(), 1000000.0);  // marks cost nothing
             c.leave(rig);
@@ -1199,9 +1214,9 @@ private slots:
                 QVERIFY2(rig.County().SurveyState[p] != SurveyStateCode::SurveyMarked, c.way);
                 QVERIFY2(rig.County().OwnState[p] != OwnStateCode::PurchaseMarked, c.way);
             }
-            QCOMPARE(rig.W().MarkedSurveyCost, int64_t{0});
-            QCOMPARE(rig.W().MarkedPurchaseCost, int64_t{0});
-            QCOMPARE(int(rig.W().PlotOperation), 0);
+            QCOMPARE(rig.Land()->MarkedTotals().SurveyCost, int64_t{0});
+            QCOMPARE(rig.Land()->MarkedTotals().PurchaseCost, int64_t{0});
+            QCOMPARE(int(rig.Land()->Operation()), 0);
             QVERIFY2(!rig.Control(QStringLiteral("cmdLPOK"))->isVisible(), c.way);
             c.check(rig);
         }

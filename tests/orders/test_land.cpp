@@ -111,13 +111,8 @@ namespace {
 
 using namespace orders;
 
-// The running totals, as the main window holds them.
-struct Totals {
-    int64_t Survey = 0;
-    int64_t Purchase = 0;
-    float Sale = 0;
-    MarkedTotals Refs() { return MarkedTotals{Survey, Purchase, Sale}; }
-};
+// The running totals, as the land-plot screen holds them.
+using Totals = MarkedTotals;
 
 // Gives plot `plot` of county `county` `blocks` blocks of the map (2.5 acres each), from the top left.
 void GiveBlocks(GameState& game, int county, int plot, int blocks, int from = 0) {
@@ -191,18 +186,45 @@ TEST(LandSingleMode, EachCheckInItsOrderWithItsMessage) {
         Totals totals;
         if (c.message.empty()) {
             const auto placed = Place(*game, [&] {
-                return ConfirmLandOperation(*game, 1, 1, c.operation, SelectionModeCode::Single, c.wells, totals.Refs())
+                return ConfirmLandOperation(*game, 1, 1, c.operation, SelectionModeCode::Single, c.wells, totals)
                     .Result;
             });
             EXPECT_TRUE(placed.Result);
         } else {
             ExpectRefused(*game, [&] {
                 const LandConfirmation ok =
-                    ConfirmLandOperation(*game, 1, 1, c.operation, SelectionModeCode::Single, c.wells, totals.Refs());
+                    ConfirmLandOperation(*game, 1, 1, c.operation, SelectionModeCode::Single, c.wells, totals);
                 EXPECT_EQ(ok.Result.Message, c.message);
+                EXPECT_EQ(RefusalMessage(ok.Refusal), c.message);
                 return ok.Result;
             });
         }
+    }
+}
+
+// Every refusal shows the player its own text, exactly as written here.
+TEST(LandRefusals, EachCodeHasItsMessage) {
+    const struct {
+        LandRefusal refusal;
+        std::string_view message;
+    } cases[] = {
+        {LandRefusal::None, ""},
+        {LandRefusal::NoSuchPlot, ""},
+        {LandRefusal::AlreadySurveyed, "Plot is already surveyed!"},
+        {LandRefusal::NotEnoughMoney, "You do not have enough money!"},
+        {LandRefusal::PlotHasBeenSold, "Plot has been sold!"},
+        {LandRefusal::AlreadyOwned, "Plot is already owned!"},
+        {LandRefusal::NotYetSurveyed, "Plot is not yet surveyed!"},
+        {LandRefusal::LessThanZeroWells, "You cannot drill less than 0 wells!"},
+        {LandRefusal::FractionOfAWell, "You cannot drill a fraction of a well!"},
+        {LandRefusal::NotYourPlot, "You do not own that plot!"},
+        {LandRefusal::AlreadySold, "Plot is already sold!"},
+        {LandRefusal::AlreadyPurchased, "Plot is already purchased!"},
+        {LandRefusal::CannotBeSold, "Plot cannot be sold!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.refusal));
+        EXPECT_EQ(RefusalMessage(c.refusal), c.message);
     }
 }
 
@@ -210,30 +232,30 @@ TEST(LandSingleMode, BooksTheOrderAndPaysAtOnce) {
     auto game =
         Game("cash 1000000\nplot 1 1\nplot 1 2 survey=done land=40000\nplot 2 1 own=owned cost=10000 drill=marked");
     Totals totals{5, 6, 7};
-    EXPECT_TRUE(ConfirmLandOperation(*game, 1, 1, PlotOperationCode::Survey, 0, "", totals.Refs()).Result);
+    EXPECT_TRUE(ConfirmLandOperation(*game, 1, 1, PlotOperationCode::Survey, 0, "", totals).Result);
     EXPECT_EQ(game->Counties[1].SurveyState[1], SurveyStateCode::SurveyOrdered);
     EXPECT_DOUBLE_EQ(game->Cash[1], 1000000 - 3000);
-    EXPECT_EQ(totals.Survey, 0);  // any OK zeroes the three totals
-    EXPECT_EQ(totals.Purchase, 0);
-    EXPECT_EQ(totals.Sale, 0);
-    EXPECT_TRUE(ConfirmLandOperation(*game, 1, 2, PlotOperationCode::Purchase, 0, "", totals.Refs()).Result);
+    EXPECT_EQ(totals.SurveyCost, 0);  // any OK zeroes the three totals
+    EXPECT_EQ(totals.PurchaseCost, 0);
+    EXPECT_EQ(totals.SaleValue, 0);
+    EXPECT_TRUE(ConfirmLandOperation(*game, 1, 2, PlotOperationCode::Purchase, 0, "", totals).Result);
     EXPECT_EQ(game->Counties[1].OwnState[2], OwnStateCode::PurchaseOrdered);
     EXPECT_DOUBLE_EQ(game->Cash[1], 1000000 - 3000 - 40000);
     // On a plot still marked for drilling the mark is no order: max(-1, 0) + 2 wells, twice adds up.
-    EXPECT_TRUE(ConfirmLandOperation(*game, 2, 1, PlotOperationCode::DrillWells, 0, " 2 wells", totals.Refs()).Result);
+    EXPECT_TRUE(ConfirmLandOperation(*game, 2, 1, PlotOperationCode::DrillWells, 0, " 2 wells", totals).Result);
     EXPECT_EQ(game->Counties[2].DrillOrder[1], 2);
-    EXPECT_TRUE(ConfirmLandOperation(*game, 2, 1, PlotOperationCode::DrillWells, 0, "3", totals.Refs()).Result);
+    EXPECT_TRUE(ConfirmLandOperation(*game, 2, 1, PlotOperationCode::DrillWells, 0, "3", totals).Result);
     EXPECT_EQ(game->Counties[2].DrillOrder[1], 5);
     EXPECT_DOUBLE_EQ(game->Cash[1], 1000000 - 3000 - 40000 - 50000);
-    EXPECT_TRUE(ConfirmLandOperation(*game, 2, 1, PlotOperationCode::Sell, 0, "", totals.Refs()).Result);
+    EXPECT_TRUE(ConfirmLandOperation(*game, 2, 1, PlotOperationCode::Sell, 0, "", totals).Result);
     EXPECT_EQ(game->Counties[2].SaleState[1], SaleStateCode::FindingBuyer);
     EXPECT_DOUBLE_EQ(game->Cash[1], 1000000 - 3000 - 40000 - 50000);
     // With no operation open OK only zeroes the totals.
     totals = Totals{1, 2, 3};
-    const auto none = Place(*game, [&] { return ConfirmLandOperation(*game, 2, 1, 0, 0, "", totals.Refs()).Result; });
+    const auto none = Place(*game, [&] { return ConfirmLandOperation(*game, 2, 1, 0, 0, "", totals).Result; });
     EXPECT_TRUE(none.Result);
     EXPECT_TRUE(none.Changed.empty());
-    EXPECT_EQ(totals.Survey + totals.Purchase, 0);
+    EXPECT_EQ(totals.SurveyCost + totals.PurchaseCost, 0);
 }
 
 TEST(LandSingleMode, ARefusedDrillingOrderRefillsTheWellsBox) {
@@ -256,7 +278,7 @@ TEST(LandSingleMode, ARefusedDrillingOrderRefillsTheWellsBox) {
         auto game = Game(c.lines);
         Totals totals;
         const LandConfirmation ok =
-            ConfirmLandOperation(*game, 1, 1, PlotOperationCode::DrillWells, 0, c.wells, totals.Refs());
+            ConfirmLandOperation(*game, 1, 1, PlotOperationCode::DrillWells, 0, c.wells, totals);
         EXPECT_FALSE(ok.Result);
         EXPECT_EQ(ok.WellsRefill, c.refill);
     }
@@ -302,9 +324,10 @@ TEST(LandClicks, RefusalsInOrderOutsideTheSingleModeOnly) {
             auto game = FourPlots(c.plot);
             Totals totals;
             const auto before = std::make_unique<GameState>(*game);
-            const PlotClick click = ClickPlot(*game, 1, 2, c.operation, mode, totals.Refs(), 1);
-            EXPECT_EQ(click.Refusal, mode == SelectionModeCode::Single ? std::string_view() : c.refusal);
-            if (mode != SelectionModeCode::Multiple || !click.Refusal.empty()) {
+            const PlotClick click = ClickPlot(*game, 1, 2, c.operation, mode, totals, 1);
+            EXPECT_EQ(RefusalMessage(click.Refusal),
+                      mode == SelectionModeCode::Single ? std::string_view() : c.refusal);
+            if (mode != SelectionModeCode::Multiple || click.Refusal != LandRefusal::None) {
                 EXPECT_EQ(AllDifferences(*before, *game), std::vector<std::string>{});
                 EXPECT_FALSE(click.Total);
             }
@@ -318,7 +341,7 @@ TEST(LandClicks, TheMultipleModeMarksAndUnmarksWithItsTotals) {
         "initial=1000 full=30000 depleted=10000\nplot 1 4 survey=done own=owned sale=finding cost=7000");
     Totals totals;
     const auto click = [&](int plot, int16_t operation) {
-        return ClickPlot(*game, 1, plot, operation, SelectionModeCode::Multiple, totals.Refs(), 3).Total;
+        return ClickPlot(*game, 1, plot, operation, SelectionModeCode::Multiple, totals, 3).Total;
     };
     EXPECT_EQ(click(1, PlotOperationCode::Survey), "$20,000");
     EXPECT_EQ(game->Counties[1].SurveyState[1], SurveyStateCode::SurveyMarked);
@@ -337,7 +360,7 @@ TEST(LandClicks, TheMultipleModeMarksAndUnmarksWithItsTotals) {
 
     EXPECT_EQ(click(3, PlotOperationCode::Sell), "$20,000");  // 10,000 + 500 / 1,000 x 20,000
     EXPECT_EQ(game->Counties[1].SaleState[3], SaleStateCode::SaleMarked);
-    EXPECT_FLOAT_EQ(totals.Sale, 20000);
+    EXPECT_FLOAT_EQ(totals.SaleValue, 20000);
     EXPECT_EQ(click(4, PlotOperationCode::Sell), std::nullopt);
 
     // Every mark stays while another operation is open; Cancel takes all four kinds away.
@@ -345,56 +368,52 @@ TEST(LandClicks, TheMultipleModeMarksAndUnmarksWithItsTotals) {
     EXPECT_EQ(CountMarked(*game, 1, PlotOperationCode::Purchase), 1);
     EXPECT_EQ(CountMarked(*game, 1, PlotOperationCode::DrillWells), 1);
     EXPECT_EQ(CountMarked(*game, 1, PlotOperationCode::Sell), 1);
-    ClearMarks(*game, 1, totals.Refs());
+    ClearMarks(*game, 1, totals);
     auto fresh = FourPlots(
         "plot 1 1\nplot 1 2 survey=done land=40000\nplot 1 3 survey=done own=owned cost=1000 reserves=500 "
         "initial=1000 full=30000 depleted=10000\nplot 1 4 survey=done own=owned sale=finding cost=7000");
     EXPECT_EQ(AllDifferences(*fresh, *game), std::vector<std::string>{});
-    EXPECT_EQ(totals.Survey + totals.Purchase, 0);
-    EXPECT_EQ(totals.Sale, 0);
+    EXPECT_EQ(totals.SurveyCost + totals.PurchaseCost, 0);
+    EXPECT_EQ(totals.SaleValue, 0);
 }
 
 TEST(LandMarkedOrders, ChargeThePlotsMarkedNowNotTheRunningTotal) {
     auto game = FourPlots("cash 30000\nplot 1 1\nplot 1 2\nplot 1 3 survey=ordered");
     Totals totals;
-    ClickPlot(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals.Refs(), 0);
-    ClickPlot(*game, 1, 2, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals.Refs(), 0);
-    EXPECT_EQ(totals.Survey, 30000);
+    ClickPlot(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals, 0);
+    ClickPlot(*game, 1, 2, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals, 0);
+    EXPECT_EQ(totals.SurveyCost, 30000);
     // An OK of another operation zeroes the totals and leaves the survey marks.
     EXPECT_TRUE(
-        ConfirmLandOperation(*game, 1, 4, PlotOperationCode::Sell, SelectionModeCode::Multiple, "", totals.Refs())
-            .Result);
-    EXPECT_EQ(totals.Survey, 0);
+        ConfirmLandOperation(*game, 1, 4, PlotOperationCode::Sell, SelectionModeCode::Multiple, "", totals).Result);
+    EXPECT_EQ(totals.SurveyCost, 0);
     EXPECT_EQ(CountMarked(*game, 1, PlotOperationCode::Survey), 2);
     // The totals shown count the marks the plots carry: opening the survey again, choosing the
     // multiple mode, and a click taking one mark off show what the survey's OK would charge.
-    SyncMarkedTotals(*game, 1, totals.Refs());
-    EXPECT_EQ(totals.Survey, 30000);
-    totals.Survey = 0;
-    EXPECT_EQ(
-        ChooseSelectionMode(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals.Refs(), 0),
-        "$30,000");
-    totals.Survey = 0;
-    EXPECT_EQ(ClickPlot(*game, 1, 2, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals.Refs(), 0).Total,
+    SyncMarkedTotals(*game, 1, totals);
+    EXPECT_EQ(totals.SurveyCost, 30000);
+    totals.SurveyCost = 0;
+    EXPECT_EQ(ChooseSelectionMode(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals, 0),
+              "$30,000");
+    totals.SurveyCost = 0;
+    EXPECT_EQ(ClickPlot(*game, 1, 2, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals, 0).Total,
               "$20,000");
-    EXPECT_EQ(ClickPlot(*game, 1, 2, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals.Refs(), 0).Total,
+    EXPECT_EQ(ClickPlot(*game, 1, 2, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals, 0).Total,
               "$30,000");
     // The survey's OK still charges both plots.
     game->Cash[1] = 29999;
     ExpectRefused(*game, [&] {
-        return ConfirmLandOperation(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::Multiple, "",
-                                    totals.Refs())
+        return ConfirmLandOperation(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::Multiple, "", totals)
             .Result;
     });
     game->Cash[1] = 30000;  // equal to the cost: passes
     EXPECT_TRUE(
-        ConfirmLandOperation(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::Multiple, "", totals.Refs())
-            .Result);
+        ConfirmLandOperation(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::Multiple, "", totals).Result);
     EXPECT_EQ(game->Counties[1].SurveyState[1], SurveyStateCode::SurveyOrdered);
     EXPECT_EQ(game->Counties[1].SurveyState[2], SurveyStateCode::SurveyOrdered);
     EXPECT_EQ(game->Cash[1], 0);
     // A new multiple survey in the same month starts from 0.
-    EXPECT_EQ(ClickPlot(*game, 1, 4, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals.Refs(), 0).Total,
+    EXPECT_EQ(ClickPlot(*game, 1, 4, PlotOperationCode::Survey, SelectionModeCode::Multiple, totals, 0).Total,
               "$2,500");
 
     auto buy = FourPlots(
@@ -403,13 +422,11 @@ TEST(LandMarkedOrders, ChargeThePlotsMarkedNowNotTheRunningTotal) {
     Totals none;  // the running total says 0; the plots marked cost 70,000
     buy->Cash[1] = 69999;
     ExpectRefused(*buy, [&] {
-        return ConfirmLandOperation(*buy, 1, 1, PlotOperationCode::Purchase, SelectionModeCode::All, "", none.Refs())
-            .Result;
+        return ConfirmLandOperation(*buy, 1, 1, PlotOperationCode::Purchase, SelectionModeCode::All, "", none).Result;
     });
     buy->Cash[1] = 70000;
     const auto bought = Place(*buy, [&] {
-        return ConfirmLandOperation(*buy, 1, 1, PlotOperationCode::Purchase, SelectionModeCode::All, "", none.Refs())
-            .Result;
+        return ConfirmLandOperation(*buy, 1, 1, PlotOperationCode::Purchase, SelectionModeCode::All, "", none).Result;
     });
     EXPECT_TRUE(bought.Result);
     EXPECT_EQ(bought.Changed, (std::vector<std::string>{"Counties[1].OwnState[1]", "month 1: Cash"}));
@@ -441,7 +458,7 @@ TEST(LandMarkedOrders, DrillingChecksTheCountBeforeTheMoney) {
         Totals totals;
         const auto placed = Place(*game, [&] {
             const LandConfirmation ok = ConfirmLandOperation(*game, 1, 3, PlotOperationCode::DrillWells,
-                                                             SelectionModeCode::Multiple, c.wells, totals.Refs());
+                                                             SelectionModeCode::Multiple, c.wells, totals);
             EXPECT_EQ(ok.WellsRefill, c.refill);
             return ok.Result;
         });
@@ -462,8 +479,7 @@ TEST(LandMarkedOrders, SalesHaveNoCheck) {
     auto game = FourPlots("plot 1 1 own=owned sale=marked\nplot 1 2 own=owned sale=marked\nplot 1 3 own=owned");
     Totals totals;
     const auto sold = Place(*game, [&] {
-        return ConfirmLandOperation(*game, 1, 3, PlotOperationCode::Sell, SelectionModeCode::All, "", totals.Refs())
-            .Result;
+        return ConfirmLandOperation(*game, 1, 3, PlotOperationCode::Sell, SelectionModeCode::All, "", totals).Result;
     });
     EXPECT_TRUE(sold.Result);
     EXPECT_EQ(sold.Changed, (std::vector<std::string>{"Counties[1].SaleState[1]"}));  // the first plot that differs
@@ -484,38 +500,77 @@ TEST(LandSweeps, TheAllModeMarksWhatCanTakeTheOrder) {
     auto game = FourPlots(lines);
     Totals totals;
     // Survey: the plots not surveyed nor ordered, at area x 100 (plots 2 and 3: 100 and 50 acres).
-    EXPECT_EQ(ChooseSelectionMode(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::All, totals.Refs(), 0),
+    EXPECT_EQ(ChooseSelectionMode(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::All, totals, 0),
               "$15,000");
     EXPECT_EQ(game->Counties[1].SurveyState[1], SurveyStateCode::SurveyOrdered);
     EXPECT_EQ(game->Counties[1].SurveyState[3], SurveyStateCode::SurveyMarked);
-    EXPECT_EQ(totals.Survey, 15000);
+    EXPECT_EQ(totals.SurveyCost, 15000);
     // Purchase: surveyed land not owned and never sold; a plot marked before counts too.
-    EXPECT_EQ(ChooseSelectionMode(*game, 2, 1, PlotOperationCode::Purchase, SelectionModeCode::All, totals.Refs(), 0),
+    EXPECT_EQ(ChooseSelectionMode(*game, 2, 1, PlotOperationCode::Purchase, SelectionModeCode::All, totals, 0),
               "$5,000");
     EXPECT_EQ(game->Counties[2].OwnState[1], OwnStateCode::PurchaseMarked);
     EXPECT_EQ(game->Counties[2].OwnState[2], OwnStateCode::NotOwned);
     EXPECT_EQ(game->Counties[2].OwnState[4], OwnStateCode::NotOwned);
     // Drilling: owned, not for sale, no wells, no order; a mark stays. 2 wells on plots 1 and 5.
-    EXPECT_EQ(ChooseSelectionMode(*game, 3, 1, PlotOperationCode::DrillWells, SelectionModeCode::All, totals.Refs(), 2),
+    EXPECT_EQ(ChooseSelectionMode(*game, 3, 1, PlotOperationCode::DrillWells, SelectionModeCode::All, totals, 2),
               "$3,400");
     EXPECT_EQ(game->Counties[3].DrillOrder[1], DrillOrderCode::DrillMarked);
     EXPECT_EQ(game->Counties[3].DrillOrder[2], DrillOrderCode::NoDrillOrder);
     EXPECT_EQ(game->Counties[3].DrillOrder[3], 5);
     EXPECT_EQ(game->Counties[3].DrillOrder[4], DrillOrderCode::NoDrillOrder);
     // Sale: owned and not for sale, counted at the bare-land value with the plot marked before.
-    EXPECT_EQ(ChooseSelectionMode(*game, 4, 3, PlotOperationCode::Sell, SelectionModeCode::All, totals.Refs(), 0),
-              "$300");
+    EXPECT_EQ(ChooseSelectionMode(*game, 4, 3, PlotOperationCode::Sell, SelectionModeCode::All, totals, 0), "$300");
     EXPECT_EQ(game->Counties[4].SaleState[1], SaleStateCode::SaleMarked);
     EXPECT_EQ(game->Counties[4].SaleState[3], SaleStateCode::FindingBuyer);
 
     // The single mode takes the operation's marks away, and only those.
-    EXPECT_EQ(ChooseSelectionMode(*game, 4, 4, PlotOperationCode::Sell, SelectionModeCode::Single, totals.Refs(), 0),
+    EXPECT_EQ(ChooseSelectionMode(*game, 4, 4, PlotOperationCode::Sell, SelectionModeCode::Single, totals, 0),
               "$800");  // none marked now and plot 4 not for sale: its bare-land value
     EXPECT_EQ(CountMarked(*game, 4, PlotOperationCode::Sell), 0);
-    EXPECT_EQ(totals.Sale, 0);
+    EXPECT_EQ(totals.SaleValue, 0);
     EXPECT_EQ(CountMarked(*game, 3, PlotOperationCode::DrillWells), 2);
-    ChooseSelectionMode(*game, 3, 1, PlotOperationCode::DrillWells, SelectionModeCode::Single, totals.Refs(), 2);
+    ChooseSelectionMode(*game, 3, 1, PlotOperationCode::DrillWells, SelectionModeCode::Single, totals, 2);
     EXPECT_EQ(CountMarked(*game, 3, PlotOperationCode::DrillWells), 0);
+}
+
+// Whether plot 2 of county 1 carries the operation's mark.
+bool MarksPlot2(const GameState& game, int16_t operation) {
+    const CountyRecord& r = game.Counties[1];
+    switch (operation) {
+        case PlotOperationCode::Survey: return r.SurveyState[2] == SurveyStateCode::SurveyMarked;
+        case PlotOperationCode::Purchase: return r.OwnState[2] == OwnStateCode::PurchaseMarked;
+        case PlotOperationCode::DrillWells: return r.DrillOrder[2] == DrillOrderCode::DrillMarked;
+        default: return r.SaleState[2] == SaleStateCode::SaleMarked;
+    }
+}
+
+// On every plot state, the three ways of choosing a plot agree: the OK of one plot orders it (with
+// cash to spare), the all mode marks it, and a click in the multiple mode marks it, or none does.
+TEST(LandSweeps, TheOkOfOnePlotTheAllModeAndAClickAgreeOnEveryPlot) {
+    const char* surveys[] = {"", " survey=ordered", " survey=done"};
+    const char* owners[] = {"", " own=ordered", " own=owned"};
+    const char* sales[] = {"", " sale=sold", " sale=finding", " sale=selling"};
+    for (const int16_t operation : {PlotOperationCode::Survey, PlotOperationCode::Purchase,
+                                    PlotOperationCode::DrillWells, PlotOperationCode::Sell}) {
+        for (const char* survey : surveys) {
+            for (const char* owner : owners) {
+                for (const char* sale : sales) {
+                    const std::string lines = std::string("cash 1e9\nplot 1 2") + survey + owner + sale;
+                    SCOPED_TRACE(lines + " / " + std::to_string(operation));
+                    auto single = FourPlots(lines);
+                    Totals totals;
+                    const bool ordered = static_cast<bool>(
+                        ConfirmLandOperation(*single, 1, 2, operation, SelectionModeCode::Single, "1", totals).Result);
+                    auto all = FourPlots(lines);
+                    ChooseSelectionMode(*all, 1, 2, operation, SelectionModeCode::All, totals, 1);
+                    auto click = FourPlots(lines);
+                    ClickPlot(*click, 1, 2, operation, SelectionModeCode::Multiple, totals, 1);
+                    EXPECT_EQ(MarksPlot2(*all, operation), ordered);
+                    EXPECT_EQ(MarksPlot2(*click, operation), ordered);
+                }
+            }
+        }
+    }
 }
 
 TEST(LandSweeps, OneMarkedPlotShowsTheSelectedPlotsOwnPriceOnlyWhereNothingIsCharged) {
@@ -523,23 +578,21 @@ TEST(LandSweeps, OneMarkedPlotShowsTheSelectedPlotsOwnPriceOnlyWhereNothingIsCha
     // charges, that plot at 25 x 100, not the selected plot 1's single price.
     auto game = FourPlots("plot 1 1 survey=done\nplot 1 2 survey=done\nplot 1 3 survey=done");
     Totals totals;
-    EXPECT_EQ(ChooseSelectionMode(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::All, totals.Refs(), 0),
-              "$2,500");
-    EXPECT_EQ(totals.Survey, 2500);
+    EXPECT_EQ(ChooseSelectionMode(*game, 1, 1, PlotOperationCode::Survey, SelectionModeCode::All, totals, 0), "$2,500");
+    EXPECT_EQ(totals.SurveyCost, 2500);
     // No plot marked and the selected plot not surveyed: its single price.
     auto none = FourPlots("plot 1 2 survey=done\nplot 1 3 survey=done\nplot 1 4 survey=done");
-    EXPECT_EQ(ChooseSelectionMode(*none, 1, 1, PlotOperationCode::Survey, SelectionModeCode::Single, totals.Refs(), 0),
+    EXPECT_EQ(ChooseSelectionMode(*none, 1, 1, PlotOperationCode::Survey, SelectionModeCode::Single, totals, 0),
               "$3,000");
-    EXPECT_EQ(ChooseSelectionMode(*none, 1, 2, PlotOperationCode::Survey, SelectionModeCode::Single, totals.Refs(), 0),
+    EXPECT_EQ(ChooseSelectionMode(*none, 1, 2, PlotOperationCode::Survey, SelectionModeCode::Single, totals, 0),
               std::nullopt);
     // Purchase alike: the one plot marked at its land value. A sale charges nothing: its one marked
     // plot shows the selected plot's bare-land value.
     auto buy = FourPlots("plot 1 1 land=7000\nplot 1 2 survey=done land=1234567");
-    EXPECT_EQ(ChooseSelectionMode(*buy, 1, 1, PlotOperationCode::Purchase, SelectionModeCode::All, totals.Refs(), 0),
+    EXPECT_EQ(ChooseSelectionMode(*buy, 1, 1, PlotOperationCode::Purchase, SelectionModeCode::All, totals, 0),
               "$1,234,567");
     auto sell = FourPlots("plot 1 1 own=owned depleted=100\nplot 1 2 depleted=50000");
-    EXPECT_EQ(ChooseSelectionMode(*sell, 1, 2, PlotOperationCode::Sell, SelectionModeCode::All, totals.Refs(), 0),
-              "$50,000");
+    EXPECT_EQ(ChooseSelectionMode(*sell, 1, 2, PlotOperationCode::Sell, SelectionModeCode::All, totals, 0), "$50,000");
 }
 
 TEST(LandTotals, OpeningAndSingleModeFigures) {

@@ -290,9 +290,9 @@ void TestMainMenu::advanceTurn() {
     MainWindow& window = rig_->Window();
     GameState& game = rig_->Game();
     Click(menu_, 1);  // on the refining screen
-    window.MarkedSurveyCost = 100;
-    window.MarkedPurchaseCost = 200;
-    window.MarkedSaleValue = 300.5F;
+    // A screen not shown that keeps something for one month only (the land plots' running totals).
+    window.InstallScreen(PlaceCode::LandPlotMap, new QWidget,
+                         ScreenProcedures{.MonthPlayed = [this] { rig_->Log.append(QStringLiteral("month 7")); }});
     rig_->Log.clear();
     window.cmdShowMainMenu_Click(2);
     Click(menu_, 8);
@@ -302,9 +302,9 @@ void TestMainMenu::advanceTurn() {
     QVERIFY(!window.Place(PlaceCode::Refine)->isHidden());
     QCOMPARE(rig_->Log.first(), QStringLiteral("cancel 2"));
     QCOMPARE(rig_->Log.last(), QStringLiteral("refresh 2"));
-    QCOMPARE(window.MarkedSurveyCost, 0);
-    QCOMPARE(window.MarkedPurchaseCost, 0);
-    QCOMPARE(window.MarkedSaleValue, 0.0F);
+    // It starts afresh once after the month, before the shown screen shows the new month.
+    QCOMPARE(rig_->Log.count(QStringLiteral("month 7")), 1);
+    QVERIFY(rig_->Log.indexOf(QStringLiteral("month 7")) < rig_->Log.lastIndexOf(QStringLiteral("refresh 2")));
     QCOMPARE(window.Home()->Value(22)->text(), QStringLiteral("February 2001 (2)"));
     QVERIFY(!window.Home()->Value(23)->isHidden() || window.Home()->isHidden());
     QVERIFY(rig_->Speech.Spoken().isEmpty());

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "land/county_overview.h"
+#include "land/land_plot_screen.h"
 #include "state/records.h"
 #include "support/shell_rig.h"
 
@@ -136,7 +137,7 @@ private slots:
         QTRY_VERIFY(rig.OpenPopup() == nullptr);
 
         rig.Click(QStringLiteral("optDoSurvey"));
-        QCOMPARE(int(rig.W().PlotOperation), 1);
+        QCOMPARE(int(qobject_cast<LandPlotScreen*>(rig.W().Place(PlaceCode::LandPlotMap))->Operation()), 1);
         auto* ok = rig.Get<QPushButton>(QStringLiteral("cmdLPOK"));
         QSignalSpy pressed(ok, &QPushButton::clicked);
         rig.Key(Qt::Key_O, Qt::AltModifier);

@@ -1,0 +1,24 @@
+#include "land/land_screens.h"
+
+#include "land/county_overview.h"
+#include "land/land_plot_screen.h"
+
+namespace gusherton {
+
+LandScreens BuildLandScreens(ScreenHost& host) {
+    auto* landPlot = new LandPlotScreen(host);
+    auto* overview = new CountyOverviewScreen(host, *landPlot);
+    LandScreens screens;
+    screens.Overview =
+        BuiltScreen{overview, ScreenProcedures{.Refresh = [overview] { overview->UpdateCountiesScreen(); }},
+                    overview->CloseButton()};
+    screens.LandPlot = BuiltScreen{landPlot,
+                                   ScreenProcedures{.Cancel = [landPlot] { landPlot->cmdLPCancel_Click(); },
+                                                    .Refresh = [landPlot] { landPlot->RefreshAfterTurn(); },
+                                                    .MonthPlayed = [landPlot] { landPlot->MonthPlayed(); }},
+                                   landPlot->CloseButton()};
+    screens.CountyPicturesChanged = [overview] { overview->RepaintCountyPictures(); };
+    return screens;
+}
+
+}  // namespace gusherton
