@@ -29,7 +29,7 @@ public:
     static constexpr int kMaxScale = 28;
     static constexpr UInt128 kMagnitudeLimit = UInt128{1} << 96;  // magnitudes stay below this
 
-    Decimal() = default;  // 0
+    Decimal() = default;  // zero
 
     static Decimal FromInt64(int64_t value);
     // Rounded to 15 significant digits first (so 0.1 becomes exactly 0.1). NaN, infinities and values of
