@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "platform/chart_design.h"
+#include "platform/chart/chart_design.h"
 #include "shell/main_window.h"
 
 namespace gusherton {

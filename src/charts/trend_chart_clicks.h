@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "platform/chart_control.h"
+#include "platform/chart/chart_control.h"
 
 namespace gusherton {
 

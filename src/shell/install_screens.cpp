@@ -4,7 +4,7 @@
 #include "charts/trend_chart_clicks.h"
 #include "land/county_overview.h"
 #include "land/land_plot_screen.h"
-#include "platform/chart_lazy.h"
+#include "platform/chart/chart_lazy.h"
 #include "shell/empty_screen.h"
 #include "shell/main_window.h"
 #include "state/records.h"

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "platform/chart_design.h"
-#include "platform/chart_lazy.h"
-#include "platform/chart_qt.h"
+#include "platform/chart/chart_design.h"
+#include "platform/chart/chart_lazy.h"
+#include "platform/chart/chart_qt.h"
 #include "shell/image_control.h"
 #include "shell/main_window.h"
 #include "shell/screen_style.h"
