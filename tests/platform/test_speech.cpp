@@ -4,8 +4,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include "fakes/fake_services.h"
 #include "platform/espeak_speech_engine.h"
-#include "platform/fake_services.h"
 
 using namespace gusherton;
 
