@@ -16,9 +16,9 @@
 
 #include "charts/graph_screen.h"
 #include "headless/headless_game.h"
-#include "platform/chart_design.h"
-#include "platform/chart_qt.h"
-#include "platform/chart_samples.h"
+#include "platform/chart/chart_design.h"
+#include "platform/chart/chart_qt.h"
+#include "platform/chart/chart_samples.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
 #include "state/game_state.h"

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "fakes/fake_shell_services.h"
 #include "platform/clock.h"
-#include "shell/fake_shell_services.h"
 #include "shell/install_screens.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"

@@ -1,18 +1,61 @@
 # Small helpers shared by the folders' CMakeLists.
 
-# gusherton_core_library(name [DEPS ...]): a static library of every .cpp in the calling folder.
+# Every folder lists its source files by name (no folder globs them): a file added to a folder is built
+# only once it is listed, and gusherton_check_every_source_built() below makes the configure fail while
+# one is not, so nothing is left out or slipped in unnoticed.
+
+# gusherton_core_library(name SOURCES ... [DEPS ...]): a static library of the calling folder's sources.
 function(gusherton_core_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  else()
-    # A folder with headers only (or none yet) still gives a target to link against.
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    message(FATAL_ERROR "gusherton_core_library(${name}): no SOURCES listed")
+  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# gusherton_check_every_source_built(): called once at the end of the top-level CMakeLists. Fails the
+# configure when a .cpp file in a folder the build reads is built by no target (a file added to a
+# folder but not to its list: a test that would never run, a source that would never be compiled).
+function(gusherton_check_every_source_built)
+  set(pending ${PROJECT_SOURCE_DIR})
+  set(folders)
+  set(built)
+  while(pending)
+    list(POP_FRONT pending dir)
+    list(APPEND folders ${dir})
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND pending ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(sources ${target} SOURCES)
+      if(NOT sources)
+        continue()
+      endif()
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      foreach(source IN LISTS sources)
+        if(source MATCHES "^\\$<")
+          continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE path)
+        list(APPEND built ${path})
+      endforeach()
+    endforeach()
+  endwhile()
+  set(unbuilt)
+  foreach(dir IN LISTS folders)
+    file(GLOB present LIST_DIRECTORIES false ${dir}/*.cpp)
+    foreach(file IN LISTS present)
+      if(NOT file IN_LIST built)
+        file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${file})
+        list(APPEND unbuilt ${name})
+      endif()
+    endforeach()
+  endforeach()
+  if(unbuilt)
+    list(JOIN unbuilt "\n  " names)
+    message(FATAL_ERROR "These source files are built by no target; list each in its folder's CMakeLists.txt:\n  ${names}")
   endif()
 endfunction()
 

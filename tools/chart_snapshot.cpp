@@ -17,9 +17,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/chart_design.h"
-#include "platform/chart_qt.h"
-#include "platform/chart_samples.h"
+#include "platform/chart/chart_design.h"
+#include "platform/chart/chart_qt.h"
+#include "platform/chart/chart_samples.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <QTest>
 #include <cstdio>
 
+#include "fakes/fake_shell_services.h"
 #include "platform/data_folder.h"
-#include "shell/fake_shell_services.h"
 #include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"

@@ -19,9 +19,9 @@
 #include <cstdio>
 
 #include "charts/graph_screen.h"
+#include "fakes/fake_shell_services.h"
 #include "headless/headless_game.h"
 #include "platform/data_folder.h"
-#include "shell/fake_shell_services.h"
 #include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"

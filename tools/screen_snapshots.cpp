@@ -21,9 +21,9 @@
 
 #include "endgame/end_game_window.h"
 #include "endgame/end_of_game.h"
+#include "fakes/fake_services.h"
+#include "fakes/fake_shell_services.h"
 #include "platform/data_folder.h"
-#include "platform/fake_services.h"
-#include "shell/fake_shell_services.h"
 #include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"

@@ -17,6 +17,7 @@
 #include "platform/qt_screen_probe.h"
 #include "platform/qt_settings_store.h"
 #include "platform/raw_picture.h"
+#include "program_version.h"
 #include "shell/home_screen.h"
 #include "shell/install_screens.h"
 #include "shell/main_window.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
 #endif
     QApplication::setApplicationName(QStringLiteral("Gusherton"));
     QApplication::setOrganizationName(QStringLiteral("Gusherton"));
-    QApplication::setApplicationVersion(QStringLiteral("0.1"));
+    QApplication::setApplicationVersion(QString::fromLatin1(gusherton::kProgramVersion));
     // The windows open and close themselves; only shut-down ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // The platform's style, with its standard icons read only when one is drawn.

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 
 #include "charts/legend_window_place.h"
-#include "platform/chart_design.h"
+#include "platform/chart/chart_design.h"
 #include "shell/mouse_buttons.h"
 
 namespace gusherton {

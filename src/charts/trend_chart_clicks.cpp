@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/chart_design.h"
+#include "platform/chart/chart_design.h"
 #include "shell/help_texts.h"
 #include "shell/screen_host.h"
 

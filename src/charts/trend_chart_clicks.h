@@ -12,7 +12,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/chart_control.h"
+#include "platform/chart/chart_control.h"
 
 namespace gusherton {
 

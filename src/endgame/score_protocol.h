@@ -65,7 +65,7 @@ struct ListReply {
     QString ListDate;
     InternetScoreLists Lists;
     std::vector<int16_t> ServerRanks{0};  // one per local score sent, 1..LocalScoreCount
-    QString ServerMessage;  // "" when nothing follows the last field
+    QString ServerMessage;                // "" when nothing follows the last field
 };
 
 // Reads a trimmed list reply (one not beginning "Error!") against the local scores that were sent:

@@ -9,12 +9,11 @@
 
 namespace gusherton::orders {
 
-// A whole, finite amount, as the amount prompts give them.
-inline bool IsWhole(double amount) { return std::isfinite(amount) && std::trunc(amount) == amount; }
-
 // An amount no prompt gives: not a number, or a finite number with a fraction. Infinities are left to
 // the named checks, which refuse them with their messages (an amount beyond every maximum, or below 0).
-inline bool HasFraction(double amount) { return std::isnan(amount) || (std::isfinite(amount) && std::trunc(amount) != amount); }
+inline bool HasFraction(double amount) {
+    return std::isnan(amount) || (std::isfinite(amount) && std::trunc(amount) != amount);
+}
 
 // Product 1..5.
 inline bool IsProduct(int product) { return product >= ProductCode::Lubricants && product <= ProductCode::Kerosene; }

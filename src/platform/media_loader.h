@@ -28,8 +28,6 @@ public:
 
     // The module, loaded on the first call; null when it cannot be had.
     MediaModule* Module();
-    // The module if it has been loaded already; never loads it.
-    MediaModule* Loaded() const { return module_.get(); }
     bool Tried() const { return tried_; }
     QString Error() const { return error_; }
 

@@ -49,7 +49,6 @@ int CountyBoxOfCaption(int index);
 // The line rule every balloon is sized by: one line of the balloon's font is 13 pixels high, and a
 // balloon of n lines is 12 + 13 n high.
 inline constexpr int kHelpLineHeight = 13;
-inline constexpr int HelpHeightForLines(int lines) { return 12 + kHelpLineHeight * lines; }
 
 // The two warning arrows of the home screen.
 inline constexpr int kArrowHelpX = 207, kArrowHelpY = 412, kArrowHelpWidth = 423, kArrowHelpHeight = 25;

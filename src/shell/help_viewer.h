@@ -56,7 +56,6 @@ public:
     QTextBrowser* Browser() const { return browser_; }
     QLineEdit* IndexFilter() const { return filter_; }
     QListWidget* IndexList() const { return indexList_; }
-    QListWidget* ContentsList() const { return contents_; }
     QPushButton* CloseButton() const { return close_; }
     QString CurrentPage() const { return currentPage_; }
 

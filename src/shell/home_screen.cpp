@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "platform/chart_design.h"
-#include "platform/chart_lazy.h"
-#include "platform/chart_qt.h"
+#include "platform/chart/chart_design.h"
+#include "platform/chart/chart_lazy.h"
+#include "platform/chart/chart_qt.h"
 #include "shell/home_figures.h"
 #include "shell/image_control.h"
 #include "shell/main_window.h"

@@ -3,7 +3,7 @@
 #include "charts/graph_screen.h"
 #include "charts/trend_chart_clicks.h"
 #include "land/land_screens.h"
-#include "platform/chart_lazy.h"
+#include "platform/chart/chart_lazy.h"
 #include "shell/late_screens.h"
 #include "shell/main_window.h"
 #include "state/records.h"

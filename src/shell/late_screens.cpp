@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "platform/chart_lazy.h"
+#include "platform/chart/chart_lazy.h"
 
 namespace gusherton {
 

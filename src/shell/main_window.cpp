@@ -15,8 +15,8 @@
 #include <exception>
 #include <new>
 
-#include "platform/chart_lazy.h"
-#include "platform/chart_qt.h"
+#include "platform/chart/chart_lazy.h"
+#include "platform/chart/chart_qt.h"
 #include "platform/dialogs.h"
 #include "platform/missing_pictures.h"
 #include "platform/speech_engine.h"

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/chart_layout.h"
+#include "platform/chart/chart_layout.h"
 #include "platform/sound_player.h"
 #include "shell/screen_host.h"
 #include "shell/shell_services.h"

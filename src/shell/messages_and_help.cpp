@@ -10,8 +10,8 @@
 #include <QSet>
 #include <algorithm>
 
-#include "platform/chart_control.h"
-#include "platform/chart_qt.h"
+#include "platform/chart/chart_control.h"
+#include "platform/chart/chart_qt.h"
 #include "platform/dialogs.h"
 #include "platform/settings_store.h"
 #include "platform/speech_engine.h"

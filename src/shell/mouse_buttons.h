@@ -5,7 +5,7 @@
 
 #include <QtCore/qnamespace.h>
 
-#include "platform/chart_control.h"
+#include "platform/chart/chart_control.h"
 
 namespace gusherton {
 

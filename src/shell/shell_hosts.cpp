@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "platform/chart_layout.h"
+#include "platform/chart/chart_layout.h"
 #include "platform/dialogs.h"
 #include "shell/home_screen.h"
 #include "shell/main_window.h"

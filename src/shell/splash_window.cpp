@@ -10,6 +10,7 @@
 
 #include "platform/progress_bar.h"
 #include "platform/screen_probe.h"
+#include "program_version.h"
 #include "shell/image_control.h"
 #include "shell/main_window.h"
 #include "shell/window_front.h"
@@ -51,8 +52,8 @@ SplashWindow::SplashWindow(MainWindow& main, const ScreenProbe& screen)
 
     AddText(QStringLiteral("lblTitle"), QStringLiteral("Gusherton!"), QRect(230, 22, 282, 52), SplashFont(30, true),
             kTitleInk, Qt::AlignLeft | Qt::AlignVCenter);
-    AddText(QStringLiteral("lblVersion"), QStringLiteral("Version 0.1"), QRect(232, 74, 280, 18), SplashFont(9, true),
-            kAmberInk, Qt::AlignLeft | Qt::AlignVCenter);
+    AddText(QStringLiteral("lblVersion"), QStringLiteral("Version ") + QLatin1String(kProgramVersion),
+            QRect(232, 74, 280, 18), SplashFont(9, true), kAmberInk, Qt::AlignLeft | Qt::AlignVCenter);
     AddText(QStringLiteral("lblTagline"), QStringLiteral("An oil-company business game"), QRect(232, 94, 280, 20),
             SplashFont(10, false, true), kTextInk, Qt::AlignLeft | Qt::AlignVCenter);
     QLabel* about =

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "platform/chart_control.h"
+#include "platform/chart/chart_control.h"
 #include "shell/screen_host.h"
 #include "shell/screen_style.h"
 #include "trading/amount_prompt.h"

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "platform/chart_design.h"
-#include "platform/chart_lazy.h"
+#include "platform/chart/chart_design.h"
+#include "platform/chart/chart_lazy.h"
 #include "shell/help_texts.h"
 #include "shell/image_control.h"
 #include "shell/screen_host.h"

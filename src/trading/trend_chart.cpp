@@ -1,6 +1,6 @@
 #include "trading/trend_chart.h"
 
-#include "platform/chart_control.h"
+#include "platform/chart/chart_control.h"
 #include "trading/trend_fill.h"
 
 namespace gusherton {

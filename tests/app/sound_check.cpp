@@ -16,12 +16,12 @@
 #include <optional>
 #include <vector>
 
+#include "fakes/fake_services.h"
 #include "landplot/landplot_library.h"
 #include "numeric/tagged_number.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/espeak_speech_engine.h"
-#include "platform/fake_services.h"
 #include "platform/qt_screen_probe.h"
 #include "platform/qt_settings_store.h"
 #include "platform/qt_sound_player.h"

@@ -6,33 +6,11 @@
 # display, session bus and sound server are never used. The program's exit status is the script's.
 #   with_null_sink.sh PROGRAM [ARGS...]
 set -euo pipefail
+wrapper=with_null_sink
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wrapper_processes.sh"
 
-for tool in pulseaudio pactl xvfb-run; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "with_null_sink: $tool is missing (scripts/setup installs it)" >&2
-    exit 1
-  fi
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/gusherton-sound.XXXXXX")
-pulse=""
-program=""
-cleanup() {
-  set +e
-  if [ -n "$program" ]; then
-    kill -TERM "$program" 2>/dev/null
-    wait "$program" 2>/dev/null
-  fi
-  if [ -n "$pulse" ]; then
-    kill -TERM "$pulse" 2>/dev/null
-    wait "$pulse" 2>/dev/null
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-trap 'exit 129' HUP
+require_tools pulseaudio pactl xvfb-run
+make_work_folder sound
 
 mkdir -p "$work/home" "$work/config" "$work/cache" "$work/data"
 mkdir -m 700 "$work/runtime" "$work/runtime/pulse"
@@ -54,6 +32,7 @@ PA
 pulseaudio -n -F "$work/sound.pa" --daemonize=no --exit-idle-time=60 --log-target="file:$work/pulse.log" \
   2>/dev/null &
 pulse=$!
+keep_until_exit "$pulse"
 for _ in $(seq 100); do
   pactl info >/dev/null 2>&1 && break
   kill -0 "$pulse" 2>/dev/null || break
@@ -65,9 +44,4 @@ if ! pactl info >/dev/null 2>&1; then
   exit 1
 fi
 
-status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" "$@" &
-program=$!
-wait "$program" || status=$?
-program=""
-exit "$status"
+run_program xvfb-run -a -s "-screen 0 1280x1024x24" "$@"

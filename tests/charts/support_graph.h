@@ -12,7 +12,7 @@
 
 #include "charts/graph_screen.h"
 #include "charts/legend_window.h"
-#include "platform/chart_qt.h"
+#include "platform/chart/chart_qt.h"
 #include "shell/main_window.h"
 #include "state/game_state.h"
 #include "support/shell_rig.h"

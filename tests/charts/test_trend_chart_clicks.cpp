@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "charts/trend_chart_clicks.h"
-#include "platform/chart_fake.h"
+#include "fakes/chart_fake.h"
 #include "support_graph.h"
 
 using namespace gusherton;

@@ -7,7 +7,7 @@
 
 #include "endgame/end_game_window.h"
 #include "fakes/fake_screen_host.h"
-#include "platform/fake_services.h"
+#include "fakes/fake_services.h"
 #include "state/records.h"
 #include "support/game_builder.h"
 

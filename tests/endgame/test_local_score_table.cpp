@@ -7,8 +7,8 @@
 
 #include "endgame/local_score_table.h"
 #include "endgame/score_record.h"
+#include "fakes/fake_services.h"
 #include "numeric/cp1252.h"
-#include "platform/fake_services.h"
 #include "platform/qt_settings_store.h"
 #include "state/calendar.h"
 

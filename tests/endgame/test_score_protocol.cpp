@@ -7,7 +7,7 @@
 #include "endgame/local_score_table.h"
 #include "endgame/score_protocol.h"
 #include "endgame/support_score_lists.h"
-#include "platform/fake_services.h"
+#include "fakes/fake_services.h"
 
 using namespace gusherton;
 

@@ -5,10 +5,10 @@
 #include <QtTest>
 #include <functional>
 
-#include "platform/chart_design.h"
-#include "platform/chart_layout.h"
-#include "platform/chart_lazy.h"
-#include "platform/chart_qt.h"
+#include "platform/chart/chart_design.h"
+#include "platform/chart/chart_layout.h"
+#include "platform/chart/chart_lazy.h"
+#include "platform/chart/chart_qt.h"
 
 using namespace gusherton;
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "fakes/chart_fake.h"
 #include "numeric/number_format.h"
-#include "platform/chart_design.h"
-#include "platform/chart_fake.h"
-#include "platform/chart_layout.h"
-#include "platform/chart_scale.h"
-#include "platform/chart_state.h"
+#include "platform/chart/chart_design.h"
+#include "platform/chart/chart_layout.h"
+#include "platform/chart/chart_scale.h"
+#include "platform/chart/chart_state.h"
 
 using namespace gusherton;
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/chart_design.h"
-#include "platform/chart_layout.h"
-#include "platform/chart_qt.h"
-#include "platform/chart_samples.h"
+#include "platform/chart/chart_design.h"
+#include "platform/chart/chart_layout.h"
+#include "platform/chart/chart_qt.h"
+#include "platform/chart/chart_samples.h"
 
 using namespace gusherton;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/fake_services.h"
+#include "fakes/fake_services.h"
 #include "platform/qt_screen_probe.h"
 
 using namespace gusherton;

@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "platform/fake_services.h"
+#include "fakes/fake_services.h"
 #include "platform/qt_dialogs.h"
 
 using namespace gusherton;

@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/fake_services.h"
+#include "fakes/fake_services.h"
 #include "platform/qt_http_transfer.h"
 #include "support/http_test_server.h"
 

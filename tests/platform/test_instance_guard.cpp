@@ -12,7 +12,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/fake_services.h"
+#include "fakes/fake_services.h"
 #include "platform/lock_file_instance_guard.h"
 
 using namespace gusherton;

@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/fake_services.h"
+#include "fakes/fake_services.h"
 #include "platform/qt_settings_store.h"
 
 using namespace gusherton;

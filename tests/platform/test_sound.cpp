@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "fakes/fake_services.h"
 #include "platform/data_folder.h"
-#include "platform/fake_services.h"
 #include "platform/qt_sound_player.h"
 #include "platform/wav_file.h"
 

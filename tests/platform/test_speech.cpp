@@ -4,8 +4,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include "fakes/fake_services.h"
 #include "platform/espeak_speech_engine.h"
-#include "platform/fake_services.h"
 
 using namespace gusherton;
 
@@ -152,11 +152,35 @@ private slots:
     }
 
     void DestroyedWhileSpeaking() {
+        // The owner listens through an object of its own that outlives the engine, as a window does.
+        QObject owner;
+        QStringList heard;
+        bool destroyed = false;
+        const QString cutShort = QStringLiteral(
+            "A sentence that is cut short when its engine goes away, long enough to be still playing when it "
+            "does.");
         auto* engine = new EspeakSpeechEngine;
-        engine->Speak(QStringLiteral("A sentence that is cut short when its engine goes away."));
-        engine->Speak(QStringLiteral("And another."));
-        QTest::qWait(20);
-        delete engine;  // must neither hang nor report afterwards
+        QObject::connect(engine, &SpeechEngine::AudioStart, &owner, [&] { heard << QStringLiteral("start"); });
+        QObject::connect(engine, &SpeechEngine::AudioStop, &owner, [&] { heard << QStringLiteral("stop"); });
+        QObject::connect(engine, &QObject::destroyed, &owner, [&] { destroyed = true; });
+        engine->Speak(cutShort);
+        engine->Speak(QStringLiteral("And another, still waiting its turn."));
+        QTRY_COMPARE_WITH_TIMEOUT(heard, QStringList{QStringLiteral("start")}, kWaitMs);
+        QVERIFY(engine->IsSpeaking());
+        QCOMPARE(engine->PendingTexts(), 2);
+        delete engine;  // mid-text: its output, its timer and the worker's next text are all in flight
+        QVERIFY(destroyed);
+        // The next engine speaks the same text whole on the one synthesiser the process has, with the
+        // event loop turning all the while: whatever the first engine left behind (the worker's next
+        // text, its output's end, its timer) would come due meanwhile. Nothing of it arrives.
+        EspeakSpeechEngine next;
+        EventLog log;
+        log.Watch(next);
+        QVERIFY(next.Speak(cutShort));
+        QTRY_COMPARE_WITH_TIMEOUT(log.Events.size(), 2, kWaitMs);
+        QCOMPARE(log.Events, (QStringList{QStringLiteral("start"), QStringLiteral("stop")}));
+        QCOMPARE(heard, QStringList{QStringLiteral("start")});
+        QVERIFY(log.AllOnUiThread);
     }
 
     void FakeFollowsTheSameEventRules() {

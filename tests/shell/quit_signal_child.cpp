@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "fakes/fake_shell_services.h"
 #include "platform/data_folder.h"
-#include "shell/fake_shell_services.h"
 #include "shell/main_window.h"
 #include "shell/quit_signals.h"
 #include "state/game_state.h"

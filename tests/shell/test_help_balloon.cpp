@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <array>
 
-#include "platform/fake_services.h"
+#include "fakes/fake_services.h"
 #include "shell/help_balloon.h"
 #include "shell/help_texts.h"
 

@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/chart_qt.h"
+#include "platform/chart/chart_qt.h"
 #include "platform/data_folder.h"
 #include "shell/home_figures.h"
 #include "shell/home_screen.h"

@@ -16,8 +16,8 @@
 
 #include "charts/graph_screen.h"
 #include "numeric/number_format.h"
-#include "platform/chart_lazy.h"
-#include "platform/chart_qt.h"
+#include "platform/chart/chart_lazy.h"
+#include "platform/chart/chart_qt.h"
 #include "shell/help_balloon.h"
 #include "shell/main_menu.h"
 #include "shell/messages_and_help.h"

@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/fake_services.h"
+#include "fakes/fake_services.h"
 #include "shell/messages.h"
 #include "state/records.h"
 

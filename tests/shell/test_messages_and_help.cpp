@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "platform/chart_qt.h"
+#include "platform/chart/chart_qt.h"
 #include "shell/help_texts.h"
 #include "shell/home_screen.h"
 #include "shell/image_control.h"

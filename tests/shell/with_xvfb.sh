@@ -6,6 +6,8 @@
 # once the manager says it runs. The program's exit status is the script's.
 #   with_xvfb.sh [--window-manager] PROGRAM [ARGS...]
 set -euo pipefail
+wrapper=with_xvfb
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wrapper_processes.sh"
 
 manager=0
 if [ "${1:-}" = "--window-manager" ]; then
@@ -14,43 +16,14 @@ if [ "${1:-}" = "--window-manager" ]; then
 fi
 tools=(Xvfb xdotool)
 if [ "$manager" = 1 ]; then tools+=(openbox); fi
-for tool in "${tools[@]}"; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "with_xvfb: $tool is missing (scripts/setup installs it)" >&2
-    exit 1
-  fi
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/gusherton-xvfb.XXXXXX")
-server=""
-program=""
-wm=""
-cleanup() {
-  set +e
-  if [ -n "$program" ]; then
-    kill -TERM "$program" 2>/dev/null
-    wait "$program" 2>/dev/null
-  fi
-  if [ -n "$wm" ]; then
-    kill -TERM "$wm" 2>/dev/null
-    wait "$wm" 2>/dev/null
-  fi
-  if [ -n "$server" ]; then
-    kill -TERM "$server" 2>/dev/null
-    wait "$server" 2>/dev/null
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-trap 'exit 129' HUP
+require_tools "${tools[@]}"
+make_work_folder xvfb
 
 mkfifo "$work/display"
 # -noreset: a server left without clients otherwise resets itself, and a program that connects in
 # that moment is refused (the test that runs the game as a child holds no connection of its own).
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
+keep_until_exit $!
 display=""
 read -r -t 30 display <"$work/display" || true
 if [ -z "$display" ]; then
@@ -65,7 +38,7 @@ if [ "$manager" = 1 ]; then
   # Openbox runs its start-up command once it manages the screen; the command tells this script.
   mkfifo "$work/manager"
   openbox --sm-disable --startup "sh -c 'echo ready >\"$work/manager\"'" >"$work/openbox.log" 2>&1 &
-  wm=$!
+  keep_until_exit $!
   ready=""
   read -r -t 30 ready <"$work/manager" || true
   if [ "$ready" != ready ]; then
@@ -78,9 +51,4 @@ fi
 # events it sends as they map and move under it would arrive at any moment among the test's own
 # events. It waits in the corner, which no window reaches.
 xdotool mousemove --sync 1279 1023
-status=0
-"$@" &
-program=$!
-wait "$program" || status=$?
-program=""
-exit "$status"
+run_program "$@"

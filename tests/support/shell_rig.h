@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/fake_services.h"
-#include "shell/fake_shell_services.h"
+#include "fakes/fake_services.h"
+#include "fakes/fake_shell_services.h"
 #include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"

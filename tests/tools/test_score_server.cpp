@@ -94,8 +94,7 @@ private slots:
             if (!stayConnected) first.reset();
             const QByteArray reply = Exchange(server.Port(), Get(kNoScores));
             QCOMPARE(StatusOf(reply), 200);
-            QVERIFY2(ReadListReply(ReplyText(BodyOf(reply)), LocalTableOf({})).has_value(),
-                     BodyOf(reply).constData());
+            QVERIFY2(ReadListReply(ReplyText(BodyOf(reply)), LocalTableOf({})).has_value(), BodyOf(reply).constData());
         }
         QVERIFY(!ReadWholeFile(path).contains("Abandoned"));
     }

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "orders/bank.h"
-#include "platform/chart_lazy.h"
-#include "platform/chart_qt.h"
+#include "platform/chart/chart_lazy.h"
+#include "platform/chart/chart_qt.h"
 #include "shell/help_balloon.h"
 #include "shell/image_control.h"
 #include "shell/messages_and_help.h"

@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/chart_control.h"
-#include "platform/chart_lazy.h"
+#include "platform/chart/chart_control.h"
+#include "platform/chart/chart_lazy.h"
 #include "shell/help_balloon.h"
 #include "shell/messages_and_help.h"
 #include "shell/warning_fader.h"

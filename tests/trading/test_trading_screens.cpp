@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/chart_qt.h"
+#include "platform/chart/chart_qt.h"
 #include "shell/help_balloon.h"
 #include "shell/messages_and_help.h"
 #include "shell/warning_fader.h"

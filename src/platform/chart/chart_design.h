@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/chart_control.h"
-#include "platform/chart_state.h"
+#include "platform/chart/chart_control.h"
+#include "platform/chart/chart_state.h"
 
 namespace gusherton {
 

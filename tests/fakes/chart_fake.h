@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/chart_control.h"
-#include "platform/chart_design.h"
-#include "platform/chart_state.h"
+#include "platform/chart/chart_control.h"
+#include "platform/chart/chart_design.h"
+#include "platform/chart/chart_state.h"
 
 namespace gusherton {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/chart_control.h"
+#include "platform/chart/chart_control.h"
 
 namespace gusherton {
 

@@ -1,4 +1,4 @@
-#include "platform/chart_layout.h"
+#include "platform/chart/chart_layout.h"
 
 #include <string_view>
 #include <utility>

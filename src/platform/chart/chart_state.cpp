@@ -1,4 +1,4 @@
-#include "platform/chart_state.h"
+#include "platform/chart/chart_state.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
-#include "platform/chart_lazy.h"
+#include "platform/chart/chart_lazy.h"
 
 #include <algorithm>
 
-#include "platform/chart_qt.h"
+#include "platform/chart/chart_qt.h"
 
 namespace gusherton {
 

@@ -1,11 +1,11 @@
-#include "platform/chart_samples.h"
+#include "platform/chart/chart_samples.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "platform/chart_layout.h"
+#include "platform/chart/chart_layout.h"
 
 namespace gusherton {
 

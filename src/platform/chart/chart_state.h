@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/chart_control.h"
+#include "platform/chart/chart_control.h"
 
 namespace gusherton {
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "fakes/fake_services.h"
 #include "landplot/landplot_library.h"
-#include "platform/fake_services.h"
 #include "shell/main_window.h"
 #include "state/calendar.h"
 #include "state/random_source.h"

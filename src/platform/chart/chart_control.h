@@ -4,7 +4,7 @@
 // columns (series 1 to 6), the series' pens and visibility, the category (time) axis's label spacing and
 // layout, the two value axes' range and label number pattern, the plot's layout rectangle, the control's
 // placement and its mouse-up event. QtChartControl (chart_qt.h) draws it with Qt Charts; FakeChartControl
-// (chart_fake.h) records what the screens do, for their tests.
+// (tests/fakes/chart_fake.h) records what the screens do, for their tests.
 //
 // Coordinates: the plot layout rectangle and the mouse-up position are in twips from the chart's
 // top-left corner, kTwipsPerPixel twips to a pixel; placement is in pixels of the parent widget.

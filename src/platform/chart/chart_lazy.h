@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
-#include "platform/chart_control.h"
-#include "platform/chart_design.h"
-#include "platform/chart_state.h"
+#include "platform/chart/chart_control.h"
+#include "platform/chart/chart_design.h"
+#include "platform/chart/chart_state.h"
 
 namespace gusherton {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/chart_state.h"
+#include "platform/chart/chart_state.h"
 
 namespace gusherton {
 

@@ -1,4 +1,4 @@
-#include "platform/chart_fake.h"
+#include "fakes/chart_fake.h"
 
 #include <algorithm>
 #include <charconv>

@@ -15,10 +15,10 @@
 #include <QString>
 #include <vector>
 
-#include "platform/chart_control.h"
-#include "platform/chart_design.h"
-#include "platform/chart_scale.h"
-#include "platform/chart_state.h"
+#include "platform/chart/chart_control.h"
+#include "platform/chart/chart_design.h"
+#include "platform/chart/chart_scale.h"
+#include "platform/chart/chart_state.h"
 
 class QBarSeries;
 class QLineSeries;

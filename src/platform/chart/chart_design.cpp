@@ -1,4 +1,4 @@
-#include "platform/chart_design.h"
+#include "platform/chart/chart_design.h"
 
 namespace gusherton {
 

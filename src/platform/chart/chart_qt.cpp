@@ -1,4 +1,4 @@
-#include "platform/chart_qt.h"
+#include "platform/chart/chart_qt.h"
 
 #include <QBarSeries>
 #include <QBarSet>

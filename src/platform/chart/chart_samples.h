@@ -2,7 +2,7 @@
 // benchmark and the chart tests, so all three look at the same pictures.
 #pragma once
 
-#include "platform/chart_control.h"
+#include "platform/chart/chart_control.h"
 
 namespace gusherton {
 
