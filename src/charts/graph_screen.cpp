@@ -303,15 +303,8 @@ void GraphScreen::BuildControls() {
     reviewTitle_->hide();
 
     // The big graph, in front of everything above: the one made for the screen (made ahead while the
-    // screen waited to be built), or one made now. A chart hidden on purpose stays hidden; any other
-    // shows with the screen, as one made here.
-    if (chart_ == nullptr) {
-        chart_ = MakeGraphChart(this);
-    } else {
-        const bool hidden = chart_->isHidden() && chart_->testAttribute(Qt::WA_WState_ExplicitShowHide);
-        chart_->setParent(this);
-        if (hidden) chart_->hide();
-    }
+    // screen waited to be built, or just now).
+    chart_->MoveInto(*this);
     chart_->SetMouseUpHandler([this](const ChartMouseEvent& event) { MSChart6_MouseUp(event.Button); });
 
     cmdShowMainMenu_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);

@@ -51,7 +51,7 @@ class GraphScreen : public QWidget {
 
 public:
     // `chart` is the big graph made for the screen (MakeGraphChart), wherever it waits; the screen takes
-    // it over among its own controls. Null: the screen makes its own.
+    // it over among its own controls.
     GraphScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent = nullptr);
     ~GraphScreen() override;
 

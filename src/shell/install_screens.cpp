@@ -14,9 +14,11 @@ namespace gusherton {
 
 namespace {
 
-// The graph screen on its big graph: in place 8 with its Close button, MSChart6 registered, the turn's
+// The graph screen on its big graph (made ahead while it waited to be built, or a new one when none
+// was): in place 8 with its Close button, MSChart6 registered, the turn's
 // review, the screens' Close and a loaded game passed on to it.
 void InstallGraphScreen(MainWindow& window, LazyChartControl* chart) {
+    if (chart == nullptr) chart = MakeGraphChart();
     const BuiltScreen built = BuildGraphScreen(window, chart);
     auto* screen = qobject_cast<GraphScreen*>(built.Screen);
     window.InstallScreen(PlaceCode::Graphs, built.Screen, built.Procedures);
@@ -51,10 +53,9 @@ void InstallTradingScreen(MainWindow& window, int16_t place, LazyChartControl* c
 void InstallAtOnce(MainWindow& window) {
     // The graph screen first, then the trend charts' clicks, attached to every chart registered, those
     // of the screens installed after it included.
-    InstallGraphScreen(window, MakeGraphChart());
+    InstallGraphScreen(window, nullptr);
     window.AddHooks({.ChartRegistered = TrendChartRegisteredHandler(window)});
-    for (const int16_t place : kTradingPlaces)
-        InstallTradingScreen(window, place, MakeTrendChart(TradingChartNumber(place)));
+    for (const int16_t place : kTradingPlaces) InstallTradingScreen(window, place, nullptr);
     InstallLandScreens(window);
 }
 
@@ -62,16 +63,12 @@ void InstallAfterShown(MainWindow& window) {
     // The charts first, made as their screens make them, on the screens' stand-in pages; the trend
     // charts' clicks attach to them as they are registered, whichever screen is built first.
     window.AddHooks({.ChartRegistered = TrendChartRegisteredHandler(window)});
-    window.Late().Wait({PlaceCode::Graphs},
-                       [&window] { InstallGraphScreen(window, window.Late().TakeChart(6, &window)); });
+    window.Late().Wait({PlaceCode::Graphs}, [&window] { InstallGraphScreen(window, window.Late().TakeChart(6)); });
     window.Late().MakeChartAhead(PlaceCode::Graphs, 6, MakeGraphChart());
     for (const int16_t place : kTradingPlaces) {
         const int chart = TradingChartNumber(place);
-        // The chart made ahead is taken off the stand-in page as the screen is built, and the screen
-        // takes it over.
-        window.Late().Wait({place}, [&window, place, chart] {
-            InstallTradingScreen(window, place, window.Late().TakeChart(chart, window.Place(place)));
-        });
+        window.Late().Wait(
+            {place}, [&window, place, chart] { InstallTradingScreen(window, place, window.Late().TakeChart(chart)); });
         window.Late().MakeChartAhead(place, chart, MakeTrendChart(chart));
     }
     // The county pictures are the overview's: the new game leaves them, and they are drawn (and

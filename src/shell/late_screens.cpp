@@ -53,15 +53,10 @@ void LateScreens::MakeChartAhead(int16_t place, int number, LazyChartControl* ch
     window_.RegisterChart(number, chart);
 }
 
-LazyChartControl* LateScreens::TakeChart(int number, QWidget* screen) {
-    if (number < 1 || number >= static_cast<int>(charts_.size()) || screen == nullptr) return nullptr;
+LazyChartControl* LateScreens::TakeChart(int number) {
+    if (number < 1 || number >= static_cast<int>(charts_.size())) return nullptr;
     LazyChartControl* chart = charts_[static_cast<std::size_t>(number)];
     charts_[static_cast<std::size_t>(number)] = nullptr;
-    if (chart == nullptr) return nullptr;
-    // A chart hidden on purpose stays hidden; any other shows with its new screen, as one made there.
-    const bool hidden = chart->isHidden() && chart->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    chart->setParent(screen);
-    if (hidden) chart->hide();
     return chart;
 }
 

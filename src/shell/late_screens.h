@@ -53,9 +53,9 @@ public:
     // A chart made ahead of its screen: put on the stand-in page of `place` and registered as
     // MSChart<number> now.
     void MakeChartAhead(int16_t place, int number, LazyChartControl* chart);
-    // The chart made ahead for MSChart<number>, moved into `screen` (its place among the screen's
-    // children is that of the moment of the call); null when none waits, and for any later call.
-    LazyChartControl* TakeChart(int number, QWidget* screen);
+    // The chart made ahead for MSChart<number>, still on its stand-in page, for the screen being built
+    // to take over (LazyChartControl::MoveInto); null when none waits, and for any later call.
+    LazyChartControl* TakeChart(int number);
 
 private:
     Window window_;

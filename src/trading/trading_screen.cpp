@@ -107,7 +107,7 @@ TradingScreen::TradingScreen(ScreenHost& host, const TradingScreenNames& names, 
     frame_ = new ImageControl(QStringLiteral("Image%1").arg(number), FramePlace(number),
                               QStringLiteral("trendframe%1.png").arg(number), this);
     chart_ = chart;
-    chart_->setParent(this);
+    chart_->MoveInto(*this);
 
     promptArea_ = new PromptArea(this);
     promptArea_->setObjectName(QStringLiteral("fraPrompt(%1)").arg(names.Place));

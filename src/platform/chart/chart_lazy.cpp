@@ -15,6 +15,12 @@ LazyChartControl::LazyChartControl(const ChartDesign& design, QWidget* parent)
 
 LazyChartControl::~LazyChartControl() = default;
 
+void LazyChartControl::MoveInto(QWidget& screen) {
+    const bool hidden = isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
+    setParent(&screen);
+    if (hidden) hide();
+}
+
 QtChartControl* LazyChartControl::Chart() {
     if (chart_ == nullptr) {
         chart_ = new QtChartControl(design_, this);

@@ -25,6 +25,10 @@ public:
     // The real chart, filling this widget; built (with everything set so far) on the first call.
     QtChartControl* Chart();
     bool Built() const { return chart_ != nullptr; }
+    // Becomes the last of `screen`'s children, wherever it waited (a screen built late takes the chart
+    // made ahead of it). A chart hidden on purpose stays hidden; any other shows with the screen, as
+    // one made there.
+    void MoveInto(QWidget& screen);
 
     void SetRowCount(int rows) override;
     int RowCount() const override { return state_.RowCount(); }
