@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +44,10 @@ namespace {
 
 constexpr int kActions = 2000;
 constexpr std::uint64_t kFirstSeed = 20261216;
+// The longest a press or an animation may take to end, in milliseconds of real time: an animated
+// click takes 100 ms, an animation on the game's clock a few hundred short turns of the loop, both far
+// within it on the slowest build.
+constexpr qint64 kLongestWaitMs = 60000;
 
 // What Qt said while the player played.
 QStringList& Warnings() {
@@ -212,18 +217,25 @@ private:
             return;
         }
         // What runs on its own is waited for, so that each action meets the state the one before left
-        // whatever the machine's speed: a key's press still to come (on a timer of the window
-        // system's clock), and what runs on the game's clock, which moves on while it is waited for.
-        if (!windingDown_ && (APressIsPending() || program_.Running())) {
-            if (++waits_ > 100000) {
-                Fail(QStringLiteral("a press or an animation never ends"));
-            } else {
-                program_.clock.Advance(15);
-                Next();
-                return;
+        // whatever the machine's speed: first a key's press still to come (an animated click, on a
+        // timer of the window system's clock, so the game's clock stands still meanwhile and reads
+        // the same on a fast machine as on a slow one), then what runs on the game's clock, which
+        // moves on a fixed step each time it is waited for. The wait is bounded by time: a fast
+        // build turns the event loop many times over within one animated click.
+        if (!windingDown_) {
+            const bool pressPending = APressIsPending();
+            if (pressPending || program_.Running()) {
+                if (!waiting_.isValid()) waiting_.start();
+                if (waiting_.hasExpired(kLongestWaitMs)) {
+                    Fail(QStringLiteral("a press or an animation never ends"));
+                } else {
+                    if (!pressPending) program_.clock.Advance(15);
+                    Next();
+                    return;
+                }
             }
         }
-        waits_ = 0;
+        waiting_.invalidate();
         if (!windingDown_) {
             if (!Warnings().isEmpty()) Fail(QStringLiteral("Qt warned: ") + Warnings().join(QStringLiteral(" | ")));
             else if (!program_.ended && ShownWindows().isEmpty())
@@ -417,7 +429,7 @@ private:
     bool windingDown_ = false;
     bool acting_ = false;
     int actingLevel_ = 0;
-    int waits_ = 0;
+    QElapsedTimer waiting_;  // since the wait for a press or an animation began
     bool finished_ = false;
     QString failure_;
     QStringList log_;
