@@ -18,8 +18,16 @@ const char* kRules =
     "             answered 404, and a first line that is not \"METHOD TARGET HTTP/...\" 400. A head ends at\n"
     "             its first empty line (lines end in CRLF or LF alone); one over 16 KB is answered 400.\n"
     "             One request a connection: the reply closes it. A connection whose head has not come\n"
-    "             whole within --idle-timeout is closed unanswered, and so is one beyond\n"
-    "             --max-connections open at once.\n"
+    "             whole within --idle-timeout is closed unanswered.\n"
+    "  room       When --max-connections are open and another comes, the server makes room for it by\n"
+    "             closing the first there is of: a connection already answered that its client has not\n"
+    "             closed yet (the one answered longest ago); the connection open longest of those that\n"
+    "             have sent nothing; the one quiet longest (its last bytes the longest ago) of those whose\n"
+    "             head has begun. Before it closes one, it reads what has come on it and not been read\n"
+    "             yet, answers a head come whole, and chooses again. So connections that send nothing,\n"
+    "             however many and however often opened again, never keep a request out or take the slot\n"
+    "             of one under way, and a request sent slowly but steadily is closed only when every\n"
+    "             other open connection has sent something more lately than it.\n"
     "  postScore  NewScore is the score in cents: an optional \"-\" and at least three digits, 18\n"
     "             characters at most. DisplayName and Date are percent-encoded Windows-1252 (\"+\" a\n"
     "             blank): DisplayName at most 40 characters (empty too), Date at most 40, neither holding\n"
@@ -65,8 +73,8 @@ int main(int argc, char** argv) {
                       QStringLiteral("Milliseconds a connection has for its whole request (default 10000)."),
                       QStringLiteral("ms"), QStringLiteral("10000")});
     parser.addOption({QStringLiteral("max-connections"),
-                      QStringLiteral("Connections open at once, at most (default 256)."), QStringLiteral("count"),
-                      QStringLiteral("256")});
+                      QStringLiteral("Connections open at once, at most (default 256); another makes room (see room)."),
+                      QStringLiteral("count"), QStringLiteral("256")});
     parser.process(app);
     bool portOk = false;
     bool idleOk = false;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <csignal>
 
 namespace gusherton::testing {
 
@@ -41,11 +42,20 @@ bool ScoreServerProcess::Start(const QString& scoresFile, const QStringList& mor
 
 void ScoreServerProcess::Stop() {
     if (process_.state() == QProcess::NotRunning) return;
+    GoOn();  // a halted process would not end
     process_.terminate();
     if (!process_.waitForFinished(kServerWaitMs)) {
         process_.kill();
         process_.waitForFinished(kServerWaitMs);
     }
+}
+
+bool ScoreServerProcess::Halt() {
+    return process_.state() == QProcess::Running && ::kill(pid_t(process_.processId()), SIGSTOP) == 0;
+}
+
+bool ScoreServerProcess::GoOn() {
+    return process_.state() == QProcess::Running && ::kill(pid_t(process_.processId()), SIGCONT) == 0;
 }
 
 QString ScoreServerProcess::BaseUrl() const { return QStringLiteral("http://127.0.0.1:%1/cgi-bin/").arg(port_); }

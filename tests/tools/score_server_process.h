@@ -32,6 +32,10 @@ public:
     bool Start(const QString& scoresFile, const QStringList& more = {});
     // Ends it (it holds nothing unsaved) and waits until it has gone.
     void Stop();
+    // Halts it where it is, as a server busy elsewhere: connections still come in, and what their
+    // clients send, but it reads nothing until it goes on again. Both true when the signal was sent.
+    bool Halt();
+    bool GoOn();
     quint16 Port() const { return port_; }
     // "http://127.0.0.1:PORT/cgi-bin/", the game's HighScoreBaseUrl for this server.
     QString BaseUrl() const;

@@ -1,14 +1,16 @@
 // The stand-in high-score server as the program it is, over real sockets on 127.0.0.1: each
-// connection's bytes its own, idle and half-sent connections closed, the bounds of the posted fields,
-// the replies within what the game reads, the ranks of the player's scores read through the game's own
-// reply reader and merge, scores sent again, the scores file's unreadable lines kept, and many clients
-// at once.
+// connection's bytes its own, idle and half-sent connections closed, room made when every slot is held,
+// the bounds of the posted fields, the replies within what the game reads, the ranks of the player's
+// scores read through the game's own reply reader and merge, scores sent again, the scores file's
+// unreadable lines kept, and many clients at once.
 #include <QDate>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "endgame/internet_scores.h"
@@ -47,6 +49,19 @@ QByteArray ListsFor(quint16 port, const HighScoreLists& table) {
 QString ReplyText(const QByteArray& body) {
     return TrimReply(
         QString::fromStdString(Cp1252ToUtf8(std::string_view(body.constData(), std::size_t(body.size())))));
+}
+
+// What comes on a connection until the server closes it, the event loop running meanwhile (so that
+// other clients of the test go on); empty when the server has not closed it within kServerWaitMs.
+QByteArray ReplyUntilClosed(QTcpSocket& socket) {
+    QByteArray reply;
+    const bool closed = QTest::qWaitFor(
+        [&] {
+            reply += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        kServerWaitMs);
+    return closed ? reply + socket.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -123,27 +138,115 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(server.Output().contains("(no whole request within 200 ms, closed)"), kServerWaitMs);
     }
 
-    void ConnectionsBeyondTheLimitAreClosed() {
+    // Every slot held: by one request sent a piece at a time between the others, and by more
+    // connections than there are slots that send nothing, each opened again by its client as soon as
+    // the server closes it, so the server closes them without pause. Each of 21 requests is answered
+    // all the same, and the slow request, completed last, too. No connection reaches its idle time
+    // here: only making room frees a slot.
+    void IdleConnectionsNeverKeepARequestOut() {
+        constexpr int kSlots = 256;  // the default
+        constexpr int kBeyond = 32;  // idle connections more than the slots
+        constexpr int kRequests = 21;
         QTemporaryDir dir;
         ScoreServerProcess server;
         QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt")),
-                             {QStringLiteral("--max-connections"), QStringLiteral("2")}));
-        QTcpSocket open[2];
-        for (QTcpSocket& socket : open) {
-            socket.connectToHost(QStringLiteral("127.0.0.1"), server.Port());
-            QVERIFY(socket.waitForConnected(kServerWaitMs));
+                             {QStringLiteral("--idle-timeout"), QStringLiteral("3600000")}));
+        const auto readsAsLists = [](const QByteArray& reply) {
+            return StatusOf(reply) == 200 && ReadListReply(ReplyText(BodyOf(reply)), LocalTableOf({})).has_value();
+        };
+        // Each piece is written whole before the test goes on, so the server has it before anything more.
+        const auto send = [](QTcpSocket& socket, const QByteArray& bytes) {
+            socket.write(bytes);
+            return socket.waitForBytesWritten(kServerWaitMs);
+        };
+
+        const QByteArray slowRequest = Get(kNoScores);
+        const auto piece = [&](int i) {
+            const qsizetype from = slowRequest.size() * i / (kRequests + 1);
+            return slowRequest.mid(from, slowRequest.size() * (i + 1) / (kRequests + 1) - from);
+        };
+        QByteArray slowReply;
+        bool slowClosed = false;
+        QTcpSocket slow;
+        connect(&slow, &QTcpSocket::readyRead, &slow, [&] { slowReply += slow.readAll(); });
+        connect(&slow, &QTcpSocket::disconnected, &slow, [&] { slowClosed = true; });
+        slow.connectToHost(QStringLiteral("127.0.0.1"), server.Port());
+        QVERIFY(slow.waitForConnected(kServerWaitMs));
+        QVERIFY(send(slow, piece(0)));
+
+        // The idle client: each connection opened again once the server has closed it.
+        QObject idle;
+        int idleClosed = 0;
+        bool reopening = true;
+        std::function<void()> openIdle = [&] {
+            auto* socket = new QTcpSocket(&idle);
+            connect(socket, &QTcpSocket::disconnected, socket, [&, socket] {
+                ++idleClosed;
+                socket->deleteLater();
+                if (reopening) openIdle();
+            });
+            socket->connectToHost(QStringLiteral("127.0.0.1"), server.Port());
+        };
+        // Its connections go first when the test ends, before what they tell of their going.
+        const auto closeIdle = qScopeGuard([&] {
+            reopening = false;
+            qDeleteAll(idle.findChildren<QTcpSocket*>());
+        });
+        for (int i = 0; i < kSlots + kBeyond; ++i) openIdle();
+
+        for (int r = 1; r <= kRequests; ++r) {
+            // The server goes on closing idle connections, and so every slot is taken, when the next
+            // request comes.
+            const int closedBefore = idleClosed;
+            QTRY_VERIFY_WITH_TIMEOUT(idleClosed > closedBefore, kServerWaitMs);
+            QTcpSocket client;
+            client.connectToHost(QStringLiteral("127.0.0.1"), server.Port());
+            QVERIFY(client.waitForConnected(kServerWaitMs));
+            QVERIFY(send(client, Get(kNoScores)));
+            const QByteArray reply = ReplyUntilClosed(client);
+            QVERIFY2(readsAsLists(reply), qPrintable(QStringLiteral("request %1: %2").arg(r).arg(reply)));
+            QVERIFY2(!slowClosed, qPrintable(QStringLiteral("the slow request closed by request %1").arg(r)));
+            QVERIFY(send(slow, piece(r)));
         }
-        QTcpSocket third;
-        QSignalSpy closed(&third, &QTcpSocket::disconnected);
-        third.connectToHost(QStringLiteral("127.0.0.1"), server.Port());
-        QVERIFY(closed.wait(kServerWaitMs));
-        QCOMPARE(third.readAll(), QByteArray());
-        // The two within the limit are still answered.
-        for (QTcpSocket& socket : open) {
-            QSignalSpy answered(&socket, &QTcpSocket::disconnected);
-            socket.write(Get(kNoScores));
-            QVERIFY(answered.wait(kServerWaitMs));
-            QCOMPARE(StatusOf(socket.readAll()), 200);
+        QVERIFY(QTest::qWaitFor([&] { return slowClosed; }, kServerWaitMs));
+        QVERIFY2(readsAsLists(slowReply), slowReply.constData());
+        QVERIFY(server.Output().contains("connections at once: the oldest that had sent nothing closed to make room"));
+    }
+
+    // Connections that come while the server is busy are taken in when it goes on, before it has read
+    // any: a request whole, a slot's worth and more of others, a request whole last. The first request
+    // is read and answered before its connection could be closed to make room, and the last finds one.
+    void ABurstWhileTheServerIsBusy_data() {
+        QTest::addColumn<QByteArray>("others");  // what each of the others sends
+        QTest::newRow("idle connections between") << QByteArray();
+        QTest::newRow("connections of one byte each between") << QByteArray("G");
+    }
+    void ABurstWhileTheServerIsBusy() {
+        QFETCH(QByteArray, others);
+        constexpr int kSlots = 8;
+        QTemporaryDir dir;
+        ScoreServerProcess server;
+        QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt")),
+                             {QStringLiteral("--idle-timeout"), QStringLiteral("3600000"),
+                              QStringLiteral("--max-connections"), QString::number(kSlots)}));
+        const auto connectAndSend = [&](QTcpSocket& socket, const QByteArray& bytes) {
+            socket.connectToHost(QStringLiteral("127.0.0.1"), server.Port());
+            if (!socket.waitForConnected(kServerWaitMs)) return false;
+            socket.write(bytes);
+            return bytes.isEmpty() || socket.waitForBytesWritten(kServerWaitMs);
+        };
+        QVERIFY(server.Halt());
+        QTcpSocket first;
+        QTcpSocket between[kSlots + 1];
+        QTcpSocket last;
+        QVERIFY(connectAndSend(first, Get(kNoScores)));
+        for (QTcpSocket& socket : between) QVERIFY(connectAndSend(socket, others));
+        QVERIFY(connectAndSend(last, Get(kNoScores)));
+        QVERIFY(server.GoOn());
+        for (QTcpSocket* request : {&first, &last}) {
+            const QByteArray reply = ReplyUntilClosed(*request);
+            QVERIFY2(StatusOf(reply) == 200, reply.constData());
+            QVERIFY(ReadListReply(ReplyText(BodyOf(reply)), LocalTableOf({})).has_value());
         }
     }
 
@@ -499,7 +602,7 @@ private slots:
         QVERIFY(help.waitForFinished(kServerWaitMs));
         const QByteArray text = help.readAllStandardOutput();
         for (const char* rule : {"1 + O + T", "at most 40 characters (empty too)", "--idle-timeout",
-                                 "High score already exists.", "kept as it is"}) {
+                                 "makes room for it by", "High score already exists.", "kept as it is"}) {
             QVERIFY2(text.contains(rule), rule);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QSet>
 #include <QTcpSocket>
 #include <QTime>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #endif
 
@@ -57,6 +59,28 @@ QByteArray ReasonOf(int status) {
     }
 }
 
+// Whether bytes have come that the server has not read yet: in the socket's buffer, or still with the
+// system.
+bool BytesWaiting(QTcpSocket& socket) {
+    if (socket.bytesAvailable() > 0) return true;
+#ifdef Q_OS_UNIX
+    int waiting = 0;
+    return ::ioctl(static_cast<int>(socket.socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0;
+#else
+    return false;
+#endif
+}
+
+// Which connection was closed to make room, for the console.
+QByteArray ChosenText(ConnectionTable::Stage stage) {
+    switch (stage) {
+        case ConnectionTable::Stage::Answered: return "one answered, not yet closed";
+        case ConnectionTable::Stage::NothingSent: return "the oldest that had sent nothing";
+        case ConnectionTable::Stage::HeadBegun: return "the quietest head begun";
+    }
+    return {};
+}
+
 }  // namespace
 
 Reply Answer(const QByteArray& head, ScoreStore& store, QDate today) {
@@ -70,16 +94,17 @@ Reply Answer(const QByteArray& head, ScoreStore& store, QDate today) {
     return {404, kNotFound};
 }
 
-// One connection: its socket, the bytes of its request so far and its deadline. It belongs to its
-// socket and goes with it.
+// One connection: its socket, its slot, the bytes of its request so far and its deadline. It belongs to
+// its socket and goes with it.
 class ScoreService::Connection : public QObject {
 public:
-    Connection(QTcpSocket* socket, int timeoutMs) : QObject(socket), Socket(socket) {
+    Connection(QTcpSocket* socket, ConnectionTable::Id id, int timeoutMs) : QObject(socket), Socket(socket), Id(id) {
         Deadline.setSingleShot(true);
         Deadline.start(timeoutMs);
     }
 
     QTcpSocket* Socket;
+    ConnectionTable::Id Id;
     QByteArray Bytes;
     QTimer Deadline;
     bool Answered = false;
@@ -87,7 +112,7 @@ public:
 };
 
 ScoreService::ScoreService(ScoreStore& store, Limits limits, std::FILE* log)
-    : store_(store), limits_(limits), log_(log) {
+    : store_(store), limits_(limits), log_(log), table_(limits.MaxConnections) {
     server_.setListenBacklogSize(std::max(limits_.MaxConnections, 50));
     connect(&server_, &QTcpServer::newConnection, this, [this] { Accept(); });
 }
@@ -102,27 +127,52 @@ bool ScoreService::Listen(quint16 port) { return server_.listen(QHostAddress(QHo
 
 void ScoreService::Accept() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        if (open_ >= limits_.MaxConnections) {
-            Log("(a connection beyond " + QByteArray::number(limits_.MaxConnections) + " at once, closed)");
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        ++open_;
-        connect(socket, &QObject::destroyed, this, [this] { --open_; });
+        MakeRoom();
+        const ConnectionTable::Id id = table_.Add();
         // Qt reads no more from the system than this ahead of the server; an overlong head is refused
         // once it passes kLongestHead.
         socket->setReadBufferSize(kLongestHead);
-        auto* connection = new Connection(socket, limits_.IdleTimeoutMs);
+        auto* connection = new Connection(socket, id, limits_.IdleTimeoutMs);
+        connections_.insert(id, connection);
+        connect(socket, &QObject::destroyed, this, [this, id] {
+            table_.Remove(id);
+            connections_.remove(id);
+        });
         connect(socket, &QTcpSocket::readyRead, connection, [this, connection] { Read(*connection); });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::disconnected, connection, [this, connection] {
+            table_.Remove(connection->Id);
+            connections_.remove(connection->Id);
+            connection->Socket->deleteLater();
+        });
         connect(&connection->Deadline, &QTimer::timeout, connection, [this, connection] {
             if (!connection->Answered) {
                 Log("(no whole request within " + QByteArray::number(limits_.IdleTimeoutMs) + " ms, closed)");
             }
-            connection->Socket->abort();
-            connection->Socket->deleteLater();
+            Close(*connection);
         });
+    }
+}
+
+void ScoreService::MakeRoom() {
+    // Each connection is read at most once here, so that clients that keep sending cannot hold it up.
+    QSet<ConnectionTable::Id> read;
+    while (const std::optional<ConnectionTable::Choice> choice = table_.RoomMaker()) {
+        Connection& connection = *connections_.value(choice->Connection);
+        // What has come on it and is not read yet is read first, as at any other time: a head begun
+        // moves it back in the queue, a whole one is answered, and what follows an answer is dropped
+        // (so that the close does not reset the connection). Then the choice is made again.
+        if (!read.contains(connection.Id) && BytesWaiting(*connection.Socket)) {
+            read.insert(connection.Id);
+            if (connection.Socket->bytesAvailable() > 0) {
+                Read(connection);
+            } else {
+                connection.Socket->waitForReadyRead(0);
+            }
+            continue;
+        }
+        Log("(" + QByteArray::number(limits_.MaxConnections) + " connections at once: " + ChosenText(choice->At) +
+            " closed to make room)");
+        Close(connection);
     }
 }
 
@@ -130,6 +180,7 @@ void ScoreService::Read(Connection& connection) {
     const QByteArray bytes = connection.Socket->readAll();
     // One request a connection: whatever follows it is not read.
     if (connection.Answered) return;
+    if (!bytes.isEmpty()) table_.Heard(connection.Id);
     connection.Bytes += bytes;
     const qsizetype length = HeadLength(connection.Bytes);
     if (length > kLongestHead || (length < 0 && connection.Bytes.size() > kLongestHead)) {
@@ -155,9 +206,10 @@ void ScoreService::Finish(Connection& connection, const Reply& reply) {
     // reply before the client has read it (a refused overlong head, say). A client that never closes
     // is closed an idle time after its reply.
     connection.Deadline.start(limits_.IdleTimeoutMs);
-    const auto closeSending = [&connection, socket] {
+    const auto closeSending = [this, &connection, socket] {
         if (connection.SendingClosed || socket->bytesToWrite() > 0) return;
         connection.SendingClosed = true;
+        table_.Answered(connection.Id);
 #ifdef Q_OS_UNIX
         ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
 #else
@@ -167,6 +219,13 @@ void ScoreService::Finish(Connection& connection, const Reply& reply) {
     connect(socket, &QTcpSocket::bytesWritten, &connection, closeSending);
     socket->flush();
     closeSending();
+}
+
+void ScoreService::Close(Connection& connection) {
+    table_.Remove(connection.Id);
+    connections_.remove(connection.Id);
+    connection.Socket->abort();
+    connection.Socket->deleteLater();
 }
 
 void ScoreService::Log(const QByteArray& text) const {

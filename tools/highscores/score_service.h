@@ -2,14 +2,18 @@
 //
 // Each connection has its own bytes: they are read until the empty line that ends the request's head,
 // answered, and dropped with the connection. A connection whose head has not come whole within the
-// idle time is closed unanswered, as is one beyond the connections allowed at once.
+// idle time is closed unanswered. When every slot is taken, a new connection makes room: the
+// ConnectionTable's rule names the one closed for it, once what has come on that one is read.
 #pragma once
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QObject>
 #include <QTcpServer>
 #include <cstdio>
+
+#include "highscores/connection_table.h"
 
 namespace gusherton::scoreserver {
 
@@ -47,15 +51,20 @@ public:
 private:
     class Connection;
     void Accept();
+    // With every slot taken, closes the connection the table names, so that one is free.
+    void MakeRoom();
     void Read(Connection& connection);
     void Finish(Connection& connection, const Reply& reply);
+    // Closes at once what the client has not closed, and frees its slot.
+    void Close(Connection& connection);
     void Log(const QByteArray& text) const;
 
     ScoreStore& store_;
     Limits limits_;
     std::FILE* log_;
+    ConnectionTable table_;
+    QHash<ConnectionTable::Id, Connection*> connections_;
     QTcpServer server_;
-    int open_ = 0;
 };
 
 }  // namespace gusherton::scoreserver
