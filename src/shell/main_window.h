@@ -191,7 +191,9 @@ public:
 
     // --- Menus ------------------------------------------------------------------------------------
     void mnuLoad_Click();
-    // Saves the game; false when the player cancelled the dialog or the file could not be written.
+    // Saves the game; false when the player cancelled the dialog or the file could not be written. A file
+    // that could not be written offers another one (the save dialog), until a file is written or the
+    // player declines.
     bool mnuSave_Click();
     void mnuExit_Click();
     void mnuAbout_Click();

@@ -53,6 +53,19 @@ QString FileDialogFolder(const GameState& game) {
     return QDir::homePath();
 }
 
+// The save dialog: the file the player names, or nullopt when the dialog is cancelled.
+std::optional<QString> AskForSaveFile(Dialogs& dialogs, const GameState& game) {
+    FileDialogRequest request;
+    request.Title = QStringLiteral("Save Game");
+    request.Filter = kSaveFilter;
+    request.Flags = kFileDialogHideReadOnly | kFileDialogOverwritePrompt;
+    request.DefaultSuffix = QStringLiteral("sav");
+    request.Folder = FileDialogFolder(game);
+    std::optional<QString> chosen = dialogs.ShowSave(request);
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    return chosen;
+}
+
 // Shows the hourglass pointer while a file is read or written.
 class WaitCursor {
 public:
@@ -283,33 +296,38 @@ void MainWindow::mnuLoad_Click() {
 }
 
 bool MainWindow::mnuSave_Click() {
+    // The game's own file once it has one; until then the player names one.
     QString path = QString::fromStdString(game_.SaveFileName);
     if (path.isEmpty()) {
-        FileDialogRequest request;
-        request.Title = QStringLiteral("Save Game");
-        request.Filter = kSaveFilter;
-        request.Flags = kFileDialogHideReadOnly | kFileDialogOverwritePrompt;
-        request.DefaultSuffix = QStringLiteral("sav");
-        request.Folder = FileDialogFolder(game_);
-        const std::optional<QString> chosen = services_.Dialog->ShowSave(request);
-        if (!chosen || chosen->isEmpty()) return false;
+        const std::optional<QString> chosen = AskForSaveFile(*services_.Dialog, game_);
+        if (!chosen) return false;
         path = *chosen;
     }
-    SaveFileResult result;
-    {
-        WaitCursor wait;
-        QCoreApplication::processEvents();
-        // The program was ended while the wait cursor showed: nothing is written on its way out.
-        if (unloaded_) return false;
-        result = SaveGame(game_, ToPath(path));
+    for (;;) {
+        SaveFileResult result;
+        {
+            WaitCursor wait;
+            QCoreApplication::processEvents();
+            // The program was ended while the wait cursor showed: nothing is written on its way out.
+            if (unloaded_) return false;
+            result = SaveGame(game_, ToPath(path));
+        }
+        if (result) {
+            game_.SaveFileName = path.toStdString();
+            return true;
+        }
+        // Nothing was written: the game in memory, its file name and any file of that name are as they
+        // were. A file that cannot be written to (its folder read-only, its disk full or gone) would
+        // refuse every later save too, so the player is offered another file at once.
+        const MsgBoxResult answer =
+            services_.Dialog->MsgBox(QString::fromStdString(result.Message) +
+                                         QStringLiteral("\n\nWould you like to save your game to another file?"),
+                                     MsgBoxButtons::YesNo, MsgBoxIcon::Exclamation, QStringLiteral("Save Game"));
+        if (answer != MsgBoxResult::Yes || unloaded_) return false;
+        const std::optional<QString> chosen = AskForSaveFile(*services_.Dialog, game_);
+        if (!chosen) return false;
+        path = *chosen;
     }
-    if (!result) {
-        services_.Dialog->MsgBox(QString::fromStdString(result.Message), MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
-                                 QStringLiteral("Save Game"));
-        return false;
-    }
-    game_.SaveFileName = path.toStdString();
-    return true;
 }
 
 }  // namespace gusherton

@@ -1,6 +1,7 @@
 // Leaving the program (the exit question's answers, the files removed on every way out) and the
-// File menu's Save and Load with the file dialogs, a damaged file included.
+// File menu's Save and Load with the file dialogs, a damaged file and a read-only folder included.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 
 #include "shell/home_screen.h"
 #include "state/save_file.h"
+#include "support/read_only_folder.h"
 #include "support/shell_rig.h"
 
 using namespace gusherton;
@@ -33,6 +35,26 @@ QList<FakeDialogs::Request> OfKind(const FakeDialogs& dialogs, FakeDialogs::Kind
     return found;
 }
 
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Bytes(const std::vector<uint8_t>& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+// An entry of the File menu chosen with the keys, as a player does: Alt+F opens the menu and the
+// entry's letter picks it.
+void ChooseFromFileMenu(MainWindow& window, Qt::Key letter) {
+    QWindow* handle = window.windowHandle();
+    QTest::keyClick(handle, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnuFile"));
+    QTest::keyClick(handle, letter);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
 }  // namespace
 
 class TestExitAndFiles : public QObject {
@@ -48,6 +70,8 @@ private slots:
     void theGameEndsWithoutAnEndOfGameWindow();
     void saveAsksForANameOnce();
     void saveCancelledOrFailedKeepsNoName();
+    void saveRefusedByAReadOnlyFolderOffersAnotherFile_data();
+    void saveRefusedByAReadOnlyFolderOffersAnotherFile();
     void loadReplacesTheGameAndReturnsHome();
     void loadCancelledChangesNothing();
     void damagedFileIsRefused();
@@ -73,6 +97,8 @@ void TestExitAndFiles::cleanup() {
     QFile::remove(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/user-dirs.dirs"));
     QDir(files_.filePath(QStringLiteral("documents"))).removeRecursively();
     QDir(files_.filePath(QStringLiteral("games"))).removeRecursively();
+    QDir(files_.filePath(QStringLiteral("locked"))).removeRecursively();
+    QDir(files_.filePath(QStringLiteral("elsewhere"))).removeRecursively();
 }
 
 void TestExitAndFiles::exitQuestion_data() {
@@ -100,6 +126,8 @@ void TestExitAndFiles::exitQuestion() {
     const QString file = files_.filePath(savePath);
     if (savePath == QLatin1String("")) rig_->Dialogs.AnswerFileDialog(std::nullopt);
     else if (savePath != QLatin1String("-")) rig_->Dialogs.AnswerFileDialog(file);
+    // A failed write offers another file: declined.
+    if (savePath.startsWith(QLatin1String("missing"))) rig_->Dialogs.AnswerMsgBox(MsgBoxResult::No);
 
     window.mnuExit()->trigger();
 
@@ -127,7 +155,9 @@ void TestExitAndFiles::exitQuestion() {
         const FakeDialogs::Request& report = rig_->Dialogs.Requests().last();
         QCOMPARE(report.What, FakeDialogs::Kind::MsgBox);
         QCOMPARE(report.Title, QStringLiteral("Save Game"));
+        QCOMPARE(report.Buttons, MsgBoxButtons::YesNo);
         QVERIFY(!report.Text.isEmpty());
+        QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 1);
         QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), QString());
     }
     QCOMPARE(EncodeSaveFile(rig_->Game()), before);
@@ -190,6 +220,7 @@ void TestExitAndFiles::saveCancelledOrFailedKeepsNoName() {
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox).size(), 0);  // a cancel is no failure
 
     rig_->Dialogs.AnswerFileDialog(files_.filePath(QStringLiteral("no/such/folder/game.sav")));
+    rig_->Dialogs.AnswerMsgBox(MsgBoxResult::No);  // no other file
     QVERIFY(!window.mnuSave_Click());
     QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), QString());
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox).size(), 1);
@@ -197,6 +228,116 @@ void TestExitAndFiles::saveCancelledOrFailedKeepsNoName() {
     rig_->Dialogs.AnswerFileDialog(std::nullopt);
     window.mnuSave_Click();
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 3);
+}
+
+void TestExitAndFiles::saveRefusedByAReadOnlyFolderOffersAnotherFile_data() {
+    QTest::addColumn<bool>("atExit");  // Save through the exit question's Yes, else File > Save
+    // What the player answers to each refusal, in order: "no" (no other file), "cancel" (yes, and the
+    // save dialog cancelled), else yes and the file named in the save dialog (under the test's folder).
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("savedTo");  // "" when nothing is saved
+    const QString other = QStringLiteral("elsewhere/game.sav");
+    const QString lockedToo = QStringLiteral("locked/other.sav");
+    for (const bool atExit : {false, true}) {
+        const char* how = atExit ? "exit" : "save";
+        QTest::addRow("%s, another folder", how) << atExit << QStringList{other} << other;
+        QTest::addRow("%s, no other file", how) << atExit << QStringList{"no"} << "";
+        QTest::addRow("%s, dialog cancelled", how) << atExit << QStringList{"cancel"} << "";
+        QTest::addRow("%s, the same folder, then another", how) << atExit << QStringList{lockedToo, other} << other;
+        QTest::addRow("%s, the same folder, then no", how) << atExit << QStringList{lockedToo, "no"} << "";
+    }
+}
+
+void TestExitAndFiles::saveRefusedByAReadOnlyFolderOffersAnotherFile() {
+    QFETCH(bool, atExit);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, savedTo);
+    MainWindow& window = rig_->Window();
+    GameState& game = rig_->Game();
+    const QString locked = files_.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QDir().mkpath(files_.filePath(QStringLiteral("elsewhere"))));
+    const QString file = locked + QStringLiteral("/game.sav");
+
+    // The player saves the game into the folder and plays a month; then the folder becomes read-only.
+    rig_->Dialogs.AnswerFileDialog(file);
+    ChooseFromFileMenu(window, Qt::Key_S);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(QString::fromStdString(game.SaveFileName), file);
+    PressMainMenuButton(window, 8);
+    QCOMPARE(game.CurrentMonth, int16_t(2));
+    const QByteArray onDisk = ReadAll(file);
+    const QByteArray inMemory = Bytes(EncodeSaveFile(game));
+    QVERIFY(!onDisk.isEmpty() && onDisk != inMemory);
+    testing::ReadOnlyFolder lock(QFile::encodeName(locked).toStdString());
+    qInfo("The folder is read-only by %s.", lock.Describe().c_str());
+    QVERIFY2(lock.Works(), lock.Describe().c_str());
+    rig_->Dialogs.ClearRequests();
+
+    if (atExit) rig_->Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
+    QStringList refused{file};  // the files the saves try, in order
+    qsizetype dialogs = 0;
+    for (const QString& answer : answers) {
+        if (answer == QLatin1String("no")) {
+            rig_->Dialogs.AnswerMsgBox(MsgBoxResult::No);
+            continue;
+        }
+        rig_->Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
+        ++dialogs;
+        if (answer == QLatin1String("cancel")) {
+            rig_->Dialogs.AnswerFileDialog(std::nullopt);
+        } else {
+            rig_->Dialogs.AnswerFileDialog(files_.filePath(answer));
+            if (answer != savedTo) refused.append(files_.filePath(answer));
+        }
+    }
+    ChooseFromFileMenu(window, atExit ? Qt::Key_X : Qt::Key_S);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(rig_->Dialogs.UnscriptedCount(), 0);
+    QCOMPARE(rig_->Dialogs.AnswersLeft(), std::size_t(0));
+
+    // Every refusal names the file and why it failed, and offers another file.
+    QList<FakeDialogs::Request> boxes = OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox);
+    if (atExit) QCOMPARE(boxes.takeFirst().Text, QStringLiteral("Would you like to save your game before you exit?"));
+    QCOMPARE(boxes.size(), refused.size());
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        const FakeDialogs::Request& box = boxes[i];
+        QCOMPARE(box.Title, QStringLiteral("Save Game"));
+        QCOMPARE(box.Buttons, MsgBoxButtons::YesNo);
+        QCOMPARE(box.Icon, MsgBoxIcon::Exclamation);
+        QVERIFY2(box.Text.startsWith(QStringLiteral("The game could not be saved to \"%1\": ").arg(refused[i])),
+                 qPrintable(box.Text));
+        QVERIFY2(box.Text.contains(QLatin1String(". Any earlier file of that name is unchanged.\n\n")),
+                 qPrintable(box.Text));
+        QVERIFY(box.Text.endsWith(QLatin1String("\n\nWould you like to save your game to another file?")));
+    }
+    const QList<FakeDialogs::Request> saveDialogs = OfKind(rig_->Dialogs, FakeDialogs::Kind::Save);
+    QCOMPARE(saveDialogs.size(), dialogs);
+    for (const FakeDialogs::Request& dialog : saveDialogs) QCOMPARE(dialog.Title, QStringLiteral("Save Game"));
+
+    // The read-only folder holds its file as it was and nothing else; the game in memory is unchanged.
+    QCOMPARE(ReadAll(file), onDisk);
+    QCOMPARE(QDir(locked).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("game.sav")});
+    QCOMPARE(Bytes(EncodeSaveFile(game)), inMemory);
+    // The game saved elsewhere becomes the game's file; else it keeps its file. Leaving ends the
+    // program only once the game is saved.
+    const bool saved = !savedTo.isEmpty();
+    QCOMPARE(QString::fromStdString(game.SaveFileName), saved ? files_.filePath(savedTo) : file);
+    if (saved) QCOMPARE(ReadAll(files_.filePath(savedTo)), inMemory);
+    QCOMPARE(rig_->QuitCount, atExit && saved ? 1 : 0);
+    QCOMPARE(window.Unloaded(), atExit && saved);
+    if (window.Unloaded()) return;
+    QVERIFY(window.isVisible());
+
+    // The next Save writes to the game's file without asking; refused again, it offers another again.
+    rig_->Dialogs.ClearRequests();
+    if (!saved) rig_->Dialogs.AnswerMsgBox(MsgBoxResult::No);
+    ChooseFromFileMenu(window, Qt::Key_S);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(rig_->Dialogs.Requests().size(), saved ? 0 : 1);
+    if (!saved) QCOMPARE(rig_->Dialogs.Requests().front().Buttons, MsgBoxButtons::YesNo);
+    QCOMPARE(ReadAll(file), onDisk);
 }
 
 void TestExitAndFiles::loadReplacesTheGameAndReturnsHome() {
