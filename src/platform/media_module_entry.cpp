@@ -1,11 +1,11 @@
 // The media module's entry point: the Qt Multimedia sound player, the espeak-ng speech engine and the
-// Qt Network transfer, made together and reached through MediaModule.
+// libcurl transfer, made together and reached through MediaModule.
 #include <QtGlobal>
 #include <memory>
 
+#include "platform/curl_http_transfer.h"
 #include "platform/espeak_speech_engine.h"
 #include "platform/media_module.h"
-#include "platform/qt_http_transfer.h"
 #include "platform/qt_sound_player.h"
 
 namespace gusherton {
@@ -54,7 +54,7 @@ private:
     // Made in this order and ended in the reverse one, the transfer first.
     QtSoundPlayer sound_;
     EspeakSpeechEngine speech_;
-    QtHttpTransfer transfer_;
+    CurlHttpTransfer transfer_;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "endgame/end_of_game.h"
 #include "endgame/score_protocol.h"
-#include "platform/qt_http_transfer.h"
+#include "platform/curl_http_transfer.h"
 #include "shell/start_up_settings.h"
 #include "support/http_test_server.h"
 #include "support/shell_rig.h"
@@ -120,7 +120,7 @@ struct NetRig {
     FakeClock clock;
     ShellRig rig;
     HttpTestServer server;
-    QtHttpTransfer transfer;
+    CurlHttpTransfer transfer;
     EndOfGame* end = nullptr;
 };
 
@@ -176,12 +176,19 @@ private slots:
             << 0 << Posts{} << EmptyLists(0, "\r\n") << false << -1 << Mode::Reply << 0 << -1 << none << true << false
             << false << true;
         QTest::newRow("dropped during the upload")
-            << 3 << Posts{} << EmptyLists(3) << false << 1 << Mode::Close << 3 << -1 << QStringList{"Transfer Error"}
+            << 3 << Posts{} << EmptyLists(3) << false << 1 << Mode::Close << 2 << -1 << QStringList{"Transfer Error"}
             << false << false << true << false;
         QTest::newRow("HTTP 500 on the list") << 2 << Posts{} << EmptyLists(2) << false << 2 << Mode::Status500 << 2
                                               << -1 << QStringList{"Transfer Error"} << true << false << true << false;
         QTest::newRow("a timeout") << 1 << Posts{} << EmptyLists(1) << true << 0 << Mode::Hang << 0 << -1
                                    << QStringList{"Transfer Error"} << true << false << true << false;
+        // The server's header lines never end: the transfer gives up at its bound, as on any transfer error.
+        QTest::newRow("a header line without end on the list")
+            << 1 << Posts{} << EmptyLists(1) << true << 0 << Mode::Raw << 0 << -1 << QStringList{"Transfer Error"}
+            << true << false << true << false;
+        QTest::newRow("interim answers without end on a post")
+            << 2 << Posts{} << EmptyLists(2) << false << 0 << Mode::Raw << 1 << -1 << QStringList{"Transfer Error"}
+            << false << false << true << false;
         QTest::newRow("a count beyond the fields")
             << 1 << Posts{} << QByteArray("June 3, 2031:3:Ann:10:d:1:0:") << true << -1 << Mode::Reply << 0 << -1
             << QStringList{"Unreadable Reply"} << true << false << true << false;
@@ -215,9 +222,11 @@ private slots:
         r.Store(local);
         r.server.ServeScores(posts, list);
         if (failAt >= 0) r.server.FailRequest(failAt, failMode);
-        // A GET whose connection drops before any reply is sent once more by the network layer: it is
-        // dropped again (and counted twice among the posts).
-        if (failMode == HttpTestServer::Mode::Close) r.server.FailRequest(failAt + 1, failMode);
+        // A raw answer on the list request is a header line, on a post "100 Continue" again and again.
+        if (failMode == HttpTestServer::Mode::Raw && noUpload)
+            r.server.SetRawAnswer("HTTP/1.1 200 OK\r\nX-Long: ", QByteArray(4096, 'a'), qint64(64) << 20);
+        if (failMode == HttpTestServer::Mode::Raw && !noUpload)
+            r.server.SetRawAnswer({}, "HTTP/1.1 100 Continue\r\n\r\n", qint64(64) << 20);
         if (failMode == HttpTestServer::Mode::Hang) r.transfer.SetRequestTimeoutMs(300);
         // The cache holds an older download, which a refused reply leaves alone.
         r.rig.Settings.Preset(QStringLiteral("InetScoreNum"), QStringLiteral("1"));
@@ -234,6 +243,11 @@ private slots:
         // The list reply (or its failure) comes from the event loop once the click has returned.
         QTRY_VERIFY_WITH_TIMEOUT(!w->DownloadPending, kWaitMs);
         QCOMPARE(r.Posts(), posted);
+        if (failMode == HttpTestServer::Mode::Raw) {
+            // The transfer stopped reading at its bound: the server got no further than the connection holds.
+            QTRY_VERIFY_WITH_TIMEOUT(r.server.RawAnswerEnded(), kWaitMs);
+            QVERIFY(r.server.RawBytesSent() < 1024 * 1024);
+        }
         if (barMaximum >= 0) QCOMPARE(largestBar, barMaximum);
         QCOMPARE(r.Boxes(), boxes);
         QCOMPARE(r.ListRequested(), listRequested);
@@ -396,9 +410,9 @@ private slots:
         QVERIFY(!w->isVisible());
     }
 
-    // The requests on the server's request line: the same query as built, field by field after
-    // percent-decoding, and byte for byte apart from the unreserved escapes; directly and through the
-    // proxy, which receives the absolute form of the constant address.
+    // The requests on the server's request line: the same query as built, byte for byte (and so field by
+    // field after percent-decoding); directly and through the proxy, which receives the absolute form of
+    // the constant address.
     void TheRequestsArriveAsBuilt_data() {
         QTest::addColumn<bool>("proxy");
         QTest::newRow("direct") << false;
@@ -434,13 +448,10 @@ private slots:
             for (qsizetype f = 0; f < sent.size(); ++f) {
                 QCOMPARE(QByteArray::fromPercentEncoding(arrived[f]), QByteArray::fromPercentEncoding(sent[f]));
             }
-            QByteArray unreservedDecoded = expected;
-            for (const char* escape : {"%2D", "%2E", "%5F", "%7E"})
-                unreservedDecoded.replace(escape, QByteArray::fromPercentEncoding(escape));
-            QCOMPARE(target, unreservedDecoded);
+            QCOMPARE(target, expected);
             if (proxy) QVERIFY(r.server.Heads()[i].contains("Host: highscores.example.com"));
         }
-        QVERIFY(r.server.Query(0).contains("DisplayName=Jo-Ann+~O%27Neil_&"));
+        QVERIFY(r.server.Query(0).contains("DisplayName=Jo%2DAnn+%7EO%27Neil%5F&"));
     }
 
     void TheMergedListsAfterAnUpdate() {

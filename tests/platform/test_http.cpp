@@ -1,12 +1,12 @@
 // The Internet transfer against the local test server on 127.0.0.1: a completed reply,
 // HTTP and connection failures, cancelling a hanging request, the 10,240-character reply limit, the
-// timeout and a named proxy; and the scripted fake.
+// bound on a reply's status and header lines, the timeout and a named proxy; and the scripted fake.
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
 #include "fakes/fake_services.h"
-#include "platform/qt_http_transfer.h"
+#include "platform/curl_http_transfer.h"
 #include "support/http_test_server.h"
 
 using namespace gusherton;
@@ -17,6 +17,18 @@ constexpr int kWaitMs = 15000;
 
 using gusherton::testing::ClosedPort;
 using gusherton::testing::HttpTestServer;
+
+const QByteArray kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// A reply whose status and header lines, interim answers first, come to exactly `headBytes` bytes (the
+// blank line that ends them included), with the body "ok:".
+QByteArray ReplyWithHead(qsizetype headBytes, int interimAnswers) {
+    const QByteArray interim = kContinue.repeated(interimAnswers);
+    const QByteArray start = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\nX-Pad: ";
+    const QByteArray end = "\r\n\r\n";
+    const qsizetype pad = headBytes - interim.size() - start.size() - end.size();
+    return interim + start + QByteArray(pad, 'a') + end + "ok:";
+}
 
 }  // namespace
 
@@ -34,7 +46,7 @@ private slots:
         QVERIFY(server.Listen());
         // Fields ended by ":", with Windows-1252 letters (0xE9 is e with an acute accent, 0x80 the euro).
         server.Answer(200, QByteArray("June 3, 2031:2:Jos\xe9:1234.5:May 1, 2031:Ann \x80:99:May 2, 2031:"));
-        QtHttpTransfer transfer;
+        CurlHttpTransfer transfer;
         QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
         QVERIFY(transfer.Execute(server.Base() +
                                  QStringLiteral("/cgi-bin/highscor.pl/?action=getAndRank&hstype=1.5&NumScores=0")));
@@ -60,7 +72,7 @@ private slots:
         QByteArray body;
         for (int i = 0; i < 20480; ++i) body += char('a' + i % 26);
         server.Answer(200, body);
-        QtHttpTransfer transfer;
+        CurlHttpTransfer transfer;
         QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
         QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/big")));
         QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, kWaitMs);
@@ -92,7 +104,7 @@ private slots:
         QFETCH(int, code);
         HttpTestServer server;
         QVERIFY(server.Listen());
-        QtHttpTransfer transfer;
+        CurlHttpTransfer transfer;
         QString url = server.Base() + QStringLiteral("/cgi-bin/highscor.pl/");
         switch (kind) {
             case 0: server.Answer(404, "Error! no such script"); break;
@@ -129,22 +141,77 @@ private slots:
         HttpTestServer server;
         QVERIFY(server.Listen());
         server.Answer(200, "ok:");
-        QtHttpTransfer transfer;
+        CurlHttpTransfer transfer;
         QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
         const QString query =
             QStringLiteral("action=postScore&b=%3A%2C%09%E9%80%3F%25%26%3D%2B%2F+x&a=Jo%2DAnn%2E%5F%7E&z=%41%30");
         QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/cgi-bin/highscor.pl/?") + query));
         QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, kWaitMs);
         QCOMPARE(states.front().front().toInt(), int(kTransferResponseCompleted));
-        QCOMPARE(server.Query(0),
-                 QByteArray("action=postScore&b=%3A%2C%09%E9%80%3F%25%26%3D%2B%2F+x&a=Jo-Ann._~&z=A0"));
+        QCOMPARE(server.Query(0), query.toLatin1());
+    }
+
+    // A server whose status or header lines do not end, or never stop coming, has the request fail once
+    // their bytes pass the bound: the transfer reads no further and closes the connection, so the
+    // server gets no further than what the connection holds. Interim answers count with the final one;
+    // a head of up to the bound is taken.
+    void RepliesWithTooLongAHeadFail_data() {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<bool>("completes");
+        constexpr qsizetype bound = CurlHttpTransfer::kMaxHeaderBytes;
+        constexpr qint64 endless = 64 * 1024 * 1024;
+        QTest::newRow("head of the bound") << ReplyWithHead(bound, 0) << QByteArray() << qint64(0) << true;
+        QTest::newRow("head one byte past") << ReplyWithHead(bound + 1, 0) << QByteArray() << qint64(0) << false;
+        QTest::newRow("interim answers within") << ReplyWithHead(bound, 200) << QByteArray() << qint64(0) << true;
+        QTest::newRow("interim answers one byte past")
+            << ReplyWithHead(bound + 1, 200) << QByteArray() << qint64(0) << false;
+        QTest::newRow("header line without end")
+            << QByteArray("HTTP/1.1 200 OK\r\nX-Long: ") << QByteArray(4096, 'a') << endless << false;
+        QTest::newRow("status line without end")
+            << QByteArray("HTTP/1.1 200 ") << QByteArray(4096, 'a') << endless << false;
+        QTest::newRow("interim answers without end") << QByteArray() << kContinue << endless << false;
+        QTest::newRow("small headers without end")
+            << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-A: b\r\n") << endless << false;
+    }
+
+    void RepliesWithTooLongAHeadFail() {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, unit);
+        QFETCH(qint64, total);
+        QFETCH(bool, completes);
+        HttpTestServer server;
+        QVERIFY(server.Listen());
+        server.SetRawAnswer(head, unit, total);
+        server.SetMode(HttpTestServer::Mode::Raw);
+        CurlHttpTransfer transfer;
+        QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
+        QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/cgi-bin/highscor.pl/?action=getAndRank")));
+        QTRY_VERIFY_WITH_TIMEOUT(states.size() == 1 && server.RawAnswerEnded(), kWaitMs);
+        QVERIFY(!transfer.StillExecuting());
+        if (completes) {
+            QCOMPARE(states.front().front().toInt(), int(kTransferResponseCompleted));
+            QCOMPARE(transfer.GetChunk(10240), QStringLiteral("ok:"));
+            return;
+        }
+        QCOMPARE(states.front().front().toInt(), int(kTransferError));
+        QCOMPARE(transfer.ResponseCode(), kResponseOtherFailure);
+        QCOMPARE(transfer.GetChunk(10240), QString());
+        if (total > 0) {
+            // The server wrote past the bound before the transfer stopped reading, and no more than
+            // what the two sides' buffers hold beyond it.
+            QVERIFY2(server.RawBytesSent() > CurlHttpTransfer::kMaxHeaderBytes,
+                     qPrintable(QString::number(server.RawBytesSent())));
+            QVERIFY2(server.RawBytesSent() < 1024 * 1024, qPrintable(QString::number(server.RawBytesSent())));
+        }
     }
 
     void HangingRequestIsCancelled() {
         HttpTestServer server;
         QVERIFY(server.Listen());
         server.SetMode(HttpTestServer::Mode::Hang);
-        QtHttpTransfer transfer;
+        CurlHttpTransfer transfer;
         QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
         QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/slow")));
         QTRY_COMPARE_WITH_TIMEOUT(server.Heads().size(), 1, kWaitMs);
@@ -164,7 +231,7 @@ private slots:
         HttpTestServer server;
         QVERIFY(server.Listen());
         server.SetMode(HttpTestServer::Mode::Hang);
-        QtHttpTransfer transfer;
+        CurlHttpTransfer transfer;
         transfer.SetRequestTimeoutMs(300);
         QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
         QVERIFY(transfer.Execute(server.Base() + QStringLiteral("/slow")));
@@ -178,7 +245,7 @@ private slots:
         HttpTestServer proxy;
         QVERIFY(proxy.Listen());
         proxy.Answer(200, "via proxy:");
-        QtHttpTransfer transfer;
+        CurlHttpTransfer transfer;
         transfer.SetProxy(TransferAccess::NamedProxy, QStringLiteral("127.0.0.1:%1").arg(proxy.Port()));
         QSignalSpy states(&transfer, &HttpTransfer::StateChanged);
         // The server's name is never looked up: only the proxy is contacted.

@@ -20,7 +20,7 @@
 #include "endgame/end_game_display.h"
 #include "endgame/end_of_game.h"
 #include "numeric/number_format.h"
-#include "platform/qt_http_transfer.h"
+#include "platform/curl_http_transfer.h"
 #include "shell/home_screen.h"
 #include "shell/image_control.h"
 #include "shell/messages_and_help.h"
@@ -469,7 +469,7 @@ private slots:
         gusherton::testing::ClearProxyEnvironment();
         gusherton::testing::HttpTestServer server;
         QVERIFY(server.Listen());
-        QtHttpTransfer transfer;
+        CurlHttpTransfer transfer;
         end->EnableInternet(transfer);
         w.AddHooks(end->Hooks());
         auto click = [&](int button) {

@@ -2,12 +2,17 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <algorithm>
 
 namespace gusherton::testing {
 
 namespace {
 
 const QByteArray kScriptPath = "/cgi-bin/highscor.pl/?";
+// A raw answer is written this much ahead of what the connection has taken, through a send buffer of
+// this size, so that little lies waiting in the server when the client stops reading.
+constexpr qint64 kRawWindow = 16 * 1024;
+constexpr int kRawSendBuffer = 16 * 1024;
 
 QByteArray ReasonOf(int status) {
     switch (status) {
@@ -54,6 +59,44 @@ void HttpTestServer::ServeScores(const QList<QByteArray>& postReplies, const QBy
     listReply_ = listReply;
 }
 
+void HttpTestServer::SetRawAnswer(const QByteArray& head, const QByteArray& unit, qint64 total) {
+    rawHead_ = head;
+    rawUnit_ = unit;
+    rawTotal_ = std::max<qint64>(total, head.size());
+}
+
+void HttpTestServer::StartRawAnswer(QTcpSocket* socket) {
+    rawQueued_ = 0;
+    rawSent_ = 0;
+    rawEnded_ = false;
+    socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, kRawSendBuffer);
+    QObject::connect(socket, &QTcpSocket::bytesWritten, this, [this, socket](qint64 bytes) {
+        rawSent_ += bytes;
+        FillRawAnswer(socket);
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, this, [this] { rawEnded_ = true; });
+    QObject::connect(socket, &QTcpSocket::errorOccurred, this, [this] { rawEnded_ = true; });
+    FillRawAnswer(socket);
+}
+
+void HttpTestServer::FillRawAnswer(QTcpSocket* socket) {
+    if (socket->state() != QAbstractSocket::ConnectedState) return;
+    while (socket->bytesToWrite() < kRawWindow && rawQueued_ < rawTotal_) {
+        QByteArray piece;
+        if (rawQueued_ < rawHead_.size()) {
+            piece = rawHead_.mid(rawQueued_, kRawWindow);
+        } else if (!rawUnit_.isEmpty()) {
+            const qint64 at = (rawQueued_ - rawHead_.size()) % rawUnit_.size();
+            piece = rawUnit_.mid(at, kRawWindow);
+        } else {
+            break;
+        }
+        piece.truncate(std::min<qint64>(piece.size(), rawTotal_ - rawQueued_));
+        rawQueued_ += socket->write(piece);
+    }
+    if (rawQueued_ >= rawTotal_ || (rawUnit_.isEmpty() && rawQueued_ >= rawHead_.size())) socket->disconnectFromHost();
+}
+
 QByteArray HttpTestServer::Query(qsizetype i) const {
     const QByteArray target = Target(i);
     const qsizetype question = target.indexOf('?');
@@ -87,6 +130,10 @@ void HttpTestServer::OnData(QTcpSocket* socket) {
             return;
         case Mode::Status500:
             Reply(socket, 500, "Internal Server Error");
+            done();
+            return;
+        case Mode::Raw:
+            StartRawAnswer(socket);
             done();
             return;
         case Mode::Reply: break;

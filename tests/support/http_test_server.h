@@ -3,7 +3,8 @@
 // the way it is told: one fixed reply for every request, or, once ServeScores is called, as the
 // high-score script does (GET of /cgi-bin/highscor.pl/?..., in origin-form or in the absolute-form a
 // proxy receives; 404 for anything else), with scripted post replies in order and a list reply. Any
-// request can be made to fail instead: hang until the client gives up, drop the connection, HTTP 500.
+// request can be made to fail instead: hang until the client gives up, drop the connection, HTTP 500,
+// or answer with raw bytes (a hostile reply) written only as fast as the client reads them.
 
 #include <QByteArray>
 #include <QHash>
@@ -20,8 +21,9 @@ namespace gusherton::testing {
 class HttpTestServer : public QObject {
 public:
     // Reply: answer; Hang: read the request and never answer; Close: drop the connection once the
-    // request has come; Status500: answer "500 Internal Server Error".
-    enum class Mode { Reply, Hang, Close, Status500 };
+    // request has come; Status500: answer "500 Internal Server Error"; Raw: answer with the bytes
+    // SetRawAnswer gives.
+    enum class Mode { Reply, Hang, Close, Status500, Raw };
 
     HttpTestServer();
 
@@ -35,6 +37,14 @@ public:
     void Answer(int status, const QByteArray& body, const QByteArray& contentType = "text/plain");
     // The mode of every request without a mode of its own.
     void SetMode(Mode mode) { mode_ = mode; }
+    // The answer of Mode::Raw, as it stands: head, then unit again and again until total bytes (head
+    // included) have gone, then the connection is closed. Only a little more is written each time the
+    // client has taken what was written, so what the client never reads is never sent.
+    void SetRawAnswer(const QByteArray& head, const QByteArray& unit = {}, qint64 total = 0);
+    // Bytes of the last raw answer handed to the connection, and whether its connection has closed
+    // (by either side, or once everything went).
+    qint64 RawBytesSent() const { return rawSent_; }
+    bool RawAnswerEnded() const { return rawEnded_; }
 
     // Answers as the high-score script: each "action=postScore" request takes the next post reply
     // ("Score received." once they are used up), each "action=getAndRank" the list reply.
@@ -55,6 +65,8 @@ public:
 private:
     void OnData(QTcpSocket* socket);
     void Reply(QTcpSocket* socket, int status, const QByteArray& body);
+    void StartRawAnswer(QTcpSocket* socket);
+    void FillRawAnswer(QTcpSocket* socket);
 
     QTcpServer server_;
     QList<QTcpSocket*> sockets_;
@@ -69,6 +81,12 @@ private:
     QByteArray listReply_;
     QHash<int, Mode> failures_;
     std::function<void(int)> onRequest_;
+    QByteArray rawHead_;
+    QByteArray rawUnit_;
+    qint64 rawTotal_ = 0;
+    qint64 rawQueued_ = 0;
+    qint64 rawSent_ = 0;
+    bool rawEnded_ = false;
 };
 
 // A port on 127.0.0.1 that nothing listens on (0 when none could be found).

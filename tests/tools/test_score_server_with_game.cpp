@@ -9,7 +9,7 @@
 #include "endgame/end_of_game.h"
 #include "endgame/local_score_table.h"
 #include "endgame/score_protocol.h"
-#include "platform/qt_http_transfer.h"
+#include "platform/curl_http_transfer.h"
 #include "shell/start_up_settings.h"
 #include "support/http_test_server.h"
 #include "support/shell_rig.h"
@@ -87,7 +87,7 @@ private slots:
 
         FakeClock clock;
         ShellRig rig;
-        QtHttpTransfer transfer;
+        CurlHttpTransfer transfer;
         rig.game_->CurrentMonth = 120;
         rig.game_->NetWorth[120] = 5000.0;
         if (proxy) {
