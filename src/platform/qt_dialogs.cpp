@@ -179,8 +179,8 @@ private:
         grid->activate();
         const QSize beside = grid->totalMinimumSize() - QSize(kProbe, kProbe);
         const QSize room(std::max(kProbe, widest - beside.width()), std::max(kProbe, tallest - beside.height()));
-        // Within it, the width the text's longest line asks for (at least the label's) and the height
-        // of the text wrapped to that width.
+        // Within it, the width the text's longest line asks for (at least the label's, and room for
+        // some forty letters and the title) and the height of the text wrapped to that width.
         const QFontMetrics metrics(area->font());
         const int margins =
             2 * static_cast<int>(std::ceil(area->document()->documentMargin())) + 2 * area->frameWidth();
@@ -188,7 +188,9 @@ private:
         int longestLine = 0;
         for (const QString& line : text().split(QLatin1Char('\n')))
             longestLine = std::max(longestLine, metrics.horizontalAdvance(line));
-        const int width = std::clamp(std::max(longestLine, label->width()) + margins + scrollBar, kProbe, room.width());
+        constexpr int kLeastWidth = 320;
+        const int width = std::clamp(std::max({longestLine, label->width(), kLeastWidth}) + margins + scrollBar, kProbe,
+                                     room.width());
         const int lineWidth = std::max(1, width - margins - scrollBar);
         const int wrapped =
             metrics.boundingRect(QRect(0, 0, lineWidth, 1 << 24), Qt::TextWordWrap | Qt::TextWrapAnywhere, text())
