@@ -14,6 +14,7 @@
 #include "shell/center_form.h"
 #include "shell/picture_button.h"
 #include "shell/screen_host.h"
+#include "shell/screen_style.h"
 #include "shell/shell_services.h"
 #include "shell/window_front.h"
 #include "state/game_state.h"
@@ -63,6 +64,13 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, cons
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+// A label of one of the window's figures, drawn smaller, or elided at its end, where it is too wide.
+QLabel* AddFigure(QWidget* parent, const QString& name, const QRect& geometry) {
+    QLabel* label = AddLabel(parent, name, QString(), geometry);
+    KeepFigureWhole(*label);
     return label;
 }
 
@@ -150,13 +158,13 @@ void EndGameWindow::BuildControls() {
                                  QStringLiteral("Total Time Played:")};
     for (int r = 0; r < general.size(); ++r) {
         AddLabel(this, QString(), general[r], QRect(16, 32 + 16 * r, 120, 16));
-        AddLabel(this, QStringLiteral("lblGenInfo(%1)").arg(r), QString(), QRect(136, 32 + 16 * r, 168, 16));
+        AddFigure(this, QStringLiteral("lblGenInfo(%1)").arg(r), QRect(136, 32 + 16 * r, 168, 16));
     }
     const QStringList banking = {QStringLiteral("Total Amount Borrowed:"), QStringLiteral("Interest Paid:"),
                                  QStringLiteral("Products Reposessed:"), QStringLiteral("Taxes Paid:")};
     for (int r = 0; r < banking.size(); ++r) {
         AddLabel(this, QString(), banking[r], QRect(312, 32 + 16 * r, 152, 16));
-        AddLabel(this, QStringLiteral("lblBankInfo(%1)").arg(r), QString(), QRect(464, 32 + 16 * r, 172, 16));
+        AddFigure(this, QStringLiteral("lblBankInfo(%1)").arg(r), QRect(464, 32 + 16 * r, 172, 16));
     }
 
     auto* viewGraphs = new QPushButton(QStringLiteral("&View Graphs"), this);
@@ -190,21 +198,21 @@ void EndGameWindow::BuildControls() {
                                 QStringLiteral("Wells drilled:"),         QStringLiteral("Value of wells drilled:")};
     for (int r = 0; r < county.size(); ++r) {
         AddLabel(this, QString(), county[r], QRect(16, 168 + 24 * r, 160, 23));
-        AddLabel(this, QStringLiteral("lblCountyInfo(%1)").arg(r), QString(), QRect(176, 168 + 24 * r, 166, 23));
+        AddFigure(this, QStringLiteral("lblCountyInfo(%1)").arg(r), QRect(176, 168 + 24 * r, 166, 23));
     }
     const QStringList product = {QStringLiteral("Amount refined:"), QStringLiteral("Value of amount refined:"),
                                  QStringLiteral("Amount sold:"), QStringLiteral("Value of amount sold:")};
     for (int r = 0; r < product.size(); ++r) {
         AddLabel(this, QString(), product[r], QRect(16, 352 + 24 * r, 160, 23));
-        AddLabel(this, QStringLiteral("lblProductInfo(%1)").arg(r), QString(), QRect(176, 352 + 24 * r, 166, 23));
+        AddFigure(this, QStringLiteral("lblProductInfo(%1)").arg(r), QRect(176, 352 + 24 * r, 166, 23));
     }
 
     for (int bar = 0; bar < kBarCount; ++bar) {
         troughs_[static_cast<std::size_t>(bar)] =
             new BarTrough(bar, QRect(kBarLeft, BarTop(bar), kBarWidth, kBarHeight), this);
         percents_[static_cast<std::size_t>(bar)] =
-            AddLabel(this, QString::fromStdString(BarPercentLabelName(bar)), QString(),
-                     QRect(kPercentLeft, BarTop(bar), kEndGameClientWidth - kPercentLeft, kBarHeight));
+            AddFigure(this, QString::fromStdString(BarPercentLabelName(bar)),
+                      QRect(kPercentLeft, BarTop(bar), kEndGameClientWidth - kPercentLeft, kBarHeight));
         // pctBar(N), the source column, below the visible area.
         auto* source = new QLabel(this);
         source->setObjectName(QStringLiteral("pctBar(%1)").arg(bar));

@@ -168,6 +168,7 @@ void HighScoresWindow::BuildControls() {
                                      Twips(kRowLeft[c], 480 + 240 * r, kRowWidth[c], 255), false);
             SetColour(*label, QPalette::Window, kDarkBlue);
             label->setAutoFillBackground(false);
+            if (c == 0 || c == 3) KeepFigureWhole(*label);  // the rank and the score
             label->hide();
             rows_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = label;
         }
@@ -207,6 +208,7 @@ void HighScoresWindow::BuildControls() {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         SetColour(*label, QPalette::WindowText, kLightGreen);
     }
+    KeepFigureWhole(*placing_);  // its score
     placing_->hide();
 
     auto* update = update_ = new QPushButton(QStringLiteral("&Update Internet Scores"), this);

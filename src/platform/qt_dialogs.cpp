@@ -1,17 +1,21 @@
 #include "platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -67,9 +71,38 @@ MsgBoxResult EscapeResult(const std::vector<ButtonSpec>& specs) {
     return specs.size() == 1 ? specs.front().Result : specs.back().Result;
 }
 
-// A message box that fits the screen. A text taller than the screen leaves (a long server message)
-// is shown in a scrolling area as tall as the screen allows, so the box and its buttons stay on the
-// screen; shorter texts are laid out exactly as any message box.
+// The room the window manager's frame takes round a box, at most: its title bar and borders.
+int FrameAllowanceHeight(const QWidget& box) {
+    return 2 * std::max(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box), 24);
+}
+constexpr int kFrameAllowanceWidth = 16;
+
+// The widest a message box may be: the toolkit sizes every message box again whenever its layout
+// changes, and never makes one wider than this (the whole screen on one up to 1,024 pixels wide).
+int WidestMessageBox(const QScreen& screen) {
+    const int width = screen.availableGeometry().width();
+    return width <= 1024 ? width : std::min(width - 480, 1000);
+}
+
+// The width of the widest word of text (a run without blanks or line breaks) in font.
+int WidestWord(const QString& text, const QFont& font) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace()) continue;
+        if (i > start) widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, i - start)));
+        start = i + 1;
+    }
+    return widest;
+}
+
+// A message box that fits the screen's available area with its frame and title bar. A text the
+// toolkit's box would show past the screen's edges (a long server message, a word of thousands of
+// letters) is shown in a read-only text area as large as the screen allows, wrapped at blanks or,
+// where a word is longer than a line, anywhere, and scrolled; shorter texts are laid out exactly as
+// any message box. Once the window manager has framed the box, a box whose frame reaches past the
+// available area is moved back onto it.
 class FittingMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -78,33 +111,115 @@ protected:
     void showEvent(QShowEvent* event) override {
         // The box sizes itself to its text here, then places itself.
         QMessageBox::showEvent(event);
-        FitTheScreen();
+        if (textArea_ == nullptr && !FitsTheScreen()) ShowTextInArea();
+        KeepOnTheScreen();
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QMessageBox::moveEvent(event);
+        KeepOnTheScreen();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        KeepOnTheScreen();
+    }
+    void changeEvent(QEvent* event) override {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::ActivationChange) KeepOnTheScreen();
     }
 
 private:
-    void FitTheScreen() {
+    QLabel* Label() const { return findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); }
+
+    // The box within the room the screen leaves it with a frame round it, and its text within its label.
+    bool FitsTheScreen() const {
         const QScreen* shownOn = screen();
-        if (shownOn == nullptr || findChild<QScrollArea*>() != nullptr) return;
-        // Room for the window manager's frame round the box.
-        const int frame = 2 * std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), 24);
-        const int room = shownOn->availableGeometry().height() - frame;
-        if (height() <= room) return;
-        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QLabel* label = Label();
+        if (shownOn == nullptr || label == nullptr) return true;
+        const QRect available = shownOn->availableGeometry();
+        return height() <= available.height() - FrameAllowanceHeight(*this) &&
+               width() <= available.width() - kFrameAllowanceWidth &&
+               WidestWord(text(), label->font()) <= label->contentsRect().width();
+    }
+
+    void ShowTextInArea() {
+        const QScreen* shownOn = screen();
+        QLabel* label = Label();
         auto* grid = qobject_cast<QGridLayout*>(layout());
-        if (label == nullptr || grid == nullptr) return;
-        auto* scroll = new QScrollArea(this);
-        scroll->setObjectName(QStringLiteral("scrMessage"));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        scroll->setWidgetResizable(true);
-        delete grid->replaceWidget(label, scroll);
-        label->setWordWrap(true);
-        scroll->setWidget(label);
-        // The text keeps the width the box gave it, the scroll bar gets its own beside it.
-        setFixedSize(width() + scroll->verticalScrollBar()->sizeHint().width(), room);
+        if (shownOn == nullptr || label == nullptr || grid == nullptr) return;
+        auto* area = new QPlainTextEdit(this);
+        area->setObjectName(QStringLiteral("txtMessage"));
+        area->setReadOnly(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setFont(label->font());
+        area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // The text on the box's own ground, as a label shows it; the buttons keep the focus.
+        QPalette palette = area->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
+        area->setPalette(palette);
+        area->setFocusPolicy(Qt::ClickFocus);
+        area->setPlainText(text());
+        // The label stays, hidden, with the text the box was given.
+        delete grid->replaceWidget(label, area);
+        label->hide();
+        area->show();  // the box is shown already: its new child is not shown with it
+        textArea_ = area;
+
+        // The area's room: the box as wide as the toolkit lets a box be and the screen has room for,
+        // and as tall as the screen leaves room for, less what stands beside and below the text.
+        const QRect available = shownOn->availableGeometry();
+        const int widest = std::min(WidestMessageBox(*shownOn), available.width() - kFrameAllowanceWidth);
+        const int tallest = available.height() - FrameAllowanceHeight(*this);
+        constexpr int kProbe = 100;
+        area->setFixedSize(kProbe, kProbe);
+        grid->invalidate();
+        grid->activate();
+        const QSize beside = grid->totalMinimumSize() - QSize(kProbe, kProbe);
+        const QSize room(std::max(kProbe, widest - beside.width()), std::max(kProbe, tallest - beside.height()));
+        // Within it, the width the text's longest line asks for (at least the label's, and room for
+        // some forty letters and the title) and the height of the text wrapped to that width.
+        const QFontMetrics metrics(area->font());
+        const int margins =
+            2 * static_cast<int>(std::ceil(area->document()->documentMargin())) + 2 * area->frameWidth();
+        const int scrollBar = area->verticalScrollBar()->sizeHint().width();
+        int longestLine = 0;
+        for (const QString& line : text().split(QLatin1Char('\n')))
+            longestLine = std::max(longestLine, metrics.horizontalAdvance(line));
+        constexpr int kLeastWidth = 320;
+        const int width = std::clamp(std::max({longestLine, label->width(), kLeastWidth}) + margins + scrollBar, kProbe,
+                                     room.width());
+        const int lineWidth = std::max(1, width - margins - scrollBar);
+        const int wrapped =
+            metrics.boundingRect(QRect(0, 0, lineWidth, 1 << 24), Qt::TextWordWrap | Qt::TextWrapAnywhere, text())
+                .height();
+        const int height = std::clamp(wrapped + margins + 2 * metrics.lineSpacing(), kProbe, room.height());
+        area->setFixedSize(width, height);
+        grid->invalidate();
+        grid->activate();
+        // The box's size follows from the area's: the toolkit, sizing the box again as its layout asks,
+        // comes to the same.
+        setFixedSize(grid->totalMinimumSize());
         adjustPosition(parentWidget());
     }
+
+    // Moves the box so that its frame lies within the screen's available area.
+    void KeepOnTheScreen() {
+        const QScreen* shownOn = screen();
+        if (shownOn == nullptr || !isVisible()) return;
+        const QRect available = shownOn->availableGeometry();
+        const QRect frame = frameGeometry();
+        if (available.contains(frame)) return;
+        const int x =
+            std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - frame.width()));
+        const int y =
+            std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height()));
+        if (x != frame.x() || y != frame.y()) move(x, y);
+    }
+
+    QPlainTextEdit* textArea_ = nullptr;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/screen_style.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -38,12 +39,66 @@ QFont FittedFont(QFont font, const QString& text, int room) {
     if (font.pixelSize() > 0) {
         while (font.pixelSize() > 8 && tooWide()) font.setPixelSize(font.pixelSize() - 1);
     } else {
-        while (font.pointSizeF() > 6 && tooWide()) font.setPointSizeF(font.pointSizeF() - 0.5);
+        while (font.pointSizeF() > 6 && tooWide()) font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
     }
     return font;
 }
 
+// The room a label gives its text: the contents less its margin.
+QRect TextRoom(const QLabel& label) {
+    const int m = label.margin();
+    return label.contentsRect().adjusted(m, m, -m, -m);
+}
+
+// Whether the label shows its text as one line of plain text, as the figures are: no picture, no
+// wrapping, no markup, no line break, no frame or indent of its own.
+bool OneLineOfPlainText(const QLabel& label) {
+    const QString text = label.text();
+    if (text.isEmpty() || label.wordWrap() || label.frameWidth() != 0 || label.indent() > 0) return false;
+    if (!label.pixmap().isNull()) return false;
+    if (label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        return false;
+    return !text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator);
+}
+
+// Draws a label's figure as FigureAsDrawn has it where that differs from what the label itself would
+// draw; the label paints itself otherwise.
+class FigureKeeper final : public QObject {
+public:
+    explicit FigureKeeper(QLabel& label) : QObject(&label) { setObjectName(QStringLiteral("figureKeeper")); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || watched != parent()) return false;
+        auto& label = static_cast<QLabel&>(*watched);
+        const DrawnFigure drawn = FigureAsDrawn(label);
+        if (drawn.Text == label.text() && drawn.Font == label.font()) return false;
+        QPainter painter(&label);
+        painter.setFont(drawn.Font);
+        const Qt::Alignment alignment = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+        label.style()->drawItemText(&painter, TextRoom(label), static_cast<int>(alignment), label.palette(),
+                                    label.isEnabled(), drawn.Text, label.foregroundRole());
+        return true;
+    }
+};
+
 }  // namespace
+
+void KeepFigureWhole(QLabel& label) {
+    if (label.findChild<QObject*>(QStringLiteral("figureKeeper"), Qt::FindDirectChildrenOnly) != nullptr) return;
+    label.installEventFilter(new FigureKeeper(label));
+    label.update();
+}
+
+DrawnFigure FigureAsDrawn(const QLabel& label) {
+    DrawnFigure drawn{label.font(), label.text()};
+    if (!OneLineOfPlainText(label)) return drawn;
+    const int room = TextRoom(label).width();
+    if (QFontMetrics(drawn.Font).horizontalAdvance(drawn.Text) <= room) return drawn;
+    drawn.Font = FittedFont(drawn.Font, drawn.Text, room);
+    drawn.Text = QFontMetrics(drawn.Font).elidedText(drawn.Text, Qt::ElideRight, room);
+    return drawn;
+}
 
 void FitButtonCaption(QPushButton& button) {
     const QString caption = QString(button.text()).remove(QLatin1Char('&'));
@@ -95,6 +150,7 @@ void StyleFigure(QLabel& label, int pointSize) {
     label.setFont(ScreenFont(pointSize, true));
     label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetTextColour(label, kFigureWhite);
+    KeepFigureWhole(label);
 }
 
 void DrawGround(QPainter& painter, const QRect& rect) {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QString>
 
 class QAbstractButton;
 class QLabel;
@@ -41,9 +42,24 @@ QFont ProgramFont();
 QFont ScreenFont(int pointSize, bool bold);
 // The label's text in colour.
 void SetTextColour(QLabel& label, const QColor& colour);
-// A caption (steel, plain, left-aligned) and a figure (white, bold, right-aligned).
+// A caption (steel, plain, left-aligned) and a figure (white, bold, right-aligned, kept whole as
+// KeepFigureWhole says).
 void StyleCaption(QLabel& label);
 void StyleFigure(QLabel& label, int pointSize = kLabelPointSize);
+
+// Has the label draw a one-line text (a figure) that is wider than the label in a smaller font, half a
+// point a step down to 6 points, and, where even that is too wide, with its end elided: the start of a
+// figure, which tells how large it is, always shows. A text that fits is drawn as any label draws it,
+// and the label's text and font stay as they were set. StyleFigure sets this up; a value label styled
+// otherwise calls it itself.
+void KeepFigureWhole(QLabel& label);
+// What such a label draws: the font and the text, or the label's own font and text where they fit (or
+// the text is no single line of plain text).
+struct DrawnFigure {
+    QFont Font;
+    QString Text;
+};
+DrawnFigure FigureAsDrawn(const QLabel& label);
 
 // Steps the button's caption down in size, half a point at a time, until it fits between the
 // button's margins, so that a narrow button shows its whole caption instead of cutting it at both ends.

@@ -7,14 +7,20 @@
 // gallon up to $99.999, facility prices up to $99,999,999, rates up to 99.99 %, and land values as a
 // new game deals them (5,499 dollars an acre at most: a county's average plot at most $56,232,774). And the trend
 // charts of the trading screens and the bank stand in their places, below the band of the screens' help balloons, with
-// the screens' own buttons clear of them. Run offscreen and on xcb under Xvfb.
+// the screens' own buttons clear of them. Past a game's range (a count typed into a prompt, a figure a
+// file or a server brings), every value label keeps the start of its figure: drawn smaller, and past
+// the smallest size elided at its end. Run offscreen and on xcb under Xvfb.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <limits>
 #include <string>
 
+#include "endgame/end_of_game.h"
+#include "numeric/number_format.h"
 #include "shell/screen_style.h"
 #include "support/caption_fit.h"
 #include "support/game_builder.h"
@@ -65,6 +71,58 @@ std::string ExtremeGame(int startSerial) {
         loan balance=99999999999.99 rate=0.9999 variable=yes principal=99999999999.99 interest=99999999999.99 due=99999999999.99 fee=0 arrears=99999999999.99 taken=118 maturity=132
         plot 1 1 own=owned wells=32767 rate=2000 reserves=786408000 cost=99999999 strike=0.25 full=112265548 depleted=112265548 land=112265548 survey=done
     )";
+}
+
+// Names made of a pattern and the numbers first to last ("refLabel%1", 12, 34).
+QStringList Names(const char* pattern, int first, int last) {
+    QStringList names;
+    for (int n = first; n <= last; ++n) names << QString::fromLatin1(pattern).arg(n);
+    return names;
+}
+
+// The widest texts a value label can be given: any finite amount through the widest money pattern
+// (every figure pattern writes less for any number), a month caption of any year and any month, a
+// rank of any 32-bit number, and the placing text of any final net worth.
+QString WidestAmount(const char* pattern = "$###,###,###,###,##0.00") {
+    return QString::fromStdString(FormatNumber(std::numeric_limits<double>::lowest(), pattern));
+}
+const QString kWidestMonth = QStringLiteral("September -2147483648 (-32768)");
+const QString kWidestRank = QStringLiteral("-2147483648.");
+QString WidestPlacing() {
+    return QStringLiteral("You have a new high score!  You placed 30th with your score of ") +
+           WidestAmount("$###,##0.00");
+}
+
+// Windows beside the main window's screens.
+constexpr int kEndGameWindow = -1;
+constexpr int kHighScoresWindow = -2;
+
+// Opens the screen of `place` as the player does (the main menu; the county overview's first box for
+// the land-plot screen), or the end-of-game or high-score window; returns it.
+QWidget* OpenPlace(ShellRig& rig, EndOfGame* end, int place) {
+    MainWindow& w = rig.Window();
+    if (place == kEndGameWindow && end != nullptr) {
+        end->OpenEndGameWindow();
+        return end->EndGame();
+    }
+    if (place == kHighScoresWindow && end != nullptr) {
+        end->OpenHighScores(false);
+        return end->HighScores();
+    }
+    if (place == PlaceCode::Home) return w.Place(PlaceCode::Home);
+    // The main menu's buttons, top to bottom: import / export, refining, selling, the counties,
+    // refineries, storage units, the bank.
+    const int button = place <= PlaceCode::Sell           ? place - 1
+                       : place <= PlaceCode::StorageUnits ? place
+                       : place == PlaceCode::Bank         ? 6
+                                                          : 3;
+    PressMainMenuButton(w, button);
+    if (place == PlaceCode::LandPlotMap) {
+        QWidget* county = Find(&w, QStringLiteral("pctCounties(0)"));
+        if (county == nullptr) return nullptr;
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, county->mapTo(&w, QPoint(3, 158)));
+    }
+    return w.CurrentPlace() == place ? w.Place(place) : nullptr;
 }
 
 }  // namespace
@@ -185,6 +243,119 @@ private slots:
         auto* close = Find<QPushButton>(screen, QStringLiteral("cmdClose(%1)").arg(place - 1));
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, close->mapTo(&w, close->rect().center()));
         QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
+    }
+
+    // 99999999999 wells typed into the Drill Wells prompt: the total, far wider than its label, shows
+    // its leading digits, drawn smaller.
+    void TheDrillWellsTotalKeepsItsStart() {
+        const QFont before = QApplication::font();
+        QApplication::setFont(ProgramFont());
+        {
+            ShellRig rig;
+            QVERIFY(rig.Start());
+            *rig.game_ = *testing::BuildGame("plot 1 1 own=owned wells=0 cost=10000 survey=done");
+            MainWindow& w = rig.Window();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QWidget* land = OpenPlace(rig, nullptr, PlaceCode::LandPlotMap);
+            QVERIFY(land != nullptr);
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                              PointOf(w, Find(land, QStringLiteral("optDoDrillWells"))));
+            auto* wells = Find<QLineEdit>(land, QStringLiteral("txtDrillWellPrompt"));
+            QVERIFY(wells != nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(wells->hasFocus(), 5000);
+            for (const char c : std::string("99999999999")) QTest::keyClick(w.windowHandle(), c);
+            QCOMPARE(wells->text(), QStringLiteral("99999999999"));
+            auto* total = Find<QLabel>(land, QStringLiteral("lblLandPlot(10)"));
+            QVERIFY(total != nullptr && total->isVisible());
+            const QString figure = QStringLiteral("$999,999,999,990,000");
+            const QString wrong = FigureNotKeptWhole(*total, figure);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            // Smaller, and whole: no more than its label's own size, nothing elided.
+            const DrawnFigure drawn = FigureAsDrawn(*total);
+            QCOMPARE(drawn.Text, figure);
+            QVERIFY(drawn.Font.pointSizeF() < total->font().pointSizeF());
+        }
+        QApplication::setFont(before);
+    }
+
+    // The widest figure each value label of every screen and window can be given keeps its start.
+    void EveryValueLabelKeepsTheStartOfItsWidestFigure_data() {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("figure");
+        const QString amount = WidestAmount();
+        QTest::newRow("home screen") << int(PlaceCode::Home)
+                                     << Names("mainLabel%1", 11, 21) + Names("mainLabel%1", 23, 26) << amount;
+        QTest::newRow("home screen's month") << int(PlaceCode::Home) << QStringList{"mainLabel22"} << kWidestMonth;
+        QTest::newRow("crude import and export")
+            << int(PlaceCode::ImportExport)
+            << QStringList{"iecLabel13", "iecLabel14", "iecLabel16", "iecLabel17", "iecLabel20", "iecLabel21",
+                           "iecLabel22", "iecLabel23", "iecLabel24", "iecLabel25", "iecLabel26"}
+            << amount;
+        QTest::newRow("crude import and export's month")
+            << int(PlaceCode::ImportExport) << QStringList{"iecLabel12"} << kWidestMonth;
+        QTest::newRow("refining") << int(PlaceCode::Refine) << Names("refLabel%1", 13, 34) << amount;
+        QTest::newRow("refining's month") << int(PlaceCode::Refine) << QStringList{"refLabel12"} << kWidestMonth;
+        QTest::newRow("selling") << int(PlaceCode::Sell) << Names("selLabel%1", 12, 17) + Names("selLabel%1", 19, 32)
+                                 << amount;
+        QTest::newRow("selling's month") << int(PlaceCode::Sell) << QStringList{"selLabel11"} << kWidestMonth;
+        QTest::newRow("refineries") << int(PlaceCode::Refineries) << Names("lblBuySelRef(%1)", 1, 12) << amount;
+        QTest::newRow("refineries' month")
+            << int(PlaceCode::Refineries) << QStringList{"lblBuySelRef(0)"} << kWidestMonth;
+        QTest::newRow("storage units") << int(PlaceCode::StorageUnits) << Names("lblBuySelStor(%1)", 1, 12) << amount;
+        QTest::newRow("storage units' month")
+            << int(PlaceCode::StorageUnits) << QStringList{"lblBuySelStor(0)"} << kWidestMonth;
+        QTest::newRow("bank") << int(PlaceCode::Bank)
+                              << Names("lblBank(%1)", 1, 13) + QStringList{"lblBank(15)", "lblBank(16)"} << amount;
+        QTest::newRow("bank's months") << int(PlaceCode::Bank) << QStringList{"lblBank(0)", "lblBank(14)"}
+                                       << kWidestMonth;
+        QStringList county;
+        for (const char* row : {"lblPlotsSale", "lblOwnedPlots", "lblPlotPrice", "lblDepletionRate",
+                                "lblReservesRemain", "lblWellsOwned", "lblOilReserves", "lblAvgStrikePercent"}) {
+            county += Names((std::string(row) + "(%1)").c_str(), 0, 5);
+        }
+        QTest::newRow("county overview") << int(PlaceCode::CountyOverview) << county << amount;
+        QTest::newRow("land plot") << int(PlaceCode::LandPlotMap)
+                                   << Names("lblLandPlot(%1)", 0, 6) + Names("lblLandPlot(%1)", 8, 10) << amount;
+        QTest::newRow("land plot's depletion month")
+            << int(PlaceCode::LandPlotMap) << QStringList{"lblLandPlot(7)"} << kWidestMonth;
+        QTest::newRow("end of the game") << kEndGameWindow
+                                         << Names("lblGenInfo(%1)", 0, 4) + Names("lblBankInfo(%1)", 0, 3) +
+                                                Names("lblCountyInfo(%1)", 0, 5) + Names("lblProductInfo(%1)", 0, 3) +
+                                                Names("lblCountyInfoPcts(%1)", 0, 5) +
+                                                Names("lblProductInfoPcts(%1)", 0, 3)
+                                         << amount;
+        QTest::newRow("high scores' scores")
+            << kHighScoresWindow << Names("lblScores(%1)", 0, 9) << WidestAmount("$###,##0.00");
+        QTest::newRow("high scores' ranks") << kHighScoresWindow << Names("lblRanks(%1)", 0, 9) << kWidestRank;
+        QTest::newRow("high scores' placing") << kHighScoresWindow << QStringList{"lblPlacing"} << WidestPlacing();
+    }
+    void EveryValueLabelKeepsTheStartOfItsWidestFigure() {
+        QFETCH(int, place);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, figure);
+        const QFont before = QApplication::font();
+        QApplication::setFont(ProgramFont());
+        {
+            FakeClock clock;
+            ShellRig rig;
+            QVERIFY(rig.Start());
+            auto* end = new EndOfGame(rig.Window(), clock);  // the main window's
+            rig.Window().AddHooks(end->Hooks());
+            QWidget* window = OpenPlace(rig, end, place);
+            QVERIFY(window != nullptr);
+            QStringList wrong;
+            for (const QString& name : labels) {
+                auto* label = Find<QLabel>(window, name);
+                QVERIFY2(label != nullptr, qPrintable(name));
+                label->show();
+                label->setText(figure);
+                const QString why = FigureNotKeptWhole(*label, figure);
+                if (!why.isEmpty()) wrong << why;
+            }
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
+        }
+        QApplication::setFont(before);
     }
 };
 

@@ -2,11 +2,14 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include "shell/screen_style.h"
 
 namespace gusherton {
 
@@ -24,7 +27,52 @@ int RoomBesideIndicator(const QAbstractButton& button, QStyle::SubElement conten
     return button.style()->subElementRect(contents, &option, &button).width();
 }
 
+// The label's text as it draws it, over black (its own background is not drawn).
+QImage DrawnOverBlack(QLabel& label) {
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 }  // namespace
+
+QString FigureNotKeptWhole(QLabel& label, const QString& figure) {
+    const QString name = label.objectName();
+    if (label.text() != figure) return QStringLiteral("%1 holds \"%2\", not \"%3\"").arg(name, label.text(), figure);
+    const DrawnFigure drawn = FigureAsDrawn(label);
+    const int room = label.contentsRect().width() - 2 * label.margin();
+    const QFontMetrics metrics(drawn.Font);
+    const QString what = QStringLiteral("%1 draws \"%2\" in %3 pt for \"%4\"")
+                             .arg(name, drawn.Text)
+                             .arg(drawn.Font.pointSizeF())
+                             .arg(figure);
+    if (metrics.horizontalAdvance(drawn.Text) > room)
+        return what + QStringLiteral(": %1 px wide in %2 px").arg(metrics.horizontalAdvance(drawn.Text)).arg(room);
+    const bool fitsAsSet = QFontMetrics(label.font()).horizontalAdvance(figure) <= room;
+    if (fitsAsSet && (drawn.Text != figure || drawn.Font != label.font())) return what + QStringLiteral(": it fits");
+    if (drawn.Font.pointSizeF() < 6 || drawn.Font.pointSizeF() > label.font().pointSizeF())
+        return what + QStringLiteral(": not a size between 6 points and its own");
+    if (drawn.Text != figure) {
+        const QChar ellipsis(0x2026);
+        if (!drawn.Text.endsWith(ellipsis) || !figure.startsWith(drawn.Text.chopped(1)))
+            return what + QStringLiteral(": its start is not the figure's");
+        if (drawn.Font.pointSizeF() > 6) return what + QStringLiteral(": elided before it is drawn at 6 points");
+    }
+    // On the screen: as a plain label of the same place and look draws the fitted text.
+    QLabel plain;
+    plain.setAttribute(Qt::WA_DontShowOnScreen);
+    plain.setFixedSize(label.size());
+    plain.setContentsMargins(label.contentsMargins());
+    plain.setMargin(label.margin());
+    plain.setAlignment(label.alignment());
+    plain.setPalette(label.palette());
+    plain.setFont(drawn.Font);
+    plain.setText(drawn.Text);
+    plain.setEnabled(label.isEnabled());
+    if (DrawnOverBlack(label) != DrawnOverBlack(plain)) return what + QStringLiteral(": not what it shows");
+    return QString();
+}
 
 QStringList CaptionsThatDoNotFit(const QWidget& window) {
     QStringList tooWide;

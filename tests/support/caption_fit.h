@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+class QLabel;
 class QWidget;
 
 namespace gusherton {
@@ -12,5 +13,12 @@ namespace gusherton {
 // option's text wider than the room beside its indicator, a button's caption wider than the room
 // between its margins. One line each: name, "text", the width it needs and the width it has.
 QStringList CaptionsThatDoNotFit(const QWidget& window);
+
+// What is wrong with how the value label draws `figure`, its text, or "" when nothing is: the label
+// keeps the figure whole as its text and draws it within its room, in its own font where it fits, in a
+// smaller one (6 points at the least) where it does not, and elided at its end only in the smallest
+// one, so that the figure's start always shows; and what it draws on the screen is that, pixel for
+// pixel as a plain label draws the fitted text in the fitted font.
+QString FigureNotKeptWhole(QLabel& label, const QString& figure);
 
 }  // namespace gusherton
