@@ -71,6 +71,10 @@ const QString kUnreadableReplyTitle = QStringLiteral("Unreadable Reply");
 const QString kUnreadableReplyText = QStringLiteral(
     "The reply of the high scores server could not be read, so the Internet scores were left as they were.  "
     "Please try again later.");
+const QString kUnreadableCacheTitle = QStringLiteral("Unreadable Scores");
+const QString kUnreadableCacheText = QStringLiteral(
+    "The Internet scores kept from the last update could not be read, so none are shown.  "
+    "Update the Internet scores to fetch them again.");
 const QString kListsNotSavedTitle = QStringLiteral("Error Saving Scores");
 const QString kListsNotSavedText = QStringLiteral(
     "The Internet scores are shown, but they could not be kept for later: the settings could not be written.");
@@ -440,6 +444,7 @@ void HighScoresWindow::opt30DaysHS_Click() { InternetOption(true); }
 void HighScoresWindow::InternetOption(bool thirtyDays) {
     ResetScrollQuietly();
     HighScoreLists& shown = values_.Lists;
+    bool readable = true;
     if (values_.ListsDownloaded) {
         date_->setText(values_.LastUpdateText);
         MergeOwnScores(values_.Internet, MergeInput{thirtyDays, values_.ScoresUploaded, &values_.ServerRanks}, shown);
@@ -455,14 +460,16 @@ void HighScoresWindow::InternetOption(bool thirtyDays) {
     } else {
         date_->setText(values_.LastUpdateText);
         const SettingsStore& store = *main_.Services().Settings;
-        if (thirtyDays) {
-            LoadInternet30DayScores(store, values_.Internet, shown);
-        } else {
-            LoadInternetScores(store, values_.Internet, shown);
-        }
+        readable = thirtyDays ? LoadInternet30DayScores(store, values_.Internet, shown)
+                              : LoadInternetScores(store, values_.Internet, shown);
     }
     placing_->hide();
     DisplayScoreList();
+    // A damaged cache shows no rows, and says why.
+    if (!readable) {
+        main_.Services().Dialog->MsgBox(kUnreadableCacheText, MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
+                                        kUnreadableCacheTitle);
+    }
 }
 
 void HighScoresWindow::WaitUntil(const std::function<bool()>& done) {
