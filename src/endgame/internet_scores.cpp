@@ -108,7 +108,8 @@ bool StoreInternetLists(SettingsStore& store, const InternetScoreLists& lists, c
 }
 
 bool LoadInternetScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown) {
-    const int count = ReadCachedCount(store.GetSetting(QStringLiteral("InetScoreNum"), QStringLiteral("0")));
+    const int count = std::min(ReadCachedCount(store.GetSetting(QStringLiteral("InetScoreNum"), QStringLiteral("0"))),
+                               kHighScoreListRows);
     InternetScoreLists cached;
     for (int i = 1; i <= count; ++i) {
         const std::optional<double> score =
@@ -135,7 +136,8 @@ bool LoadInternetScores(const SettingsStore& store, InternetScoreLists& lists, H
 }
 
 bool LoadInternet30DayScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown) {
-    const int count = ReadCachedCount(store.GetSetting(QStringLiteral("Inet30DaysNum"), QStringLiteral("0")));
+    const int count = std::min(ReadCachedCount(store.GetSetting(QStringLiteral("Inet30DaysNum"), QStringLiteral("0"))),
+                               kHighScoreListRows);
     InternetScoreLists cached;
     for (int i = 1; i <= count; ++i) {
         const std::optional<double> score =

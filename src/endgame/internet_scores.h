@@ -28,10 +28,11 @@ QString CachedNumberText(double value);
 bool StoreInternetLists(SettingsStore& store, const InternetScoreLists& lists, const QString& lastUpdate);
 
 // Fill one list from the cache and copy it into the list shown (marks 0, ranks as the display gives
-// them); entries the count claims beyond those stored read their defaults. The cache is held to the
-// list reply's rules: a stored score that is no plain number within the doubles, or a 30-day rank
-// that is none or lies beyond 32 bits, makes the list unreadable. Then false, and the list and the
-// list shown are left empty.
+// them). Of the count stored, at most kHighScoreListRows entries are read, as many as the cache is
+// ever written with; entries it claims beyond those stored read their defaults. The cache is held to
+// the list reply's rules: a stored score that is no plain number within the doubles, or a 30-day
+// rank that is none or lies beyond 32 bits, makes the list unreadable. Then false, and the list and
+// the list shown are left empty.
 bool LoadInternetScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown);
 bool LoadInternet30DayScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown);
 

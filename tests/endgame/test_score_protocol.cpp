@@ -446,6 +446,16 @@ private slots:
         QCOMPARE(shown.DisplayDates.at(2), QStringLiteral("::January 1, 1900:"));
         LoadInternet30DayScores(store, lists, shown);
         QCOMPARE(Rows(shown), QStringList{"0. :John Doe: 0"});
+        // A count beyond the ten entries the cache is ever written with reads ten.
+        store.Preset(QStringLiteral("InetScoreNum"), QStringLiteral("32767"));
+        store.Preset(QStringLiteral("Inet30DaysNum"), QStringLiteral("11"));
+        QVERIFY(LoadInternetScores(store, lists, shown));
+        QCOMPARE(int(shown.DisplayCount), kHighScoreListRows);
+        QCOMPARE(int(lists.InternetScoreCount), kHighScoreListRows);
+        QCOMPARE(shown.DisplayNames.at(1), QStringLiteral("Ann"));
+        QCOMPARE(shown.DisplayNames.at(10), QStringLiteral(":John Doe:"));
+        QVERIFY(LoadInternet30DayScores(store, lists, shown));
+        QCOMPARE(int(lists.Internet30DayCount), kHighScoreListRows);
     }
 
     // A stored score or 30-day rank that the list reply's reader would refuse makes the cached list
