@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,13 +45,6 @@ QRect Twips(int left, int top, int width, int height) {
                  static_cast<int>(std::lround(width / kTwips)), static_cast<int>(std::lround(height / kTwips)));
 }
 
-QFont WindowFont(bool bold) {
-    QFont font = QGuiApplication::font();
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
-
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget.palette();
     palette.setColor(role, colour);
@@ -65,7 +57,7 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, cons
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setGeometry(geometry);
-    label->setFont(WindowFont(bold));
+    label->setFont(HighScoresFont(bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetColour(*label, QPalette::WindowText, Qt::white);
     return label;
@@ -79,6 +71,10 @@ const QString kUnreadableReplyTitle = QStringLiteral("Unreadable Reply");
 const QString kUnreadableReplyText = QStringLiteral(
     "The reply of the high scores server could not be read, so the Internet scores were left as they were.  "
     "Please try again later.");
+const QString kUnreadableCacheTitle = QStringLiteral("Unreadable Scores");
+const QString kUnreadableCacheText = QStringLiteral(
+    "The Internet scores kept from the last update could not be read, so none are shown.  "
+    "Update the Internet scores to fetch them again.");
 const QString kListsNotSavedTitle = QStringLiteral("Error Saving Scores");
 const QString kListsNotSavedText = QStringLiteral(
     "The Internet scores are shown, but they could not be kept for later: the settings could not be written.");
@@ -147,7 +143,7 @@ HighScoresWindow::HighScoresWindow(ScreenHost& main, HighScoreValues& values, bo
     SetColour(*this, QPalette::Window, Qt::black);
     SetColour(*this, QPalette::WindowText, Qt::white);
     setAutoFillBackground(true);
-    setFont(WindowFont(false));
+    setFont(HighScoresFont(false));
     BuildControls();
     if (transfer_ != nullptr) {
         connect(transfer_, &HttpTransfer::StateChanged, this, [this](int state) { Inet1_StateChanged(state); });
@@ -256,7 +252,7 @@ void HighScoresWindow::BuildControls() {
     // smaller instead of being cut.
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{noUpload, local_, internet, recent}) {
         SetColour(*button, QPalette::WindowText, Qt::white);
-        button->setFont(WindowFont(false));
+        button->setFont(HighScoresFont(false));
         FitIndicatorCaption(*button);
     }
 }
@@ -339,33 +335,29 @@ void HighScoresWindow::Form_Load() {
 void HighScoresWindow::DisplayScoreList() {
     const HighScoreLists& lists = values_.Lists;
     const int count = std::max<int>(0, lists.DisplayCount);
-    const int first = scroll_->value();
-    const QString netWorthText = QString::fromStdString(FormatNumber(FinalNetWorth(), "$###,##0.00"));
-    const QFontMetrics metrics(font());
+    ScoreListView view;
+    view.First = scroll_->value();
+    view.Merged = MergedListShown();
+    view.ThirtyDayRanks = recent_->isChecked() ? &values_.Internet.Internet30DayRanks : nullptr;
+    view.PlayerName = values_.PlayerName;
+    view.NetWorth = FinalNetWorth();
+    const auto texts = LayOutScoreRows(lists, view, QFontMetrics(font()));
     const int shown = std::min(count, kHighScoreRows);
     for (int r = 0; r < shown; ++r) {
-        const std::size_t e = static_cast<std::size_t>(first + r + 1);
         auto& row = rows_[static_cast<std::size_t>(r)];
-        if (e >= lists.DisplayNames.size() || e >= lists.DisplayScores.size() || e >= lists.DisplayDates.size()) {
+        const ScoreRowTexts& text = texts[static_cast<std::size_t>(r)];
+        if (!text.Shown) {
             for (QLabel* label : row) label->hide();
             continue;
         }
         for (QLabel* label : row) label->show();
-        // A merged list's ranks were fixed by the merge, row by row.
-        const int32_t rank = MergedListShown() && e < lists.DisplayRanks.size() ? lists.DisplayRanks[e]
-                                                                                : GetListRank(static_cast<int32_t>(e));
-        row[0]->setText(QString::number(rank) + QLatin1Char('.'));
-        QString name = lists.DisplayNames[e];
-        while (!name.isEmpty() && metrics.horizontalAdvance(name) > kNameColumnWidth) name.chop(1);
-        row[1]->setText(name);
-        const QString score = QString::fromStdString(FormatNumber(lists.DisplayScores[e], "$###,##0.00"));
-        row[3]->setText(score);
-        row[2]->setText(lists.DisplayDates[e]);
-        const bool highlight = score == netWorthText && lists.DisplayNames[e] == values_.PlayerName;
-        const bool marked = e < lists.DisplayMarks.size() && lists.DisplayMarks[e] == kTrue;
+        row[0]->setText(text.Rank);
+        row[1]->setText(text.Name);
+        row[3]->setText(text.Score);
+        row[2]->setText(text.Date);
         for (QLabel* label : row) {
-            label->setAutoFillBackground(highlight);
-            SetColour(*label, QPalette::WindowText, marked ? kMarkedYellow : QColor(Qt::white));
+            label->setAutoFillBackground(text.Highlighted);
+            SetColour(*label, QPalette::WindowText, text.Marked ? kMarkedYellow : QColor(Qt::white));
         }
     }
     const int16_t suppress = SuppressScrollRedraw;
@@ -432,11 +424,7 @@ void HighScoresWindow::reject() {
 }
 
 int32_t HighScoresWindow::GetListRank(int32_t n) const {
-    if (recent_->isChecked()) {
-        const std::vector<int32_t>& ranks = values_.Internet.Internet30DayRanks;
-        return n >= 0 && static_cast<std::size_t>(n) < ranks.size() ? ranks[static_cast<std::size_t>(n)] : 0;
-    }
-    return n;
+    return ListRank(n, recent_->isChecked() ? &values_.Internet.Internet30DayRanks : nullptr);
 }
 
 bool HighScoresWindow::MergedListShown() const {
@@ -458,6 +446,7 @@ void HighScoresWindow::opt30DaysHS_Click() { InternetOption(true); }
 void HighScoresWindow::InternetOption(bool thirtyDays) {
     ResetScrollQuietly();
     HighScoreLists& shown = values_.Lists;
+    bool readable = true;
     if (values_.ListsDownloaded) {
         date_->setText(values_.LastUpdateText);
         MergeOwnScores(values_.Internet, MergeInput{thirtyDays, values_.ScoresUploaded, &values_.ServerRanks}, shown);
@@ -473,14 +462,16 @@ void HighScoresWindow::InternetOption(bool thirtyDays) {
     } else {
         date_->setText(values_.LastUpdateText);
         const SettingsStore& store = *main_.Services().Settings;
-        if (thirtyDays) {
-            LoadInternet30DayScores(store, values_.Internet, shown);
-        } else {
-            LoadInternetScores(store, values_.Internet, shown);
-        }
+        readable = thirtyDays ? LoadInternet30DayScores(store, values_.Internet, shown)
+                              : LoadInternetScores(store, values_.Internet, shown);
     }
     placing_->hide();
     DisplayScoreList();
+    // A damaged cache shows no rows, and says why.
+    if (!readable) {
+        main_.Services().Dialog->MsgBox(kUnreadableCacheText, MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
+                                        kUnreadableCacheTitle);
+    }
 }
 
 void HighScoresWindow::WaitUntil(const std::function<bool()>& done) {

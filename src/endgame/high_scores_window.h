@@ -17,6 +17,7 @@
 
 #include "endgame/internet_scores.h"
 #include "endgame/local_score_table.h"
+#include "endgame/score_list_layout.h"
 
 class QCheckBox;
 class QEventLoop;
@@ -47,8 +48,6 @@ struct HighScoreValues {
 
 inline constexpr int kHighScoresClientWidth = 635;
 inline constexpr int kHighScoresClientHeight = 410;
-inline constexpr int kHighScoreRows = 10;
-inline constexpr int kNameColumnWidth = 244;
 inline constexpr int kLongestPlayerName = 40;
 
 // "Rank:  White House Economist" ... "Rank:  Richlord" for a final net worth in dollars.

@@ -25,6 +25,40 @@ void ResetShown(HighScoreLists& shown, int count) {
     shown.DisplayCount = static_cast<int16_t>(count);
 }
 
+// The default of a 30-day rank the store does not hold.
+const QString kMissingRank = QStringLiteral("::0:");
+
+// A cached 30-day rank: a number taken down to a whole one within 32 bits; the default of a missing
+// rank reads 0.
+std::optional<int32_t> ReadCachedRank(const QString& text) {
+    if (text == kMissingRank) return 0;
+    const std::optional<double> number = ReadPlainNumber(text);
+    if (!number) return std::nullopt;
+    const double whole = std::trunc(*number);
+    if (whole < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
+        whole > static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::nullopt;
+    return static_cast<int32_t>(whole);
+}
+
+// An unreadable cache: the list (all-time, or 30-day) and the list shown are left empty.
+bool LeaveUnread(InternetScoreLists& lists, HighScoreLists& shown, bool thirtyDays) {
+    if (thirtyDays) {
+        lists.Internet30DayCount = 0;
+        lists.Internet30DayRanks.assign(1, 0);
+        lists.Internet30DayNames.assign(1, QString());
+        lists.Internet30DayScores.assign(1, 0.0);
+        lists.Internet30DayDates.assign(1, QString());
+    } else {
+        lists.InternetScoreCount = 0;
+        lists.InternetNames.assign(1, QString());
+        lists.InternetScores.assign(1, 0.0);
+        lists.InternetDates.assign(1, QString());
+    }
+    ResetShown(shown, 0);
+    return false;
+}
+
 }  // namespace
 
 int ReadCachedCount(const QString& text) {
@@ -33,7 +67,7 @@ int ReadCachedCount(const QString& text) {
     return static_cast<int>(std::clamp(std::trunc(*number), 0.0, static_cast<double>(kLargestListCount)));
 }
 
-double ReadCachedNumber(const QString& text) { return ReadPlainNumber(text).value_or(0.0); }
+std::optional<double> ReadCachedNumber(const QString& text) { return ReadPlainNumber(text); }
 
 QString CachedNumberText(double value) {
     if (!std::isfinite(value)) return QStringLiteral("0");
@@ -73,48 +107,63 @@ bool StoreInternetLists(SettingsStore& store, const InternetScoreLists& lists, c
     return store.SaveSettings(values);
 }
 
-void LoadInternetScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown) {
-    const int count = ReadCachedCount(store.GetSetting(QStringLiteral("InetScoreNum"), QStringLiteral("0")));
-    lists.InternetScoreCount = static_cast<int16_t>(count);
-    lists.InternetNames.assign(1, QString());
-    lists.InternetScores.assign(1, 0.0);
-    lists.InternetDates.assign(1, QString());
+bool LoadInternetScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown) {
+    const int count = std::min(ReadCachedCount(store.GetSetting(QStringLiteral("InetScoreNum"), QStringLiteral("0"))),
+                               kHighScoreListRows);
+    InternetScoreLists cached;
+    for (int i = 1; i <= count; ++i) {
+        const std::optional<double> score =
+            ReadCachedNumber(store.GetSetting(Key("InetScores", i), QStringLiteral("0")));
+        if (!score) return LeaveUnread(lists, shown, false);
+        cached.InternetScores.push_back(*score);
+        cached.InternetNames.push_back(store.GetSetting(Key("InetNames", i), QStringLiteral(":John Doe:")));
+        cached.InternetDates.push_back(store.GetSetting(Key("InetDates", i), QStringLiteral("::January 1, 1900:")));
+    }
+    cached.InternetScoreCount = static_cast<int16_t>(count);
+    lists.InternetScoreCount = cached.InternetScoreCount;
+    lists.InternetNames = std::move(cached.InternetNames);
+    lists.InternetScores = std::move(cached.InternetScores);
+    lists.InternetDates = std::move(cached.InternetDates);
     ResetShown(shown, count);
     for (int i = 1; i <= count; ++i) {
         const auto e = static_cast<std::size_t>(i);
-        lists.InternetScores.push_back(ReadCachedNumber(store.GetSetting(Key("InetScores", i), QStringLiteral("0"))));
-        lists.InternetNames.push_back(store.GetSetting(Key("InetNames", i), QStringLiteral(":John Doe:")));
-        lists.InternetDates.push_back(store.GetSetting(Key("InetDates", i), QStringLiteral("::January 1, 1900:")));
         shown.DisplayScores[e] = lists.InternetScores[e];
         shown.DisplayNames[e] = lists.InternetNames[e];
         shown.DisplayDates[e] = lists.InternetDates[e];
         shown.DisplayRanks[e] = i;
     }
+    return true;
 }
 
-void LoadInternet30DayScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown) {
-    const int count = ReadCachedCount(store.GetSetting(QStringLiteral("Inet30DaysNum"), QStringLiteral("0")));
+bool LoadInternet30DayScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown) {
+    const int count = std::min(ReadCachedCount(store.GetSetting(QStringLiteral("Inet30DaysNum"), QStringLiteral("0"))),
+                               kHighScoreListRows);
+    InternetScoreLists cached;
+    for (int i = 1; i <= count; ++i) {
+        const std::optional<double> score =
+            ReadCachedNumber(store.GetSetting(Key("Inet30DayScores", i), QStringLiteral("0")));
+        const std::optional<int32_t> rank = ReadCachedRank(store.GetSetting(Key("Inet30DayRanks", i), kMissingRank));
+        if (!score || !rank) return LeaveUnread(lists, shown, true);
+        cached.Internet30DayScores.push_back(*score);
+        cached.Internet30DayNames.push_back(store.GetSetting(Key("Inet30DayNames", i), QStringLiteral(":John Doe:")));
+        cached.Internet30DayDates.push_back(
+            store.GetSetting(Key("Inet30DayDates", i), QStringLiteral("::January 1, 1900:")));
+        cached.Internet30DayRanks.push_back(*rank);
+    }
     lists.Internet30DayCount = count;
-    lists.Internet30DayRanks.assign(1, 0);
-    lists.Internet30DayNames.assign(1, QString());
-    lists.Internet30DayScores.assign(1, 0.0);
-    lists.Internet30DayDates.assign(1, QString());
+    lists.Internet30DayRanks = std::move(cached.Internet30DayRanks);
+    lists.Internet30DayNames = std::move(cached.Internet30DayNames);
+    lists.Internet30DayScores = std::move(cached.Internet30DayScores);
+    lists.Internet30DayDates = std::move(cached.Internet30DayDates);
     ResetShown(shown, count);
     for (int i = 1; i <= count; ++i) {
         const auto e = static_cast<std::size_t>(i);
-        lists.Internet30DayScores.push_back(
-            ReadCachedNumber(store.GetSetting(Key("Inet30DayScores", i), QStringLiteral("0"))));
-        lists.Internet30DayNames.push_back(store.GetSetting(Key("Inet30DayNames", i), QStringLiteral(":John Doe:")));
-        lists.Internet30DayDates.push_back(
-            store.GetSetting(Key("Inet30DayDates", i), QStringLiteral("::January 1, 1900:")));
-        const double rank = ReadCachedNumber(store.GetSetting(Key("Inet30DayRanks", i), QStringLiteral("::0:")));
-        lists.Internet30DayRanks.push_back(
-            static_cast<int32_t>(std::clamp(std::trunc(rank), -2147483648.0, 2147483647.0)));
         shown.DisplayScores[e] = lists.Internet30DayScores[e];
         shown.DisplayNames[e] = lists.Internet30DayNames[e];
         shown.DisplayDates[e] = lists.Internet30DayDates[e];
         shown.DisplayRanks[e] = lists.Internet30DayRanks[e];
     }
+    return true;
 }
 
 std::vector<ServerRank> RanksOfScores(const std::vector<int16_t>& serverRanks, const HighScoreLists& local) {

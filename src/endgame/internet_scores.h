@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "endgame/score_protocol.h"
@@ -13,10 +14,11 @@ namespace gusherton {
 struct HighScoreLists;
 class SettingsStore;
 
-// A cached count or number as read: a plain number (a count taken down to a whole number and kept
-// within 0..32,767), anything else 0.
+// A cached count as read: a plain number taken down to a whole number and kept within 0..32,767,
+// anything else 0.
 int ReadCachedCount(const QString& text);
-double ReadCachedNumber(const QString& text);
+// A cached score as read: a plain number within the doubles, else nullopt.
+std::optional<double> ReadCachedNumber(const QString& text);
 // A number as the cache holds it: plain decimal with "." and no thousands separators.
 QString CachedNumberText(double value);
 
@@ -25,9 +27,14 @@ QString CachedNumberText(double value);
 // each list. False when the store refused the batch (and then nothing was written).
 bool StoreInternetLists(SettingsStore& store, const InternetScoreLists& lists, const QString& lastUpdate);
 
-// Fill one list from the cache and copy it into the list shown (marks 0, ranks as the display gives them).
-void LoadInternetScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown);
-void LoadInternet30DayScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown);
+// Fill one list from the cache and copy it into the list shown (marks 0, ranks as the display gives
+// them). Of the count stored, at most kHighScoreListRows entries are read, as many as the cache is
+// ever written with; entries it claims beyond those stored read their defaults. The cache is held to
+// the list reply's rules: a stored score that is no plain number within the doubles, or a 30-day
+// rank that is none or lies beyond 32 bits, makes the list unreadable. Then false, and the list and
+// the list shown are left empty.
+bool LoadInternetScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown);
+bool LoadInternet30DayScores(const SettingsStore& store, InternetScoreLists& lists, HighScoreLists& shown);
 
 // The rank a list reply gave one own score, kept with that score (its name, date and score), since
 // the local table can change under it: a new score takes a place above it, or it leaves the table.

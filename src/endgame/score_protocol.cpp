@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -130,8 +131,11 @@ std::optional<double> ReadPlainNumber(const QString& text) {
     }
     if (i != n) return std::nullopt;
     // The text is plain ASCII syntax, so the C locale reading is exact whatever the user's settings.
+    // Digits beyond the largest double read as infinity, which is no amount.
     const std::string ascii = text.toStdString();
-    return std::strtod(ascii.c_str(), nullptr);
+    const double number = std::strtod(ascii.c_str(), nullptr);
+    if (!std::isfinite(number)) return std::nullopt;
+    return number;
 }
 
 std::optional<int> ReadCount(const QString& text) {

@@ -42,7 +42,8 @@ QString TrimReply(const QString& reply);
 enum class PostReply { Invalid, Duplicate, Error, Accepted };
 PostReply ReadPostReply(const QString& trimmedReply);
 
-// A number in plain syntax: an optional "-", digits, and optionally "." and digits (whatever the locale).
+// A number in plain syntax: an optional "-", digits, and optionally "." and digits (whatever the locale);
+// nullopt for any other text and for digits beyond the largest double.
 std::optional<double> ReadPlainNumber(const QString& text);
 // A count: digits only, 0..32,767.
 std::optional<int> ReadCount(const QString& text);
@@ -70,9 +71,9 @@ struct ListReply {
 
 // Reads a trimmed list reply (one not beginning "Error!") against the local scores that were sent:
 // nullopt when any field is missing or not what it must be (a count that is not a whole number within
-// 0..32,767 or claims more entries than fields are left, a score or rank that is not a plain number or
-// gives a rank beyond its range). Every field is read and checked, but of each list only the first
-// kHighScoreListRows entries are kept (the counts say how many were kept).
+// 0..32,767 or claims more entries than fields are left, a score or rank that is not a plain number
+// within the doubles or gives a rank beyond its range). Every field is read and checked, but of each list only the
+// first kHighScoreListRows entries are kept (the counts say how many were kept).
 std::optional<ListReply> ReadListReply(const QString& reply, const HighScoreLists& local);
 
 }  // namespace gusherton

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "endgame/end_of_game.h"
+#include "endgame/score_list_layout.h"
 #include "endgame/score_record.h"
 #include "shell/screen_style.h"
 #include "state/calendar.h"
@@ -367,6 +368,72 @@ private slots:
         QVERIFY(metrics.horizontalAdvance(shown) <= kNameColumnWidth);
         QVERIFY(metrics.horizontalAdvance(wide.left(shown.size() + 1)) > kNameColumnWidth);
         QVERIFY(r.Highlighted(0));
+    }
+
+    // Names are fitted to their column as cutting the last character until the rest fits has always
+    // fitted them, and a name of thousands of characters with a few measurements.
+    void NamesAreFittedAsCuttingOneAtATimeFitsThem() {
+        const QFontMetrics metrics(HighScoresFont(false));
+        const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+        const auto cutOneAtATime = [&width](QString name) {
+            while (!name.isEmpty() && width(name) > kNameColumnWidth) name.chop(1);
+            return name;
+        };
+        // A name exactly as wide as the column.
+        QString exact;
+        for (const QChar filler : {QLatin1Char('i'), QLatin1Char('l'), QLatin1Char('.'), QLatin1Char('\'')}) {
+            for (int wide = 0; wide < 40 && exact.isEmpty(); ++wide) {
+                QString name(wide, QLatin1Char('W'));
+                while (width(name) < kNameColumnWidth) name += filler;
+                if (width(name) == kNameColumnWidth) exact = name;
+            }
+        }
+        QVERIFY(!exact.isEmpty());
+        QString ascii;
+        for (int i = 0; ascii.size() < 700; ++i) ascii += QChar(0x20 + (i * 37) % 95);
+        QString windows1252;
+        const QString specials = QStringLiteral(
+            "\u20ac\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039"
+            "\u0152\u017d\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122"
+            "\u0161\u203a\u0153\u017e\u0178");
+        for (int i = 0; windows1252.size() < 700; ++i) {
+            windows1252 += i % 3 == 0 ? specials[i % specials.size()] : QChar(0xA0 + (i * 11) % 96);
+        }
+        const QList<QPair<const char*, QString>> names = {
+            {"empty", QString()},
+            {"short", QStringLiteral("Ann")},
+            {"exactly the column", exact},
+            {"one character more", exact + QLatin1Char('W')},
+            {"one character less", exact.chopped(1)},
+            {"wide glyphs", QString(40, QLatin1Char('W'))},
+            {"narrow glyphs", QString(200, QLatin1Char('i'))},
+            {"tabs", QStringLiteral("Ann\tBob\t").repeated(5)},
+            {"Windows-1252 beyond the ASCII", windows1252.first(120)},
+            {"CJK", QStringLiteral("\u6f22\u5b57").repeated(60)},
+            {"combining accents", QStringLiteral("e\u0301").repeated(60)},
+            {"Arabic",
+             QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 ").repeated(4)},
+            {"emoji", QStringLiteral("\U0001F600").repeated(40)},
+            // A start that cuts the tone off the last thumb is narrower than one that cuts into the thumb.
+            {"thumbs with a skin tone", QStringLiteral("\U0001F44D\U0001F3FD").repeated(19)},
+            {"700 ASCII characters", ascii},
+            {"700 Windows-1252 characters", windows1252},
+        };
+        for (const auto& [what, name] : names) {
+            QVERIFY2(FitToNameColumn(name, metrics) == cutOneAtATime(name), what);
+        }
+        // 10,000 characters: the cut the one-at-a-time rule leaves (the same as of any start a good deal
+        // longer than the column), from a few measurements where that rule makes thousands.
+        for (const QString& part : {QStringLiteral("Wide Name "), QStringLiteral("i"), windows1252}) {
+            const QString name = part.repeated(10000 / part.size() + 1).first(10000);
+            int measurements = 0;
+            const QString fitted = FitToWidth(name, kNameColumnWidth, [&](const QString& start) {
+                ++measurements;
+                return width(start);
+            });
+            QCOMPARE(fitted, cutOneAtATime(name.first(300)));
+            QVERIFY2(measurements <= 30, qPrintable(QString::number(measurements)));
+        }
     }
 
     void OpenedDuringTheGameItOnlyViews() {

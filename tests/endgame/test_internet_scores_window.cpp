@@ -195,6 +195,12 @@ private slots:
         QTest::newRow("a score 12a") << 1 << Posts{} << QByteArray("June 3, 2031:1:Ann:12a:d:1:0:") << true << -1
                                      << Mode::Reply << 0 << -1 << QStringList{"Unreadable Reply"} << true << false
                                      << true << false;
+        QTest::newRow("a score of 400 nines")
+            << 1 << Posts{} << "June 3, 2031:1:Ann:" + QByteArray(400, '9') + ":d:1:0:" << true << -1 << Mode::Reply
+            << 0 << -1 << QStringList{"Unreadable Reply"} << true << false << true << false;
+        QTest::newRow("a 30-day score of 400 nines")
+            << 1 << Posts{} << "June 3, 2031:0:1:1:0:Cy:" + QByteArray(400, '9') + ":d:" << true << -1 << Mode::Reply
+            << 0 << -1 << QStringList{"Unreadable Reply"} << true << false << true << false;
         QTest::newRow("a count of 40000")
             << 0 << Posts{} << QByteArray("June 3, 2031:40000:0:") << true << -1 << Mode::Reply << 0 << -1
             << QStringList{"Unreadable Reply"} << true << false << true << false;
@@ -625,6 +631,32 @@ private slots:
             for (int row = 0; row < 10; ++row) QVERIFY(r.Get(QStringLiteral("lblNames(%1)").arg(row))->isHidden());
             QVERIFY(!r.Get(QStringLiteral("lblPlacing"))->isVisible());
         }
+    }
+
+    // A cached score that is no amount (400 nines, as an older program kept a list) makes that cached
+    // list unreadable: its option shows no rows and says so, and the other list is shown as it is.
+    void ADamagedCacheShowsNoRowsAndSaysSo() {
+        NetRig r;
+        r.rig.Settings.Preset(QStringLiteral("LastUpdateDate"), QStringLiteral("May 5, 2030"));
+        r.rig.Settings.Preset(QStringLiteral("InetScoreNum"), QStringLiteral("2"));
+        r.rig.Settings.Preset(QStringLiteral("InetNames1"), QStringLiteral("Ann"));
+        r.rig.Settings.Preset(QStringLiteral("InetScores1"), QString(400, QLatin1Char('9')));
+        r.rig.Settings.Preset(QStringLiteral("InetNames2"), QStringLiteral("Bob"));
+        r.rig.Settings.Preset(QStringLiteral("InetScores2"), QStringLiteral("800"));
+        r.rig.Settings.Preset(QStringLiteral("Inet30DaysNum"), QStringLiteral("1"));
+        r.rig.Settings.Preset(QStringLiteral("Inet30DayNames1"), QStringLiteral("Cy"));
+        r.rig.Settings.Preset(QStringLiteral("Inet30DayScores1"), QStringLiteral("700"));
+        r.rig.Settings.Preset(QStringLiteral("Inet30DayRanks1"), QStringLiteral("3"));
+        QVERIFY(r.Open() != nullptr);
+        r.Click(QStringLiteral("opt30DaysHS"));
+        QCOMPARE(r.Row(0), QStringLiteral("Cy"));
+        QCOMPARE(r.Row(0, "lblScores"), QStringLiteral("$700.00"));
+        QVERIFY(r.Boxes().isEmpty());
+        r.Click(QStringLiteral("optInternetScores"));
+        for (int row = 0; row < 10; ++row) QVERIFY(r.Get(QStringLiteral("lblNames(%1)").arg(row))->isHidden());
+        QCOMPARE(r.Boxes(), QStringList{"Unreadable Scores"});
+        QCOMPARE(r.Get<QLabel>(QStringLiteral("lblDate"))->text(), QStringLiteral("May 5, 2030"));
+        QVERIFY(!r.CacheWritten());
     }
 
     void TheProxySettingIsAppliedAtOpening() {

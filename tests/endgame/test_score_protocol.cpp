@@ -142,6 +142,11 @@ private slots:
             {".5", std::nullopt},  {"1,5", std::nullopt}, {" 1", std::nullopt},   {"1e5", std::nullopt},
             {"+1", std::nullopt},  {"0x1", std::nullopt}, {"1.2.3", std::nullopt}};
         for (const auto& [text, number] : cases) QCOMPARE(ReadPlainNumber(text), number);
+        // Digits beyond the largest double are no amount; up to it they are.
+        const QString nines(400, QLatin1Char('9'));
+        QCOMPARE(ReadPlainNumber(nines), std::nullopt);
+        QCOMPARE(ReadPlainNumber(QLatin1Char('-') + nines), std::nullopt);
+        QCOMPARE(ReadPlainNumber(QLatin1Char('1') + QString(300, QLatin1Char('0'))), std::optional<double>(1e300));
         QCOMPARE(ReadCount(QStringLiteral("32767")), std::optional<int>(32767));
         QCOMPARE(ReadCount(QStringLiteral("32768")), std::nullopt);
         QCOMPARE(ReadCount(QStringLiteral("40000")), std::nullopt);
@@ -223,6 +228,10 @@ private slots:
         QTest::newRow("30-day count beyond the fields") << QStringLiteral("June 3, 2031:0:5:1:0:Cy:9:");
         QTest::newRow("30-day rank not a number") << QStringLiteral("June 3, 2031:0:5:1:x:Cy:9:d:");
         QTest::newRow("30-day score not a number") << QStringLiteral("June 3, 2031:0:5:1:0:Cy:nine:d:");
+        const QString nines(400, QLatin1Char('9'));
+        QTest::newRow("score of 400 nines") << QStringLiteral("June 3, 2031:1:Ann:%1:d:5:0:").arg(nines);
+        QTest::newRow("score of minus 400 nines") << QStringLiteral("June 3, 2031:1:Ann:-%1:d:5:0:").arg(nines);
+        QTest::newRow("30-day score of 400 nines") << QStringLiteral("June 3, 2031:0:5:1:0:Cy:%1:d:").arg(nines);
     }
     void MalformedListRepliesAreRefusedWhole() {
         QFETCH(QString, reply);
@@ -424,12 +433,12 @@ private slots:
         QCOMPARE(int(shown.DisplayCount), 0);
         LoadInternet30DayScores(store, lists, shown);
         QCOMPARE(int(shown.DisplayCount), 0);
-        // Counts and numbers that are not numbers read 0; counts are kept within 0..32,767; entries a
-        // count claims beyond those stored read their defaults, the 30-day rank "::0:" as 0.
-        const QList<QPair<QString, int>> counts = {{"abc", 0}, {"-3", 0}, {"2.9", 2}, {"99999", 32767}, {"", 0}};
+        // Counts that are not numbers read 0; counts are kept within 0..32,767; entries a count claims
+        // beyond those stored read their defaults, the 30-day rank "::0:" as 0.
+        const QList<QPair<QString, int>> counts = {{"abc", 0},       {"-3", 0}, {"2.9", 2},
+                                                   {"99999", 32767}, {"", 0},   {QString(400, QLatin1Char('9')), 0}};
         for (const auto& [text, count] : counts) QCOMPARE(ReadCachedCount(text), count);
         store.Preset(QStringLiteral("InetScoreNum"), QStringLiteral("2"));
-        store.Preset(QStringLiteral("InetScores1"), QStringLiteral("lots"));
         store.Preset(QStringLiteral("InetNames1"), QStringLiteral("Ann"));
         store.Preset(QStringLiteral("Inet30DaysNum"), QStringLiteral("1"));
         LoadInternetScores(store, lists, shown);
@@ -437,6 +446,69 @@ private slots:
         QCOMPARE(shown.DisplayDates.at(2), QStringLiteral("::January 1, 1900:"));
         LoadInternet30DayScores(store, lists, shown);
         QCOMPARE(Rows(shown), QStringList{"0. :John Doe: 0"});
+        // A count beyond the ten entries the cache is ever written with reads ten.
+        store.Preset(QStringLiteral("InetScoreNum"), QStringLiteral("32767"));
+        store.Preset(QStringLiteral("Inet30DaysNum"), QStringLiteral("11"));
+        QVERIFY(LoadInternetScores(store, lists, shown));
+        QCOMPARE(int(shown.DisplayCount), kHighScoreListRows);
+        QCOMPARE(int(lists.InternetScoreCount), kHighScoreListRows);
+        QCOMPARE(shown.DisplayNames.at(1), QStringLiteral("Ann"));
+        QCOMPARE(shown.DisplayNames.at(10), QStringLiteral(":John Doe:"));
+        QVERIFY(LoadInternet30DayScores(store, lists, shown));
+        QCOMPARE(int(lists.Internet30DayCount), kHighScoreListRows);
+    }
+
+    // A stored score or 30-day rank that the list reply's reader would refuse makes the cached list
+    // unreadable whole: no rows, rather than a row of $0.00, and the list read before is let go.
+    void ADamagedCacheIsUnreadable_data() {
+        QTest::addColumn<bool>("thirtyDays");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        const QString nines(400, QLatin1Char('9'));
+        QTest::newRow("nothing damaged") << false << QString() << QString();
+        QTest::newRow("score 400 nines") << false << QStringLiteral("InetScores1") << nines;
+        QTest::newRow("score minus 400 nines")
+            << false << QStringLiteral("InetScores2") << QString(QLatin1Char('-') + nines);
+        QTest::newRow("score lots") << false << QStringLiteral("InetScores1") << QStringLiteral("lots");
+        QTest::newRow("score 1e5") << false << QStringLiteral("InetScores2") << QStringLiteral("1e5");
+        QTest::newRow("30-day: nothing damaged") << true << QString() << QString();
+        QTest::newRow("30-day score 400 nines") << true << QStringLiteral("Inet30DayScores2") << nines;
+        QTest::newRow("30-day rank 400 nines") << true << QStringLiteral("Inet30DayRanks1") << nines;
+        QTest::newRow("30-day rank x") << true << QStringLiteral("Inet30DayRanks1") << QStringLiteral("x");
+        QTest::newRow("30-day rank beyond 32 bits")
+            << true << QStringLiteral("Inet30DayRanks2") << QStringLiteral("3000000000");
+    }
+    void ADamagedCacheIsUnreadable() {
+        QFETCH(bool, thirtyDays);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const QList<Entry> entries = {{QStringLiteral("Ann"), 900.0, QStringLiteral("d")},
+                                      {QStringLiteral("Bob"), 800.0, QStringLiteral("d")}};
+        InternetScoreLists lists = Internet(entries);
+        const InternetScoreLists recent = Internet(entries, true, {4, 9});
+        lists.Internet30DayCount = recent.Internet30DayCount;
+        lists.Internet30DayNames = recent.Internet30DayNames;
+        lists.Internet30DayScores = recent.Internet30DayScores;
+        lists.Internet30DayDates = recent.Internet30DayDates;
+        lists.Internet30DayRanks = recent.Internet30DayRanks;
+        FakeSettingsStore store;
+        QVERIFY(StoreInternetLists(store, lists, QStringLiteral("January 15, 2001")));
+        const auto load = [&](InternetScoreLists& into, HighScoreLists& shown) {
+            return thirtyDays ? LoadInternet30DayScores(store, into, shown) : LoadInternetScores(store, into, shown);
+        };
+        InternetScoreLists read;
+        HighScoreLists shown;
+        QVERIFY(load(read, shown));
+        const QStringList whole =
+            thirtyDays ? QStringList{"4. Ann 900", "9. Bob 800"} : QStringList{"1. Ann 900", "2. Bob 800"};
+        QCOMPARE(Rows(shown), whole);
+        if (key.isEmpty()) return;
+        store.Preset(key, value);
+        QVERIFY(!load(read, shown));
+        QCOMPARE(Rows(shown), QStringList());
+        QCOMPARE(int(shown.DisplayCount), 0);
+        QCOMPARE(thirtyDays ? int(read.Internet30DayCount) : int(read.InternetScoreCount), 0);
+        QCOMPARE(thirtyDays ? read.Internet30DayNames.size() : read.InternetNames.size(), std::size_t(1));
     }
 };
 
