@@ -17,9 +17,16 @@
 // fuzz/run_fuzz.sh is left to find the inputs that are slow for another reason.
 //
 // A game that loads also takes one order of each kind (on another copy), each at the largest amount
-// its prompt would offer: the maxima, checks and bookings meet whatever figures a file may hold. An
-// order may be refused or end in an exception of the game's arithmetic, but then it must have
-// changed none of the figures an order books.
+// its prompt would offer, and each land operation on every plot of a county that can take it: the
+// maxima, checks and bookings meet whatever figures a file may hold. An order may be refused or end in
+// an exception of the game's arithmetic, but then it must have changed none of the figures an order
+// books.
+//
+// The loaded game, and the game after its turn, are then shown as the screens would show them: every
+// month's caption, the graph's row labels at every span, every chart item's value in every month,
+// every screen's figures and trend charts, the county maps and the end-of-game figures
+// (save_uses::ShowEveryFigure, sampled: the rules that repeat over more plots and loans are run on a
+// few of them), so whatever a file can reach is reached.
 //
 // At exit the harness writes the time of the slowest input it ran ("save-file fuzz: slowest input").
 
@@ -36,15 +43,10 @@
 #include <utility>
 #include <vector>
 
-#include "orders/bank.h"
-#include "orders/crude.h"
-#include "orders/facilities.h"
-#include "orders/land.h"
-#include "orders/refining.h"
-#include "orders/selling.h"
 #include "state/game_state.h"
 #include "state/random_source.h"
 #include "state/save_file.h"
+#include "state/test_save_file_uses.h"
 #include "turn/advance_turn.h"
 
 namespace {
@@ -145,36 +147,14 @@ void PlaceOne(gusherton::GameState& game, const char* what, Order order) {
     if (!placed && !(BookedFigures(game) == before)) Fault("an order that was not placed changed the game:", what);
 }
 
-// One order of each kind, each at the largest amount its prompt is filled with.
+// One order of each kind, each at the largest amount its prompt is filled with, and each land
+// operation on every plot of the first county.
 void PlaceEveryOrder(gusherton::GameState& game) {
-    using namespace gusherton::orders;
-    std::vector<std::pair<const char*, const TradeOperation*>> rows{
-        {"import", &ImportOperation()},
-        {"export", &ExportOperation()},
-        {"buy refineries", &BuyOperation(Facility::Refinery)},
-        {"sell refineries", &SellOperation(Facility::Refinery)},
-        {"buy storage units", &BuyOperation(Facility::StorageUnit)},
-        {"sell storage units", &SellOperation(Facility::StorageUnit)},
-        {"a fixed loan", &NewLoanOperation(false)},
-        {"a variable loan", &NewLoanOperation(true)},
-        {"a payment", &PaymentOperation()},
-    };
-    for (int p = 1; p <= gusherton::kProductCount; ++p) {
-        rows.emplace_back("refining", RefiningOperation(p));
-        rows.emplace_back("a sale", SaleOperation(p));
+    static const std::vector<gusherton::save_uses::OrderRow> rows =
+        gusherton::save_uses::EveryOrder(gusherton::save_uses::Reach::Sampled);
+    for (const gusherton::save_uses::OrderRow& row : rows) {
+        PlaceOne(game, row.Name.c_str(), [&] { return row.Place(game); });
     }
-    for (const auto& [what, row] : rows) {
-        PlaceOne(game, what, [&, row = row] {
-            if (StartRefused(*row, game)) return OrderResult::Refused(row->StartMessage);
-            (void)row->ButtonMaximum(game);
-            (void)row->RefillMaximum(game);
-            return PlaceOperation(*row, game, row->StartMaximum(game).ToDouble());
-        });
-    }
-    PlaceOne(game, "a survey", [&] { return SurveyPlot(game, 1, 1); });
-    PlaceOne(game, "a purchase", [&] { return PurchasePlot(game, 1, 2); });
-    PlaceOne(game, "wells", [&] { return DrillWells(game, 1, 1, 1); });
-    PlaceOne(game, "a plot sale", [&] { return SellPlot(game, 1, 1); });
 }
 
 }  // namespace
@@ -201,6 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
 
+    (void)save_uses::ShowEveryFigure(*game, save_uses::Reach::Sampled);
+
     const std::vector<uint8_t> first = EncodeSaveFile(*game);
     const SaveFileResult reload = LoadSaveFile(*again, first, host, *scratch);
     if (!reload.Ok) Fault("a saved game was refused:", reload.Message);
@@ -220,6 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::exception&) {
         return 0;  // a game the turn refuses (or whose figures overflow) is not played
     }
+    (void)save_uses::ShowEveryFigure(*again, save_uses::Reach::Sampled);
     const std::vector<uint8_t> played = EncodeSaveFile(*again);
     const SaveFileResult replayed = LoadSaveFile(*again, played, host, *scratch);
     if (!replayed.Ok) Fault("a game after a turn was refused:", replayed.Message);

@@ -7,8 +7,12 @@
 #include <QValidator>
 
 #include "numeric/cp1252.h"
+#include "state/save_file.h"
 
 namespace gusherton {
+
+// Every name the prompt takes fits a save file: each character a save file can hold is one byte there.
+static_assert(kGraphSetNameLength <= kMaxSavedTextCharacters);
 
 namespace {
 

@@ -259,7 +259,8 @@ NewGameReport InitializeNewGame(GameState& game, RandomSource& random, PlotLibra
     game.GameStartTick = settings.TickCount ? settings.TickCount() : SystemTickCount();
     random.Randomize();
     library.YoRandomize();
-    game.StartDate = settings.Now ? settings.Now() : OleDateNow();
+    // A clock set beyond the calendar's years still dates the game on a day its 120 months fit after.
+    game.StartDate = NearestGameStartDate(settings.Now ? settings.Now() : OleDateNow());
     host.ShowSplashProgress();
     host.SetProgressValue(0);
     for (int c = 1; c <= 6; ++c) game.CountyName[c] = kCountyNames[c];

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <bit>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -23,7 +24,9 @@
 #include "numeric/cp1252.h"
 #include "numeric/decimal.h"
 #include "numeric/tagged_number.h"
+#include "state/calendar.h"
 #include "state/game_state.h"
+#include "state/word_lists.h"
 
 // The file, section by section (little-endian; "tagged" is a 16-bit kind code and its payload,
 // "text" a 32-bit length and that many Windows-1252 bytes):
@@ -78,6 +81,9 @@ constexpr int16_t kFileProductOrder[kProductCount] = {ProductCode::FuelOil, Prod
 
 constexpr int kCrudeFromWellsSaved = 7;  // counties 1..6 and all counties
 constexpr int kMinPlots = 2;
+
+// A plot name is one word of each of the three word lists.
+static_assert(3 * kMaxWordCharacters <= kMaxSavedTextCharacters);
 
 // The smallest a loan can take in the file: every tagged field Empty.
 constexpr size_t kMinLoanBytes = 2 + 2 + 8 + 4 + 2 + 8 + 2 + 8 + 2 + 8;
@@ -194,9 +200,13 @@ public:
         }
     }
 
-    void Text(const std::string& text) {
+    void Text(const std::string& text, const char* what) {
         const std::string bytes = Utf8ToCp1252(text);
-        if (bytes.size() > static_cast<size_t>(INT32_MAX)) throw UnsavableGame("a text is too long");
+        if (bytes.size() > kMaxSavedTextCharacters) {
+            throw UnsavableGame(std::string(what) + " has " + std::to_string(bytes.size()) +
+                                " characters, more than the " + std::to_string(kMaxSavedTextCharacters) +
+                                " a saved game can hold");
+        }
         I32(static_cast<int32_t>(bytes.size()));
         if (!bytes.empty()) std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
     }
@@ -354,9 +364,13 @@ public:
         Fail("a number has the unknown kind code " + std::to_string(code));
     }
 
-    void Text(std::string& text) {
+    void Text(std::string& text, const char* what) {
         const auto length = static_cast<int32_t>(U32());
         if (length < 0) Fail("a text has the length " + std::to_string(length));
+        if (static_cast<size_t>(length) > kMaxSavedTextCharacters) {
+            Fail(std::string(what) + " has " + std::to_string(length) + " characters, more than the " +
+                 std::to_string(kMaxSavedTextCharacters) + " any game holds");
+        }
         if (static_cast<size_t>(length) > Remaining()) {
             Fail("a text has the length " + std::to_string(length) + " but only " + std::to_string(Remaining()) +
                  " bytes follow");
@@ -442,6 +456,30 @@ void CheckBlocks(Reader& reader, const GameState& game) {
             }
         }
     }
+}
+
+// "1 January 100": a day of the calendar as the refusals write it.
+std::string DayText(double date) {
+    const CivilDate day = CivilFromOleDate(date);
+    return std::to_string(day.Day) + " " + MonthName(date) + " " + std::to_string(day.Year);
+}
+
+// The shortest decimal text that reads back as `value`, without an exponent below 10^16: "46372.9",
+// "-700000", "1000000000000", "1.7e+308".
+std::string ShortestText(double value) {
+    char text[32];
+    const auto format = std::fabs(value) < 1e16 ? std::chars_format::fixed : std::chars_format::scientific;
+    const auto end = std::to_chars(text, text + sizeof text, value, format).ptr;
+    return std::string(text, end);
+}
+
+// The start date must be a day a game can start on: one whose 120 months all lie within the calendar's
+// years (IsGameStartDate). Every date a new game takes from the clock is one; any other would have the
+// months' captions and the graph's row labels run past the calendar's end.
+void CheckStartDate(Reader& reader, double date) {
+    if (IsGameStartDate(date)) return;
+    reader.Fail("the start date is " + ShortestText(date) + ", not a day from " + DayText(FirstGameStartDate()) +
+                " to " + DayText(LastGameStartDate()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -581,6 +619,7 @@ void TransferSections(Io& io, G& game) {
     // The start date.
     io.At("the start date");
     io.F64(game.StartDate);
+    if constexpr (Io::kReading) CheckStartDate(io, game.StartDate);
 
     // The loans.
     io.At("the loans");
@@ -609,7 +648,7 @@ void TransferSections(Io& io, G& game) {
         const int plots = game.Counties[c].NumPlots;
         for (int p = 1; p <= plots; ++p) {
             io.At("the plot names", c, 0, p, "plot");
-            io.Text(game.PlotName[c][p]);
+            io.Text(game.PlotName[c][p], "a plot name");
         }
     }
 
@@ -619,7 +658,7 @@ void TransferSections(Io& io, G& game) {
     for (int s = 1; s <= game.GraphSetCount; ++s) {
         io.At("the graph sets", 0, 0, s, "graph set");
         auto& set = game.GraphSets[s];
-        io.Text(set.Name);
+        io.Text(set.Name, "a graph set's name");
         for (int slot = 1; slot <= kChartSlots; ++slot) {
             for (int column = 1; column <= 3; ++column) io.I16(set.Items[slot][column]);
         }

@@ -50,6 +50,12 @@ public:
 // five megabytes, so anything far beyond that is refused before it is read into memory.
 inline constexpr std::uintmax_t kMaxSaveFileBytes = 64u * 1024u * 1024u;
 
+// The longest text a save file may hold, in characters (one byte each in the file). The program writes
+// none longer: a graph set's name takes at most 16 characters at its prompt, and a plot name is three
+// words of the word lists, each of at most kMaxWordCharacters (word_lists.h). A longer text is no game's,
+// and one of megabytes would hold up every screen that shows it.
+inline constexpr size_t kMaxSavedTextCharacters = 1024;
+
 // The most wells a file may book for drilling over all plots of all counties; see save_file.cpp.
 inline constexpr int64_t kMaxBookedWells = 100'000'000;
 // The wells `game` has booked for drilling: the sum of the positive drilling orders of every plot.

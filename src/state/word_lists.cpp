@@ -40,7 +40,7 @@ WordList ParseWordList(std::string_view fileText, const std::string& name) {
     WordList words;
     words.reserve(static_cast<size_t>(count));
     while (static_cast<long>(words.size()) < count && NextLine(fileText, pos, line))
-        words.push_back(Cp1252ToUtf8(line));
+        words.push_back(Cp1252ToUtf8(line.substr(0, kMaxWordCharacters)));
     if (words.empty()) throw WordListError("The word list " + name + " holds no words.");
     return words;
 }

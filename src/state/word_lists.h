@@ -4,6 +4,7 @@
 // word of each list joined with nothing between them, so any blank is part of a word's line.
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,9 @@
 namespace gusherton {
 
 inline constexpr int kMaxWordsPerList = 1000;
+// The longest word a list gives, in characters; a longer line is cut to it. Three words make a plot name,
+// which a save file must be able to hold (kMaxSavedTextCharacters).
+inline constexpr size_t kMaxWordCharacters = 255;
 
 // A word list that cannot be used: missing, unreadable, without a count or without words.
 class WordListError : public std::runtime_error {
@@ -24,7 +28,8 @@ using WordList = std::vector<std::string>;  // words as UTF-8 text
 
 // Reads a list from the text of its file (8-bit Windows-1252). The first line is the word count
 // (leading blanks allowed; digits, then anything); the next lines are the words, each line whole
-// with its leading and trailing blanks and only a final carriage return removed. A count above the
+// with its leading and trailing blanks and only a final carriage return removed, and cut to its first
+// kMaxWordCharacters characters when longer. A count above the
 // lines present or above 1,000 is lowered to fit; lines after the counted words are ignored.
 // Throws WordListError, naming `name`, when the count line is not a number or no word is left.
 WordList ParseWordList(std::string_view fileText, const std::string& name);

@@ -26,8 +26,19 @@ TEST(WordLists, ReadingRules) {
         many.append("w").append(std::to_string(i)).append("\n");
         if (i < 1000) first1000.push_back(std::string("w").append(std::to_string(i)));
     }
+    std::string longest;
+    for (size_t i = 0; i < kMaxWordCharacters; ++i) longest += "\xc3\xa9";
     const Case cases[] = {
         {"plain", "2\nOak\nElm\n", {"Oak", "Elm"}},
+        {"a word of the most characters",
+         "1\n" + std::string(kMaxWordCharacters, 'x') + "\n",
+         {std::string(kMaxWordCharacters, 'x')}},
+        {"a longer word cut to them",
+         "2\n" + std::string(30000, 'x') + "\nb\n",
+         {std::string(kMaxWordCharacters, 'x'), "b"}},
+        {"a longer word of 8-bit characters cut to them",
+         "1\n" + std::string(kMaxWordCharacters + 9, '\xe9') + "\r\n",
+         {longest}},
         {"carriage returns stripped", "2\r\nOak\r\n Hill \r\n", {"Oak", " Hill "}},
         {"blanks kept", "3\n  Red\nRock  \n \n", {"  Red", "Rock  ", " "}},
         {"count 3, five lines", "3\na\nb\nc\nd\ne\n", {"a", "b", "c"}},

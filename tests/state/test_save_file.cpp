@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "numeric/decimal.h"
 #include "numeric/tagged_number.h"
+#include "state/calendar.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/test_save_file_checks.h"
@@ -56,6 +58,20 @@ void PatchU16(std::vector<uint8_t>& bytes, size_t at, uint16_t v) {
 }
 void PatchU32(std::vector<uint8_t>& bytes, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) bytes.at(at + static_cast<size_t>(i)) = static_cast<uint8_t>(v >> (8 * i));
+}
+void PatchF64(std::vector<uint8_t>& bytes, size_t at, double v) {
+    const auto bits = std::bit_cast<uint64_t>(v);
+    for (int i = 0; i < 8; ++i) bytes.at(at + static_cast<size_t>(i)) = static_cast<uint8_t>(bits >> (8 * i));
+}
+
+// Puts a text of `length` characters in place of the text at `at` (its length field and bytes).
+void ReplaceText(std::vector<uint8_t>& bytes, size_t at, size_t length) {
+    uint32_t old = 0;
+    for (int i = 0; i < 4; ++i) old |= static_cast<uint32_t>(bytes.at(at + static_cast<size_t>(i))) << (8 * i);
+    const auto start = bytes.begin() + static_cast<long>(at + 4);
+    bytes.erase(start, start + static_cast<long>(old));
+    bytes.insert(bytes.begin() + static_cast<long>(at + 4), length, static_cast<uint8_t>('x'));
+    PatchU32(bytes, at, static_cast<uint32_t>(length));
 }
 
 // Two plots in every county, one month, one loan, one graph set.
@@ -272,6 +288,7 @@ HandFile SmallGameFile() {
     f.U64(0x4000000000000000);
     f.Zeros(16 + 5 * 32);
     // Start date.
+    f.Mark("StartDate");
     f.U64(0x40E0000000000000);  // 32768
     // Loans.
     f.Mark("LoanCount");
@@ -299,6 +316,7 @@ HandFile SmallGameFile() {
     // Graph sets.
     f.Mark("GraphSetCount");
     f.U16(1);
+    f.Mark("GraphSetName");
     f.Raw({3, 0, 0, 0, 'N', 'e', 't'});
     f.Mark("Items");
     f.Zeros(6);                 // slot 1: General, Net Worth
@@ -841,6 +859,9 @@ std::vector<Damage> DamagedFiles() {
     auto u32 = [](const char* mark, int64_t value, size_t offset = 0) {
         return [=](HandFile& f) { PatchU32(f.Bytes, f.Marks.at(mark) + offset, static_cast<uint32_t>(value)); };
     };
+    auto f64 = [](const char* mark, double value) {
+        return [=](HandFile& f) { PatchF64(f.Bytes, f.Marks.at(mark), value); };
+    };
     return {
         {"an unknown kind code 1", u16("CrudeInStockKind", 1)},
         {"an unknown kind code 6", u16("CrudeInStockKind", 6)},
@@ -879,6 +900,20 @@ std::vector<Damage> DamagedFiles() {
              const size_t at = f.Marks.at("PlotName1");
              PatchU32(f.Bytes, at, static_cast<uint32_t>(f.Bytes.size() - at - 4 + 1));
          }},
+        {"a start date of -700000", f64("StartDate", -700000.0)},
+        {"a start date the day before 1 January 100", f64("StartDate", FirstGameStartDate() - 1)},
+        {"a start date the day after 31 January 9990", f64("StartDate", LastGameStartDate() + 1)},
+        {"a start date of 1e12", f64("StartDate", 1e12)},
+        {"a start date of 1.7e308", f64("StartDate", 1.7e308)},
+        {"a start date of -1.7e308", f64("StartDate", -1.7e308)},
+        {"a start date of 46372.9 with bit 61 flipped",
+         f64("StartDate", std::bit_cast<double>(std::bit_cast<uint64_t>(46372.9) ^ (uint64_t{1} << 61)))},
+        {"a plot name of 1,025 characters",
+         [](HandFile& f) { ReplaceText(f.Bytes, f.Marks.at("PlotName1"), kMaxSavedTextCharacters + 1); }},
+        {"a graph set's name of 1,025 characters",
+         [](HandFile& f) { ReplaceText(f.Bytes, f.Marks.at("GraphSetName"), kMaxSavedTextCharacters + 1); }},
+        {"a graph set's name of 30 MB",
+         [](HandFile& f) { ReplaceText(f.Bytes, f.Marks.at("GraphSetName"), 30u << 20); }},
         {"GraphSetCount 21", u16("GraphSetCount", 21)},
         {"GraphSetCount -1", u16("GraphSetCount", -1)},
         {"a graph set of 7 items", u16("SetCount", 7)},
@@ -962,7 +997,9 @@ TEST(SaveFile, NumbersThatAreNotFiniteAreRefusedInEveryNumberField) {
         {"InterestRate", true, [](GameState& g, double v) { g.InterestRate[g.CurrentMonth] = static_cast<float>(v); }},
         {"Breakeven", false, [](GameState& g, double v) { g.Breakeven[ProductCode::OilProducts][1] = v; }},
         {"PlotFullValue", false, [](GameState& g, double v) { g.PlotFullValue[5][2] = v; }},
-        {"StartDate", false, [](GameState& g, double v) { g.StartDate = v; }},
+        // The largest start date a game holds is the last day a game can start on.
+        {"StartDate", false,
+         [](GameState& g, double v) { g.StartDate = std::isfinite(v) ? std::min(v, LastGameStartDate()) : v; }},
         {"loan Balance", false, [](GameState& g, double v) { g.Loans[1].Balance = v; }},
         {"loan Rate", true, [](GameState& g, double v) { g.Loans[1].Rate = static_cast<float>(v); }},
         {"loan MonthlyPrincipal (single)", true,
@@ -1027,6 +1064,71 @@ TEST(SaveFile, RefusalsSayWhatIsWrongAndWhere) {
         EXPECT_NE(result.Message.find(c.words), std::string::npos) << result.Message;
         EXPECT_EQ(result.Message.find("This is not a saved game"), 0u) << result.Message;
     }
+}
+
+TEST(SaveFile, StartDatesAndTextsBeyondWhatAGameHoldsAreRefusedWithWhatIsWrong) {
+    const struct {
+        const char* name;
+        std::function<void(HandFile&)> apply;
+        const char* words;
+    } cases[] = {
+        {"a start date of -700000", [](HandFile& f) { PatchF64(f.Bytes, f.Marks.at("StartDate"), -700000.0); },
+         "the start date is -700000, not a day from 1 January 100 to 31 January 9990 (the start date)"},
+        {"a start date of 1.7e308", [](HandFile& f) { PatchF64(f.Bytes, f.Marks.at("StartDate"), 1.7e308); },
+         "the start date is 1.7e+308, not a day from 1 January 100 to 31 January 9990"},
+        {"a long plot name",
+         [](HandFile& f) { ReplaceText(f.Bytes, f.Marks.at("PlotName1"), kMaxSavedTextCharacters + 1); },
+         "a plot name has 1025 characters, more than the 1024 any game holds (the plot names, county 1, plot 1)"},
+        {"a long graph set's name", [](HandFile& f) { ReplaceText(f.Bytes, f.Marks.at("GraphSetName"), 30u << 20); },
+         "a graph set's name has 31457280 characters, more than the 1024 any game holds (the graph sets, graph set 1)"},
+    };
+    for (const auto& c : cases) {
+        HandFile file = SmallGameFile();
+        c.apply(file);
+        auto game = GameState::Create();
+        LoadGameHost host;
+        const SaveFileResult result = LoadSaveFile(*game, file.Bytes, host);
+        ASSERT_FALSE(result.Ok) << c.name;
+        EXPECT_NE(result.Message.find(c.words), std::string::npos) << result.Message;
+        EXPECT_EQ(result.Message.find("This is not a saved game"), 0u) << result.Message;
+    }
+}
+
+// The ends of what a game holds load: a start date on the first and on the last day a game can start
+// on, at any time of day, and texts of the most characters a save file holds.
+TEST(SaveFile, StartDatesAndTextsAtTheEndsOfWhatAGameHoldsLoad) {
+    const std::function<void(GameState&)> cases[] = {
+        [](GameState& g) { g.StartDate = FirstGameStartDate(); },
+        [](GameState& g) { g.StartDate = FirstGameStartDate() - 0.99; },  // the evening of 1 January 100
+        [](GameState& g) { g.StartDate = LastGameStartDate() + 0.99; },
+        [](GameState& g) { g.PlotName[3][1] = std::string(kMaxSavedTextCharacters, 'x'); },
+        [](GameState& g) {
+            // Two bytes a character in memory, one in the file.
+            for (size_t i = 0; i < kMaxSavedTextCharacters; ++i) g.PlotName[4][2] += "\xC3\xA9";
+        },
+        [](GameState& g) { g.GraphSets[1].Name = std::string(kMaxSavedTextCharacters, 'y'); },
+    };
+    for (const auto& change : cases) {
+        auto saved = SmallGame();
+        change(*saved);
+        const std::vector<uint8_t> bytes = EncodeSaveFile(*saved);
+        auto game = GameState::Create();
+        LoadGameHost host;
+        const SaveFileResult result = LoadSaveFile(*game, bytes, host);
+        ASSERT_TRUE(result.Ok) << result.Message;
+        EXPECT_EQ(EncodeSaveFile(*game), bytes);
+    }
+}
+
+TEST(SaveFile, AGameWithATextLongerThanAFileHoldsIsNotSaved) {
+    auto game = SmallGame();
+    game->GraphSets[1].Name = std::string(kMaxSavedTextCharacters + 1, 'y');
+    // The game is refused before any file is made: the folder named does not even exist.
+    const SaveFileResult result = SaveGame(*game, "/no such folder/game.sav");
+    EXPECT_FALSE(result.Ok);
+    EXPECT_NE(result.Message.find("a graph set's name has 1025 characters, more than the 1024 a saved game can hold"),
+              std::string::npos)
+        << result.Message;
 }
 
 TEST(SaveFile, FilesCutShortAnywhereButAfterTheTaxCarriedAreRefused) {

@@ -6,11 +6,13 @@
 #include <random>
 #include <vector>
 
+#include "state/calendar.h"
 #include "state/game_state.h"
 #include "state/random_source.h"
 #include "state/save_file.h"
 #include "state/test_save_file_checks.h"
 #include "state/test_save_file_played.h"
+#include "state/word_lists.h"
 #include "turn/advance_turn.h"
 #include "turn/turn_host.h"
 
@@ -59,6 +61,53 @@ TEST(SaveFilePlayed, NewGameFileSizeFollowsFromItsPlotsAndNames) {
         const size_t size = EncodeSaveFile(*game).size();
         EXPECT_EQ(size, 98594 + 88 * static_cast<size_t>(PlotCount(*game)) + NameCharacters(*game)) << seed;
         EXPECT_EQ(size, ExpectedFileSize(*game)) << seed;
+    }
+}
+
+// Plot names are three words of the word lists, which are cut to kMaxWordCharacters each as they are
+// read: a new game from lists of the longest words (and longer) saves and loads back.
+TEST(SaveFilePlayed, NewGameOfTheLongestWordsComesBackIdentical) {
+    WordLists words;
+    for (size_t k = 0; k < words.Lists.size(); ++k) {
+        words.Lists[k] = ParseWordList("2\n" + std::string(kMaxWordCharacters, static_cast<char>('a' + k)) + "\n" +
+                                           std::string(5000, '\xe9') + "\n",
+                                       "dat.dat");
+    }
+    auto game = GameState::Create();
+    SeededRandomSource random(3);
+    LandplotLibrary library(3);
+    NewGameHost newGameHost;
+    NewGameSettings settings;
+    settings.TickCount = [] { return int32_t{0}; };
+    settings.Now = [] { return 37000.5; };
+    InitializeNewGame(*game, random, library, newGameHost, settings, words);
+    EXPECT_EQ(CharacterCount(game->PlotName[1][1]), 3 * kMaxWordCharacters);
+    const std::vector<uint8_t> bytes = EncodeSaveFile(*game);
+    auto loaded = GameState::Create();
+    RecordingHost host;
+    const SaveFileResult result = LoadSaveFile(*loaded, bytes, host);
+    ASSERT_TRUE(result.Ok) << result.Message;
+    EXPECT_TRUE(SameGame(*game, *loaded, GameFields::Saved));
+}
+
+// A clock set beyond the calendar's years dates a new game on the nearest day its 120 months fit after,
+// so that its save file loads.
+TEST(SaveFilePlayed, NewGameOnAClockBeyondTheCalendarComesBackIdentical) {
+    for (const double now : {1e12, -1e9, 2958465.5}) {
+        auto game = GameState::Create();
+        SeededRandomSource random(4);
+        LandplotLibrary library(4);
+        NewGameHost newGameHost;
+        NewGameSettings settings;
+        settings.DataFolder = played_games::AssetsFolder();
+        settings.TickCount = [] { return int32_t{0}; };
+        settings.Now = [now] { return now; };
+        InitializeNewGame(*game, random, library, newGameHost, settings);
+        EXPECT_TRUE(IsGameStartDate(game->StartDate)) << now;
+        auto loaded = GameState::Create();
+        LoadGameHost host;
+        const SaveFileResult result = LoadSaveFile(*loaded, EncodeSaveFile(*game), host);
+        EXPECT_TRUE(result.Ok) << now << ": " << result.Message;
     }
 }
 
