@@ -92,7 +92,11 @@ function(gusherton_static_plugin_tls target)
   endif()
 endfunction()
 
-# gusherton_qtest(name SOURCES ... DEPS ...): a QtTest binary run offscreen with private XDG folders.
+# The leak suppressions of every Qt test and the programs it runs (what system libraries keep until exit).
+set(GUSHERTON_LSAN_OPTIONS "suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
+
+# gusherton_qtest(name SOURCES ... DEPS ...): a QtTest binary run offscreen with private XDG folders and
+# the Qt tests' leak suppressions.
 function(gusherton_qtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -106,13 +110,13 @@ function(gusherton_qtest name)
   file(CHMOD ${xdg}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)  # Qt wants 0700
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${xdg}/config;XDG_CACHE_HOME=${xdg}/cache;XDG_DATA_HOME=${xdg}/data;XDG_RUNTIME_DIR=${xdg}/runtime;GUSHERTON_SOURCE_DIR=${PROJECT_SOURCE_DIR};GUSHERTON_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    "LSAN_OPTIONS=${GUSHERTON_LSAN_OPTIONS};QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${xdg}/config;XDG_CACHE_HOME=${xdg}/cache;XDG_DATA_HOME=${xdg}/data;XDG_RUNTIME_DIR=${xdg}/runtime;GUSHERTON_SOURCE_DIR=${PROJECT_SOURCE_DIR};GUSHERTON_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
 
 # gusherton_qtest_on_xvfb(name SCRIPT path [WINDOW_MANAGER]): runs the QtTest binary of gusherton_qtest a
 # second time, as test <name>_xcb, on the xcb platform under an X server of its own that the script
-# starts (with a window manager on it when asked), with private XDG folders of its own, and the leak
-# suppressions of the programs run on a real X server.
+# starts (with a window manager on it when asked), with private XDG folders of its own, and the Qt tests'
+# leak suppressions.
 function(gusherton_qtest_on_xvfb name)
   cmake_parse_arguments(ARG "WINDOW_MANAGER" "SCRIPT" "" ${ARGN})
   set(xdg ${CMAKE_CURRENT_BINARY_DIR}/${name}_xcb-xdg)
@@ -124,5 +128,5 @@ function(gusherton_qtest_on_xvfb name)
   endif()
   add_test(NAME ${name}_xcb COMMAND bash ${ARG_SCRIPT} ${manager} $<TARGET_FILE:${name}>)
   set_tests_properties(${name}_xcb PROPERTIES TIMEOUT 120 ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/app/lsan.supp:print_suppressions=0;XDG_CONFIG_HOME=${xdg}/config;XDG_CACHE_HOME=${xdg}/cache;XDG_DATA_HOME=${xdg}/data;XDG_RUNTIME_DIR=${xdg}/runtime;GUSHERTON_SOURCE_DIR=${PROJECT_SOURCE_DIR};GUSHERTON_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    "LSAN_OPTIONS=${GUSHERTON_LSAN_OPTIONS};XDG_CONFIG_HOME=${xdg}/config;XDG_CACHE_HOME=${xdg}/cache;XDG_DATA_HOME=${xdg}/data;XDG_RUNTIME_DIR=${xdg}/runtime;GUSHERTON_SOURCE_DIR=${PROJECT_SOURCE_DIR};GUSHERTON_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
