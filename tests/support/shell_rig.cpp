@@ -54,6 +54,10 @@ bool ShellRig::Start(bool closeSplash) {
             window_->RunAfterShownCalls();
         }
         if (closeSplash && window_->Splash() != nullptr) window_->Splash()->close();
+        // On a real window system the window becomes the active one only once the server says so, and
+        // until then the keys a test sends it (a menu's Alt shortcut) go nowhere: the player's hands
+        // are on the window once it is in front.
+        if (closeSplash && window_->isVisible() && !QTest::qWaitForWindowActive(window_.get())) return false;
     }
     return started;
 }

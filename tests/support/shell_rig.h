@@ -39,7 +39,8 @@ public:
     ~ShellRig();
 
     // Runs Form_Load and shows the window, then what its first paint sets off (unless
-    // HoldAfterShownCalls); with closeSplash, closes the splash window afterwards (as the player does).
+    // HoldAfterShownCalls); with closeSplash, closes the splash window afterwards (as the player does)
+    // and waits until the window is the active one (false when it never becomes so).
     bool Start(bool closeSplash = true);
     // Puts a logging test screen in places 1..9 ("cancel <p>", "refresh <p>").
     void InstallLoggingScreens();
