@@ -126,9 +126,18 @@ std::vector<AnOrder> EveryOrder() {
     return orders;
 }
 
-TEST(LargestValues, EveryOrderIsPlacedOrLeavesTheGameAsItWas) {
+// The edge games are taken in shards (every kEdgeShards-th from the shard's own), so that ctest runs
+// them side by side.
+constexpr int kEdgeShards = 6;
+
+class LargestValues : public ::testing::TestWithParam<int> {};
+
+TEST_P(LargestValues, EveryOrderIsPlacedOrLeavesTheGameAsItWas) {
     const std::vector<AnOrder> orders = EveryOrder();
-    for (const EdgeGame& edge : EdgeGames()) {
+    const std::vector<EdgeGame> edges = EdgeGames();
+    ASSERT_GE(edges.size(), static_cast<size_t>(kEdgeShards));
+    for (size_t e = static_cast<size_t>(GetParam()); e < edges.size(); e += kEdgeShards) {
+        const EdgeGame& edge = edges[e];
         const auto base = BuildGame(
             "refineries 2\nstorage-units 3\nloan balance=50000 rate=0.1 principal=5000 taken=1 maturity=14\n"
             "plot 1 2 survey=done\nplot 2 1 survey=done own=owned");
@@ -155,6 +164,8 @@ TEST(LargestValues, EveryOrderIsPlacedOrLeavesTheGameAsItWas) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, LargestValues, ::testing::Range(0, kEdgeShards));
 
 }  // namespace
 }  // namespace gusherton::testing

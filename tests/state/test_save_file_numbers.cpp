@@ -588,7 +588,13 @@ void OrderAndPlay(Games& games, const std::string& what) {
     EXPECT_EQ(EncodeSaveFile(*games.File), bytes) << what << ": the game after a turn did not load back the same";
 }
 
-TEST(SaveFileNumbers, EachFieldOutOfRangeIsRefusedAndEveryOtherValueIsOneEveryRuleHasAnAnswerFor) {
+// The field rows are taken in shards (every kFieldShards-th row from the shard's own), so that ctest
+// runs them side by side: one after the other they are the longest test of the suite.
+constexpr int kFieldShards = 8;
+
+class SaveFileFields : public ::testing::TestWithParam<int> {};
+
+TEST_P(SaveFileFields, EachOutOfRangeIsRefusedAndEveryOtherValueIsOneEveryRuleHasAnAnswerFor) {
     const auto base = FileGame();
     ASSERT_EQ(base->CurrentMonth, kPlayedMonths);
     const auto inPlay = played_games::PlayedGame(3, 42);
@@ -596,7 +602,10 @@ TEST(SaveFileNumbers, EachFieldOutOfRangeIsRefusedAndEveryOtherValueIsOneEveryRu
     auto game = CopyOf(*inPlay);
     Games games;
 
-    for (const FieldRow& row : FieldRows(*base)) {
+    const std::vector<FieldRow> rows = FieldRows(*base);
+    ASSERT_GE(rows.size(), static_cast<size_t>(kFieldShards));
+    for (size_t r = static_cast<size_t>(GetParam()); r < rows.size(); r += kFieldShards) {
+        const FieldRow& row = rows[r];
         SCOPED_TRACE(row.Field);
         for (const TaggedNumber& value : row.Loads) {
             const std::string what = row.Field + " = " + Describe(value);
@@ -631,6 +640,8 @@ TEST(SaveFileNumbers, EachFieldOutOfRangeIsRefusedAndEveryOtherValueIsOneEveryRu
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, SaveFileFields, ::testing::Range(0, kFieldShards));
 
 // The byte places the rows above patch are the counts themselves: with each count written back as it
 // stands the file is unchanged, and it loads.
