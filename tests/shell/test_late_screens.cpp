@@ -5,6 +5,7 @@
 // the same hands: every named control and every chart of the two is compared.
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,13 +162,31 @@ struct Twins {
         Late.HoldAfterShownCalls = true;
         Late.Start();
         // Apart on the screen: the same spot of each is then a different point of the screen, as a
-        // pointer moving from one to the other would find it.
-        Late.Window().move(Late.Window().pos() + QPoint(40, 30));
+        // pointer moving from one to the other would find it. On a real window system the window
+        // knows its new place only once the server reports it; a click mapped to the screen before
+        // that and delivered after it would land 40 x 30 pixels beside the button it aimed at.
+        QWidget& late = Late.Window();
+        const QPoint placed = late.windowHandle()->mapToGlobal(QPoint(0, 0)) + QPoint(40, 30);
+        late.move(late.pos() + QPoint(40, 30));
+        QElapsedTimer waited;
+        waited.start();
+        while (late.windowHandle()->mapToGlobal(QPoint(0, 0)) != placed && waited.elapsed() < 30000) {
+            QTest::qWait(5);
+        }
+        Placed = late.windowHandle()->mapToGlobal(QPoint(0, 0)) == placed;
     }
-    // The same hands on both.
+    bool Placed = false;  // the late window is where it was moved, as the window system has it
+    // The same hands on both, each on its window made the active one first, as a player's click would
+    // make it. On a real window system a window that opens the legend takes the focus back a moment
+    // later, when the server answers: without the server's answers awaited, the other window's focus
+    // arrived in the middle of a click and took the pressed button's press away.
     void Both(const std::function<void(ShellRig&)>& act) {
-        act(Late);
-        act(AtOnce);
+        for (ShellRig* rig : {&Late, &AtOnce}) {
+            rig->Window().activateWindow();
+            QGuiApplication::sync();
+            QVERIFY2(QTest::qWaitForWindowActive(&rig->Window()), "the window to act on never became the active one");
+            act(*rig);
+        }
     }
 };
 
@@ -217,6 +236,7 @@ private slots:
     // window after the round.
     void EveryScreenFromTheMenuRightAfterStart() {
         Twins twins;
+        QVERIFY(twins.Placed);
         MainWindow& w = twins.Late.Window();
         for (int button = 0; button < 8; ++button) {
             const int16_t place = kMenuPlaces[button];
@@ -269,6 +289,7 @@ private slots:
             QVERIFY(SaveGame(game, saved.toStdString()));
         }
         Twins twins;
+        QVERIFY(twins.Placed);
         MainWindow& w = twins.Late.Window();
         if (first == QLatin1String("load")) {
             twins.Both([&](ShellRig& rig) {
@@ -318,6 +339,7 @@ private slots:
     // byte as the new game draws them, and the overview shows them as the other window's does.
     void CountyPicturesComeWithTheLandScreens() {
         Twins twins;
+        QVERIFY(twins.Placed);
         MainWindow& w = twins.Late.Window();
         const auto file = [](MainWindow& window, int county) {
             QFile picture(QStringLiteral("%1/Countytemp%2.bmp").arg(window.PrivateFolderPath()).arg(county));
