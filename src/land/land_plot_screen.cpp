@@ -42,8 +42,6 @@ constexpr int kCheckLeft = 440;
 
 const char* const kMapNames[5] = {"County Map", "Survey Map", "Strike Percentage Map", "Land Value Map",
                                   "Pumping Rate Map"};
-const char* const kAllModeCaptions[5] = {"", "All Unsurveyed Plots", "All Surveyed Plots", "All Unimproved Plots",
-                                         "All Purchased Plots"};
 
 // The figure rows: caption index and text, caption place, value label and place (twips).
 struct FigureRow {
@@ -78,6 +76,8 @@ bool RowShown(int value, PlotRows rows) {
         default: return rows == PlotRows::All;
     }
 }
+
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 PixelSurface SurfaceOf(QImage& image) {
     return PixelSurface{image.width(), image.height(), static_cast<int>(image.bytesPerLine() / 4),
@@ -477,9 +477,8 @@ void LandPlotScreen::OpenOperation(int16_t operation) {
     operation_ = operation;
     // Marks another operation's OK left behind count again from here on.
     orders::SyncMarkedTotals(game, County(), totals_);
-    optSelectPlot_[2]->setText(QString::fromLatin1(kAllModeCaptions[operation]));
-    captions_[140]->setText(operation == PlotOperationCode::Sell ? QStringLiteral("Total Price:")
-                                                                 : QStringLiteral("Total Cost:"));
+    optSelectPlot_[2]->setText(Latin1(orders::AllModeCaption(operation)));
+    captions_[140]->setText(Latin1(orders::TotalCaption(operation)));
     ShowOperationControls(true);
     values_[10]->setText(QString::fromStdString(orders::OpeningTotal(game, County(), SelectedPlot(), operation)));
     if (operation == PlotOperationCode::DrillWells) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "landplot/landplot.h"
@@ -93,6 +95,29 @@ struct ClickRefusal {
     LandRefusal Code;
 };
 
+// The total the land-plot screen shows for one plot (the one selected when an operation opens, or
+// clicked in the single mode): "$0" for no plot; then the text of the first case that holds; then
+// the plot's figure in the number pattern ("$0" when there is no figure).
+struct PlotTotalCase {
+    bool (*Holds)(const CountyRecord& record, int plot);
+    std::string_view Text;
+};
+
+struct PlotTotal {
+    std::span<const PlotTotalCase> Cases;
+    double (*Figure)(const GameState& game, int county, int plot, double wells) = nullptr;
+    std::string_view Pattern{};
+};
+
+std::string ShowPlotTotal(const PlotTotal& total, const GameState& game, int county, int plot, double wells) {
+    if (!IsPlot(game, county, plot)) return "$0";
+    for (const PlotTotalCase& c : total.Cases) {
+        if (c.Holds(game.Counties[county], plot)) return std::string(c.Text);
+    }
+    if (total.Figure == nullptr) return "$0";
+    return FormatNumber(total.Figure(game, county, plot, wells), total.Pattern);
+}
+
 // The running total an operation keeps while plots are marked for it.
 enum class RunningTotal { None, SurveyCost, PurchaseCost, SaleValue };
 
@@ -153,6 +178,12 @@ struct LandOperation {
     // any mode where OnePlotPriceInEveryMode.
     double (*OnePlotPrice)(const GameState& game, int county, int plot) = nullptr;
     bool OnePlotPriceInEveryMode = false;
+    // The captions of the all mode's label and of the total, and the total shown for one plot: the
+    // plot selected when the operation opens, and the plot a click selects in the single mode.
+    std::string_view AllModeCaption;
+    std::string_view TotalCaption;
+    PlotTotal OpeningTotal;
+    PlotTotal SingleModeTotal;
 };
 
 bool NoSuchPlot(const GameState& game, const LandOrder& order) { return !IsPlot(game, order.County, order.Plot); }
@@ -208,6 +239,20 @@ constexpr LandCheck kMarkedSurveyChecks[] = {
      LandRefusal::NotEnoughMoney, false},
 };
 
+// The survey of one plot at its single price; a plot surveyed, ordered or marked shows $0, on opening
+// and after a click alike.
+constexpr PlotTotalCase kSurveyTotalCases[] = {
+    {[](const CountyRecord& r, int p) { return r.SurveyState[p] != SurveyStateCode::NotSurveyed; }, "$0"},
+};
+
+constexpr PlotTotal kSurveyTotal{
+    kSurveyTotalCases,
+    [](const GameState& game, int county, int plot, double) {
+        return static_cast<double>(SingleSurveyCost(game, county, plot));
+    },
+    kSinglePricePattern,
+};
+
 // --- Purchase
 
 constexpr LandCheck kPurchaseChecks[] = {
@@ -254,6 +299,27 @@ constexpr LandCheck kMarkedPurchaseChecks[] = {
      },
      LandRefusal::NotEnoughMoney, false},
 };
+
+double LandValueFigure(const GameState& game, int county, int plot, double) {
+    return static_cast<double>(game.Counties[county].LandValue[plot]);
+}
+
+// On opening, land owned shows $0 before land sold shows "Sold", and land ordered or marked this
+// month shows its price; after a click, land sold shows "Sold" first, then any land not NotOwned $0.
+// The two figures differ in their number patterns.
+constexpr PlotTotalCase kPurchaseOpeningCases[] = {
+    {[](const CountyRecord& r, int p) { return r.OwnState[p] == OwnStateCode::Owned; }, "$0"},
+    {[](const CountyRecord& r, int p) { return r.SaleState[p] == SaleStateCode::Sold; }, "Sold"},
+};
+
+constexpr PlotTotal kPurchaseOpeningTotal{kPurchaseOpeningCases, LandValueFigure, kLongTotalPattern};
+
+constexpr PlotTotalCase kPurchaseClickCases[] = {
+    {[](const CountyRecord& r, int p) { return r.SaleState[p] == SaleStateCode::Sold; }, "Sold"},
+    {[](const CountyRecord& r, int p) { return r.OwnState[p] != OwnStateCode::NotOwned; }, "$0"},
+};
+
+constexpr PlotTotal kPurchaseClickTotal{kPurchaseClickCases, LandValueFigure, kSinglePricePattern};
 
 // --- Drilling
 
@@ -310,6 +376,15 @@ constexpr LandCheck kMarkedDrillingChecks[] = {
      LandRefusal::NotEnoughMoney, false},
 };
 
+// Drilling opens on $0 (no wells typed yet); a click shows the typed wells' cost on the plot.
+constexpr PlotTotal kDrillingClickTotal{
+    {},
+    [](const GameState& game, int county, int plot, double wells) {
+        return DrillingCost(game, LandOrder{county, plot, wells});
+    },
+    kLongTotalPattern,
+};
+
 // --- Sale
 
 constexpr LandCheck kSaleChecks[] = {
@@ -337,6 +412,24 @@ constexpr ClickRefusal kSaleClickRefusals[] = {
 
 constexpr LandCheck kMarkedSaleChecks[] = {{NoSuchCounty, LandRefusal::NoSuchPlot, false}};
 
+double SaleValueFigure(const GameState& game, int county, int plot, double) {
+    return PlotSaleValue(game, county, plot);
+}
+
+// On opening only land sold shows $0; after a click any land not NotForSale (up for sale, sold or
+// marked) does.
+constexpr PlotTotalCase kSaleOpeningCases[] = {
+    {[](const CountyRecord& r, int p) { return r.SaleState[p] == SaleStateCode::Sold; }, "$0"},
+};
+
+constexpr PlotTotal kSaleOpeningTotal{kSaleOpeningCases, SaleValueFigure, kLongTotalPattern};
+
+constexpr PlotTotalCase kSaleClickCases[] = {
+    {[](const CountyRecord& r, int p) { return r.SaleState[p] != SaleStateCode::NotForSale; }, "$0"},
+};
+
+constexpr PlotTotal kSaleClickTotal{kSaleClickCases, SaleValueFigure, kLongTotalPattern};
+
 // --- The four operations
 
 // Survey. A click passes a plot already marked (it takes the mark off), which the OK of one plot
@@ -360,6 +453,10 @@ constexpr LandOperation kSurvey{
     .MultipleModeShowsMarks = true,
     .OnePlotPrice = [](const GameState& game, int county,
                        int plot) { return static_cast<double>(SingleSurveyCost(game, county, plot)); },
+    .AllModeCaption = "All Unsurveyed Plots",
+    .TotalCaption = "Total Cost:",
+    .OpeningTotal = kSurveyTotal,
+    .SingleModeTotal = kSurveyTotal,
 };
 
 // Purchase. A click refuses land owned or ordered as already purchased before land sold, and only
@@ -384,6 +481,10 @@ constexpr LandOperation kPurchase{
     .MultipleModeShowsMarks = true,
     .OnePlotPrice = [](const GameState& game, int county,
                        int plot) { return static_cast<double>(game.Counties[county].LandValue[plot]); },
+    .AllModeCaption = "All Surveyed Plots",
+    .TotalCaption = "Total Cost:",
+    .OpeningTotal = kPurchaseOpeningTotal,
+    .SingleModeTotal = kPurchaseClickTotal,
 };
 
 // Drilling. A click refuses only land not owned (sold land first) and only selects a plot under sale,
@@ -407,6 +508,10 @@ constexpr LandOperation kDrilling{
     .Running = RunningTotal::None,
     .MarksTotal = [](const GameState& game, int county, MarkedTotals&,
                      double wells) { return FormatNumber(CalcDrillCost(game, county, wells), kTotalPattern); },
+    .AllModeCaption = "All Unimproved Plots",
+    .TotalCaption = "Total Cost:",
+    .OpeningTotal = {},
+    .SingleModeTotal = kDrillingClickTotal,
 };
 
 // Sale. A click refuses land neither owned nor marked for sale with a message of its own; the OK of
@@ -443,6 +548,10 @@ constexpr LandOperation kSale{
         },
     .OnePlotPrice = [](const GameState& game, int county, int plot) { return game.PlotDepletedValue[county][plot]; },
     .OnePlotPriceInEveryMode = true,
+    .AllModeCaption = "All Purchased Plots",
+    .TotalCaption = "Total Price:",
+    .OpeningTotal = kSaleOpeningTotal,
+    .SingleModeTotal = kSaleClickTotal,
 };
 
 constexpr std::array<const LandOperation*, 4> kOperations{&kSurvey, &kPurchase, &kDrilling, &kSale};
@@ -631,41 +740,24 @@ int CountMarked(const GameState& game, int county, int16_t operation) {
 
 // --- Totals -------------------------------------------------------------------------------------------
 
+std::string_view AllModeCaption(int16_t operation) {
+    const LandOperation* op = Operation(operation);
+    return op != nullptr ? op->AllModeCaption : std::string_view{};
+}
+
+std::string_view TotalCaption(int16_t operation) {
+    const LandOperation* op = Operation(operation);
+    return op != nullptr ? op->TotalCaption : std::string_view{};
+}
+
 std::string OpeningTotal(const GameState& game, int county, int plot, int16_t operation) {
-    if (!IsPlot(game, county, plot)) return "$0";
-    const CountyRecord& r = game.Counties[county];
-    switch (operation) {
-        case PlotOperationCode::Survey:
-            if (r.SurveyState[plot] != SurveyStateCode::NotSurveyed) return "$0";
-            return FormatNumber(static_cast<double>(SingleSurveyCost(game, county, plot)), kSinglePricePattern);
-        case PlotOperationCode::Purchase:
-            if (r.OwnState[plot] == OwnStateCode::Owned) return "$0";
-            if (r.SaleState[plot] == SaleStateCode::Sold) return "Sold";
-            return FormatNumber(static_cast<double>(r.LandValue[plot]), kLongTotalPattern);
-        case PlotOperationCode::Sell:
-            if (r.SaleState[plot] == SaleStateCode::Sold) return "$0";
-            return FormatNumber(PlotSaleValue(game, county, plot), kLongTotalPattern);
-        default: return "$0";
-    }
+    const LandOperation* op = Operation(operation);
+    return op != nullptr ? ShowPlotTotal(op->OpeningTotal, game, county, plot, 0) : "$0";
 }
 
 std::string SingleModeTotal(const GameState& game, int county, int plot, int16_t operation, double wells) {
-    if (!IsPlot(game, county, plot)) return "$0";
-    const CountyRecord& r = game.Counties[county];
-    switch (operation) {
-        case PlotOperationCode::Survey:
-            if (r.SurveyState[plot] != SurveyStateCode::NotSurveyed) return "$0";
-            return FormatNumber(static_cast<double>(SingleSurveyCost(game, county, plot)), kSinglePricePattern);
-        case PlotOperationCode::Purchase:
-            if (r.SaleState[plot] == SaleStateCode::Sold) return "Sold";
-            if (r.OwnState[plot] != OwnStateCode::NotOwned) return "$0";
-            return FormatNumber(static_cast<double>(r.LandValue[plot]), kSinglePricePattern);
-        case PlotOperationCode::DrillWells: return DrillingTotal(game, county, plot, SelectionModeCode::Single, wells);
-        case PlotOperationCode::Sell:
-            if (r.SaleState[plot] != SaleStateCode::NotForSale) return "$0";
-            return FormatNumber(PlotSaleValue(game, county, plot), kLongTotalPattern);
-        default: return "$0";
-    }
+    const LandOperation* op = Operation(operation);
+    return op != nullptr ? ShowPlotTotal(op->SingleModeTotal, game, county, plot, wells) : "$0";
 }
 
 std::string DrillingTotal(const GameState& game, int county, int plot, int16_t mode, double wells) {

@@ -13,8 +13,9 @@
 //
 // Each operation is one row of land.cpp: the plot field its mark lives in with the marked and unmarked
 // states, the checks of its OK with their refusals (those about the plot also decide which plots may
-// take the mark), the refusals of a click on the map, and its costs. Marking, the sweeps of the
-// selection modes, Cancel and the OK of the marked plots run any row the same way.
+// take the mark), the refusals of a click on the map, its costs, and what the land-plot screen writes
+// for it (its captions and the totals of one plot). Marking, the sweeps of the selection modes,
+// Cancel, the OK of the marked plots and the screen's totals run any row the same way.
 
 #include <cstdint>
 #include <optional>
@@ -133,9 +134,15 @@ int CountMarked(const GameState& game, int county, int16_t operation);
 
 // --- The land-plot screen's totals -------------------------------------------------------------------
 
-// The total shown when the operation opens with `plot` selected ("$0" for drilling).
+// The caption of the all mode's label ("All Unsurveyed Plots", ...) and of the total ("Total Cost:",
+// "Total Price:") while the operation is open; empty for no operation.
+std::string_view AllModeCaption(int16_t operation);
+std::string_view TotalCaption(int16_t operation);
+// The total shown when the operation opens with `plot` selected ("$0" for drilling, for no plot and
+// for no operation).
 std::string OpeningTotal(const GameState& game, int county, int plot, int16_t operation);
-// The total shown after a click in the single mode selected `plot`; `wells` is the typed count.
+// The total shown after a click in the single mode selected `plot`; `wells` is the typed count. An
+// operation may ask about the plot's states here in another order than on opening.
 std::string SingleModeTotal(const GameState& game, int county, int plot, int16_t operation, double wells);
 // The live cost of the typed wells: on the selected plot in the single mode, on every marked plot
 // otherwise.

@@ -9,11 +9,13 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <exception>
 #include <string_view>
 
 #include "shell/screen_host.h"
 #include "shell/shell_services.h"
+#include "shell/warning_fader.h"
 
 namespace gusherton::testing {
 
@@ -26,6 +28,8 @@ public:
     QStringList Log;
     bool Sound = false;
     int16_t Place = 0;
+    // What CountyPicture answers for county boxes 0..5.
+    std::array<QImage, 6> CountyPictures{};
 
     GameState& Game() override { return game_; }
     const ShellServices& Services() const override { return services_; }
@@ -33,8 +37,9 @@ public:
 
     void DisplayHelp(const QString& message, float, float, float, float) override { Log << "help " + message; }
     void HideHelp() override { Log << QStringLiteral("hide help"); }
-    void ShowFadingWarning(QLabel* label, const QString& text, int32_t) override {
+    void ShowFadingWarning(QLabel* label, const QString& text, int32_t colour) override {
         if (label != nullptr) label->setText(text);
+        if (label != nullptr) WarningFader::SetLabelColour(*label, colour);
         Log << "warning " + text;
     }
     void DropFadingWarning(QLabel* label) override {
@@ -73,7 +78,9 @@ public:
         }
     }
     void RegisterChart(int number, ChartControl*) override { Log << QStringLiteral("chart %1").arg(number); }
-    QImage CountyPicture(int) const override { return {}; }
+    QImage CountyPicture(int box) const override {
+        return box >= 0 && box < 6 ? CountyPictures[static_cast<std::size_t>(box)] : QImage();
+    }
     void EndProgramAtOnce() override { Log << QStringLiteral("end program"); }
 
 private:

@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "landplot/landplot.h"
@@ -595,31 +597,80 @@ TEST(LandSweeps, OneMarkedPlotShowsTheSelectedPlotsOwnPriceOnlyWhereNothingIsCha
     EXPECT_EQ(ChooseSelectionMode(*sell, 1, 2, PlotOperationCode::Sell, SelectionModeCode::All, totals, 0), "$50,000");
 }
 
+// The total of one plot when its operation opens and after a click selects it in the single mode
+// (3 wells typed): each operation asks about the plot's states in an order of its own, the opening
+// and the click not always alike, then shows the plot's figure. Plot 1 is 200 acres.
 TEST(LandTotals, OpeningAndSingleModeFigures) {
-    auto game = FourPlots(
-        "plot 1 1\nplot 1 2 survey=done land=1234567\nplot 1 3 survey=done own=owned cost=1500 reserves=0 "
-        "initial=0 depleted=2500.4 full=9000\nplot 1 4 survey=done sale=sold land=300");
     const struct {
-        int plot;
+        const char* plot;  // plot 1 of county 1
         int16_t operation;
         const char* opening;
         const char* single;
     } cases[] = {
-        {1, PlotOperationCode::Survey, "$3,000", "$3,000"},
-        {2, PlotOperationCode::Survey, "$0", "$0"},
-        {2, PlotOperationCode::Purchase, "$1,234,567", "$1,234,567"},
-        {3, PlotOperationCode::Purchase, "$0", "$0"},
-        {4, PlotOperationCode::Purchase, "Sold", "Sold"},
-        {3, PlotOperationCode::DrillWells, "$0", "$4,500"},  // 3 wells typed
-        {3, PlotOperationCode::Sell, "$2,500", "$2,500"},    // no reserves ever: the bare-land value
-        {4, PlotOperationCode::Sell, "$0", "$0"},
+        {"", PlotOperationCode::Survey, "$3,000", "$3,000"},
+        {"survey=done", PlotOperationCode::Survey, "$0", "$0"},
+        {"survey=ordered", PlotOperationCode::Survey, "$0", "$0"},
+        {"survey=marked", PlotOperationCode::Survey, "$0", "$0"},
+        {"survey=done land=1234567", PlotOperationCode::Purchase, "$1,234,567", "$1,234,567"},
+        {"land=1234567890", PlotOperationCode::Purchase, "$1,234,567,890", "$1,234,567,890"},
+        {"survey=done own=owned", PlotOperationCode::Purchase, "$0", "$0"},
+        {"survey=done sale=sold land=300", PlotOperationCode::Purchase, "Sold", "Sold"},
+        // Owned land sold: the opening asks whether it is owned first, the click whether it is sold.
+        {"own=owned sale=sold", PlotOperationCode::Purchase, "$0", "Sold"},
+        // Bought or marked this month: priced on opening, $0 after a click.
+        {"own=ordered land=5000", PlotOperationCode::Purchase, "$5,000", "$0"},
+        {"own=marked land=5000", PlotOperationCode::Purchase, "$5,000", "$0"},
+        {"survey=done own=owned cost=1500", PlotOperationCode::DrillWells, "$0", "$4,500"},
+        {"cost=1500", PlotOperationCode::DrillWells, "$0", "$4,500"},  // not owned, priced all the same
+        // No reserves ever: the bare-land value.
+        {"own=owned reserves=0 initial=0 depleted=2500.4 full=9000", PlotOperationCode::Sell, "$2,500", "$2,500"},
+        // Half the reserves left: half the way from the bare-land value to the full value.
+        {"own=owned reserves=1000 initial=2000 depleted=1000 full=3000", PlotOperationCode::Sell, "$2,000", "$2,000"},
+        // Up for sale or marked: priced on opening, $0 after a click; sold: $0 in both.
+        {"own=owned sale=finding reserves=1000 initial=2000 depleted=1000 full=3000", PlotOperationCode::Sell, "$2,000",
+         "$0"},
+        {"own=owned sale=marked reserves=1000 initial=2000 depleted=1000 full=3000", PlotOperationCode::Sell, "$2,000",
+         "$0"},
+        {"survey=done sale=sold land=300", PlotOperationCode::Sell, "$0", "$0"},
+        {"", PlotOperationCode::None, "$0", "$0"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.plot) + " / " + std::to_string(c.operation));
-        EXPECT_EQ(OpeningTotal(*game, 1, c.plot, c.operation), c.opening);
-        EXPECT_EQ(SingleModeTotal(*game, 1, c.plot, c.operation, 3), c.single);
+        SCOPED_TRACE(std::string(c.plot) + " / " + std::to_string(c.operation));
+        auto game = FourPlots(std::string("plot 1 1 ") + c.plot);
+        EXPECT_EQ(OpeningTotal(*game, 1, 1, c.operation), c.opening);
+        EXPECT_EQ(SingleModeTotal(*game, 1, 1, c.operation, 3), c.single);
     }
-    EXPECT_EQ(DrillingTotal(*game, 1, 3, SelectionModeCode::Multiple, 3), "$0");  // nothing marked
+    // No such plot or county: $0 for every operation.
+    auto game = FourPlots("plot 1 1 cost=1500\nplot 1 2 land=7000");
+    for (int16_t operation : {PlotOperationCode::Survey, PlotOperationCode::Purchase, PlotOperationCode::DrillWells,
+                              PlotOperationCode::Sell}) {
+        for (const auto& [county, plot] : {std::pair{1, 0}, std::pair{1, 5}, std::pair{0, 1}, std::pair{7, 1}}) {
+            SCOPED_TRACE(std::to_string(operation) + " / " + std::to_string(county) + " " + std::to_string(plot));
+            EXPECT_EQ(OpeningTotal(*game, county, plot, operation), "$0");
+            EXPECT_EQ(SingleModeTotal(*game, county, plot, operation, 3), "$0");
+        }
+    }
+    EXPECT_EQ(DrillingTotal(*game, 1, 1, SelectionModeCode::Multiple, 3), "$0");  // nothing marked
+}
+
+// The captions the land-plot screen writes while an operation is open.
+TEST(LandTotals, EachOperationsCaptions) {
+    const struct {
+        int16_t operation;
+        std::string_view allMode;
+        std::string_view total;
+    } cases[] = {
+        {PlotOperationCode::Survey, "All Unsurveyed Plots", "Total Cost:"},
+        {PlotOperationCode::Purchase, "All Surveyed Plots", "Total Cost:"},
+        {PlotOperationCode::DrillWells, "All Unimproved Plots", "Total Cost:"},
+        {PlotOperationCode::Sell, "All Purchased Plots", "Total Price:"},
+        {PlotOperationCode::None, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        EXPECT_EQ(AllModeCaption(c.operation), c.allMode);
+        EXPECT_EQ(TotalCaption(c.operation), c.total);
+    }
 }
 
 }  // namespace
