@@ -174,10 +174,10 @@ bool StepSelectedLoan(GameState& game, bool next) {
 bool StepToLoan(GameState& game, int loan) {
     if (loan < 1 || loan > game.LoanCount) return false;
     // From any selection the next arrow reaches every loan within LoanCount presses.
-    while (game.SelectedLoan != loan) {
+    for (int presses = 0; presses < game.LoanCount && game.SelectedLoan != loan; ++presses) {
         if (!StepSelectedLoan(game, true)) return false;
     }
-    return true;
+    return game.SelectedLoan == loan;
 }
 
 std::optional<double> PaymentOpenedPreview(const GameState& game, double amount) {
