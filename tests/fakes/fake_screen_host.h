@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -14,6 +15,7 @@
 
 #include "shell/screen_host.h"
 #include "shell/shell_services.h"
+#include "shell/warning_fader.h"
 
 namespace gusherton::testing {
 
@@ -26,19 +28,39 @@ public:
     QStringList Log;
     bool Sound = false;
     int16_t Place = 0;
+    // The last help balloon's place, as the screen gave it.
+    QRectF HelpRect;
+    // Return's and Escape's buttons as the window keeps them for the screen shown (one screen a host).
+    QPushButton* DefaultButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    // When given, the warnings fade on it as on the window; otherwise the label is only written.
+    WarningFader* Fader = nullptr;
+    // What ended the last work that failed inside the guard (the exception's text).
+    QString Failure;
 
     GameState& Game() override { return game_; }
     const ShellServices& Services() const override { return services_; }
     QWidget& Window() override { return window_; }
 
-    void DisplayHelp(const QString& message, float, float, float, float) override { Log << "help " + message; }
+    void DisplayHelp(const QString& message, float x, float y, float width, float height) override {
+        HelpRect = QRectF(x, y, width, height);
+        Log << "help " + message;
+    }
     void HideHelp() override { Log << QStringLiteral("hide help"); }
-    void ShowFadingWarning(QLabel* label, const QString& text, int32_t) override {
-        if (label != nullptr) label->setText(text);
+    void ShowFadingWarning(QLabel* label, const QString& text, int32_t colour) override {
+        if (Fader != nullptr) {
+            Fader->ShowWarning(label, text, colour);
+        } else if (label != nullptr) {
+            label->setText(text);
+        }
         Log << "warning " + text;
     }
     void DropFadingWarning(QLabel* label) override {
-        if (label != nullptr) label->clear();
+        if (Fader != nullptr) {
+            Fader->DropWarning(label);
+        } else if (label != nullptr) {
+            label->clear();
+        }
         Log << QStringLiteral("drop warning");
     }
     bool SoundOn() const override { return Sound; }
@@ -47,11 +69,20 @@ public:
         Log << "speak " + QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size()));
         return true;
     }
-    void SetCloseButton(int16_t place, QPushButton*) override { Log << QStringLiteral("close button %1").arg(place); }
-    void OpenOperationButtons(int16_t place, QPushButton*, QPushButton*) override {
+    void SetCloseButton(int16_t place, QPushButton* close) override {
+        closeButton_ = CancelButton = close;
+        Log << QStringLiteral("close button %1").arg(place);
+    }
+    void OpenOperationButtons(int16_t place, QPushButton* ok, QPushButton* cancel) override {
+        DefaultButton = ok;
+        CancelButton = cancel;
         Log << QStringLiteral("operation buttons %1").arg(place);
     }
-    void CloseOperationButtons(int16_t place) override { Log << QStringLiteral("close buttons %1").arg(place); }
+    void CloseOperationButtons(int16_t place) override {
+        DefaultButton = nullptr;
+        CancelButton = closeButton_;
+        Log << QStringLiteral("close buttons %1").arg(place);
+    }
     int16_t CurrentPlace() const override { return Place; }
     void CloseScreen() override { Log << QStringLiteral("close screen"); }
     void ToggleMainMenu() override { Log << QStringLiteral("toggle main menu"); }
@@ -67,7 +98,8 @@ public:
         try {
             work();
             return true;
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            Failure = QString::fromLocal8Bit(error.what());
             Log << "failed " + QString::fromUtf8(failed.data(), static_cast<qsizetype>(failed.size()));
             return false;
         }
@@ -80,6 +112,7 @@ private:
     GameState& game_;
     ShellServices services_;
     QWidget window_;
+    QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace gusherton::testing
