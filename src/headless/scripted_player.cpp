@@ -58,9 +58,9 @@ void ScriptedPlayer::Bank(GameState& game) {
     // Repaying: part or all of a loan, from cash to spare.
     if (game.LoanCount > 0 && Draw() < repaying_) {
         const int loan = 1 + Pick(game.LoanCount);
-        const double balance = std::trunc(game.Loans[static_cast<size_t>(loan)].Balance);
+        const double balance = orders::WholeDollars(game.Loans[static_cast<size_t>(loan)]);
         const double amount = std::floor(std::min(balance, game.Cash[m] * Fraction(0.0, 0.6)));
-        if (Draw() < 0.5f) game.SelectedLoan = static_cast<int16_t>(loan);  // as the bank's arrows would
+        if (Draw() < 0.5f) orders::StepToLoan(game, loan);  // the bank's arrows pressed until the loan shows
         orders::PayLoan(game, loan, std::max(amount, 0.0));
     }
     // Borrowing: some share of what the bank offers.

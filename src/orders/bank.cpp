@@ -84,6 +84,8 @@ template <bool Variable>
 const TradeOperation kNewLoan{
     .StartRefused = [](const GameState& game) { return MostLoan(game) == 0 || LoansFull(game); },
     .StartMessage = kNoLoanNow,
+    // Refused, the prompt is given 0, whatever the bank would lend.
+    .StartRefusedFill = [](const GameState&) { return TaggedNumber::FromInt16(0); },
     .StartMaximum = MostLoanNumber,
     .ButtonMaximum = MostLoanNumber,
     .RefillMaximum = MostLoanNumber,
@@ -94,16 +96,12 @@ const TradeOperation kNewLoan{
 
 // --- Payment, on the selected loan
 
-bool HasSelectedLoan(const GameState& game) {
-    return game.SelectedLoan >= 1 && game.SelectedLoan <= game.LoanCount &&
-           static_cast<size_t>(game.SelectedLoan) < game.Loans.size();
-}
 const LoanRecord& Selected(const GameState& game) { return game.Loans[static_cast<size_t>(game.SelectedLoan)]; }
 int Term(const LoanRecord& loan) { return loan.MaturityMonth - loan.MonthTaken; }
 
 TaggedNumber MostPayment(const GameState& game) {
     if (!HasSelectedLoan(game)) return TaggedNumber::FromInt16(0);
-    return TaggedNumber(std::trunc(Selected(game).Balance));
+    return TaggedNumber(WholeDollars(Selected(game)));
 }
 
 constexpr std::string_view kTooMuch = "You cannot pay back more than the loan balance!";
@@ -151,6 +149,48 @@ const TradeOperation kPayment{
 };
 
 }  // namespace
+
+bool HasSelectedLoan(const GameState& game) {
+    return game.SelectedLoan >= 1 && game.SelectedLoan <= game.LoanCount &&
+           static_cast<size_t>(game.SelectedLoan) < game.Loans.size();
+}
+
+const LoanRecord* SelectedLoan(const GameState& game) { return HasSelectedLoan(game) ? &Selected(game) : nullptr; }
+
+double WholeDollars(const LoanRecord& loan) { return std::trunc(loan.Balance); }
+
+bool StepSelectedLoan(GameState& game, bool next) {
+    const int16_t count = game.LoanCount;
+    if (count <= 0 || game.Loans.size() <= static_cast<size_t>(count)) return false;
+    const int16_t selected = game.SelectedLoan;
+    if (next) {
+        game.SelectedLoan = selected >= count || selected < 1 ? int16_t{1} : static_cast<int16_t>(selected + 1);
+    } else {
+        game.SelectedLoan = selected <= 1 || selected > count ? count : static_cast<int16_t>(selected - 1);
+    }
+    return true;
+}
+
+bool StepToLoan(GameState& game, int loan) {
+    if (loan < 1 || loan > game.LoanCount) return false;
+    // From any selection the next arrow reaches every loan within LoanCount presses.
+    for (int presses = 0; presses < game.LoanCount && game.SelectedLoan != loan; ++presses) {
+        if (!StepSelectedLoan(game, true)) return false;
+    }
+    return game.SelectedLoan == loan;
+}
+
+std::optional<double> PaymentOpenedPreview(const GameState& game, double amount) {
+    const LoanRecord* loan = SelectedLoan(game);
+    if (loan == nullptr) return std::nullopt;
+    return std::trunc(loan->Balance - amount);
+}
+
+std::optional<double> PaymentSteppedPreview(const GameState& game, double amount) {
+    const LoanRecord* loan = SelectedLoan(game);
+    if (loan == nullptr) return std::nullopt;
+    return WholeDollars(*loan) - amount;
+}
 
 const TradeOperation& NewLoanOperation(bool variableRate) { return variableRate ? kNewLoan<true> : kNewLoan<false>; }
 

@@ -1,5 +1,5 @@
 #pragma once
-// One operation of a trading screen as a row of a table: what opening it asks of the game, the three
+// One operation of a trading screen as a row of a table: what opening it asks of the game, the
 // amounts the prompt is filled with, its ordered checks with their messages, the preview of an amount,
 // its effects in order and the sentence spoken after a booking. The screens' amount prompt and the
 // headless player run the same rows, so no rule is written twice.
@@ -15,6 +15,9 @@ struct TradeOperation {
     // Opening is refused with StartMessage when StartRefused says so (null: never refused).
     bool (*StartRefused)(const GameState& game) = nullptr;
     std::string_view StartMessage{};
+    // The amount the prompt is filled with (selected, with the focus) when opening is refused (null:
+    // the prompt is left as it is).
+    TaggedNumber (*StartRefusedFill)(const GameState& game) = nullptr;
     // The amount the prompt is filled with when the operation opens, by the Maximum button, and after
     // a refused order.
     TaggedNumber (*StartMaximum)(const GameState& game) = nullptr;

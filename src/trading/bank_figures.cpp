@@ -1,6 +1,5 @@
 #include "trading/bank_figures.h"
 
-#include <cmath>
 #include <string>
 
 #include "numeric/number_format.h"
@@ -18,13 +17,6 @@ constexpr const char* kRate = "#0.00%";
 
 std::string Element(int index) { return "lblBank(" + std::to_string(index) + ")"; }
 
-// The selected loan, or nullptr when none is (no loans, or a selection that fits no loan).
-const LoanRecord* SelectedLoan(const GameState& game) {
-    const int k = game.SelectedLoan;
-    if (k < 1 || k > game.LoanCount || static_cast<size_t>(k) >= game.Loans.size()) return nullptr;
-    return &game.Loans[static_cast<size_t>(k)];
-}
-
 }  // namespace
 
 BankScreenFigures BankFigures(const GameState& game) {
@@ -41,7 +33,7 @@ BankScreenFigures BankFigures(const GameState& game) {
     put(6, std::string(orders::CreditRatingText(game.CreditRating[m])));
     put(7, FormatNumber(static_cast<double>(CalculateMaxLoan(game, m)), kMoney));
 
-    const LoanRecord* loan = SelectedLoan(game);
+    const LoanRecord* loan = orders::SelectedLoan(game);
     bank.LoanShown = loan != nullptr;
     if (loan == nullptr) {
         bank.Heading = "List of Loans";
@@ -49,7 +41,7 @@ BankScreenFigures BankFigures(const GameState& game) {
     }
     bank.Heading = "Loan for " + MonthCaption(game, loan->MonthTaken);
     // The balance is shown in whole dollars, truncated; the other sums are rounded by the pattern.
-    put(8, FormatNumber(std::trunc(loan->Balance), kMoney));
+    put(8, FormatNumber(orders::WholeDollars(*loan), kMoney));
     put(9, loan->VariableRate != 0 ? "Variable" : "Fixed");
     put(10, FormatNumber(loan->Rate, kRate));
     put(11, FormatNumber(loan->MonthlyInterest, kMoney));

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cmath>
+#include <optional>
 #include <string>
 
 #include "numeric/number_format.h"
@@ -221,17 +221,10 @@ void BankScreen::UpdateBankScreen() {
 }
 
 void BankScreen::cmdBnkApply_Click() {
-    ScreenHost& host = Host();
-    if (orders::StartRefused(NewLoanRow(), host.Game())) {
-        // Refused: the maximum, 0, into the prompt; an operation already open stays open.
-        host.HideHelp();
-        Flow().Warn(std::string(NewLoanRow().StartMessage));
-        Prompt()->Write("0");
-        Prompt()->selectAll();
-        Prompt()->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    // A refusal warns and gives the prompt the row's fill; an operation already open stays open.
+    const bool refused = orders::StartRefused(NewLoanRow(), Host().Game());
     Flow().Open(1);
+    if (refused) return;
     fixed_->setChecked(true);
     fixed_->show();
     variable_->show();
@@ -244,17 +237,11 @@ void BankScreen::cmdBnkPayment_Click() {
     fixed_->hide();
     variable_->hide();
     // Right after the start the balance after payment, truncated, is $0.
-    if (const LoanRecord* loan = ShownLoan()) {
-        Value(Bank(15))->setText(
-            QString::fromStdString(FormatNumber(std::trunc(loan->Balance - Prompt()->OkAmount()), kMoney)));
-    }
+    ShowPaymentPreview(orders::PaymentOpenedPreview(Host().Game(), Prompt()->OkAmount()));
 }
 
-const LoanRecord* BankScreen::ShownLoan() const {
-    const GameState& game = Host().Game();
-    const int k = game.SelectedLoan;
-    if (k < 1 || k > game.LoanCount || static_cast<size_t>(k) >= game.Loans.size()) return nullptr;
-    return &game.Loans[static_cast<size_t>(k)];
+void BankScreen::ShowPaymentPreview(const std::optional<double>& preview) {
+    if (preview) Value(Bank(15))->setText(QString::fromStdString(FormatNumber(*preview, kMoney)));
 }
 
 void BankScreen::imgSwitchLoanUp_MouseDown() { ArrowPressed(*previous_); }
@@ -270,22 +257,13 @@ void BankScreen::ArrowPressed(PictureButtonPair& arrow) {
 void BankScreen::ArrowReleased(PictureButtonPair& arrow, bool next) {
     ScreenHost& host = Host();
     GameState& game = host.Game();
-    const int16_t count = game.LoanCount;
-    if (count <= 0 || game.Loans.size() <= static_cast<size_t>(count)) return;
+    if (!orders::StepSelectedLoan(game, next)) return;
     arrow.ShowPressed(false);
-    const int16_t selected = game.SelectedLoan;
-    if (next) {
-        game.SelectedLoan = selected >= count || selected < 1 ? int16_t{1} : static_cast<int16_t>(selected + 1);
-    } else {
-        game.SelectedLoan = selected <= 1 || selected > count ? count : static_cast<int16_t>(selected - 1);
-    }
-    const LoanRecord* loan = ShownLoan();
-    if (Flow().Mode() == 2 && loan != nullptr) {
+    if (Flow().Mode() == 2 && orders::HasSelectedLoan(game)) {
         // The payment moves to the loan now shown, with its whole dollars as the amount.
-        const double whole = std::trunc(loan->Balance);
-        Prompt()->Write(MaximumDigits(TaggedNumber(whole)));
+        Prompt()->Write(MaximumDigits(orders::PaymentOperation().StartMaximum(game)));
         Prompt()->selectAll();
-        Value(Bank(15))->setText(QString::fromStdString(FormatNumber(whole - Prompt()->OkAmount(), kMoney)));
+        ShowPaymentPreview(orders::PaymentSteppedPreview(game, Prompt()->OkAmount()));
         Prompt()->setFocus(Qt::OtherFocusReason);
     }
     host.Guarded(kFiguresNotShown, [this] { UpdateBankScreen(); });

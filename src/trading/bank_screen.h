@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "trading/trading_screen.h"
@@ -13,7 +14,6 @@ class QRadioButton;
 
 namespace gusherton {
 
-struct LoanRecord;
 class PictureButtonPair;
 
 namespace orders {
@@ -46,8 +46,8 @@ public:
 private:
     void ArrowPressed(PictureButtonPair& arrow);
     void ArrowReleased(PictureButtonPair& arrow, bool next);
-    // The loan shown, or nullptr when none is.
-    const LoanRecord* ShownLoan() const;
+    // The payment's preview as the bank writes it after filling the prompt (nothing: left as it is).
+    void ShowPaymentPreview(const std::optional<double>& preview);
     // The row of the open new loan: fixed or variable as the options say.
     const orders::TradeOperation& NewLoanRow() const;
 

@@ -67,6 +67,10 @@ void OperationFlow::OpenRow(int mode, const orders::TradeOperation& row) {
     GameState& game = host_.Game();
     if (orders::StartRefused(row, game)) {
         Warn(std::string(row.StartMessage));
+        if (row.StartRefusedFill != nullptr) {
+            WriteMaximum(row.StartRefusedFill(game));
+            SelectAndFocus();
+        }
         return;
     }
     // Worked out before anything changes: an operation that cannot be given its maximum stays shut.

@@ -73,7 +73,8 @@ class OperationFlow {
 public:
     OperationFlow(ScreenHost& host, OperationControls controls, OperationRules rules);
 
-    // A start button: opens the operation of `mode` (or shows why it cannot open).
+    // A start button: opens the operation of `mode` (or shows why it cannot open, and gives the prompt
+    // the row's fill for a refusal); an operation already open stays open when it cannot.
     void Open(int mode);
     // The Maximum button: the row's button maximum into the prompt, then the text selected and the
     // focus in the prompt as asked.

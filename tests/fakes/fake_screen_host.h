@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -30,20 +31,40 @@ public:
     int16_t Place = 0;
     // What CountyPicture answers for county boxes 0..5.
     std::array<QImage, 6> CountyPictures{};
+    // The last help balloon's place, as the screen gave it.
+    QRectF HelpRect;
+    // Return's and Escape's buttons as the window keeps them for the screen shown (one screen a host).
+    QPushButton* DefaultButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    // When given, the warnings fade on it as on the window; otherwise the label is only written.
+    WarningFader* Fader = nullptr;
+    // What ended the last work that failed inside the guard (the exception's text).
+    QString Failure;
 
     GameState& Game() override { return game_; }
     const ShellServices& Services() const override { return services_; }
     QWidget& Window() override { return window_; }
 
-    void DisplayHelp(const QString& message, float, float, float, float) override { Log << "help " + message; }
+    void DisplayHelp(const QString& message, float x, float y, float width, float height) override {
+        HelpRect = QRectF(x, y, width, height);
+        Log << "help " + message;
+    }
     void HideHelp() override { Log << QStringLiteral("hide help"); }
     void ShowFadingWarning(QLabel* label, const QString& text, int32_t colour) override {
-        if (label != nullptr) label->setText(text);
-        if (label != nullptr) WarningFader::SetLabelColour(*label, colour);
+        if (Fader != nullptr) {
+            Fader->ShowWarning(label, text, colour);
+        } else if (label != nullptr) {
+            label->setText(text);
+            WarningFader::SetLabelColour(*label, colour);
+        }
         Log << "warning " + text;
     }
     void DropFadingWarning(QLabel* label) override {
-        if (label != nullptr) label->clear();
+        if (Fader != nullptr) {
+            Fader->DropWarning(label);
+        } else if (label != nullptr) {
+            label->clear();
+        }
         Log << QStringLiteral("drop warning");
     }
     bool SoundOn() const override { return Sound; }
@@ -52,11 +73,20 @@ public:
         Log << "speak " + QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size()));
         return true;
     }
-    void SetCloseButton(int16_t place, QPushButton*) override { Log << QStringLiteral("close button %1").arg(place); }
-    void OpenOperationButtons(int16_t place, QPushButton*, QPushButton*) override {
+    void SetCloseButton(int16_t place, QPushButton* close) override {
+        closeButton_ = CancelButton = close;
+        Log << QStringLiteral("close button %1").arg(place);
+    }
+    void OpenOperationButtons(int16_t place, QPushButton* ok, QPushButton* cancel) override {
+        DefaultButton = ok;
+        CancelButton = cancel;
         Log << QStringLiteral("operation buttons %1").arg(place);
     }
-    void CloseOperationButtons(int16_t place) override { Log << QStringLiteral("close buttons %1").arg(place); }
+    void CloseOperationButtons(int16_t place) override {
+        DefaultButton = nullptr;
+        CancelButton = closeButton_;
+        Log << QStringLiteral("close buttons %1").arg(place);
+    }
     int16_t CurrentPlace() const override { return Place; }
     void CloseScreen() override { Log << QStringLiteral("close screen"); }
     void ToggleMainMenu() override { Log << QStringLiteral("toggle main menu"); }
@@ -72,7 +102,8 @@ public:
         try {
             work();
             return true;
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            Failure = QString::fromLocal8Bit(error.what());
             Log << "failed " + QString::fromUtf8(failed.data(), static_cast<qsizetype>(failed.size()));
             return false;
         }
@@ -87,6 +118,7 @@ private:
     GameState& game_;
     ShellServices services_;
     QWidget window_;
+    QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace gusherton::testing

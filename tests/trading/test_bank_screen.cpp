@@ -1,30 +1,29 @@
-// The Visit Bank screen on the real window with fake services, driven as a player does: mouse and
-// key events sent to the window at the controls' places, through the main menu, the start buttons,
-// the prompt, the loan arrows, Return and Escape, and right clicks for help.
+// The Visit Bank screen on a small fake host, driven as a player does: mouse and key events sent to
+// the host's window at the controls' places, through the start buttons, the prompt, the loan arrows
+// and right clicks for help. The window's part (Return and Escape, leaving the screen, the help of
+// the figures and options) is tested in test_trading_window.cpp.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "orders/bank.h"
 #include "platform/chart/chart_lazy.h"
 #include "platform/chart/chart_qt.h"
-#include "shell/help_balloon.h"
+#include "shell/help_texts.h"
 #include "shell/image_control.h"
-#include "shell/messages_and_help.h"
 #include "shell/picture_button.h"
 #include "shell/warning_fader.h"
 #include "state/calendar.h"
 #include "state/game_state.h"
 #include "state/records.h"
-#include "support/shell_rig.h"
 #include "trading/bank_screen.h"
-#include "turn/loan_steps.h"
+#include "trading/trading_on_host.h"
 
 using namespace gusherton;
 
@@ -50,10 +49,10 @@ const QStringList kApplyRows{QStringLiteral("TheLabel(152)"), QStringLiteral("lb
 const QStringList kPaymentRows{QStringLiteral("TheLabel(159)"), QStringLiteral("lblBank(8)"),
                                QStringLiteral("TheLabel(163)"), QStringLiteral("lblBank(12)")};
 
-struct Rig : PlayingRig {
-    // Month 1 of the seeded game with a standing of its own: AAA on a net worth of 4,000,000 lends
+struct Rig : gusherton::testing::TradingOnHost {
+    // Month 1 of the starting game with a standing of its own: AAA on a net worth of 4,000,000 lends
     // 3,000,000; the prime rate 0.05; no loans.
-    Rig() {
+    Rig() : TradingOnHost(PlaceCode::Bank) {
         GameState& g = G();
         const int m = g.CurrentMonth;
         g.NetWorth[m] = 4000000;
@@ -63,31 +62,6 @@ struct Rig : PlayingRig {
         g.TotalDebt[m] = 0;
     }
     QString PromptText() { return Get<QLineEdit>(kPrompt)->text(); }
-    QWindow* Window() { return W().windowHandle(); }
-    void OpenBank() {
-        Menu(6);
-        QCOMPARE(int(W().CurrentPlace()), int(PlaceCode::Bank));
-    }
-    // Typing replaces the selected text; a negative amount is typed as its digits, then the sign in
-    // front of them (a lone "-" reads 0 and is rewritten so).
-    void TypeNegative(const QString& digits) {
-        Type(digits);
-        Key(Qt::Key_Home);
-        Type(QStringLiteral("-"));
-    }
-    void FinishZoom() {
-        for (int i = 0; i < HelpBalloon::kZoomSteps + 1; ++i) {
-            Clock.Advance(HelpBalloon::kStepMilliseconds);
-            Messages->Balloon().Tick();
-        }
-    }
-    bool BalloonShown() { return !Messages->Balloon().pctHelp()->isHidden(); }
-    QString HelpOf(const QString& control) {
-        Click(control, Qt::RightButton);
-        FinishZoom();
-        return BalloonShown() ? Messages->Balloon().lblHelp()->text() : QString();
-    }
-    QRect BalloonRect() { return Messages->Balloon().pctHelp()->geometry(); }
 };
 
 // A loan that is not new (its fee paid out), taken in month `taken`, at 0.1.
@@ -111,16 +85,16 @@ void AddLoan(GameState& g, double balance, int16_t taken = 1, double fee = 0, bo
 }
 
 void CheckOpen(Rig& rig, int mode) {
-    MainWindow& w = rig.W();
-    QCOMPARE(OperationMode(w, PlaceCode::Bank), mode);
+    QCOMPARE(rig.Mode(), mode);
     auto* box = rig.Get<QLineEdit>(kPrompt);
     QVERIFY(box->isVisible());
     QCOMPARE(box->selectedText(), box->text());
-    QCOMPARE(w.focusWidget(), box);
+    QCOMPARE(rig.Window().focusWidget(), box);
     QVERIFY(rig.Get<QPushButton>(QStringLiteral("cmdBnkOK"))->isEnabled());
     QVERIFY(rig.Get<QPushButton>(QStringLiteral("cmdBnkCancel"))->isEnabled());
-    QCOMPARE(w.DefaultButton(PlaceCode::Bank), rig.Get<QPushButton>(QStringLiteral("cmdBnkOK")));
-    QCOMPARE(w.CancelButton(PlaceCode::Bank), rig.Get<QPushButton>(QStringLiteral("cmdBnkCancel")));
+    // Return and Escape: OK and Cancel.
+    QCOMPARE(rig.Host().DefaultButton, rig.Get<QPushButton>(QStringLiteral("cmdBnkOK")));
+    QCOMPARE(rig.Host().CancelButton, rig.Get<QPushButton>(QStringLiteral("cmdBnkCancel")));
     QVERIFY(!rig.Get(QStringLiteral("MSChart7"))->isVisible());
     QVERIFY(!rig.Get(QStringLiteral("Image7"))->isVisible());
     const bool apply = mode == 1;
@@ -134,14 +108,14 @@ void CheckOpen(Rig& rig, int mode) {
 }
 
 void CheckClosed(Rig& rig) {
-    MainWindow& w = rig.W();
-    QCOMPARE(OperationMode(w, PlaceCode::Bank), 0);
+    QCOMPARE(rig.Mode(), 0);
     QVERIFY(!rig.Get<QPushButton>(QStringLiteral("cmdBnkOK"))->isEnabled());
     QVERIFY(!rig.Get<QPushButton>(QStringLiteral("cmdBnkCancel"))->isEnabled());
-    QVERIFY(w.DefaultButton(PlaceCode::Bank) == nullptr);
-    QCOMPARE(w.CancelButton(PlaceCode::Bank), rig.Get<QPushButton>(QStringLiteral("cmdClose(8)")));
-    QVERIFY(!rig.Get(kPrompt)->isVisibleTo(w.Place(PlaceCode::Bank)));
-    if (w.CurrentPlace() == PlaceCode::Bank) {
+    // No Return button; Escape is the Close button.
+    QVERIFY(rig.Host().DefaultButton == nullptr);
+    QCOMPARE(rig.Host().CancelButton, rig.Get<QPushButton>(QStringLiteral("cmdClose(8)")));
+    QVERIFY(!rig.Get(kPrompt)->isVisibleTo(&rig.Screen()));
+    if (rig.Screen().isVisible()) {
         QVERIFY(rig.Get(QStringLiteral("MSChart7"))->isVisible());
         QVERIFY(rig.Get(QStringLiteral("Image7"))->isVisible());
     }
@@ -151,7 +125,14 @@ void CheckClosed(Rig& rig) {
     }
 }
 
-void CheckWarning(Rig& rig, const QString& message) { CheckFadingWarning(rig.W(), kWarning, message, kWarningYellow); }
+// The warning in the label in yellow, held at full colour before it starts to fade.
+void CheckWarning(Rig& rig, const QString& message) {
+    auto* label = rig.Get<QLabel>(kWarning);
+    QCOMPARE(label->text(), message);
+    QCOMPARE(WarningFader::LabelColour(*label), kWarningYellow);
+    QCOMPARE(rig.Fader().FadingWarningLabel(), label);
+    QCOMPARE(rig.Fader().Interval(), WarningFader::kHoldInterval);
+}
 
 }  // namespace
 
@@ -164,8 +145,8 @@ private slots:
 
     void StartsClosedWithItsControls() {
         Rig rig;
-        QVERIFY(!rig.Get<LazyChartControl>(QStringLiteral("MSChart7"))->Built());  // hidden since start-up
-        rig.OpenBank();
+        QVERIFY(!rig.Chart().Built());  // not shown yet
+        rig.Open();
         CheckClosed(rig);
         QCOMPARE(rig.PromptText(), QStringLiteral("0"));
         QCOMPARE(rig.Text(QStringLiteral("TheLabel(167)")), QStringLiteral("List of Loans"));
@@ -182,14 +163,13 @@ private slots:
         QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdBnkApply"))->text(), QStringLiteral("Apply for New Loan"));
         QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdBnkPayment"))->text(), QStringLiteral("Make Loan Payment"));
         QCOMPARE(rig.Get<QPushButton>(QStringLiteral("cmdBnkMax"))->text(), QStringLiteral("Maximum"));
-        // The chart is the one registered for the layout, with its rate axis; its view is built when
-        // the screen is first shown.
+        // The chart is the screen's MSChart7, with its rate axis; its view is built when the screen is
+        // first shown.
         auto* chart = rig.Get<LazyChartControl>(QStringLiteral("MSChart7"));
-        QCOMPARE(rig.W().Charts()[7], static_cast<ChartControl*>(chart));
+        QCOMPARE(chart, &rig.Chart());
         QVERIFY(chart->Built());
         QCOMPARE(chart->Chart()->DataPoint(1, 1), static_cast<double>(0.05f));
         QCOMPARE(chart->Chart()->ValueAxisMaximum(kSecondaryValueAxis), 0.07);
-        QCOMPARE(chart->ValueAxisLabelFormat(kPrimaryValueAxis), std::string("#0.00%"));
         QCOMPARE(chart->RowCount(), 1);
         QCOMPARE(chart->DataPoint(1, 1), static_cast<double>(0.05f));
         QCOMPARE(chart->ValueAxisMaximum(kPrimaryValueAxis), 0.07);
@@ -206,20 +186,15 @@ private slots:
             QVERIFY(pair != nullptr);
             QCOMPARE(pair->Pressed()->objectName(), QLatin1String(a.Pressed));
             QCOMPARE(pair->geometry(), a.Place);
-            QCOMPARE(pair->parentWidget(), rig.W().Place(PlaceCode::Bank));
+            QCOMPARE(pair->parentWidget(), &rig.Screen());
             QCOMPARE(pair->toolTip(), QLatin1String(a.Tip));
             QCOMPARE(raised->toolTip(), QLatin1String(a.Tip));
             QVERIFY(!raised->pixmap().isNull());
             QVERIFY(!pair->Pressed()->pixmap().isNull());
         }
-        // Return does nothing while no operation is open; Escape leaves the screen.
-        rig.Key(Qt::Key_Return);
-        QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Bank));
-        rig.Key(Qt::Key_Escape);
-        QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
     }
 
-    // Each start, refusal, refill and success, from the state its row sets up, through the window.
+    // Each start, refusal, refill and success, from the state its row sets up.
     void Operations() {
         struct Case {
             const char* Name;
@@ -232,7 +207,7 @@ private slots:
         const auto pay = [](Rig& rig) { rig.Click(QStringLiteral("cmdBnkPayment")); };
         const auto withLoan = [](Rig& rig) {
             AddLoan(rig.G(), 1000.70);
-            rig.W().RefreshScreen(PlaceCode::Bank);
+            rig.Refresh();
         };
         const auto ok = [](Rig& rig) { rig.Click(QStringLiteral("cmdBnkOK")); };
         const QString same;  // a field not checked
@@ -296,7 +271,7 @@ private slots:
             {"a typed payment beyond a double's precision previews the exact balance after it",
              [&](Rig& rig) {
                  AddLoan(rig.G(), 352522.60);
-                 rig.W().RefreshScreen(PlaceCode::Bank);
+                 rig.Refresh();
                  pay(rig);
                  rig.Type(QStringLiteral("99999999999999999999"));
              },
@@ -341,7 +316,7 @@ private slots:
              [&](Rig& rig) {
                  apply(rig);
                  rig.Type(QStringLiteral("0"));
-                 rig.Key(Qt::Key_Return);
+                 ok(rig);
              },
              1,
              "3,000,000",
@@ -352,7 +327,7 @@ private slots:
              [&](Rig& rig) {
                  apply(rig);
                  rig.Type(QStringLiteral("1200000"));
-                 rig.Key(Qt::Key_Return);
+                 ok(rig);
              },
              0, "1,200,000", "$60,000", "",
              [](Rig& rig) {
@@ -380,7 +355,7 @@ private slots:
                  // Paid out only by the next turn: a payment now is refused even for 0.
                  rig.Click(QStringLiteral("cmdBnkPayment"));
                  rig.Type(QStringLiteral("0"));
-                 rig.Key(Qt::Key_Return);
+                 rig.Click(QStringLiteral("cmdBnkOK"));
                  CheckWarning(rig, QStringLiteral("You cannot payback a loan on the same day it is issued!"));
                  QCOMPARE(rig.PromptText(), QStringLiteral("1,200,000"));
                  QCOMPARE(g.Loans[1].Balance, 1200000.0);
@@ -392,7 +367,7 @@ private slots:
                  QVERIFY(rig.Get<QRadioButton>(QStringLiteral("optInterestType(1)"))->isChecked());
                  // Back in the prompt, all of it selected, the amount typed over it.
                  rig.Click(kPrompt);
-                 QTest::keyClick(rig.Window(), Qt::Key_A, Qt::ControlModifier);
+                 rig.Key(Qt::Key_A, Qt::ControlModifier);
                  rig.Type(QStringLiteral("1200000"));
                  ok(rig);
              },
@@ -468,7 +443,7 @@ private slots:
                  withLoan(rig);
                  pay(rig);
                  rig.Type(QStringLiteral("600"));
-                 rig.Key(Qt::Key_Enter);
+                 ok(rig);
              },
              0, "600", "$401", "",
              [](Rig& rig) {
@@ -499,7 +474,7 @@ private slots:
             {"Maximum with nothing open writes nothing (its button is hidden then)",
              [](Rig& rig) {
                  rig.Get<QLineEdit>(kPrompt)->setText(QStringLiteral("77"));
-                 qobject_cast<BankScreen*>(rig.W().Place(PlaceCode::Bank))->cmdBnkMax_Click();
+                 static_cast<BankScreen&>(rig.Screen()).cmdBnkMax_Click();
              },
              0, "77", "", "",
              [](Rig& rig) { QCOMPARE(rig.Get<QLineEdit>(kPrompt)->selectedText(), QStringLiteral("77")); }},
@@ -535,47 +510,37 @@ private slots:
                  CheckClosed(rig);
                  QCOMPARE(int(rig.G().LoanCount), 0);
              }},
-            {"Escape cancels an open operation and stays on the screen",
+            {"the cancel procedure of a screen left closes the operation and stays",
              [&](Rig& rig) {
                  withLoan(rig);
                  pay(rig);
-                 rig.Key(Qt::Key_Escape);
+                 rig.Cancel();
              },
-             0, "1,000", "$0", "",
-             [](Rig& rig) {
-                 CheckClosed(rig);
-                 QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Bank));
-             }},
-            {"the Close button closes the operation and leaves",
+             0, "1,000", "$0", "", CheckClosed},
+            {"the Close button asks the window to close the screen",
              [&](Rig& rig) {
                  apply(rig);
+                 rig.Host().Log.clear();
                  rig.Click(QStringLiteral("cmdClose(8)"));
              },
-             0, same, same, "",
-             [](Rig& rig) {
-                 QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
-                 CheckClosed(rig);
-             }},
-            {"the main menu closes the operation",
+             1, same, same, "",
+             [](Rig& rig) { QCOMPARE(rig.Host().Log, QStringList{QStringLiteral("close screen")}); }},
+            {"the Toggle Main Menu button asks the window for the menu",
              [&](Rig& rig) {
                  apply(rig);
-                 rig.Menu(0);
+                 rig.Host().Log.clear();
+                 rig.Click(QStringLiteral("cmdShowMainMenu(9)"));
              },
-             0, same, same, "",
-             [](Rig& rig) {
-                 QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::ImportExport));
-                 CheckClosed(rig);
-                 rig.OpenBank();
-                 CheckClosed(rig);
-             }},
+             1, same, same, "",
+             [](Rig& rig) { QCOMPARE(rig.Host().Log, QStringList{QStringLiteral("toggle main menu")}); }},
         };
         for (const Case& c : cases) {
             qInfo("%s", c.Name);
             Rig rig;
-            rig.OpenBank();
+            rig.Open();
             c.Act(rig);
             if (QTest::currentTestFailed()) return;
-            QCOMPARE(OperationMode(rig.W(), PlaceCode::Bank), c.Mode);
+            QCOMPARE(rig.Mode(), c.Mode);
             if (!c.Prompt.isNull()) QCOMPARE(rig.PromptText(), c.Prompt);
             if (!c.Preview.isNull()) QCOMPARE(rig.Text(kPreview), c.Preview);
             if (c.Warning.isEmpty()) {
@@ -615,13 +580,14 @@ private slots:
             GameState& g = rig.G();
             for (int k = 1; k <= c.Loans; ++k) AddLoan(g, 1000.0 * k, static_cast<int16_t>(k));
             g.SelectedLoan = static_cast<int16_t>(c.Selected);
-            rig.OpenBank();
+            rig.Open();
             auto* raised = rig.Get(c.Next ? QStringLiteral("imgSwitchLoanUp2") : QStringLiteral("imgSwitchLoanUp"));
             auto* pair = qobject_cast<PictureButtonPair*>(raised->parentWidget());
             const QPoint at = rig.At(pair);
-            QTest::mousePress(rig.Window(), c.Button, {}, at);
+            rig.Host().Log.clear();
+            QTest::mousePress(rig.Window().windowHandle(), c.Button, {}, at);
             QCOMPARE(raised->isHidden(), c.Loans > 0);
-            QTest::mouseRelease(rig.Window(), c.Button, {}, at);
+            QTest::mouseRelease(rig.Window().windowHandle(), c.Button, {}, at);
             QVERIFY(!raised->isHidden());
             QCOMPARE(int(g.SelectedLoan), c.After);
             if (c.After > 0) {
@@ -632,9 +598,12 @@ private slots:
             } else {
                 QCOMPARE(rig.Text(QStringLiteral("TheLabel(167)")), QStringLiteral("List of Loans"));
             }
-            // No help: a right click leaves no balloon.
-            rig.FinishZoom();
-            QVERIFY(!rig.BalloonShown());
+            // No help: the press hides the balloon and nothing shows one, neither the screen nor the
+            // window's help table.
+            QCOMPARE(rig.Host().Log.first(), QStringLiteral("hide help"));
+            QCOMPARE(rig.ShownHelp(), QString());
+            for (const QString& name : {pair->objectName(), raised->objectName(), pair->Pressed()->objectName()})
+                QVERIFY2(FindHelpText(name) == nullptr, qPrintable(name));
             if (QTest::currentTestFailed()) return;
         }
 
@@ -644,7 +613,7 @@ private slots:
             GameState& g = rig.G();
             AddLoan(g, 1000.70);
             AddLoan(g, 2500.30);
-            rig.OpenBank();
+            rig.Open();
             rig.Click(QStringLiteral("cmdBnkPayment"));
             rig.Type(QStringLiteral("10"));
             QCOMPARE(rig.Text(kPreview), QStringLiteral("$991"));
@@ -654,7 +623,7 @@ private slots:
             QCOMPARE(rig.Text(kPreview), QStringLiteral("$0"));
             CheckOpen(rig, 2);
             QCOMPARE(rig.Text(QStringLiteral("lblBank(8)")), QStringLiteral("$2,500"));
-            rig.Key(Qt::Key_Return);
+            rig.Click(QStringLiteral("cmdBnkOK"));
             QVERIFY(std::abs(g.Loans[2].Balance - 0.30) < 1e-9);
             QCOMPARE(g.Loans[1].Balance, 1000.70);
             QCOMPARE(g.Cash[rig.M()], 1000000.0 - 2500);
@@ -665,68 +634,42 @@ private slots:
             GameState& g = rig.G();
             AddLoan(g, 1000.70);
             AddLoan(g, 2500.30);
-            rig.OpenBank();
+            rig.Open();
             rig.Click(QStringLiteral("cmdBnkApply"));
             rig.Type(QStringLiteral("5000"));
             rig.Click(QStringLiteral("imgSwitchLoan"));
             QCOMPARE(int(g.SelectedLoan), 2);
             QCOMPARE(rig.PromptText(), QStringLiteral("5,000"));
             QCOMPARE(rig.Text(kPreview), QStringLiteral("$250"));
-            QCOMPARE(OperationMode(rig.W(), PlaceCode::Bank), 1);
+            QCOMPARE(rig.Mode(), 1);
             QCOMPARE(rig.Text(QStringLiteral("lblBank(8)")), QStringLiteral("$2,500"));
         }
     }
 
-    void ButtonsAndOptionsShowTheirHelp() {
+    void ButtonsShowTheirHelp() {
         Rig rig;
         AddLoan(rig.G(), 1000.70);
-        rig.OpenBank();
-        const QRect line(8, 280, 481, 25);
+        rig.Open();
+        const QRectF line(8, 280, 481, 25);
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkApply")), kApplyHelp);
-        QCOMPARE(rig.BalloonRect(), line);
+        QCOMPARE(rig.Host().HelpRect, line);
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkPayment")), kPaymentHelp);
-        QCOMPARE(rig.BalloonRect(), line);
-        QCOMPARE(OperationMode(rig.W(), PlaceCode::Bank), 0);  // a right click opens nothing
+        QCOMPARE(rig.Host().HelpRect, line);
+        QCOMPARE(rig.Mode(), 0);  // a right click opens nothing
         // Maximum by the question shown: the new loan's exact question, anything else the payment's.
         rig.Click(QStringLiteral("cmdBnkApply"));
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkMax")), kNewLoanMaximumHelp);
-        QCOMPARE(rig.BalloonRect(), QRect(8, 267, 481, 38));
+        QCOMPARE(rig.Host().HelpRect, QRectF(8, 267, 481, 38));
         QCOMPARE(rig.PromptText(), QStringLiteral("2,998,999"));  // the right click writes nothing
         rig.Click(QStringLiteral("cmdBnkPayment"));
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkMax")), kPaymentMaximumHelp);
-        QCOMPARE(rig.BalloonRect(), QRect(8, 267, 481, 38));
+        QCOMPARE(rig.Host().HelpRect, QRectF(8, 267, 481, 38));
         rig.Get<QLabel>(QStringLiteral("TheLabel(150)"))->setText(kNewLoanQuestion + QStringLiteral(" "));
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkMax")), kPaymentMaximumHelp);
-
-        // The interest-type options close a balloon first, whichever button; the right one then shows
-        // the option's text.
+        // A start button closes the balloon before it opens its operation.
         rig.Click(QStringLiteral("cmdBnkApply"));
-        QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkApply")), kApplyHelp);
-        rig.Click(QStringLiteral("optInterestType(1)"), Qt::RightButton);
-        QVERIFY(!rig.BalloonShown());
-        rig.FinishZoom();
-        QVERIFY(rig.BalloonShown());
-        QVERIFY(rig.Messages->Balloon().lblHelp()->text().startsWith(
-            QStringLiteral("Click this option to set the interest type of the new loan to 'Variable'.")));
-        QCOMPARE(rig.BalloonRect(), QRect(8, 267, 481, 38));
-        QVERIFY(rig.Get<QRadioButton>(QStringLiteral("optInterestType(0)"))->isChecked());
-        rig.Click(QStringLiteral("optInterestType(0)"), Qt::RightButton);
-        rig.FinishZoom();
-        QCOMPARE(rig.BalloonRect(), QRect(8, 254, 481, 51));
-        rig.Click(QStringLiteral("optInterestType(1)"));
-        QVERIFY(!rig.BalloonShown());
-        rig.FinishZoom();
-        QVERIFY(!rig.BalloonShown());
-        QVERIFY(rig.Get<QRadioButton>(QStringLiteral("optInterestType(1)"))->isChecked());
-
-        // The rate chart, shown again once the operation closes, explains itself on a right click.
-        rig.Click(QStringLiteral("cmdBnkCancel"));
-        QtChartControl* chart = rig.Get<LazyChartControl>(QStringLiteral("MSChart7"))->Chart();
-        QTest::mouseClick(rig.Window(), Qt::RightButton, {}, rig.At(chart->viewport(), QPoint(40, 40)));
-        rig.FinishZoom();
-        QCOMPARE(rig.Messages->Balloon().lblHelp()->text(),
-                 QStringLiteral("This graph displays the trend of the interest rate over the past 12 months."));
-        QCOMPARE(rig.BalloonRect(), QRect(8, 280, 481, 25));
+        QCOMPARE(rig.ShownHelp(), QString());
+        QCOMPARE(rig.Mode(), 1);
     }
 };
 

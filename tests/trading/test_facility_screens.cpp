@@ -1,24 +1,22 @@
-// The Buy / Sell Refineries and Buy / Sell Storage Units screens on the real window with fake services,
-// driven as a player does: clicks and keys sent to the window at the controls' places, so Qt's routing,
-// the hidden prompt area and the Return and Escape buttons all take part. The two screens are twins;
-// each runs the same course from its own table.
+// The Buy / Sell Refineries and Buy / Sell Storage Units screens, each on a small fake host, driven as
+// a player does: clicks and keys sent to the host's window at the controls' places, so Qt's routing
+// and the hidden prompt area take part. The two screens are twins; each runs the same course from its
+// own table. The window's part (Return and Escape, leaving the screen, the help of the figures, one
+// fader for every screen) is tested in test_trading_window.cpp.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 #include <memory>
 
 #include "platform/chart/chart_control.h"
 #include "platform/chart/chart_lazy.h"
-#include "shell/help_balloon.h"
-#include "shell/messages_and_help.h"
 #include "shell/warning_fader.h"
 #include "state/game_state.h"
 #include "state/records.h"
-#include "support/shell_rig.h"
-#include "trading/refineries_screen.h"
-#include "trading/storage_units_screen.h"
+#include "trading/facility_screen.h"
+#include "trading/trading_on_host.h"
 
 using namespace gusherton;
 
@@ -29,7 +27,7 @@ constexpr int32_t kYellow = RgbNumber(255, 255, 0);
 constexpr int32_t kLightRed = RgbNumber(255, 192, 192);
 
 // One screen's names, texts and game fields.
-struct Screen {
+struct ScreenTable {
     const char* Name;
     int16_t Place;
     int MenuButton, Chart;
@@ -51,7 +49,7 @@ struct Screen {
     bool FreesStorage;  // a unit sold takes its 15,000,000 gallons off the free storage
 };
 
-const Screen kRefineries{
+const ScreenTable kRefineries{
     "refineries",
     PlaceCode::Refineries,
     4,
@@ -94,7 +92,7 @@ const Screen kRefineries{
     false,
 };
 
-const Screen kStorageUnits{
+const ScreenTable kStorageUnits{
     "storage units",
     PlaceCode::StorageUnits,
     5,
@@ -138,67 +136,23 @@ const Screen kStorageUnits{
 };
 
 QString L(const char* text) { return QString::fromLatin1(text); }
-QString Element(const Screen& s, int index) { return QStringLiteral("%1(%2)").arg(L(s.Array)).arg(index); }
+QString Element(const ScreenTable& s, int index) { return QStringLiteral("%1(%2)").arg(L(s.Array)).arg(index); }
 QString Caption(int index) { return QStringLiteral("TheLabel(%1)").arg(index); }
 
-struct Rig : PlayingRig {
-    const Screen& S;
+struct Rig : gusherton::testing::TradingOnHost {
+    const ScreenTable& S;
 
-    explicit Rig(const Screen& screen) : S(screen) {}
+    explicit Rig(const ScreenTable& screen) : TradingOnHost(screen.Place), S(screen) {}
     FacilityMarketRecord& Market() { return G().FacilityMarket[M()]; }
     int32_t& Owned() { return (G().*S.OwnedField)[M()]; }
     QLineEdit* Box() { return Get<QLineEdit>(L(S.Prompt)); }
-
-    // The middle of a control, in the window's pixels.
-    QPoint At(const QString& name) {
-        QWidget* control = Get(name);
-        return control->mapTo(&W(), control->rect().center());
-    }
-    void Click(const QString& name) { QTest::mouseClick(W().windowHandle(), Qt::LeftButton, {}, At(name)); }
-    void RightClick(const QString& name) {
-        const QPoint at = At(name);
-        QTest::mousePress(W().windowHandle(), Qt::RightButton, {}, at);
-        QTest::mouseRelease(W().windowHandle(), Qt::RightButton, {}, at);
-    }
-    // Keys go to the window, which hands them to the control with the focus.
-    void Key(Qt::Key key) { QTest::keyClick(W().windowHandle(), key); }
-    void Type(const QString& text) {
-        for (const QChar c : text) QTest::keyClick(W().windowHandle(), c.toLatin1());
-    }
-    // A lone "-" reads 0 and is rewritten so: the digits first, then the sign in front of them.
-    void TypeNegative(const QString& digits) {
-        Type(digits);
-        Key(Qt::Key_Home);
-        Type(QStringLiteral("-"));
-    }
-    // The player opens the screen from the main menu, shown over the home screen.
-    void OpenScreen() {
-        W().cmdClose_Click(W().CurrentPlace());
-        QWidget* menu = W().MainMenu();
-        const QPoint at(100, 44 * S.MenuButton + 21);
-        MoveMouse(menu, at);
-        PressMouse(menu, at, Qt::LeftButton);
-        ReleaseMouse(menu, at, Qt::LeftButton);
-    }
-    void FinishZoom() {
-        for (int i = 0; i < HelpBalloon::kZoomSteps + 1; ++i) {
-            Clock.Advance(HelpBalloon::kStepMilliseconds);
-            Messages->Balloon().Tick();
-        }
-    }
-    QString HelpOf(const QString& control) {
-        RightClick(control);
-        FinishZoom();
-        return Messages->Balloon().pctHelp()->isHidden() ? QString() : Messages->Balloon().lblHelp()->text();
-    }
-    void CloseBalloon() { W().HideHelp(); }
 };
 
 // The rows each operation lights: caption and value of cost and most bought, or of price and owned.
-std::vector<QString> BuyRows(const Screen& s) {
+std::vector<QString> BuyRows(const ScreenTable& s) {
     return {Caption(s.Cost), Element(s, 3), Caption(s.MostBought), Element(s, 5)};
 }
-std::vector<QString> SellRows(const Screen& s) {
+std::vector<QString> SellRows(const ScreenTable& s) {
     return {Caption(s.Price), Element(s, 4), Caption(s.Owned), Element(s, 6)};
 }
 
@@ -208,25 +162,24 @@ void CheckRows(Rig& rig, int32_t buy, int32_t sell) {
 }
 
 // An open operation: the mode, the prompt holding `shown` all selected with the caret at its end and
-// the focus, the question, the caption and the preview, OK and Cancel as Return and Escape, the chart
-// and its frame out of the way, and the operation's rows lit.
+// the focus, the question, the caption and the preview, OK and Cancel as Return's and Escape's
+// buttons, the chart and its frame out of the way, and the operation's rows lit.
 void CheckOpen(Rig& rig, int mode, const QString& shown, const QString& preview) {
-    const Screen& s = rig.S;
-    MainWindow& w = rig.W();
-    QCOMPARE(OperationMode(w, s.Place), mode);
+    const ScreenTable& s = rig.S;
+    QCOMPARE(rig.Mode(), mode);
     QLineEdit* box = rig.Box();
     QCOMPARE(box->text(), shown);
     QCOMPARE(box->selectedText(), shown);
     QCOMPARE(box->cursorPosition(), int(shown.size()));
     QVERIFY(box->isVisible());
-    QCOMPARE(w.focusWidget(), static_cast<QWidget*>(box));
+    QCOMPARE(rig.Window().focusWidget(), static_cast<QWidget*>(box));
     QCOMPARE(rig.Text(Caption(s.Question)), L(mode == 1 ? s.BuyQuestion : s.SellQuestion));
     QCOMPARE(rig.Text(Caption(s.Total)), mode == 1 ? QStringLiteral("Total Cost:") : L(s.SellTotal));
     QCOMPARE(rig.Text(Element(s, 12)), preview);
     QVERIFY(rig.Get<QPushButton>(L(s.Ok))->isEnabled());
     QVERIFY(rig.Get<QPushButton>(L(s.Cancel))->isEnabled());
-    QCOMPARE(w.DefaultButton(s.Place), rig.Get<QPushButton>(L(s.Ok)));
-    QCOMPARE(w.CancelButton(s.Place), rig.Get<QPushButton>(L(s.Cancel)));
+    QCOMPARE(rig.Host().DefaultButton, rig.Get<QPushButton>(L(s.Ok)));
+    QCOMPARE(rig.Host().CancelButton, rig.Get<QPushButton>(L(s.Cancel)));
     QVERIFY(!rig.Get(QStringLiteral("MSChart%1").arg(s.Chart))->isVisible());
     QVERIFY(!rig.Get(QStringLiteral("Image%1").arg(s.Chart))->isVisible());
     CheckRows(rig, mode == 1 ? kYellow : kWhite, mode == 1 ? kWhite : kYellow);
@@ -234,32 +187,35 @@ void CheckOpen(Rig& rig, int mode, const QString& shown, const QString& preview)
 
 // Closed: the rows white, captions too, from the start and after every close.
 void CheckClosed(Rig& rig) {
-    const Screen& s = rig.S;
-    MainWindow& w = rig.W();
-    QCOMPARE(OperationMode(w, s.Place), 0);
+    const ScreenTable& s = rig.S;
+    QCOMPARE(rig.Mode(), 0);
     QVERIFY(!rig.Get<QPushButton>(L(s.Ok))->isEnabled());
     QVERIFY(!rig.Get<QPushButton>(L(s.Cancel))->isEnabled());
-    QVERIFY(w.DefaultButton(s.Place) == nullptr);
-    QCOMPARE(w.CancelButton(s.Place), rig.Get<QPushButton>(L(s.Close)));
-    QVERIFY(!rig.Box()->isVisibleTo(w.Place(s.Place)));
-    if (w.CurrentPlace() == s.Place) {
+    QVERIFY(rig.Host().DefaultButton == nullptr);
+    QCOMPARE(rig.Host().CancelButton, rig.Get<QPushButton>(L(s.Close)));
+    QVERIFY(!rig.Box()->isVisibleTo(&rig.Screen()));
+    if (rig.Screen().isVisible()) {
         QVERIFY(rig.Get(QStringLiteral("MSChart%1").arg(s.Chart))->isVisible());
         QVERIFY(rig.Get(QStringLiteral("Image%1").arg(s.Chart))->isVisible());
     }
     CheckRows(rig, kWhite, kWhite);
 }
 
+// The warning in the screen's colour, held at full colour before it starts to fade.
 void CheckWarning(Rig& rig, const char* message) {
-    CheckFadingWarning(rig.W(), L(rig.S.Warning), L(message), rig.S.WarningColour);
+    auto* label = rig.Get<QLabel>(L(rig.S.Warning));
+    QCOMPARE(label->text(), L(message));
+    QCOMPARE(WarningFader::LabelColour(*label), rig.S.WarningColour);
+    QCOMPARE(rig.Fader().FadingWarningLabel(), label);
+    QCOMPARE(rig.Fader().Interval(), WarningFader::kHoldInterval);
 }
 
 // The whole course of one screen. Cash $25,000,000.50, a unit at $8,000,000 to buy and $7,000,000 to
 // sell, two owned, 10,000,000 gallons of free storage.
-void RunCourse(const Screen& s) {
+void RunCourse(const ScreenTable& s) {
     Rig rig(s);
     GameState& g = rig.G();
     const int m = rig.M();
-    MainWindow& w = rig.W();
     g.Cash[m] = 25000000.5;
     rig.Market().*s.CostField = 8000000;
     rig.Market().*s.PriceField = 7000000;
@@ -268,33 +224,27 @@ void RunCourse(const Screen& s) {
     rig.Owned() = 2;
     g.StorageAvailable[m] = TaggedNumber::FromInt32(10000000);
 
-    // Until the screen first shows, its chart is a stand-in: the start-up builds no chart view for it.
-    auto* lazy = Find<LazyChartControl>(w.Place(s.Place), QStringLiteral("MSChart%1").arg(s.Chart));
+    // Until the screen first shows, its chart is a stand-in: no chart view is built for it.
+    auto* lazy = rig.Get<LazyChartControl>(QStringLiteral("MSChart%1").arg(s.Chart));
     QVERIFY(lazy != nullptr);
-    QCOMPARE(static_cast<ChartControl*>(lazy), w.Charts()[static_cast<std::size_t>(s.Chart)]);
+    QCOMPARE(lazy, &rig.Chart());
     QVERIFY(!lazy->Built());
 
-    // The screen opens closed, with its figures and its chart and the prompt's design texts; Return does
-    // nothing.
-    rig.OpenScreen();
+    // The screen opens closed, with its figures and its chart and the prompt's design texts.
+    rig.Open();
     QVERIFY(lazy->Built());
     QCOMPARE(rig.Text(Caption(s.Question)), L(s.DesignQuestion));
     QCOMPARE(rig.Text(Caption(s.Total)), QStringLiteral("Total ---:"));
     QCOMPARE(rig.Box()->text(), QStringLiteral("0"));
     QCOMPARE(rig.Get<QPushButton>(L(s.Maximum))->text(), QStringLiteral("Maximum"));
-    QCOMPARE(int(w.CurrentPlace()), int(s.Place));
     CheckClosed(rig);
     QCOMPARE(rig.Text(Element(s, 5)), QStringLiteral("3"));
     QCOMPARE(rig.Text(Element(s, 6)), QStringLiteral("2"));
     QCOMPARE(rig.Text(Element(s, 3)), QStringLiteral("$8,000,000.00"));
-    ChartControl* chart = w.Charts()[static_cast<std::size_t>(s.Chart)];
-    QVERIFY(chart != nullptr);
+    ChartControl* chart = lazy;
     QCOMPARE(chart->DataPoint(chart->RowCount(), 1), 8000000.0);
     QCOMPARE(chart->DataPoint(chart->RowCount(), 2), 7000000.0);
     QVERIFY(chart->ValueAxisMaximum(kPrimaryValueAxis) >= 8100000.0);
-    rig.Key(Qt::Key_Return);
-    QCOMPARE(int(w.CurrentPlace()), int(s.Place));
-    QCOMPARE(OperationMode(w, s.Place), 0);
 
     // Each start's end state; a start while the other operation is open swaps the rows.
     const struct {
@@ -317,14 +267,13 @@ void RunCourse(const Screen& s) {
         const char* Button;
         const char* Typed;
         bool Negative;
-        bool Enter;  // Return from the prompt, or a click on OK
         const char* Message;
         const char *Refill, *Preview;
     } refusals[] = {
-        {s.Buy, "4", false, true, s.TooDear, "3", "$24,000,000.00"},
-        {s.Buy, "1", true, false, s.BuyNegative, "3", "$24,000,000.00"},
-        {s.Sell, "3", false, false, s.TooMany, "2", "$14,000,000.00"},
-        {s.Sell, "1", true, true, s.SellNegative, "2", "$14,000,000.00"},
+        {s.Buy, "4", false, s.TooDear, "3", "$24,000,000.00"},
+        {s.Buy, "1", true, s.BuyNegative, "3", "$24,000,000.00"},
+        {s.Sell, "3", false, s.TooMany, "2", "$14,000,000.00"},
+        {s.Sell, "1", true, s.SellNegative, "2", "$14,000,000.00"},
     };
     for (const auto& r : refusals) {
         rig.Click(L(r.Button));
@@ -333,11 +282,7 @@ void RunCourse(const Screen& s) {
         } else {
             rig.Type(L(r.Typed));
         }
-        if (r.Enter) {
-            rig.Key(Qt::Key_Return);
-        } else {
-            rig.Click(L(s.Ok));
-        }
+        rig.Click(L(s.Ok));
         CheckWarning(rig, r.Message);
         CheckOpen(rig, r.Button == s.Buy ? 1 : 2, L(r.Refill), L(r.Preview));
         QCOMPARE(g.Cash[m], 25000000.5);
@@ -346,11 +291,11 @@ void RunCourse(const Screen& s) {
         QCOMPARE(rig.Market().*s.SoldField, 0);
     }
     // The warning holds three seconds, then darkens by the screen's rule and is cleared.
-    rig.W().Fader().timWarningFade_Timer();
+    rig.Fader().timWarningFade_Timer();
     QVERIFY(rig.Colour(L(s.Warning)) != s.WarningColour);
     for (int tick = 1; tick < s.TicksToClear; ++tick) {
         QVERIFY(!rig.Text(L(s.Warning)).isEmpty());
-        rig.W().Fader().timWarningFade_Timer();
+        rig.Fader().timWarningFade_Timer();
     }
     QCOMPARE(rig.Text(L(s.Warning)), QString());
 
@@ -366,13 +311,13 @@ void RunCourse(const Screen& s) {
             rig.Type(QStringLiteral("1"));
             QCOMPARE(rig.Box()->text(), QStringLiteral("1"));
             rig.Click(L(s.Maximum));
-            QCOMPARE(w.focusWidget(), static_cast<QWidget*>(rig.Box()));
+            QCOMPARE(rig.Window().focusWidget(), static_cast<QWidget*>(rig.Box()));
         } else {
             // While nothing is open the preview follows the text at the sale price.
             rig.Click(L(s.Cancel));
             rig.Box()->setText(QStringLiteral("5"));
             QCOMPARE(rig.Text(Element(s, 12)), QStringLiteral("$35,000,000.00"));
-            auto* screen = qobject_cast<FacilityScreen*>(w.Place(s.Place));
+            auto* screen = qobject_cast<FacilityScreen*>(&rig.Screen());
             QVERIFY(screen != nullptr);
             screen->PressMaximum();
         }
@@ -401,10 +346,10 @@ void RunCourse(const Screen& s) {
         QCOMPARE(rig.Colour(Element(s, 9)), kWhite);
     }
 
-    // A purchase of all the cash buys, with Return: paid at once, delivered by the next turn.
+    // A purchase of all the cash buys: paid at once, delivered by the next turn.
     rig.Click(L(s.Buy));
     CheckOpen(rig, 1, QStringLiteral("3"), QStringLiteral("$24,000,000.00"));
-    rig.Key(Qt::Key_Return);
+    rig.Click(L(s.Ok));
     CheckClosed(rig);
     QCOMPARE(g.Cash[m], 1000000.5);
     QCOMPARE(rig.Market().*s.BoughtField, 3);
@@ -416,7 +361,7 @@ void RunCourse(const Screen& s) {
     // 0 is an empty order: it closes the operation and changes nothing.
     rig.Click(L(s.Buy));
     CheckOpen(rig, 1, QStringLiteral("0"), QStringLiteral("$0.00"));
-    rig.Key(Qt::Key_Enter);
+    rig.Click(L(s.Ok));
     CheckClosed(rig);
     QCOMPARE(g.Cash[m], 1000000.5);
     QCOMPARE(rig.Market().*s.BoughtField, 3);
@@ -424,44 +369,31 @@ void RunCourse(const Screen& s) {
     // With negative cash the maximum is negative and every purchase is refused, 0 too.
     g.Cash[m] = -1500000;
     rig.Market().*s.CostField = 1000000;
-    w.RefreshScreen(s.Place);
+    rig.Refresh();
     QCOMPARE(rig.Text(Element(s, 5)), QStringLiteral("-1"));
     rig.Click(L(s.Buy));
     CheckOpen(rig, 1, QStringLiteral("-1"), QStringLiteral("-$1,000,000.00"));
     rig.Type(QStringLiteral("0"));
-    rig.Key(Qt::Key_Return);
+    rig.Click(L(s.Ok));
     CheckWarning(rig, s.TooDear);
     CheckOpen(rig, 1, QStringLiteral("-1"), QStringLiteral("-$1,000,000.00"));
 
-    // Cancel closes and keeps the warning; Escape cancels an open operation, then closes the screen.
+    // Cancel closes and keeps the warning; so does the cancel procedure the window runs when the
+    // screen is left.
     rig.Click(L(s.Cancel));
     CheckClosed(rig);
     QCOMPARE(rig.Text(L(s.Warning)), L(s.TooDear));
     QCOMPARE(g.Cash[m], -1500000.0);
     rig.Click(L(s.Sell));
-    rig.Key(Qt::Key_Escape);
+    rig.Cancel();
     CheckClosed(rig);
-    QCOMPARE(int(w.CurrentPlace()), int(s.Place));
-    rig.Key(Qt::Key_Escape);
-    QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
+    QCOMPARE(rig.Text(L(s.Warning)), L(s.TooDear));
 
-    // Leaving closes the operation: the Close button, and the main menu.
-    rig.OpenScreen();
-    rig.Click(L(s.Sell));
+    // The Close and Toggle Main Menu buttons ask the window to leave the screen or show the menu.
+    rig.Host().Log.clear();
     rig.Click(L(s.Close));
-    QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
-    CheckClosed(rig);
-    rig.OpenScreen();
-    CheckClosed(rig);
-    rig.Click(L(s.Buy));
     rig.Click(QStringLiteral("cmdShowMainMenu(%1)").arg(s.Place));
-    QWidget* menu = w.MainMenu();
-    const QPoint graphs(100, 44 * 7 + 21);
-    MoveMouse(menu, graphs);
-    PressMouse(menu, graphs, Qt::LeftButton);
-    ReleaseMouse(menu, graphs, Qt::LeftButton);
-    QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Graphs));
-    CheckClosed(rig);
+    QCOMPARE(rig.Host().Log, (QStringList{QStringLiteral("close screen"), QStringLiteral("toggle main menu")}));
 }
 
 }  // namespace
@@ -470,15 +402,18 @@ class TestFacilityScreens : public QObject {
     Q_OBJECT
 
 private slots:
+    // A control the window would not hand the click to, or one that is missing, fails the test.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("under the pointer|no control"))); }
+
     void Refineries() { RunCourse(kRefineries); }
     void StorageUnits() { RunCourse(kStorageUnits); }
 
     // Every button's help on a right click, Maximum's by the question it stands under; a right click
     // opens nothing.
     void ButtonsShowTheirHelp() {
-        for (const Screen* s : {&kRefineries, &kStorageUnits}) {
+        for (const ScreenTable* s : {&kRefineries, &kStorageUnits}) {
             Rig rig(*s);
-            rig.OpenScreen();
+            rig.Open();
             const struct {
                 const char* Start;  // opened first (nullptr: nothing)
                 const char* Control;
@@ -490,11 +425,11 @@ private slots:
             };
             for (const auto& c : cases) {
                 if (c.Start != nullptr) rig.Click(L(c.Start));
-                const int mode = OperationMode(rig.W(), s->Place);
+                const int mode = rig.Mode();
                 QCOMPARE(rig.HelpOf(L(c.Control)), L(c.Help));
-                QCOMPARE(rig.Messages->Balloon().pctHelp()->geometry(), QRect(6, 272, 483, 25));
-                QCOMPARE(OperationMode(rig.W(), s->Place), mode);
-                rig.CloseBalloon();
+                QCOMPARE(rig.Host().HelpRect, QRectF(6, 272, 483, 25));
+                QCOMPARE(rig.Mode(), mode);
+                rig.Host().HideHelp();
             }
             // The question is read as it stands, letter case too: the design question holds no "buy", and
             // neither does "Buy".
@@ -503,59 +438,9 @@ private slots:
             for (const QString& text : {L(s->DesignQuestion), QStringLiteral("Buy how many?")}) {
                 question->setText(text);
                 QCOMPARE(rig.HelpOf(L(s->Maximum)), L(s->MaximumSellHelp));
-                rig.CloseBalloon();
+                rig.Host().HideHelp();
             }
         }
-    }
-
-    // The question, the preview's caption and the preview have no help: a right click on either
-    // caption closes a balloon that is shown, one on the preview leaves it.
-    void PromptLabelsHaveNoHelp() {
-        for (const Screen* s : {&kRefineries, &kStorageUnits}) {
-            Rig rig(*s);
-            rig.OpenScreen();
-            rig.Click(L(s->Sell));
-            const struct {
-                QString Control;
-                bool Closes;
-            } cases[] = {{Caption(s->Question), true}, {Caption(s->Total), true}, {Element(*s, 12), false}};
-            for (const auto& c : cases) {
-                QCOMPARE(rig.HelpOf(Caption(s->Price)).isEmpty(), false);
-                rig.RightClick(c.Control);
-                rig.FinishZoom();
-                QCOMPARE(rig.Messages->Balloon().pctHelp()->isHidden(), c.Closes);
-                if (!c.Closes) QCOMPARE(rig.Messages->Balloon().lblHelp()->text(), L(s->PriceHelp));
-            }
-        }
-    }
-
-    // A refusal while the other screen's warning fades takes the fader over; the red rule keys on the
-    // storage screen's label.
-    void WarningsTakeTheFaderOver() {
-        Rig rig(kRefineries);
-        GameState& g = rig.G();
-        g.Cash[rig.M()] = 0;
-        rig.OpenScreen();
-        rig.Click(QStringLiteral("cmdBuyRef"));
-        rig.Type(QStringLiteral("1"));
-        rig.Key(Qt::Key_Return);
-        QCOMPARE(rig.Colour(QStringLiteral("lblBsrWarningMessage")), kYellow);
-        rig.W().cmdClose_Click(PlaceCode::Refineries);
-        QWidget* menu = rig.W().MainMenu();
-        const QPoint storage(100, 44 * 5 + 21);
-        MoveMouse(menu, storage);
-        PressMouse(menu, storage, Qt::LeftButton);
-        ReleaseMouse(menu, storage, Qt::LeftButton);
-        rig.Click(QStringLiteral("cmdBuyStor"));
-        rig.Type(QStringLiteral("1"));
-        rig.Key(Qt::Key_Return);
-        QCOMPARE(rig.W().FadingWarningLabel(), rig.Get<QLabel>(kRedFadeLabelName));
-        QCOMPARE(rig.Colour(kRedFadeLabelName), RgbNumber(192, 0, 0));
-        rig.W().Fader().timWarningFade_Timer();
-        QCOMPARE(rig.Colour(kRedFadeLabelName), RgbNumber(144, 0, 0));
-        // The refineries' warning keeps its text and colour.
-        QCOMPARE(rig.Colour(QStringLiteral("lblBsrWarningMessage")), kYellow);
-        QVERIFY(!rig.Text(QStringLiteral("lblBsrWarningMessage")).isEmpty());
     }
 };
 
