@@ -76,7 +76,7 @@ BENCHMARK(BM_RebuildTrendChart)->Unit(benchmark::kMicrosecond);
 class GraphOfWholeGame {
 public:
     GraphOfWholeGame() : rig_(kSeed) {
-        ok_ = rig_.window->Form_Load();
+        ok_ = rig_.program->Start();
         if (rig_.window->Splash() != nullptr) rig_.window->Splash()->close();
         headless::HeadlessGame played(kSeed);
         TurnHost quiet;

@@ -20,9 +20,8 @@ constexpr uint64_t kSeed = 20010115;
 
 void DrawCachedList(benchmark::State& state, int longNames, int length) {
     bench::App("bench_high_scores");
-    bench::WindowOnFakes rig(kSeed);
-    MainWindow& window = *rig.window;
-    if (!window.Form_Load()) {
+    bench::WindowOnFakes rig(kSeed, {.Messages = false, .QuitSignals = false});
+    if (!rig.program->Start()) {
         state.SkipWithError("the main window did not start");
         return;
     }
@@ -35,7 +34,7 @@ void DrawCachedList(benchmark::State& state, int longNames, int length) {
         settings.Preset(QStringLiteral("InetScores%1").arg(i), QString::number(1000000 - i));
         settings.Preset(QStringLiteral("InetDates%1").arg(i), QStringLiteral("May 1, 2031"));
     }
-    EndOfGame end(window, rig.clock);
+    EndOfGame& end = *rig.program->EndGame();
     end.OpenHighScores(false);
     HighScoresWindow* scores = end.HighScores();
     if (scores == nullptr) {

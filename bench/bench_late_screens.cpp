@@ -16,6 +16,7 @@
 #include <chrono>
 #include <memory>
 
+#include "shell/late_screens.h"
 #include "shell/main_window.h"
 #include "shell/splash_window.h"
 #include "window_on_fakes.h"
@@ -31,10 +32,11 @@ using bench::PaintCounter;
 // A started window, shown and painted, its splash closed; the calls waiting for its first paint not
 // run (the window system's paint does not set them off here).
 std::unique_ptr<bench::WindowOnFakes> ShownWindow(ScreenBuilding building) {
-    auto rig = std::make_unique<bench::WindowOnFakes>(kSeed, building);
+    ProgramParts parts = bench::kWindowAlone;
+    parts.Building = building;
+    auto rig = std::make_unique<bench::WindowOnFakes>(kSeed, parts);
     MainWindow& window = *rig->window;
-    if (!window.Form_Load()) return nullptr;
-    window.ShowAfterStartUp();
+    if (!rig->program->Start()) return nullptr;
     if (window.windowHandle() != nullptr) window.windowHandle()->removeEventFilter(&window);
     if (window.Splash() != nullptr) window.Splash()->close();
     for (int round = 0; round < 5; ++round) QApplication::processEvents();
@@ -63,7 +65,7 @@ void BM_AfterShownBuild(benchmark::State& state) {
         rig->window->RunAfterShownCalls();
         spent += std::chrono::steady_clock::now() - start;
         state.PauseTiming();
-        if (rig->window->ScreenWaiting(PlaceCode::Bank)) state.SkipWithError("the screens were not built");
+        if (rig->window->Late().Waiting(PlaceCode::Bank)) state.SkipWithError("the screens were not built");
         rig.reset();
         state.ResumeTiming();
     }

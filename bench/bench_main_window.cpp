@@ -35,15 +35,14 @@ using bench::PaintCounter;
 
 void BM_AdvanceTurnThroughWindow(benchmark::State& state) {
     bench::App("bench_main_window");
-    bench::WindowOnFakes rig(kSeed);
+    // The window with the turn's messages, its screens built as after its first paint.
+    bench::WindowOnFakes rig(kSeed, {.EndOfGame = false, .QuitSignals = false});
     MainWindow& window = *rig.window;
-    if (!window.Form_Load()) {
+    if (!rig.program->Start()) {
         state.SkipWithError("the main window did not start");
         return;
     }
-    auto* messages = new MessagesAndHelp(window, rig.clock, DataFolder());  // owned by the window
-    window.AddHooks(messages->Hooks());
-    window.ShowAfterStartUp();
+    window.RunAfterShownCalls();
     if (window.Splash() != nullptr) window.Splash()->close();
     QApplication::processEvents();
 

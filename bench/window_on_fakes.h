@@ -1,7 +1,8 @@
-// The program's main window as src/app/main.cpp builds it, with every screen installed (at once
-// unless asked to build them as the program does), on fake services and a seeded game, for the
-// benchmarks that work through the real window. The bundled data (pictures, sounds, help) is read
-// from beside the benchmark program, where its build copies it.
+// The program as src/app/main.cpp composes it (ComposeProgram), with every screen installed as the
+// program installs them unless asked otherwise, on fake services and a seeded game, for the
+// benchmarks that work through the real window; the parts beside the window only when asked for.
+// The bundled data (pictures, sounds, help) is read from beside the benchmark program, where its
+// build copies it.
 #pragma once
 
 #include <QApplication>
@@ -14,9 +15,9 @@
 
 #include "fakes/fake_shell_services.h"
 #include "platform/clock.h"
-#include "shell/install_screens.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
+#include "shell/program.h"
 #include "state/game_state.h"
 
 namespace gusherton::bench {
@@ -34,17 +35,21 @@ inline QApplication& App(const char* program) {
     return app;
 }
 
+// The main window and its screens alone, as the program builds them.
+inline constexpr ProgramParts kWindowAlone{.Messages = false, .EndOfGame = false, .QuitSignals = false};
+
 struct WindowOnFakes {
-    explicit WindowOnFakes(uint64_t seed, ScreenBuilding building = ScreenBuilding::AtOnce)
-        : game(GameState::Create()), fakes(seed) {
-        window = std::make_unique<MainWindow>(*game, fakes.Services());
-        InstallScreens(*window, building);
-    }
+    explicit WindowOnFakes(uint64_t seed, ProgramParts parts = kWindowAlone)
+        : game(GameState::Create()),
+          fakes(seed),
+          program(ComposeProgram(*game, fakes.ForProgram(), parts)),
+          window(&program->Window()) {}
 
     std::unique_ptr<GameState> game;
     FakeShellServices fakes;
-    FakeClock clock;
-    std::unique_ptr<MainWindow> window;
+    FakeClock& clock = fakes.Clock;
+    std::unique_ptr<Program> program;
+    MainWindow* window;
 };
 
 // Counts the paint events of every widget (installed on the application).
@@ -64,7 +69,7 @@ protected:
 // nothing more (a chart draws its new data once the event loop runs, and repaints after the labels).
 // The pointer should stand off the menu before, so that the move onto the button lights it.
 inline void PressMenuButtonUntilRepainted(MainWindow& window, int button, const PaintCounter& paints) {
-    QWidget* menu = window.MainMenu();
+    QWidget* menu = window.findChild<QWidget*>(QStringLiteral("pctMainMenu"));
     const QPoint at(100, kMenuRowHeight * button + kMenuRowHeight / 2);
     const int paintsBefore = paints.Paints;
     QTest::mouseMove(menu, at);

@@ -20,8 +20,9 @@
 
 #include "fakes/fake_shell_services.h"
 #include "platform/data_folder.h"
-#include "shell/install_screens.h"
+#include "shell/main_menu.h"
 #include "shell/main_window.h"
+#include "shell/program.h"
 #include "shell/splash_window.h"
 #include "state/game_state.h"
 #include "state/records.h"
@@ -44,10 +45,21 @@ bool Save(const QString& folder, const QString& name) {
 }
 
 // A click in the middle of a control, sent to the window as the window system would.
-void Click(MainWindow& window, const char* name) {
-    auto* button = window.findChild<QPushButton*>(QLatin1String(name));
+void Click(MainWindow& window, const QString& name) {
+    auto* button = window.findChild<QPushButton*>(name);
     if (button == nullptr) return;
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->mapTo(&window, button->rect().center()));
+}
+
+// Main-menu button `button` pressed as the player presses it, the pointer moved onto it first (the
+// menu shown first with the screen's Toggle Main Menu button when the screen hides it).
+void PressMenuButton(MainWindow& window, int button) {
+    QWidget* menu = window.findChild<QWidget*>(QStringLiteral("pctMainMenu"));
+    if (menu->isHidden()) Click(window, QStringLiteral("cmdShowMainMenu(%1)").arg(window.CurrentPlace()));
+    const QPoint at = menu->mapTo(&window, QPoint(100, kMenuRowHeight * button + kMenuRowHeight / 2));
+    QTest::mouseMove(window.windowHandle(), at + QPoint(1, 1));
+    QTest::mouseMove(window.windowHandle(), at);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
 }
 
 }  // namespace
@@ -59,31 +71,31 @@ int main(int argc, char** argv) {
     SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
     std::unique_ptr<GameState> game = GameState::Create();
     FakeShellServices fakes;
-    ShellServices services = fakes.Services();
-    MainWindow window(*game, services);
-    InstallScreens(window);
-    if (!window.Form_Load()) return 1;
-    window.ShowAfterStartUp();
+    // The program on the fakes, without the parts beside the window and the quit signals.
+    const std::unique_ptr<Program> program =
+        ComposeProgram(*game, fakes.ForProgram(), {.Messages = false, .EndOfGame = false, .QuitSignals = false});
+    if (!program->Start()) return 1;
+    MainWindow& window = program->Window();
     if (window.Splash() != nullptr) window.Splash()->close();
     window.move(40, 40);
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
-    for (int m = 0; m < 14; ++m) window.imgButtonUp_MouseUp(8, 1, 0, 0, 0);
+    for (int m = 0; m < 14; ++m) PressMenuButton(window, 8);
     const int m = game->CurrentMonth;
     game->Refineries[m] = 3;
 
     // The screen as it opens, with its chart; then a sale of two of the three refineries, typed over
     // the number owned.
-    window.imgButtonUp_MouseUp(4, 1, 0, 0, 0);
+    PressMenuButton(window, 4);
     if (!Save(folder, QStringLiteral("refineries_chart.png"))) return 1;
-    Click(window, "cmdSelRef");
+    Click(window, QStringLiteral("cmdSelRef"));
     QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("txtBsrPrompt")), QStringLiteral("2"));
     if (!Save(folder, QStringLiteral("refineries_sale.png"))) return 1;
 
     // A purchase of more storage units than the cash pays for.
-    window.imgButtonUp_MouseUp(5, 1, 0, 0, 0);
-    Click(window, "cmdBuyStor");
+    PressMenuButton(window, 5);
+    Click(window, QStringLiteral("cmdBuyStor"));
     QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("txtBssuPrompt")), QStringLiteral("1000"));
-    Click(window, "cmdBssuOK");
+    Click(window, QStringLiteral("cmdBssuOK"));
     if (!Save(folder, QStringLiteral("storage_refused.png"))) return 1;
     return 0;
 }

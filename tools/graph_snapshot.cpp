@@ -22,8 +22,9 @@
 #include "fakes/fake_shell_services.h"
 #include "headless/headless_game.h"
 #include "platform/data_folder.h"
-#include "shell/install_screens.h"
+#include "shell/main_menu.h"
 #include "shell/main_window.h"
+#include "shell/program.h"
 #include "shell/splash_window.h"
 #include "state/game_state.h"
 #include "turn/turn_host.h"
@@ -45,6 +46,23 @@ bool Save(const QString& folder, const QString& name) {
     return true;
 }
 
+// Main-menu button `button` pressed as the player presses it, the pointer moved onto it first (the
+// menu shown first with the screen's Toggle Main Menu button when the screen hides it).
+void PressMenuButton(MainWindow& window, int button) {
+    QWidget* menu = window.findChild<QWidget*>(QStringLiteral("pctMainMenu"));
+    if (menu->isHidden()) {
+        auto* toggle = window.findChild<QWidget*>(QStringLiteral("cmdShowMainMenu(%1)").arg(window.CurrentPlace()));
+        if (toggle != nullptr) {
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                              toggle->mapTo(&window, toggle->rect().center()));
+        }
+    }
+    const QPoint at = menu->mapTo(&window, QPoint(100, kMenuRowHeight * button + kMenuRowHeight / 2));
+    QTest::mouseMove(window.windowHandle(), at + QPoint(1, 1));
+    QTest::mouseMove(window.windowHandle(), at);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,21 +72,22 @@ int main(int argc, char** argv) {
     SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
     std::unique_ptr<GameState> game = GameState::Create();
     FakeShellServices fakes;
-    ShellServices services = fakes.Services();
-    MainWindow window(*game, services);
-    InstallScreens(window);
-    if (!window.Form_Load()) return 1;
-    window.ShowAfterStartUp();
+    // The program on the fakes, without the parts beside the window and the quit signals.
+    const std::unique_ptr<Program> program =
+        ComposeProgram(*game, fakes.ForProgram(), {.Messages = false, .EndOfGame = false, .QuitSignals = false});
+    if (!program->Start()) return 1;
+    MainWindow& window = program->Window();
     if (window.Splash() != nullptr) window.Splash()->close();
     window.move(40, 40);
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
     // Forty months of the headless player's game, then one more turn through the window.
     headless::HeadlessGame played(20010115);
     TurnHost quiet;
     headless::PlayUntilMonth(played, 40, quiet);
     *game = *played.Game;
     game->ChartSpan = ChartSpanCode::EntireTime;  // as the window's start-up leaves it
-    window.imgButtonUp_MouseUp(8, 1, 0, 0, 0);
-    window.imgButtonUp_MouseUp(7, 1, 0, 0, 0);
+    PressMenuButton(window, 8);
+    PressMenuButton(window, 7);
     auto* graphs = qobject_cast<GraphScreen*>(window.Place(PlaceCode::Graphs));
     graphs->GroupOption(ChartGroupCode::LandPlots)->click();
     graphs->AddChart(ChartGroupCode::General, 0, 0);
@@ -90,7 +109,7 @@ int main(int argc, char** argv) {
     for (int k = 1; k <= 4; ++k) {
         for (int c = 1; c <= 3; ++c) set.Items[k][c] = game->CurrentChart[k][c];
     }
-    window.imgButtonUp_MouseUp(8, 1, 0, 0, 0);
+    PressMenuButton(window, 8);
     if (!Save(folder, QStringLiteral("graph_review.png"))) return 1;
     return 0;
 }

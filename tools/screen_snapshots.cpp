@@ -24,9 +24,9 @@
 #include "fakes/fake_services.h"
 #include "fakes/fake_shell_services.h"
 #include "platform/data_folder.h"
-#include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
+#include "shell/program.h"
 #include "state/game_state.h"
 #include "state/records.h"
 
@@ -83,8 +83,9 @@ void Click(QWidget* window, const QString& name, Qt::MouseButton button = Qt::Le
 }
 
 void Menu(MainWindow& main, int button) {
-    if (main.MainMenu()->isHidden()) Click(&main, QStringLiteral("cmdShowMainMenu(%1)").arg(main.CurrentPlace()));
-    const QPoint at = main.MainMenu()->mapTo(&main, QPoint(100, 44 * button + 21));
+    QWidget* menu = main.findChild<QWidget*>(QStringLiteral("pctMainMenu"));
+    if (menu->isHidden()) Click(&main, QStringLiteral("cmdShowMainMenu(%1)").arg(main.CurrentPlace()));
+    const QPoint at = menu->mapTo(&main, QPoint(100, 44 * button + 21));
     QTest::mouseMove(main.windowHandle(), at + QPoint(1, 1));
     QTest::mouseMove(main.windowHandle(), at);
     QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, at);
@@ -149,18 +150,14 @@ int main(int argc, char** argv) {
     SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
 
     FakeShellServices fakes;
-    FakeClock clock;
+    FakeClock& clock = fakes.Clock;
     FakeHttpTransfer transfer;
     std::unique_ptr<GameState> game = GameState::Create();
-    MainWindow main(*game, fakes.Services());
-    InstallScreens(main);
-    if (!main.Form_Load()) return 1;
-    auto* messages = new MessagesAndHelp(main, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
-    main.AddHooks(messages->Hooks());
-    auto* endOfGame = new EndOfGame(main, clock);
-    endOfGame->EnableInternet(transfer);
-    main.AddHooks(endOfGame->Hooks());
-    main.ShowAfterStartUp();
+    // The program on the fakes, without the quit signals; what its first paint sets off runs now.
+    const std::unique_ptr<Program> program = ComposeProgram(*game, fakes.ForProgram(&transfer), {.QuitSignals = false});
+    if (!program->Start()) return 1;
+    MainWindow& main = program->Window();
+    MessagesAndHelp* messages = program->Messages();
     main.RunAfterShownCalls();
     main.move(0, 0);
     game->Cash[game->CurrentMonth] = 2000000;

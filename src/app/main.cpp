@@ -2,9 +2,9 @@
 // the event loop until the player leaves.
 #include <QApplication>
 #include <QIcon>
+#include <QWidget>
 #include <memory>
 
-#include "endgame/end_of_game.h"
 #include "landplot/landplot_library.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -19,10 +19,8 @@
 #include "platform/raw_picture.h"
 #include "program_version.h"
 #include "shell/home_screen.h"
-#include "shell/install_screens.h"
-#include "shell/main_window.h"
-#include "shell/messages_and_help.h"
-#include "shell/quit_signals.h"
+#include "shell/private_folder.h"
+#include "shell/program.h"
 #include "shell/screen_style.h"
 #include "shell/splash_window.h"
 #include "state/game_state.h"
@@ -64,42 +62,33 @@ int main(int argc, char** argv) {
     gusherton::ClockRandomSource random;
     gusherton::LandplotLibrary plots;
     gusherton::DeferredHttpTransfer transfer(media);
+
+    // The files the program writes of its own accord, in a folder of this run's own.
+    gusherton::PrivateFolder privateFolder;
     std::unique_ptr<gusherton::GameState> game = gusherton::GameState::Create();
-
-    gusherton::ShellServices services;
-    services.Settings = &settings;
-    services.Sound = &sound;
-    services.Speech = &speech;
-    services.Dialog = &dialogs;
-    services.Instance = &instance;
-    services.Screen = &screen;
-    services.Random = &random;
-    services.Plots = &plots;
-
     // Paces the help balloons' zoom and the end-of-game bars.
     gusherton::SteadyClock clock;
-    gusherton::MainWindow window(*game, services);
-    dialogs.SetParent(&window);
-    // The screens, all hidden at start, are built once the main window is on the screen (their charts
-    // now, for the new game).
-    gusherton::InstallScreens(window, gusherton::ScreenBuilding::AfterShown);
-    // SIGTERM, SIGINT and SIGHUP end the program at once, without the private files it wrote.
-    const auto quitSignals = gusherton::EndOnQuitSignals(window);
+
+    gusherton::ProgramServices services;
+    services.Shell.Settings = &settings;
+    services.Shell.Sound = &sound;
+    services.Shell.Speech = &speech;
+    services.Shell.Dialog = &dialogs;
+    services.Shell.Instance = &instance;
+    services.Shell.Screen = &screen;
+    services.Shell.Random = &random;
+    services.Shell.Plots = &plots;
+    services.Shell.Folder = &privateFolder;
+    services.Pace = &clock;
+    // The one transfer to the high-score server, made before the window, so it outlives it.
+    services.Transfer = &transfer;
+    services.WindowBuilt = [&dialogs](QWidget& window) { dialogs.SetParent(&window); };
     // The first new game's six counties are laid out on a worker from here on, while the start-up
     // reads the fonts; the new game takes them as it reaches them, exactly as if it made them.
-    plots.LayOutCountiesAhead();
-    if (!window.Form_Load() || window.Unloaded()) return 0;
-    // The turn's messages, speech and sounds, the fading warnings, help balloons and the guide.
-    auto* messages = new gusherton::MessagesAndHelp(window, clock, gusherton::DataFolder());  // owned by the window
-    // The end-of-game and high-score windows (owned by the window), with the one transfer to the
-    // high-score server (made before the window, so it outlives it) and Options > Internet Setup...
-    auto* endOfGame = new gusherton::EndOfGame(window, clock);
-    endOfGame->EnableInternet(transfer);
-    window.AddHooks(messages->Hooks());
-    window.AddHooks(endOfGame->Hooks());
+    services.BeforeStartUp = [&plots] { plots.LayOutCountiesAhead(); };
     // The sounds are read ahead once the main window is up (one played before is read when played),
     // which loads the media module if nothing has yet; without it the player is told once.
-    window.AfterShown([&sound, &media, &dialogs] {
+    services.AfterShown = [&sound, &media, &dialogs] {
         sound.Preload(gusherton::kGameSounds);
         if (media.Module() == nullptr) {
             dialogs.MsgBox(QStringLiteral("Gusherton! will run without sound, speech and the Internet high scores: %1.")
@@ -107,7 +96,11 @@ int main(int argc, char** argv) {
                            gusherton::MsgBoxButtons::Ok, gusherton::MsgBoxIcon::Exclamation,
                            QStringLiteral("Gusherton!"));
         }
-    });
-    window.ShowAfterStartUp();
+    };
+
+    // The main window with its screens, the quit signals, and once started the turn's messages and
+    // help and the end of the game.
+    const std::unique_ptr<gusherton::Program> program = gusherton::ComposeProgram(*game, std::move(services));
+    if (!program->Start()) return 0;
     return QApplication::exec();
 }

@@ -1,5 +1,8 @@
 #include "shell/install_screens.h"
 
+#include <functional>
+#include <initializer_list>
+
 #include "charts/graph_screen.h"
 #include "charts/trend_chart_clicks.h"
 #include "land/land_screens.h"
@@ -50,46 +53,45 @@ void InstallTradingScreen(MainWindow& window, int16_t place, LazyChartControl* c
     window.RegisterChart(number, chart);
 }
 
-void InstallAtOnce(MainWindow& window) {
-    // The graph screen first, then the trend charts' clicks, attached to every chart registered, those
-    // of the screens installed after it included.
-    InstallGraphScreen(window, nullptr);
-    window.AddHooks({.ChartRegistered = TrendChartRegisteredHandler(window)});
-    for (const int16_t place : kTradingPlaces) InstallTradingScreen(window, place, nullptr);
-    InstallLandScreens(window);
-}
-
-void InstallAfterShown(MainWindow& window) {
-    // The charts first, made as their screens make them, on the screens' stand-in pages; the trend
-    // charts' clicks attach to them as they are registered, whichever screen is built first.
-    window.AddHooks({.ChartRegistered = TrendChartRegisteredHandler(window)});
-    window.Late().Wait({PlaceCode::Graphs}, [&window] { InstallGraphScreen(window, window.Late().TakeChart(6)); });
-    window.Late().MakeChartAhead(PlaceCode::Graphs, 6, MakeGraphChart());
-    for (const int16_t place : kTradingPlaces) {
-        const int chart = TradingChartNumber(place);
-        window.Late().Wait(
-            {place}, [&window, place, chart] { InstallTradingScreen(window, place, window.Late().TakeChart(chart)); });
-        window.Late().MakeChartAhead(place, chart, MakeTrendChart(chart));
-    }
-    // The county pictures are the overview's: the new game leaves them, and they are drawn (and
-    // written into the private folder) when the land screens are built.
-    window.DrawCountyPicturesLater();
-    window.Late().Wait({PlaceCode::CountyOverview, PlaceCode::LandPlotMap}, [&window] {
-        window.DrawPendingCountyPictures();
-        InstallLandScreens(window);
-    });
-    // Whatever no one has reached yet is built right after the window's first paint.
-    window.AfterShown([&window] { window.BuildLateScreens(); });
-}
-
 }  // namespace
 
 void InstallScreens(MainWindow& window, ScreenBuilding building) {
-    if (building == ScreenBuilding::AfterShown) {
-        InstallAfterShown(window);
-    } else {
-        InstallAtOnce(window);
+    const bool late = building == ScreenBuilding::AfterShown;
+    // Puts in the screen that fills `places`: `install` builds it now, or once one of its places is
+    // reached through the window. A screen holding MSChart<chart> that waits has its chart made by
+    // `makeChart` now all the same, on its stand-in page, and registered; `install` then takes it over
+    // (LateScreens::TakeChart, null when none was made ahead: the screen makes its own).
+    const auto screen = [&window, late](std::initializer_list<int16_t> places, std::function<void()> install,
+                                        int chart = 0, const std::function<LazyChartControl*()>& makeChart = {}) {
+        if (!late) {
+            install();
+            return;
+        }
+        window.Late().Wait(places, std::move(install));
+        if (makeChart) window.Late().MakeChartAhead(*places.begin(), chart, makeChart());
+    };
+
+    // The trend charts' clicks, attached to every chart as it is registered, whichever screen holds it.
+    window.AddHooks({.ChartRegistered = TrendChartRegisteredHandler(window)});
+    const auto graphs = [&window] { InstallGraphScreen(window, window.Late().TakeChart(6)); };
+    screen({PlaceCode::Graphs}, graphs, 6, [] { return MakeGraphChart(); });
+    for (const int16_t place : kTradingPlaces) {
+        const int chart = TradingChartNumber(place);
+        const auto trading = [&window, place, chart] {
+            InstallTradingScreen(window, place, window.Late().TakeChart(chart));
+        };
+        screen({place}, trading, chart, [chart] { return MakeTrendChart(chart); });
     }
+    // The county pictures are the overview's: a new game whose screens wait leaves them, and they are
+    // drawn (and written into the private folder) when the land screens are built.
+    if (late) window.DrawCountyPicturesLater();
+    const auto land = [&window] {
+        window.DrawPendingCountyPictures();
+        InstallLandScreens(window);
+    };
+    screen({PlaceCode::CountyOverview, PlaceCode::LandPlotMap}, land);
+    // Whatever no one has reached yet is built right after the window's first paint.
+    if (late) window.AfterShown([&window] { window.BuildLateScreens(); });
 }
 
 }  // namespace gusherton

@@ -1,7 +1,8 @@
 // Puts every screen into the main window: builds each of the nine screens beside the home screen,
 // installs it in its place (MainWindow::InstallScreen) with its cancel procedure and refresh, gives it
 // its Return and Escape buttons, and registers the charts it holds (MainWindow::RegisterChart).
-// The program and the tests both run it, so the tests see the screens the program shows.
+// The program composition runs it (program.h), so the tests, the tools and the benchmarks see the
+// screens the program shows.
 #pragma once
 
 namespace gusherton {
@@ -10,16 +11,16 @@ class MainWindow;
 
 // When the screens, all hidden at start, are built.
 enum class ScreenBuilding {
-    // Now, every one.
-    AtOnce,
     // Once the window has shown and painted (MainWindow::AfterShown), or earlier the moment one is
     // reached through the window (LateScreens::Wait). Their charts are made and registered
     // now all the same, so the new game lays them out and fills them as ever, and each screen takes
-    // over its own when it is built.
+    // over its own when it is built. This is how the program builds them.
     AfterShown,
+    // Now, every one.
+    AtOnce,
 };
 
 // Run once on a new window, before Form_Load: the new game lays out the charts registered here.
-void InstallScreens(MainWindow& window, ScreenBuilding building = ScreenBuilding::AtOnce);
+void InstallScreens(MainWindow& window, ScreenBuilding building);
 
 }  // namespace gusherton

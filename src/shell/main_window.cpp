@@ -38,7 +38,6 @@ MainWindow::MainWindow(GameState& game, ShellServices services, QWidget* parent)
     : QMainWindow(parent),
       game_(game),
       services_(std::move(services)),
-      privateFolder_(std::make_unique<PrivateFolder>()),
       turnHost_(std::make_unique<ShellTurnHost>(*this)),
       late_(std::make_unique<LateScreens>(LateScreens::Window{
           .PutPage = [this](int16_t place, QWidget* page) { InstallScreen(place, page, ScreenProcedures{}); },
@@ -193,8 +192,6 @@ void MainWindow::InstallScreen(int16_t place, QWidget* screen, ScreenProcedures 
     late_->Installed(place);
     menu_->raise();
 }
-
-bool MainWindow::ScreenWaiting(int16_t place) const { return late_->Waiting(place); }
 
 void MainWindow::BuildScreen(int16_t place) { late_->Build(place); }
 
@@ -432,18 +429,6 @@ QImage MainWindow::CountyPicture(int box) const {
     return box >= 0 && box < 6 ? countyPictures_[static_cast<std::size_t>(box)] : QImage();
 }
 
-QString MainWindow::PrivateFolderPath() const { return privateFolder_->Path(); }
-
-void MainWindow::LoadCountyPictures(const std::array<QImage, 6>& fallback) {
-    for (int n = 1; n <= 6; ++n) {
-        QImage picture;
-        const QString path = privateFolder_->CountyPicturePath(n);
-        if (path.isEmpty() || !picture.load(path, "BMP")) picture = fallback[static_cast<std::size_t>(n - 1)];
-        countyPictures_[static_cast<std::size_t>(n - 1)] = picture;
-    }
-    emit CountyPicturesChanged();
-}
-
 void MainWindow::SetCountyPictures(const std::array<QImage, 6>& drawn) {
     countyPictures_ = drawn;
     emit CountyPicturesChanged();
@@ -460,15 +445,16 @@ void MainWindow::RedrawCountyPictures() {
         const PixelImage picture = services_.Plots != nullptr ? DrawCountyPicture(*services_.Plots, game_.Counties[c])
                                                               : PixelImage(kMapWidth * 2, kMapHeight * 2);
         drawn[static_cast<std::size_t>(c - 1)] = ToQImage(picture);
-        const QString path = privateFolder_->CountyPicturePath(c);
+        const QString path = services_.Folder != nullptr ? services_.Folder->CountyPicturePath(c) : QString();
         if (!path.isEmpty()) WriteFileReplacing(QFile::encodeName(path).toStdString(), EncodeBmp(picture));
     }
     SetCountyPictures(drawn);
 }
 
 void MainWindow::RemovePrivateFiles() {
-    privateFolder_->RemoveCountyPictures();
-    privateFolder_->Remove();
+    if (services_.Folder == nullptr) return;
+    services_.Folder->RemoveCountyPictures();
+    services_.Folder->Remove();
 }
 
 void MainWindow::Quit() {

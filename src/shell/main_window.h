@@ -43,7 +43,6 @@ class InstanceGuard;
 class LateScreens;
 class MainMenuBox;
 class PlotLibrary;
-class PrivateFolder;
 class RandomSource;
 class ScreenProbe;
 class SettingsStore;
@@ -81,12 +80,6 @@ public:
     // voices off). Runs after the window shows; whatever speaks calls it first, so no speech can
     // come before it.
     void SetUpSpeech();
-    // The exit question; true when the window may unload (No, or Yes with the game saved).
-    bool Form_QueryUnload();
-    // Shut-down: the ambient sound silenced, every event loop ended (those of open dialogs too, and
-    // none runs again), then the county pictures and the private folder removed and the instance lock
-    // released.
-    void Form_Unload();
     // Ends the program at once without the exit question (the high-score window after a finished
     // game, a quit signal), with the same shut-down.
     void EndProgramAtOnce() override;
@@ -103,9 +96,8 @@ public:
     // "pctPlaces(<place>)", puts it at the client area's corner with the visibility of the page it
     // replaces, and from then on runs its procedures.
     void InstallScreen(int16_t place, QWidget* screen, ScreenProcedures procedures);
-    // The cancel procedure and the refresh of a screen (nothing for a place without one); a screen
-    // waiting to be built is built first.
-    void CancelScreen(int16_t place);
+    // The refresh of a screen (nothing for a place without one); a screen waiting to be built is
+    // built first.
     void RefreshScreen(int16_t place) override;
     // The screen now shown and its navigation (ScreenHost).
     int16_t CurrentPlace() const override { return currentPlace_; }
@@ -126,8 +118,6 @@ public:
     LateScreens& Late() { return *late_; }
     // Builds every screen that still waits.
     void BuildLateScreens();
-    // True while the place's screen waits to be built.
-    bool ScreenWaiting(int16_t place) const;
     // The charts MSChart1..8, registered by the screens that hold them (the new game lays them out).
     void RegisterChart(int number, ChartControl* chart) override;
     const ChartControlSet& Charts() const { return charts_; }
@@ -144,8 +134,6 @@ public:
     // shown and the button is enabled. While no operation is open a screen has no default button and
     // its Close button cancels; an open operation has its OK as default and its Cancel as cancel
     // button. The home screen has neither. Buttons outside the place's screen are never pressed.
-    void SetDefaultButton(int16_t place, QPushButton* button);
-    void SetCancelButton(int16_t place, QPushButton* button);
     QPushButton* DefaultButton(int16_t place);
     QPushButton* CancelButton(int16_t place);
     // The screen's Close button: the cancel button whenever no operation is open. Setting it makes
@@ -176,12 +164,7 @@ public:
     // The fade timer timWarningFade (tests step it).
     WarningFader& Fader() { return *fader_; }
 
-    // --- Main menu and navigation (button: 1 left, 2 right, 4 middle as a bit set) ----------------
-    void pctMainMenu_MouseMove(int button, int shift, float x, float y);
-    void imgButtonDown_MouseMove(int index, int button, int shift, float x, float y);
-    void imgButtonUp_MouseDown(int index, int button, int shift, float x, float y);
-    // The button's action (also the release of a press that began on a pressed image).
-    void imgButtonUp_MouseUp(int index, int button, int shift, float x, float y);
+    // --- Navigation ---------------------------------------------------------------------------------
     // Any screen's Close and Toggle Main Menu buttons; the index is not used.
     void cmdClose_Click(int index);
     void cmdShowMainMenu_Click(int index);
@@ -195,25 +178,14 @@ public:
     // that could not be written offers another one (the save dialog), until a file is written or the
     // player declines.
     bool mnuSave_Click();
-    void mnuExit_Click();
-    void mnuAbout_Click();
-    // Options > Internet Setup and View High Scores: show their windows modally once their hooks are
-    // handed over; until then the two entries are greyed out.
-    void mnuINetSetup_Click();
-    void mnuViewHS_Click();
-    // The menu entries, by their names.
+    // The menu entries, by their names (the others are found by them: findChild<QAction*>).
     QAction* mnuLoad() const { return mnuLoad_; }
-    QAction* mnuSave() const { return mnuSave_; }
-    QAction* mnuExit() const { return mnuExit_; }
-    QAction* mnuINetSetup() const { return mnuINetSetup_; }
     QAction* mnuSound() const { return mnuSound_; }
     QAction* mnuVoicesFull() const { return mnuVoicesFull_; }
     QAction* mnuVoicesPartial() const { return mnuVoicesPartial_; }
     QAction* mnuVoicesNone() const { return mnuVoicesNone_; }
-    QAction* mnuViewHS() const { return mnuViewHS_; }
     QAction* mnuContents() const { return mnuContents_; }
     QAction* mnuIndex() const { return mnuIndex_; }
-    QAction* mnuAbout() const { return mnuAbout_; }
     // Ticks exactly one of the three voice entries: VoiceModeCode Full, Partial or anything else None.
     void TickVoices(int16_t voiceMode);
     // The voices off for the rest of the run: VoiceMode None, and None ticked.
@@ -252,9 +224,6 @@ public:
     // --- County pictures --------------------------------------------------------------------------
     // The picture of county box `box` 0..5 (county box + 1), as last loaded.
     QImage CountyPicture(int box) const override;
-    // Loads the six county pictures from the private folder; a picture whose file cannot be read
-    // keeps the one given in memory (fallback[n - 1] for county n) when there is one.
-    void LoadCountyPictures(const std::array<QImage, 6>& fallback);
     // Takes the six county pictures as they were just drawn (and written into the private folder,
     // where they are not read back).
     void SetCountyPictures(const std::array<QImage, 6>& drawn);
@@ -267,8 +236,6 @@ public:
     // nothing when none are pending).
     void DrawCountyPicturesLater() { countyPicturesLate_ = true; }
     void DrawPendingCountyPictures();
-    bool CountyPicturesPending() const { return countyPicturesPending_; }
-    QString PrivateFolderPath() const;
 
     // The splash or About window while one is open.
     SplashWindow* Splash() const;
@@ -291,6 +258,35 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The main menu's mouse, from the menu box (button: 1 left, 2 right, 4 middle as a bit set).
+    friend class MainMenuBox;
+    void pctMainMenu_MouseMove(int button, int shift, float x, float y);
+    void imgButtonDown_MouseMove(int index, int button, int shift, float x, float y);
+    void imgButtonUp_MouseDown(int index, int button, int shift, float x, float y);
+    // The button's action (also the release of a press that began on a pressed image).
+    void imgButtonUp_MouseUp(int index, int button, int shift, float x, float y);
+
+    // The exit question; true when the window may unload (No, or Yes with the game saved).
+    bool Form_QueryUnload();
+    // Shut-down: the ambient sound silenced, every event loop ended (those of open dialogs too, and
+    // none runs again), then the county pictures and the private folder removed and the instance lock
+    // released.
+    void Form_Unload();
+    // The File, Options and Help menus' entries. Options > Internet Setup and View High Scores show
+    // their windows modally once their hooks are handed over; until then the two entries are greyed
+    // out.
+    void mnuExit_Click();
+    void mnuAbout_Click();
+    void mnuINetSetup_Click();
+    void mnuViewHS_Click();
+
+    // The cancel procedure of a screen (nothing for a place without one); a screen waiting to be built
+    // is built first.
+    void CancelScreen(int16_t place);
+    // The screen's default and cancel buttons (Return and Escape, above).
+    void SetDefaultButton(int16_t place, QPushButton* button);
+    void SetCancelButton(int16_t place, QPushButton* button);
+
     void BuildMenus();
     void BuildPlaces();
     bool RunNewGame();
@@ -322,7 +318,6 @@ private:
     std::array<QImage, 6> countyPictures_{};
     bool countyPicturesLate_ = false;
     bool countyPicturesPending_ = false;
-    std::unique_ptr<PrivateFolder> privateFolder_;
     std::unique_ptr<ShellTurnHost> turnHost_;
     std::unique_ptr<LateScreens> late_;
     // The game as it was before the turn being played, kept from one turn to the next so that its

@@ -128,11 +128,13 @@ bool MainWindow::Form_Load() {
 
 bool MainWindow::RunNewGame() {
     // Without a private folder the game runs all the same; the county pictures then come from memory.
-    privateFolder_->Create();
+    if (services_.Folder != nullptr) services_.Folder->Create();
     ShellNewGameHost host(*this);
     NewGameSettings settings;
     settings.DataFolder = ToPath(DataFolder());
-    if (privateFolder_->Exists()) settings.PrivateFolder = ToPath(privateFolder_->Path());
+    if (services_.Folder != nullptr && services_.Folder->Exists()) {
+        settings.PrivateFolder = ToPath(services_.Folder->Path());
+    }
     settings.TickCount = services_.TickCount;
     settings.Now = services_.Now;
     settings.CountyPictures = !countyPicturesLate_;

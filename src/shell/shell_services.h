@@ -10,6 +10,7 @@ namespace gusherton {
 class Dialogs;
 class InstanceGuard;
 class PlotLibrary;
+class PrivateFolder;
 class RandomSource;
 class ScreenProbe;
 class SettingsStore;
@@ -25,6 +26,10 @@ struct ShellServices {
     ScreenProbe* Screen = nullptr;
     RandomSource* Random = nullptr;
     PlotLibrary* Plots = nullptr;
+    // The folder of the files the window writes of its own accord (the county pictures), made at
+    // start-up and removed at shut-down; null: the window writes none, and keeps the pictures in
+    // memory only.
+    PrivateFolder* Folder = nullptr;
     // Ends the program's event loops; empty: QCoreApplication::exit.
     std::function<void()> Quit;
     // The new game's clocks (tick count, local date and time as an OLE date); empty: the computer's.

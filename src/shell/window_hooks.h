@@ -2,9 +2,10 @@
 // end of the game, the high scores and the Internet setup, the turn's messages and the spoken
 // confirmations, the start-of-turn graph-set review and the trend charts' clicks.
 //
-// Whoever builds the window builds those parts after it (they take the window) and hands their hooks
-// over there, in one call (MainWindow::AddHooks), each part offering its own members; a member never
-// handed over stays empty, and the window then does without it as described below.
+// The program's composition (program.h) builds those parts after the window (they take the window)
+// and hands their hooks over there, in one call (MainWindow::AddHooks), each part offering its own
+// members; a member never handed over stays empty, and the window then does without it as described
+// below.
 #pragma once
 
 #include <functional>

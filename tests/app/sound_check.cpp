@@ -26,9 +26,10 @@
 #include "platform/qt_settings_store.h"
 #include "platform/qt_sound_player.h"
 #include "platform/wav_file.h"
-#include "shell/install_screens.h"
+#include "shell/main_menu.h"
 #include "shell/main_window.h"
-#include "shell/messages_and_help.h"
+#include "shell/private_folder.h"
+#include "shell/program.h"
 #include "shell/splash_window.h"
 #include "state/game_state.h"
 #include "state/random_source.h"
@@ -158,6 +159,22 @@ std::pair<std::ptrdiff_t, double> FindInLoop(const std::vector<int16_t>& recordi
 
 bool Loud(int16_t sample) { return std::abs(int(sample)) > 300; }
 
+// A click in the middle of the window's control named `name`, sent to the window at that point.
+void ClickControl(QWidget& window, const QString& name) {
+    QWidget* control = window.findChild<QWidget*>(name);
+    if (control == nullptr) qFatal("no control %s", qPrintable(name));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, control->mapTo(&window, control->rect().center()));
+}
+
+// Main-menu button 0..9 pressed and released where it is drawn, the pointer moved onto it first.
+void PressMenuButton(QWidget& window, int button) {
+    QWidget* menu = window.findChild<QWidget*>(QStringLiteral("pctMainMenu"));
+    const QPoint at = menu->mapTo(&window, QPoint(100, kMenuRowHeight * button + kMenuRowHeight / 2));
+    QTest::mouseMove(window.windowHandle(), at + QPoint(1, 1));
+    QTest::mouseMove(window.windowHandle(), at);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+}
+
 }  // namespace
 
 class TestSoundUnderXvfb : public QObject {
@@ -183,25 +200,29 @@ private slots:
         QtScreenProbe screen;
         SeededRandomSource random(20010115);
         LandplotLibrary plots(7);
-        std::unique_ptr<GameState> game = GameState::Create();
-        ShellServices services;
-        services.Settings = &settings;
-        services.Sound = &sound;
-        services.Speech = &speech;
-        services.Dialog = &dialogs;
-        services.Instance = &instance;
-        services.Screen = &screen;
-        services.Random = &random;
-        services.Plots = &plots;
-
-        MainWindow window(*game, services);
-        InstallScreens(window);
-        QVERIFY(window.Form_Load());
+        PrivateFolder folder;
         SteadyClock clock;
-        auto* messages = new MessagesAndHelp(window, clock, DataFolder());
-        window.AddHooks(messages->Hooks());
-        window.ShowAfterStartUp();
+        std::unique_ptr<GameState> game = GameState::Create();
+        ProgramServices services;
+        services.Shell.Settings = &settings;
+        services.Shell.Sound = &sound;
+        services.Shell.Speech = &speech;
+        services.Shell.Dialog = &dialogs;
+        services.Shell.Instance = &instance;
+        services.Shell.Screen = &screen;
+        services.Shell.Random = &random;
+        services.Shell.Plots = &plots;
+        services.Shell.Folder = &folder;
+        services.Pace = &clock;
+
+        // The program on these services, with the turn's messages; the end of the game and the quit
+        // signals play no part here.
+        const std::unique_ptr<Program> program =
+            ComposeProgram(*game, std::move(services), {.EndOfGame = false, .QuitSignals = false});
+        QVERIFY(program->Start());
+        MainWindow& window = program->Window();
         if (window.Splash() != nullptr) window.Splash()->close();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         if (!window.SoundOn()) window.mnuSound()->trigger();
         window.mnuVoicesFull()->trigger();
         QVERIFY(window.SoundOn());
@@ -225,7 +246,7 @@ private slots:
 
         // The bank screen, from the main menu: its loop starts.
         QTRY_VERIFY_WITH_TIMEOUT(recorder.Position() > 0, 10000);
-        window.imgButtonUp_MouseUp(6, 1, 0, 0, 0);
+        PressMenuButton(window, 6);
         QCOMPARE(int(window.CurrentPlace()), int(PlaceCode::Bank));
         const std::ptrdiff_t bankOpenedAt = recorder.Position();
         QTRY_VERIFY_WITH_TIMEOUT(recorder.Position() > bankOpenedAt + Samples(1.5), 10000);
@@ -236,10 +257,11 @@ private slots:
         const int m = g.CurrentMonth;
         g.StorageUnits[m] = 0;
         g.CrudeInStock[m] = TaggedNumber::FromInt32(60000);
-        window.cmdShowMainMenu_Click(PlaceCode::Bank);
+        ClickControl(window, QStringLiteral("cmdShowMainMenu(%1)").arg(PlaceCode::Bank));
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("pctMainMenu"))->isVisible());
         const std::ptrdiff_t pressedAt = recorder.Position();
         const std::int64_t playedBefore = speech.PlayedMilliseconds();
-        window.imgButtonUp_MouseUp(8, 1, 0, 0, 0);
+        PressMenuButton(window, 8);
         QCOMPARE(int(g.CurrentMonth), m + 1);
         QVERIFY(g.WarningCount > 0);
         QCOMPARE(int(window.CurrentPlace()), int(PlaceCode::Bank));

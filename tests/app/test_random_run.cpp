@@ -33,9 +33,10 @@
 #include "platform/data_folder.h"
 #include "platform/qt_dialogs.h"
 #include "shell/help_balloon.h"
-#include "shell/install_screens.h"
+#include "shell/late_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
+#include "shell/program.h"
 #include "state/game_state.h"
 
 using namespace gusherton;
@@ -103,38 +104,35 @@ private:
     QString folder_;
 };
 
-// The program as main() builds it, on fakes but for the dialogs.
-struct Program {
-    explicit Program(std::mt19937_64& random, const QString& folder)
+// The program as main() composes it, on fakes but for the dialogs, without the quit signals.
+struct ProgramOnFakes {
+    explicit ProgramOnFakes(std::mt19937_64& random, const QString& folder)
         : game(GameState::Create()), dialogs(nullptr, random, folder) {
-        ShellServices services = fakes.Services();
-        services.Dialog = &dialogs;
+        ProgramServices services = fakes.ForProgram(&transfer);
+        services.Shell.Dialog = &dialogs;
         // The program's own end: every event loop ends, the nested ones too.
-        services.Quit = [this] {
+        services.Shell.Quit = [this] {
             ended = true;
             QCoreApplication::exit(0);
         };
-        window = std::make_unique<MainWindow>(*game, services);
-        dialogs.Real().SetParent(window.get());
-        InstallScreens(*window, ScreenBuilding::AfterShown);
+        services.WindowBuilt = [this](QWidget& main) { dialogs.Real().SetParent(&main); };
+        program = ComposeProgram(*game, std::move(services), {.QuitSignals = false});
+        window = &program->Window();
     }
     bool Start() {
-        if (!window->Form_Load()) return false;
-        messages = new MessagesAndHelp(*window, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
-        window->AddHooks(messages->Hooks());
-        endOfGame = new EndOfGame(*window, clock);
-        endOfGame->EnableInternet(transfer);
-        window->AddHooks(endOfGame->Hooks());
-        window->ShowAfterStartUp();
+        if (!program->Start()) return false;
+        messages = program->Messages();
+        endOfGame = program->EndGame();
         return true;
     }
 
     FakeShellServices fakes;
+    FakeClock& clock = fakes.Clock;
     std::unique_ptr<GameState> game;
     PlayersFileDialogs dialogs;
-    FakeClock clock;
     FakeHttpTransfer transfer;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Program> program;
+    MainWindow* window = nullptr;
     MessagesAndHelp* messages = nullptr;  // owned by the window
     EndOfGame* endOfGame = nullptr;       // owned by the window
     bool ended = false;
@@ -181,7 +179,7 @@ bool APressIsPending() {
 // box's or a modal window's too), each chained to the next by a timer of its own.
 class Player : public QObject {
 public:
-    Player(Program& program, std::uint64_t seed, int budget, std::mt19937_64& random)
+    Player(ProgramOnFakes& program, std::uint64_t seed, int budget, std::mt19937_64& random)
         : program_(program), seed_(seed), budget_(budget), random_(random) {}
 
     void Start() { Next(); }
@@ -282,7 +280,7 @@ private:
         MainWindow& main = *program_.window;
         for (int place = 0; place < kPlaceCount; ++place) {
             QWidget* screen =
-                main.isVisible() && !main.ScreenWaiting(static_cast<int16_t>(place)) ? main.Place(place) : nullptr;
+                main.isVisible() && !main.Late().Waiting(static_cast<int16_t>(place)) ? main.Place(place) : nullptr;
             if (screen != nullptr && screen->isVisible()) Met().insert(QStringLiteral("screen %1").arg(place));
         }
         for (QWidget* window : ShownWindows()) Met().insert(NameOf(window));
@@ -302,7 +300,7 @@ private:
         if (QWidget* modal = QApplication::activeModalWidget()) return modal;
         const QList<QWidget*> shown = ShownWindows();
         if (shown.isEmpty()) return nullptr;
-        QWidget* main = program_.window.get();
+        QWidget* main = program_.window;
         if (shown.contains(main) && Roll(10) < 7) return main;
         return shown[Roll(static_cast<int>(shown.size()))];
     }
@@ -364,10 +362,11 @@ private:
             return;
         }
         const int choice = Roll(100);
-        auto* main = program_.window.get();
-        if (window == main && choice < 22 && !main->MainMenu()->isHidden()) {
+        auto* main = program_.window;
+        QWidget* mainMenu = main->findChild<QWidget*>(QStringLiteral("pctMainMenu"));
+        if (window == main && choice < 22 && !mainMenu->isHidden()) {
             const int button = Roll(10);
-            Click(main, main->MainMenu()->mapTo(main, QPoint(100, 44 * button + 21)),
+            Click(main, mainMenu->mapTo(main, QPoint(100, 44 * button + 21)),
                   Roll(12) == 0 ? Qt::RightButton : Qt::LeftButton);
             return;
         }
@@ -421,7 +420,7 @@ private:
         Key(window, letter, Qt::AltModifier, QStringLiteral("Alt+") + QChar(letter));
     }
 
-    Program& program_;
+    ProgramOnFakes& program_;
     std::uint64_t seed_;
     int budget_;
     std::mt19937_64& random_;
@@ -462,7 +461,7 @@ private slots:
             QDir::setCurrent(folder.path());
             std::mt19937_64 random(seed);
             Warnings().clear();
-            std::optional<Program> program;
+            std::optional<ProgramOnFakes> program;
             program.emplace(random, folder.path());
             QVERIFY(program->Start());
             Player player(*program, seed, actions - spent, random);

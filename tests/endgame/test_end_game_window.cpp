@@ -80,8 +80,8 @@ struct EndRig {
         *rig.game_ = *testing::BuildGame(game);
         rig.InstallLoggingScreens();
         rig.Window().mnuSound()->setChecked(sound);
-        end = new EndOfGame(rig.Window(), clock);
-        rig.Window().AddHooks(end->Hooks());
+        rig.BuildParts();
+        end = rig.EndGame();
     }
     // The game ends: the main window hidden and the end-of-game window opened.
     EndGameWindow* Open() {
@@ -117,8 +117,8 @@ struct EndRig {
         return sounds;
     }
 
-    FakeClock clock;
-    ShellRig rig;
+    ShellRig rig{{.EndOfGame = true}};
+    FakeClock& clock = rig.Clock;
     EndOfGame* end = nullptr;  // owned by the main window
 };
 
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("End Game Statistics"));
         QCOMPARE(w->size(), QSize(638, 461));
         // A loaded game could no longer be played.
-        QVERIFY(!r.rig.Window().mnuLoad()->isEnabled());
+        QVERIFY(!MenuEntry(r.rig.Window(), QStringLiteral("mnuLoad"))->isEnabled());
         // The opening call returned with the animation under way.
         QVERIFY(w->Animating());
         QCOMPARE(r.Text(QStringLiteral("lblCountyName")), QStringLiteral("Lampassas"));
@@ -475,15 +475,15 @@ private slots:
         QVERIFY(main.isVisible());
         // Toggle Main Menu: the menu behind the graph screen is hidden by the first press and shown in
         // front by the second.
-        main.cmdShowMainMenu_Click(8);
-        main.cmdShowMainMenu_Click(8);
-        QVERIFY(main.MainMenu()->isVisible());
+        main.ToggleMainMenu();
+        main.ToggleMainMenu();
+        QVERIFY(MainMenuOf(main)->isVisible());
         r.rig.Log.clear();
         if (button == 9) r.rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
         const QPoint at(100, 44 * button + 21);
-        MoveMouse(main.MainMenu(), at);
-        PressMouse(main.MainMenu(), at, Qt::LeftButton);
-        ReleaseMouse(main.MainMenu(), at, Qt::LeftButton);
+        MoveMouse(MainMenuOf(main), at);
+        PressMouse(MainMenuOf(main), at, Qt::LeftButton);
+        ReleaseMouse(MainMenuOf(main), at, Qt::LeftButton);
         QVERIFY(!main.isVisible());
         QCOMPARE(r.end->EndGame(), w);
         QVERIFY(w->isVisible());
@@ -508,9 +508,9 @@ private slots:
         r.rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);  // "Are you sure you wish to sell out?"
         r.rig.Dialogs.AnswerInputBox(QStringLiteral("Gusher"));
         const QPoint sellOut(100, 44 * 9 + 21);
-        MoveMouse(main.MainMenu(), sellOut);
-        PressMouse(main.MainMenu(), sellOut, Qt::LeftButton);
-        ReleaseMouse(main.MainMenu(), sellOut, Qt::LeftButton);
+        MoveMouse(MainMenuOf(main), sellOut);
+        PressMouse(MainMenuOf(main), sellOut, Qt::LeftButton);
+        ReleaseMouse(MainMenuOf(main), sellOut, Qt::LeftButton);
         FlushDeletes();
         QCOMPARE(r.rig.QuitCount, 0);
         QVERIFY(!main.isVisible());
@@ -538,9 +538,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         r.rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);  // "Are you sure you wish to sell out?"
         const QPoint sellOut(100, 44 * 9 + 21);
-        MoveMouse(main.MainMenu(), sellOut);
-        PressMouse(main.MainMenu(), sellOut, Qt::LeftButton);
-        ReleaseMouse(main.MainMenu(), sellOut, Qt::LeftButton);
+        MoveMouse(MainMenuOf(main), sellOut);
+        PressMouse(MainMenuOf(main), sellOut, Qt::LeftButton);
+        ReleaseMouse(MainMenuOf(main), sellOut, Qt::LeftButton);
         QCOMPARE(r.rig.Dialogs.Requests().size(), 2);
         QCOMPARE(
             r.rig.Dialogs.Requests().last().Text,
@@ -644,11 +644,11 @@ private slots:
         QCOMPARE(int(main.CurrentPlace()), int(PlaceCode::Bank));
         QVERIFY(r.rig.Log.contains(QStringLiteral("refresh 8")));
         const QObjectList& stack = main.Place(PlaceCode::Graphs)->parent()->children();
-        QVERIFY(stack.indexOf(main.Place(PlaceCode::Graphs)) > stack.indexOf(main.MainMenu()));
+        QVERIFY(stack.indexOf(main.Place(PlaceCode::Graphs)) > stack.indexOf(MainMenuOf(main)));
         QVERIFY(stack.indexOf(main.Place(PlaceCode::Graphs)) > stack.indexOf(main.Place(PlaceCode::Bank)));
         // The end-of-game window stays open; a Close button of the main window hides it again.
         QVERIFY(w->isVisible());
-        main.cmdClose_Click(8);
+        main.CloseScreen();
         QVERIFY(!main.isVisible());
         QCOMPARE(int(main.CurrentPlace()), int(PlaceCode::Bank));
     }

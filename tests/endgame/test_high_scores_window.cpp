@@ -31,8 +31,8 @@ struct ScoreRig {
     ScoreRig() {
         rig.game_->CurrentMonth = 120;
         SetNetWorth(1234567.89);
-        end = new EndOfGame(rig.Window(), clock);
-        rig.Window().AddHooks(end->Hooks());
+        rig.BuildParts();
+        end = rig.EndGame();
     }
     void SetNetWorth(double dollars) { rig.game_->NetWorth[120] = dollars; }
     // Entries 1..n of the stored table, best first, as the table writes them.
@@ -73,8 +73,7 @@ struct ScoreRig {
     QScrollBar* Scroll() const { return end->HighScores()->findChild<QScrollBar*>(QStringLiteral("VScroll1")); }
     QPushButton* Button(const QString& name) const { return end->HighScores()->findChild<QPushButton*>(name); }
 
-    FakeClock clock;
-    ShellRig rig;
+    ShellRig rig{{.EndOfGame = true}};
     EndOfGame* end = nullptr;
     int closedCount = 0;
 };
@@ -441,7 +440,7 @@ private slots:
         r.Store({{QStringLiteral("Ann"), 1234567.89}});
         r.end->Values().PlayerName = QStringLiteral("Ann");
         r.rig.Window().show();
-        r.rig.Window().mnuViewHS()->trigger();
+        MenuEntry(r.rig.Window(), QStringLiteral("mnuViewHS"))->trigger();
         HighScoresWindow* w = r.end->HighScores();
         QVERIFY(w != nullptr);
         QCOMPARE(r.Prompts(), 0);
@@ -460,7 +459,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(r.end->HighScores() == nullptr);
         // The close box does what the button does.
-        r.rig.Window().mnuViewHS()->trigger();
+        MenuEntry(r.rig.Window(), QStringLiteral("mnuViewHS"))->trigger();
         r.end->HighScores()->close();
         QCOMPARE(r.rig.QuitCount, 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -470,7 +469,7 @@ private slots:
     void EscapeAtTheEndQuitsOnceWithoutTheSaveQuestion() {
         ScoreRig r;
         QVERIFY(r.rig.Start());
-        const QString folder = r.rig.Window().PrivateFolderPath();
+        const QString folder = r.rig.Folder.Path();
         QVERIFY(!folder.isEmpty() && QDir(folder).exists());
         r.rig.game_->CurrentMonth = 120;
         r.rig.Window().mnuSound()->setChecked(true);
@@ -501,7 +500,7 @@ private slots:
         endGame->Command1_Click();  // "&View Graphs": the main window is shown again
         QVERIFY(r.rig.Window().isVisible());
         // Options > View High Scores from the shown main window is the viewer.
-        r.rig.Window().mnuViewHS()->trigger();
+        MenuEntry(r.rig.Window(), QStringLiteral("mnuViewHS"))->trigger();
         QCOMPARE(r.Prompts(), 0);
         QVERIFY(!r.end->HighScores()->GameOver());
         r.end->HighScores()->Command1_Click();
@@ -525,7 +524,7 @@ private slots:
         r.rig.Window().OpenEndGameWindow();
         EndGameWindow* endGame = r.end->EndGame();
         endGame->Command1_Click();  // "&View Graphs"
-        r.rig.Window().mnuViewHS()->trigger();
+        MenuEntry(r.rig.Window(), QStringLiteral("mnuViewHS"))->trigger();
         HighScoresWindow* viewer = r.end->HighScores();
         QVERIFY(viewer != nullptr && !viewer->GameOver());
         // Closed where no deferred delete runs before the next click (as inside a nested event loop).

@@ -14,14 +14,15 @@ using namespace gusherton;
 
 namespace {
 
+// The window (not started) with the end of the game on the Internet, and with the turn's messages and
+// the help when asked for.
 struct SetupRig {
-    SetupRig() {
-        end = new EndOfGame(rig.Window(), clock);
-        end->EnableInternet(transfer);
-        rig.Window().AddHooks(end->Hooks());
+    explicit SetupRig(bool messages = false) : rig({.Messages = messages, .EndOfGame = true, .Internet = &transfer}) {
+        rig.BuildParts();
+        end = rig.EndGame();
     }
     InetSetupWindow* Open() {
-        rig.Window().mnuINetSetup()->trigger();
+        MenuEntry(rig.Window(), QStringLiteral("mnuINetSetup"))->trigger();
         InetSetupWindow* w = end->InternetSetup();
         if (w != nullptr && !QTest::qWaitForWindowExposed(w)) return nullptr;
         return w;
@@ -48,9 +49,8 @@ struct SetupRig {
         return rig.Settings.GetSetting(QLatin1String(key), QStringLiteral("<none>"));
     }
 
-    FakeClock clock;
-    ShellRig rig;
     FakeHttpTransfer transfer;
+    ShellRig rig;
     EndOfGame* end = nullptr;
 };
 
@@ -60,16 +60,23 @@ class TestInetSetupWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // Greyed out until the end of the game is handed over with a transfer to the high-score server.
     void TheMenuEntryWaitsForTheInternet() {
-        ShellRig rig;
-        FakeClock clock;
-        QVERIFY(!rig.Window().mnuINetSetup()->isEnabled());
-        auto* end = new EndOfGame(rig.Window(), clock);
-        QVERIFY(!rig.Window().mnuINetSetup()->isEnabled());
         FakeHttpTransfer transfer;
-        end->EnableInternet(transfer);
-        rig.Window().AddHooks(end->Hooks());
-        QVERIFY(rig.Window().mnuINetSetup()->isEnabled());
+        struct Case {
+            const char* Name;
+            RigParts Parts;
+            bool Enabled;
+        };
+        const Case cases[] = {{"without the end of the game", {}, false},
+                              {"without a transfer", {.EndOfGame = true}, false},
+                              {"with a transfer", {.EndOfGame = true, .Internet = &transfer}, true}};
+        for (const Case& c : cases) {
+            ShellRig rig(c.Parts);
+            QVERIFY2(!MenuEntry(rig.Window(), QStringLiteral("mnuINetSetup"))->isEnabled(), c.Name);
+            rig.BuildParts();
+            QVERIFY2(MenuEntry(rig.Window(), QStringLiteral("mnuINetSetup"))->isEnabled() == c.Enabled, c.Name);
+        }
     }
 
     void FirstUseShowsDefault() {
@@ -148,10 +155,7 @@ private slots:
     // A store that cannot be written: OK still closes the dialog, and the player is told once in the
     // run by the notice the Sound entry gives, each choice once.
     void AChoiceThatCannotBeWrittenIsSaidOnce() {
-        SetupRig r;
-        auto* messages = new MessagesAndHelp(r.rig.Window(), r.clock,
-                                             QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));  // the window's
-        r.rig.Window().AddHooks(messages->Hooks());
+        SetupRig r(true);
         r.rig.Settings.SetFailWrites(true);
         r.rig.Dialogs.ClearRequests();
         for (int round = 0; round < 2; ++round) {

@@ -44,9 +44,8 @@ struct NetRig {
         rig.game_->CurrentMonth = 120;
         rig.game_->NetWorth[120] = 5000.0;
         rig.game_->HighScoreBaseUrl = (server.Base() + QStringLiteral("/cgi-bin/")).toStdString();
-        end = new EndOfGame(rig.Window(), clock);
-        end->EnableInternet(transfer);
-        rig.Window().AddHooks(end->Hooks());
+        rig.BuildParts();
+        end = rig.EndGame();
     }
     // n local scores, best first: 1000 n, ..., 1000 dollars, all by "Me".
     void Store(int n) {
@@ -117,10 +116,9 @@ struct NetRig {
         return Get<QLabel>(QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(r))->text();
     }
 
-    FakeClock clock;
-    ShellRig rig;
-    HttpTestServer server;
     CurlHttpTransfer transfer;
+    ShellRig rig{{.EndOfGame = true, .Internet = &transfer}};
+    HttpTestServer server;
     EndOfGame* end = nullptr;
 };
 
@@ -665,12 +663,10 @@ private slots:
                                                              {"1", TransferAccess::UseDefault},
                                                              {"yes", TransferAccess::UseDefault}};
         for (const auto& [stored, access] : cases) {
-            ShellRig rig;
-            FakeClock clock;
             FakeHttpTransfer transfer;
-            auto* end = new EndOfGame(rig.Window(), clock);
-            end->EnableInternet(transfer);
-            rig.Window().AddHooks(end->Hooks());
+            ShellRig rig({.EndOfGame = true, .Internet = &transfer});
+            rig.BuildParts();
+            EndOfGame* end = rig.EndGame();
             rig.Settings.Preset(QStringLiteral("Proxy"), stored);
             rig.Settings.Preset(QStringLiteral("ProxyAddress"), QStringLiteral("proxy.test:3128"));
             end->OpenHighScores(false);

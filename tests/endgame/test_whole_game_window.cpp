@@ -20,16 +20,14 @@ class TestWholeGameWindow : public QObject {
 
 private slots:
     void OneHundredTwentyMonthsEndInTheStatistics() {
-        ShellRig rig;
+        ShellRig rig({.EndOfGame = true});
         QVERIFY(rig.Start());
         MainWindow& w = rig.Window();
-        FakeClock clock;
-        EndOfGame* end = new EndOfGame(w, clock);  // owned by the window
+        EndOfGame* end = rig.EndGame();
         ScriptedPlayer player(20010115);
-        w.AddHooks(end->Hooks());
         GameState& game = w.Game();
         QCOMPARE(int(game.CurrentMonth), 1);
-        QWidget* menu = w.MainMenu();
+        QWidget* menu = MainMenuOf(w);
         const QPoint advance(100, 44 * 8 + 21);
         for (int press = 1; press <= 120; ++press) {
             QVERIFY2(end->EndGame() == nullptr, qPrintable(QString::number(press)));
@@ -79,7 +77,7 @@ private slots:
         QCOMPARE(int(stats->StatsCounty), 7);
         QCOMPARE(int(stats->StatsProduct), 6);
         for (int step = 0; stats->Animating() && step < 1000; ++step) {
-            clock.Advance(kBarStepMilliseconds);
+            rig.Clock.Advance(kBarStepMilliseconds);
             stats->Tick();
         }
         const BarShares shares = ComputeBarShares(stats->Statistics(), 7, 6);

@@ -1,13 +1,12 @@
-// A run of the main window on fake services, ended the way the program ends: started, its private
-// folder's path written as one line on standard output, then the event loop until something ends it.
-// The shut-down tests send it signals.
+// A run of the program on fake services, ended the way the program ends: started, its private
+// folder's path written as one line on standard output once the window is up (its county pictures
+// written), then the event loop until something ends it. The shut-down tests send it signals.
 #include <QApplication>
 #include <cstdio>
 
 #include "fakes/fake_shell_services.h"
 #include "platform/data_folder.h"
-#include "shell/main_window.h"
-#include "shell/quit_signals.h"
+#include "shell/program.h"
 #include "state/game_state.h"
 
 int main(int argc, char** argv) {
@@ -20,15 +19,17 @@ int main(int argc, char** argv) {
 
     FakeShellServices fakes;
     std::unique_ptr<GameState> game = GameState::Create();
-    ShellServices services = fakes.Services();
-    services.Quit = nullptr;  // the program's own way out: the event loop ends
+    ProgramServices services = fakes.ForProgram();
+    services.Shell.Quit = nullptr;  // the program's own way out: the event loop ends
+    services.AfterShown = [&fakes] {
+        std::printf("%s\n", fakes.Folder.Path().toLocal8Bit().constData());
+        std::fflush(stdout);
+    };
 
-    MainWindow window(*game, services);
-    const auto quitSignals = EndOnQuitSignals(window);
-    if (!window.Form_Load() || window.Unloaded()) return 2;
-    window.ShowAfterStartUp();
-    std::printf("%s\n", window.PrivateFolderPath().toLocal8Bit().constData());
-    std::fflush(stdout);
+    // The program with its quit signals; the parts beside the window play no part here.
+    const std::unique_ptr<Program> program =
+        ComposeProgram(*game, std::move(services), {.Messages = false, .EndOfGame = false});
+    if (!program->Start()) return 2;
     const int code = QApplication::exec();
     // The signal's way out asked nothing.
     return fakes.Dialogs.Requests().isEmpty() ? code : 3;

@@ -119,7 +119,7 @@ void TestExitAndFiles::exitQuestion() {
     QFETCH(bool, ends);
     QFETCH(bool, saved);
     MainWindow& window = rig_->Window();
-    const QString folder = window.PrivateFolderPath();
+    const QString folder = rig_->Folder.Path();
     QVERIFY(CountyPicturesExist(folder));
     const std::vector<uint8_t> before = EncodeSaveFile(rig_->Game());
     rig_->Dialogs.AnswerMsgBox(static_cast<MsgBoxResult>(answer));
@@ -129,7 +129,7 @@ void TestExitAndFiles::exitQuestion() {
     // A failed write offers another file: declined.
     if (savePath.startsWith(QLatin1String("missing"))) rig_->Dialogs.AnswerMsgBox(MsgBoxResult::No);
 
-    window.mnuExit()->trigger();
+    MenuEntry(window, QStringLiteral("mnuExit"))->trigger();
 
     const FakeDialogs::Request& question = rig_->Dialogs.Requests().front();
     QCOMPARE(question.Text, QStringLiteral("Would you like to save your game before you exit?"));
@@ -165,7 +165,7 @@ void TestExitAndFiles::exitQuestion() {
 
 void TestExitAndFiles::endingAtOnceAsksNothing() {
     MainWindow& window = rig_->Window();
-    const QString folder = window.PrivateFolderPath();
+    const QString folder = rig_->Folder.Path();
     window.EndProgramAtOnce();
     QVERIFY(rig_->Dialogs.Requests().isEmpty());
     QCOMPARE(rig_->QuitCount, 1);
@@ -179,9 +179,9 @@ void TestExitAndFiles::endingAtOnceAsksNothing() {
 
 void TestExitAndFiles::theGameEndsWithoutAnEndOfGameWindow() {
     MainWindow& window = rig_->Window();
-    const QString folder = window.PrivateFolderPath();
+    const QString folder = rig_->Folder.Path();
     rig_->Game().CurrentMonth = 120;
-    window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
+    PressMainMenuButton(window, 8);
     QVERIFY(window.isHidden());
     QCOMPARE(rig_->QuitCount, 1);
     QVERIFY(!QDir(folder).exists());
@@ -191,7 +191,7 @@ void TestExitAndFiles::saveAsksForANameOnce() {
     MainWindow& window = rig_->Window();
     const QString file = files_.filePath(QStringLiteral("first.sav"));
     rig_->Dialogs.AnswerFileDialog(file);
-    QVERIFY(window.mnuSave_Click());
+    MenuEntry(window, QStringLiteral("mnuSave"))->trigger();
     QList<FakeDialogs::Request> dialogs = OfKind(rig_->Dialogs, FakeDialogs::Kind::Save);
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.front().Title, QStringLiteral("Save Game"));
@@ -201,9 +201,9 @@ void TestExitAndFiles::saveAsksForANameOnce() {
     const qint64 monthOne = QFileInfo(file).size();
 
     // A second save writes to the same file without asking.
-    window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
+    PressMainMenuButton(window, 8);
     QCOMPARE(rig_->Game().CurrentMonth, int16_t(2));
-    window.mnuSave()->trigger();
+    MenuEntry(window, QStringLiteral("mnuSave"))->trigger();
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 1);
     QVERIFY(QFileInfo(file).size() > monthOne);
     QFile written(file);
@@ -215,18 +215,18 @@ void TestExitAndFiles::saveAsksForANameOnce() {
 void TestExitAndFiles::saveCancelledOrFailedKeepsNoName() {
     MainWindow& window = rig_->Window();
     rig_->Dialogs.AnswerFileDialog(std::nullopt);
-    QVERIFY(!window.mnuSave_Click());
+    MenuEntry(window, QStringLiteral("mnuSave"))->trigger();
     QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), QString());
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox).size(), 0);  // a cancel is no failure
 
     rig_->Dialogs.AnswerFileDialog(files_.filePath(QStringLiteral("no/such/folder/game.sav")));
     rig_->Dialogs.AnswerMsgBox(MsgBoxResult::No);  // no other file
-    QVERIFY(!window.mnuSave_Click());
+    MenuEntry(window, QStringLiteral("mnuSave"))->trigger();
     QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), QString());
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox).size(), 1);
     // So the next save asks again.
     rig_->Dialogs.AnswerFileDialog(std::nullopt);
-    window.mnuSave_Click();
+    MenuEntry(window, QStringLiteral("mnuSave"))->trigger();
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 3);
 }
 
@@ -347,16 +347,16 @@ void TestExitAndFiles::loadReplacesTheGameAndReturnsHome() {
     QVERIFY(SaveGame(game, QFile::encodeName(file).toStdString()));
     const std::vector<uint8_t> saved = EncodeSaveFile(game);
     // Play on, and stand on the refineries screen with an operation open.
-    window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
-    window.imgButtonUp_MouseUp(4, 1, 0, 10, 10);
+    PressMainMenuButton(window, 8);
+    PressMainMenuButton(window, 4);
     QCOMPARE(game.CurrentMonth, int16_t(2));
     QCOMPARE(window.CurrentPlace(), PlaceCode::Refineries);
-    const QString folder = window.PrivateFolderPath();
+    const QString folder = rig_->Folder.Path();
     QFile::remove(folder + QStringLiteral("/Countytemp3.bmp"));
     rig_->Log.clear();
 
     rig_->Dialogs.AnswerFileDialog(file);
-    window.mnuLoad()->trigger();
+    MenuEntry(window, QStringLiteral("mnuLoad"))->trigger();
     const QList<FakeDialogs::Request> dialogs = OfKind(rig_->Dialogs, FakeDialogs::Kind::Open);
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.front().Title, QStringLiteral("Load Game"));
@@ -378,17 +378,18 @@ void TestExitAndFiles::loadReplacesTheGameAndReturnsHome() {
                  QImage(folder + QStringLiteral("/Countytemp%1.bmp").arg(n)).convertToFormat(QImage::Format_RGB32));
     }
     // Save after a load writes to the loaded file without asking.
-    QVERIFY(window.mnuSave_Click());
+    MenuEntry(window, QStringLiteral("mnuSave"))->trigger();
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 0);
+    QCOMPARE(ReadAll(file), Bytes(EncodeSaveFile(game)));
 }
 
 void TestExitAndFiles::loadCancelledChangesNothing() {
     MainWindow& window = rig_->Window();
-    window.imgButtonUp_MouseUp(6, 1, 0, 10, 10);
+    PressMainMenuButton(window, 6);
     rig_->Log.clear();
     const std::vector<uint8_t> before = EncodeSaveFile(rig_->Game());
     rig_->Dialogs.AnswerFileDialog(std::nullopt);
-    window.mnuLoad_Click();
+    MenuEntry(window, QStringLiteral("mnuLoad"))->trigger();
     QCOMPARE(window.CurrentPlace(), PlaceCode::Bank);
     QVERIFY(!window.Place(PlaceCode::Bank)->isHidden());
     QVERIFY(rig_->Log.isEmpty());
@@ -401,9 +402,10 @@ void TestExitAndFiles::damagedFileIsRefused() {
     GameState& game = rig_->Game();
     const QString good = files_.filePath(QStringLiteral("good.sav"));
     rig_->Dialogs.AnswerFileDialog(good);
-    QVERIFY(window.mnuSave_Click());
-    window.imgButtonUp_MouseUp(8, 1, 0, 10, 10);
-    window.imgButtonUp_MouseUp(2, 1, 0, 10, 10);
+    MenuEntry(window, QStringLiteral("mnuSave"))->trigger();
+    QCOMPARE(QString::fromStdString(game.SaveFileName), good);
+    PressMainMenuButton(window, 8);
+    PressMainMenuButton(window, 2);
     rig_->Log.clear();
     const std::vector<uint8_t> before = EncodeSaveFile(game);
     const QImage picture = window.CountyPicture(0);
@@ -423,7 +425,7 @@ void TestExitAndFiles::damagedFileIsRefused() {
     for (const QString& path : {cut, text}) {
         rig_->Dialogs.ClearRequests();
         rig_->Dialogs.AnswerFileDialog(path);
-        window.mnuLoad_Click();
+        MenuEntry(window, QStringLiteral("mnuLoad"))->trigger();
         const QList<FakeDialogs::Request> boxes = OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.front().Title, QStringLiteral("Load Game"));
@@ -470,11 +472,11 @@ void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrTheDocuments() {
                              : opensIn == QLatin1String("documents") ? documents
                                                                      : QDir::homePath();
     rig_->Dialogs.AnswerFileDialog(std::nullopt);
-    rig_->Window().mnuLoad_Click();
+    MenuEntry(rig_->Window(), QStringLiteral("mnuLoad"))->trigger();
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Open).front().File.Folder, expected);
     if (saveFileName.isEmpty()) {  // a game with a file saves without a dialog
         rig_->Dialogs.AnswerFileDialog(std::nullopt);
-        rig_->Window().mnuSave_Click();
+        MenuEntry(rig_->Window(), QStringLiteral("mnuSave"))->trigger();
         QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).front().File.Folder, expected);
     }
 }

@@ -234,12 +234,12 @@ private slots:
                     QVERIFY2(!own->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
             }
         }
-        QVERIFY(w.MainMenu()->isHidden());
+        QVERIFY(MainMenuOf(w)->isHidden());
         auto* toggle = Find<QPushButton>(screen, QStringLiteral("cmdShowMainMenu(%1)").arg(place));
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, toggle->mapTo(&w, toggle->rect().center()));
-        QVERIFY(!w.MainMenu()->isHidden());
+        QVERIFY(!MainMenuOf(w)->isHidden());
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, toggle->mapTo(&w, toggle->rect().center()));
-        QVERIFY(w.MainMenu()->isHidden());
+        QVERIFY(MainMenuOf(w)->isHidden());
         auto* close = Find<QPushButton>(screen, QStringLiteral("cmdClose(%1)").arg(place - 1));
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, close->mapTo(&w, close->rect().center()));
         QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
@@ -337,11 +337,9 @@ private slots:
         const QFont before = QApplication::font();
         QApplication::setFont(ProgramFont());
         {
-            FakeClock clock;
-            ShellRig rig;
+            ShellRig rig({.EndOfGame = true});
             QVERIFY(rig.Start());
-            auto* end = new EndOfGame(rig.Window(), clock);  // the main window's
-            rig.Window().AddHooks(end->Hooks());
+            EndOfGame* end = rig.EndGame();
             QWidget* window = OpenPlace(rig, end, place);
             QVERIFY(window != nullptr);
             QStringList wrong;

@@ -20,6 +20,7 @@
 #include "platform/chart/chart_lazy.h"
 #include "platform/chart/chart_qt.h"
 #include "shell/help_balloon.h"
+#include "shell/late_screens.h"
 #include "shell/main_menu.h"
 #include "shell/messages_and_help.h"
 #include "shell/splash_window.h"
@@ -126,7 +127,7 @@ QByteArray FirstDifference(const QStringList& late, const QStringList& atOnce) {
 
 bool AnyScreenWaiting(MainWindow& w) {
     for (int16_t place = 1; place < kPlaceCount; ++place) {
-        if (w.ScreenWaiting(place)) return true;
+        if (w.Late().Waiting(place)) return true;
     }
     return false;
 }
@@ -141,7 +142,7 @@ void ClickAt(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
 
 // Main-menu button 0..9, clicked through the window (the pointer moves onto it first, lighting it).
 void MenuButton(MainWindow& w, int button) {
-    const QPoint at = w.MainMenu()->mapTo(&w, QPoint(100, kMenuRowHeight * button + kMenuRowHeight / 2));
+    const QPoint at = MainMenuOf(w)->mapTo(&w, QPoint(100, kMenuRowHeight * button + kMenuRowHeight / 2));
     QTest::mouseMove(w.windowHandle(), at);
     QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, at);
@@ -152,11 +153,11 @@ constexpr int16_t kMenuPlaces[8] = {PlaceCode::ImportExport,   PlaceCode::Refine
                                     PlaceCode::CountyOverview, PlaceCode::Refineries, PlaceCode::StorageUnits,
                                     PlaceCode::Bank,           PlaceCode::Graphs};
 
-// A window building its screens late beside one building them at once, both started and shown on the
-// same seeded game; the late one has not had its first paint's calls run.
+// A window building its screens late, as the program does, beside one building them at once, both
+// started and shown on the same seeded game; the late one has not had its first paint's calls run.
 struct Twins {
-    ShellRig Late{ScreenBuilding::AfterShown};
-    ShellRig AtOnce;
+    ShellRig Late;
+    ShellRig AtOnce{{.Building = ScreenBuilding::AtOnce}};
     Twins() {
         AtOnce.Start();
         Late.HoldAfterShownCalls = true;
@@ -205,14 +206,14 @@ private slots:
     // The window shows (on a real X server too) while the screens wait; their charts are there by
     // name, registered and laid out by the new game. The first paint builds the rest.
     void WindowShowsBeforeTheScreensAreBuilt() {
-        ShellRig atOnce;
+        ShellRig atOnce({.Building = ScreenBuilding::AtOnce});
         atOnce.Start();
-        ShellRig late(ScreenBuilding::AfterShown);
+        ShellRig late;
         MainWindow& w = late.Window();
-        QVERIFY(w.Form_Load());
-        w.ShowAfterStartUp();
+        // The program's own start-up, without the rig's hands on what the first paint sets off.
+        QVERIFY(late.Composed().Start());
         QVERIFY(w.isVisible());
-        for (int16_t place = 1; place < kPlaceCount; ++place) QVERIFY(w.ScreenWaiting(place));
+        for (int16_t place = 1; place < kPlaceCount; ++place) QVERIFY(w.Late().Waiting(place));
         for (const char* control : {"cmdBnkOK", "optChartGroups(0)", "cmdImpCrude", "pctCounties(1)", "cmdLPCancel"}) {
             QVERIFY2(Find(&w, QLatin1String(control)) == nullptr, control);
         }
@@ -243,7 +244,7 @@ private slots:
             twins.Both([button](ShellRig& rig) { MenuButton(rig.Window(), button); });
             QCOMPARE(int(w.CurrentPlace()), int(place));
             QVERIFY(w.Place(place)->isVisible());
-            if (button == 0) QVERIFY(w.ScreenWaiting(PlaceCode::Bank));  // one press builds one screen
+            if (button == 0) QVERIFY(w.Late().Waiting(PlaceCode::Bank));  // one press builds one screen
             COMPARE_PICTURES(w.Place(place), twins.AtOnce.Window().Place(place));
             twins.Both([place](ShellRig& rig) {
                 ClickAt(Find<QPushButton>(rig.Window().Place(place), QStringLiteral("cmdClose(%1)").arg(place - 1)));
@@ -294,7 +295,7 @@ private slots:
         if (first == QLatin1String("load")) {
             twins.Both([&](ShellRig& rig) {
                 rig.Dialogs.AnswerFileDialog(saved);
-                rig.Window().mnuLoad()->trigger();
+                MenuEntry(rig.Window(), QStringLiteral("mnuLoad"))->trigger();
             });
             QCOMPARE(QString::fromStdString(twins.Late.Game().SaveFileName), saved);
         } else if (first == QLatin1String("turns")) {
@@ -329,7 +330,7 @@ private slots:
             twins.Both([button](ShellRig& rig) { MenuButton(rig.Window(), button); });
             QCOMPARE(int(w.CurrentPlace()), int(place));
             COMPARE_PICTURES(w.Place(place), twins.AtOnce.Window().Place(place));
-            twins.Both([](ShellRig& rig) { rig.Window().cmdClose_Click(0); });
+            twins.Both([](ShellRig& rig) { PressCloseButton(rig.Window()); });
         }
         COMPARE_PICTURES(&w, &twins.AtOnce.Window());
     }
@@ -341,25 +342,23 @@ private slots:
         Twins twins;
         QVERIFY(twins.Placed);
         MainWindow& w = twins.Late.Window();
-        const auto file = [](MainWindow& window, int county) {
-            QFile picture(QStringLiteral("%1/Countytemp%2.bmp").arg(window.PrivateFolderPath()).arg(county));
+        const auto file = [](ShellRig& rig, int county) {
+            QFile picture(QStringLiteral("%1/Countytemp%2.bmp").arg(rig.Folder.Path()).arg(county));
             return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
         };
-        QVERIFY(w.CountyPicturesPending());
-        QVERIFY(!twins.AtOnce.Window().CountyPicturesPending());
         for (int box = 0; box < 6; ++box) {
             QVERIFY(w.CountyPicture(box).isNull());
-            QVERIFY(file(w, box + 1).isEmpty());
+            QVERIFY(file(twins.Late, box + 1).isEmpty());
+            QVERIFY(!twins.AtOnce.Window().CountyPicture(box).isNull());
         }
         twins.Both([](ShellRig& rig) { MenuButton(rig.Window(), 3); });
         QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::CountyOverview));
-        QVERIFY(!w.CountyPicturesPending());
         for (int box = 0; box < 6; ++box) {
             const QImage drawn = twins.AtOnce.Window().CountyPicture(box);
             QVERIFY(!drawn.isNull());
             QCOMPARE(w.CountyPicture(box), drawn);
-            QVERIFY(file(twins.AtOnce.Window(), box + 1).size() > 54);
-            QCOMPARE(file(w, box + 1), file(twins.AtOnce.Window(), box + 1));
+            QVERIFY(file(twins.AtOnce, box + 1).size() > 54);
+            QCOMPARE(file(twins.Late, box + 1), file(twins.AtOnce, box + 1));
         }
         QCOMPARE(w.Place(PlaceCode::CountyOverview)->grab().toImage(),
                  twins.AtOnce.Window().Place(PlaceCode::CountyOverview)->grab().toImage());
@@ -368,13 +367,13 @@ private slots:
     // The window's routes on a screen built by the menu press: Return presses the open order's OK,
     // its check's warning fades on the screen's label, Escape closes the order and then the screen.
     void RoutesOnALateBuiltScreen() {
-        ShellRig rig(ScreenBuilding::AfterShown);
+        ShellRig rig;
         rig.HoldAfterShownCalls = true;
         rig.Start();
         MainWindow& w = rig.Window();
         MenuButton(w, 0);
         QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::ImportExport));
-        QVERIFY(w.ScreenWaiting(PlaceCode::Refine));
+        QVERIFY(w.Late().Waiting(PlaceCode::Refine));
         ClickAt(Find<QPushButton>(&w, QStringLiteral("cmdImpCrude")));
         auto* prompt = Find<QLineEdit>(&w, QStringLiteral("txtIecPrompt"));
         QVERIFY(prompt != nullptr && prompt->isVisible());
@@ -393,12 +392,11 @@ private slots:
     // A right click on a control of a screen built by the menu press shows the control's balloon; the
     // trend chart made ahead of its screen explains itself too.
     void HelpOnALateBuiltScreen() {
-        ShellRig rig(ScreenBuilding::AfterShown);
+        ShellRig rig({.Messages = true});
         rig.HoldAfterShownCalls = true;
         rig.Start();
-        FakeClock clock;
-        auto* messages = new MessagesAndHelp(rig.Window(), clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
-        rig.Window().AddHooks(messages->Hooks());
+        FakeClock& clock = rig.Clock;
+        MessagesAndHelp* messages = rig.Messages();
         MainWindow& w = rig.Window();
         const auto finishZoom = [&] {
             for (int i = 0; i < HelpBalloon::kZoomSteps + 1; ++i) {
@@ -421,7 +419,6 @@ private slots:
         finishZoom();
         QCOMPARE(messages->Balloon().lblHelp()->text(),
                  QStringLiteral("This graph displays the trend of the interest rate over the past 12 months."));
-        delete messages;
     }
 };
 

@@ -91,7 +91,7 @@ void TestMainMenu::init() {
     QVERIFY(rig_->Start());
     rig_->InstallLoggingScreens();
     rig_->Log.clear();
-    menu_ = rig_->Window().MainMenu();
+    menu_ = MainMenuOf(rig_->Window());
 }
 
 void TestMainMenu::cleanup() { rig_.reset(); }
@@ -258,7 +258,7 @@ void TestMainMenu::screenButtons() {
     MainWindow& window = rig_->Window();
     Click(menu_, 4);
     QCOMPARE(window.CurrentPlace(), PlaceCode::Refineries);
-    window.cmdShowMainMenu_Click(4);  // the menu over the open screen
+    window.ToggleMainMenu();  // the menu over the open screen
     QVERIFY(!menu_->isHidden());
     rig_->Game().ChartProduct = ProductCode::Kerosene;
     rig_->Log.clear();
@@ -294,7 +294,7 @@ void TestMainMenu::advanceTurn() {
     window.InstallScreen(PlaceCode::LandPlotMap, new QWidget,
                          ScreenProcedures{.MonthPlayed = [this] { rig_->Log.append(QStringLiteral("month 7")); }});
     rig_->Log.clear();
-    window.cmdShowMainMenu_Click(2);
+    window.ToggleMainMenu();
     Click(menu_, 8);
     QCOMPARE(game.CurrentMonth, int16_t(2));
     // The screen stays open; its operation is closed before the turn, it shows the new month after.
@@ -318,7 +318,7 @@ void TestMainMenu::advanceFromTheLandPlotScreenRefreshesIt() {
     // The county overview switches to a county's land plots itself.
     Click(menu_, 3);
     window.SwitchToScreen(PlaceCode::LandPlotMap);
-    window.cmdShowMainMenu_Click(7);
+    window.ToggleMainMenu();
     rig_->Log.clear();
     Click(menu_, 8);
     QCOMPARE(rig_->Log, (QStringList{"cancel 7", "refresh 7"}));
@@ -378,7 +378,7 @@ void TestMainMenu::advanceFromMonth120EndsTheGameOnce() {
     window.AddHooks({.OpenEndGameWindow = [&] { ++endGameWindows; }});
     window.AddHooks({.PlayMessages = [this] { rig_->Log.append(QStringLiteral("play messages")); }});
     Click(menu_, 2);
-    window.cmdShowMainMenu_Click(3);
+    window.ToggleMainMenu();
     game.CurrentMonth = 120;
     game.VoiceMode = VoiceModeCode::Full;
     game.WarningCount = 1;
@@ -432,7 +432,7 @@ void TestMainMenu::sellOut() {
     int endGameWindows = 0;
     window.AddHooks({.OpenEndGameWindow = [&] { ++endGameWindows; }});
     Click(menu_, 5);
-    window.cmdShowMainMenu_Click(5);
+    window.ToggleMainMenu();
     rig_->Log.clear();
     rig_->Dialogs.AnswerMsgBox(yes ? MsgBoxResult::Yes : MsgBoxResult::No);
     Click(menu_, 9);
@@ -465,14 +465,14 @@ void TestMainMenu::closeAndToggle() {
     QVERIFY(menu_->isHidden());
     auto* toggle = Find<QWidget>(window.Place(1), QString());
     Q_UNUSED(toggle);
-    window.cmdShowMainMenu_Click(1);
+    window.ToggleMainMenu();
     QVERIFY(!menu_->isHidden());
-    window.cmdShowMainMenu_Click(1);
+    window.ToggleMainMenu();
     QVERIFY(menu_->isHidden());
     QCOMPARE(window.CurrentPlace(), PlaceCode::ImportExport);
     rig_->Log.clear();
     hidden.clear();
-    window.cmdClose_Click(0);
+    window.CloseScreen();
     QCOMPARE(hidden.count(), 1);
     QCOMPARE(rig_->Log, (QStringList{"cancel 1", "sound silence.wav Async"}));
     QCOMPARE(window.CurrentPlace(), PlaceCode::Home);
@@ -485,7 +485,7 @@ void TestMainMenu::closeAfterTheGameEndedHidesTheWindow() {
     Click(menu_, 7);
     rig_->Game().GameEnded = kTrue;
     rig_->Log.clear();
-    window.cmdClose_Click(8);
+    window.CloseScreen();
     QVERIFY(window.isHidden());
     QCOMPARE(window.CurrentPlace(), PlaceCode::Graphs);
     QVERIFY(rig_->Log.isEmpty());

@@ -14,7 +14,6 @@
 using namespace gusherton;
 
 namespace {
-QString Assets() { return QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"); }
 
 struct Rig : PlayingRig {
     // Runs the help zoom to its end.
@@ -271,12 +270,10 @@ private slots:
     // As in the program, the window owns the object and takes it down with itself: nothing of the
     // half torn-down window is touched (the sanitizer build checks), and the chart's handler is inert.
     void GoesDownWithTheWindowThatOwnsIt() {
-        FakeClock clock;
-        auto shell = std::make_unique<ShellRig>();
+        auto shell = std::make_unique<ShellRig>(RigParts{.Messages = true});
         QVERIFY(shell->Start());
-        auto* messages = new MessagesAndHelp(shell->Window(), clock, Assets());
-        shell->Window().AddHooks(messages->Hooks());
-        QCOMPARE(messages->parent(), &shell->Window());
+        QVERIFY(shell->Messages() != nullptr);
+        QCOMPARE(shell->Messages()->parent(), &shell->Window());
         shell.reset();
     }
 
@@ -296,21 +293,21 @@ private slots:
     void OptionsEntriesOpenTheirWindowsOnceSet() {
         Rig rig;
         MainWindow& w = rig.Shell.Window();
-        QVERIFY(!w.mnuINetSetup()->isEnabled());
-        QVERIFY(!w.mnuViewHS()->isEnabled());
-        w.mnuViewHS_Click();  // nothing to open: nothing happens
+        QVERIFY(!MenuEntry(w, QStringLiteral("mnuINetSetup"))->isEnabled());
+        QVERIFY(!MenuEntry(w, QStringLiteral("mnuViewHS"))->isEnabled());
+        MenuEntry(w, QStringLiteral("mnuViewHS"))->trigger();  // nothing to open: nothing happens
         QStringList opened;
         w.AddHooks({.OpenHighScores = [&] { opened << QStringLiteral("scores"); }});
-        QVERIFY(!w.mnuINetSetup()->isEnabled());
+        QVERIFY(!MenuEntry(w, QStringLiteral("mnuINetSetup"))->isEnabled());
         w.AddHooks({.OpenInternetSetup = [&] { opened << QStringLiteral("setup"); }});
-        QVERIFY(w.mnuINetSetup()->isEnabled());
-        QVERIFY(w.mnuViewHS()->isEnabled());
-        w.mnuViewHS()->trigger();
-        w.mnuINetSetup()->trigger();
+        QVERIFY(MenuEntry(w, QStringLiteral("mnuINetSetup"))->isEnabled());
+        QVERIFY(MenuEntry(w, QStringLiteral("mnuViewHS"))->isEnabled());
+        MenuEntry(w, QStringLiteral("mnuViewHS"))->trigger();
+        MenuEntry(w, QStringLiteral("mnuINetSetup"))->trigger();
         QCOMPARE(opened, (QStringList{QStringLiteral("scores"), QStringLiteral("setup")}));
         w.AddHooks({.PlayMessages = [] {}});
-        QVERIFY(w.mnuViewHS()->isEnabled());
-        QVERIFY(w.mnuINetSetup()->isEnabled());
+        QVERIFY(MenuEntry(w, QStringLiteral("mnuViewHS"))->isEnabled());
+        QVERIFY(MenuEntry(w, QStringLiteral("mnuINetSetup"))->isEnabled());
     }
 };
 

@@ -40,7 +40,7 @@ private slots:
     void AMissingPictureIsToldOnce() {
         QTemporaryDir data;
         QVERIFY(CopyAssets(data.path(), QRegularExpression(QStringLiteral("^(mainmenu|menubutton.*)\\.png$"))));
-        ShellRig rig(ScreenBuilding::AtOnce, data.path());
+        ShellRig rig({}, data.path());
         QVERIFY(rig.Start());
         MainWindow& w = rig.Window();
         w.show();

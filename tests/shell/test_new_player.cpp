@@ -6,6 +6,7 @@
 // then the high scores with the player's name, and exit.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +44,7 @@ struct FacilitiesHeld {
 
 // A main-menu button, the menu shown over the home screen.
 void OpenFromMenu(MainWindow& w, int button) {
-    QWidget* menu = w.MainMenu();
+    QWidget* menu = MainMenuOf(w);
     const QPoint at(100, 44 * button + 21);
     MoveMouse(menu, at);
     PressMouse(menu, at, Qt::LeftButton);
@@ -189,7 +190,7 @@ private slots:
         // Every main-menu button but Advance Turn (8) and Sell Out (9) opens its screen; Close returns.
         auto click = [&](int button) {
             // The player moves onto the button's row of the menu, presses and releases.
-            QWidget* menu = w.MainMenu();
+            QWidget* menu = MainMenuOf(w);
             const QPoint at(100, 44 * button + 21);
             MoveMouse(menu, at);
             PressMouse(menu, at, Qt::LeftButton);
@@ -199,7 +200,7 @@ private slots:
             click(button);
             QVERIFY2(w.CurrentPlace() != PlaceCode::Home, qPrintable(QString::number(button)));
             QVERIFY(w.Place(w.CurrentPlace())->isVisible());
-            w.cmdClose_Click(w.CurrentPlace());
+            PressCloseButton(w);
             QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
         }
 
@@ -285,14 +286,14 @@ private slots:
         };
         // The main menu hides behind a screen until its Toggle Main Menu button shows it.
         const auto menuButton = [&](int button) {
-            if (w.MainMenu()->isHidden())
+            if (MainMenuOf(w)->isHidden())
                 clickNamed(qPrintable(QStringLiteral("cmdShowMainMenu(%1)").arg(w.CurrentPlace())));
             click(button);
         };
         // The menu stays over the left of the map after the turn; the player toggles it away again.
         const auto advance = [&] {
             menuButton(8);
-            if (!w.MainMenu()->isHidden() && w.CurrentPlace() != PlaceCode::Home)
+            if (!MainMenuOf(w)->isHidden() && w.CurrentPlace() != PlaceCode::Home)
                 clickNamed(qPrintable(QStringLiteral("cmdShowMainMenu(%1)").arg(w.CurrentPlace())));
         };
         const auto openCounty = [&] {
@@ -382,7 +383,8 @@ private slots:
         QCOMPARE(status(), QStringLiteral("Sold"));
         clickNamed("cmdSelDiffCounty");
         QCOMPARE(ownedInBox(), ownedBefore);
-        w.cmdClose_Click(PlaceCode::CountyOverview - 1);
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::CountyOverview));
+        PressCloseButton(w);
 
         // Graphs: two items ticked, stored as a set shown at every turn; the next month opens its review.
         click(7);
@@ -419,12 +421,12 @@ private slots:
         }
         QCOMPARE(int(game.GraphSetCount), 1);
         QCOMPARE(QString::fromStdString(game.GraphSets[1].Name), QStringLiteral("Fi"));
-        w.cmdClose_Click(7);
+        PressCloseButton(w);
         click(8);
         QCOMPARE(int(w.Game().CurrentMonth), month + 8);
         for (int place = 0; place < kPlaceCount; ++place)
             QCOMPARE(w.Place(place)->isHidden(), place != PlaceCode::Graphs);
-        QVERIFY(w.MainMenu()->isHidden());
+        QVERIFY(MainMenuOf(w)->isHidden());
         QCOMPARE(Find<QLabel>(graphs, QStringLiteral("TheLabel(139)"))->text(), QStringLiteral("Fi"));
         QVERIFY(!Find(graphs, QStringLiteral("TheLabel(139)"))->isHidden());
         QCOMPARE(Find(graphs, QStringLiteral("MSChart6"))->geometry(), QRect(8, 40, 617, 385));
@@ -438,42 +440,42 @@ private slots:
         QCOMPARE(rows, 2);
         press(Find(graphs, QStringLiteral("cmdCloseGS")));
         QVERIFY(!w.Place(PlaceCode::Home)->isHidden());
-        QVERIFY(!w.MainMenu()->isHidden());
+        QVERIFY(!MainMenuOf(w)->isHidden());
         QVERIFY(legend->isHidden());
 
         // Save, play on, load the saved month back.
         const QString file = files.filePath(QStringLiteral("first.sav"));
         rig.Dialogs.AnswerFileDialog(file);
-        QVERIFY(w.mnuSave_Click());
+        MenuEntry(w, QStringLiteral("mnuSave"))->trigger();
+        QCOMPARE(QString::fromStdString(w.Game().SaveFileName), file);
+        QVERIFY(QFileInfo::exists(file));
         click(8);
         QCOMPARE(int(w.Game().CurrentMonth), month + 9);
         rig.Dialogs.AnswerFileDialog(file);
-        w.mnuLoad()->trigger();
+        MenuEntry(w, QStringLiteral("mnuLoad"))->trigger();
         QCOMPARE(int(w.Game().CurrentMonth), month + 8);
         QVERIFY(!w.Place(PlaceCode::Home)->isHidden());
 
         // Exit with Yes: the game is saved again to its file and the program ends.
         rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
-        w.mnuExit()->trigger();
+        MenuEntry(w, QStringLiteral("mnuExit"))->trigger();
         QVERIFY(w.Unloaded());
         QCOMPARE(rig.QuitCount, 1);
     }
 
     void SecondSessionSellsOutToTheHighScores() {
-        ShellRig rig;
-        QVERIFY(rig.Start());
-        MainWindow& w = rig.Window();
-        FakeClock clock;
-        EndOfGame* end = new EndOfGame(w, clock);  // owned by the window
         // The high-score server: the local test server on 127.0.0.1.
         gusherton::testing::ClearProxyEnvironment();
         gusherton::testing::HttpTestServer server;
         QVERIFY(server.Listen());
         CurlHttpTransfer transfer;
-        end->EnableInternet(transfer);
-        w.AddHooks(end->Hooks());
+        ShellRig rig({.EndOfGame = true, .Internet = &transfer});
+        QVERIFY(rig.Start());
+        MainWindow& w = rig.Window();
+        EndOfGame* end = rig.EndGame();
+        FakeClock& clock = rig.Clock;
         auto click = [&](int button) {
-            QWidget* menu = w.MainMenu();
+            QWidget* menu = MainMenuOf(w);
             const QPoint at(100, 44 * button + 21);
             MoveMouse(menu, at);
             PressMouse(menu, at, Qt::LeftButton);

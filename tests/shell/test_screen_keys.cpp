@@ -116,10 +116,10 @@ private slots:
     void ReturnOnTheToggleButtonShowsTheMenu() {
         KeysRig rig;
         rig.Menu(0);
-        QVERIFY(rig.W().MainMenu()->isHidden());
+        QVERIFY(MainMenuOf(rig.W())->isHidden());
         QVERIFY(rig.TabTo(rig.Get(QStringLiteral("cmdShowMainMenu(1)"))));
         rig.Key(Qt::Key_Return);
-        QVERIFY(!rig.W().MainMenu()->isHidden());
+        QVERIFY(!MainMenuOf(rig.W())->isHidden());
     }
 
     // An open operation's "&OK" takes Alt+O from the Options menu; without it the menu has its letter.

@@ -140,10 +140,10 @@ void TestSplash::aboutHidesTheMainWindow() {
     QVERIFY(rig_->Start(true));
     MainWindow& window = rig_->Window();
     QTRY_VERIFY(window.Splash() == nullptr);
-    window.imgButtonUp_MouseUp(4, 1, 0, 10, 10);
+    PressMainMenuButton(window, 4);
     const std::vector<uint8_t> before = EncodeSaveFile(rig_->Game());
     rig_->Log.clear();
-    window.mnuAbout()->trigger();
+    MenuEntry(window, QStringLiteral("mnuAbout"))->trigger();
     QPointer<SplashWindow> about(window.Splash());
     QVERIFY(about);
     QVERIFY(about->isVisible());

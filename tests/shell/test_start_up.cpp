@@ -179,7 +179,7 @@ void TestStartUp::refusals() {
     // Nothing else ran: no splash, no game, no pictures, no guard taken.
     QVERIFY(rig.Window().Splash() == nullptr);
     QCOMPARE(rig.Game().CurrentMonth, int16_t(0));
-    QVERIFY(rig.Window().PrivateFolderPath().isEmpty());
+    QVERIFY(rig.Folder.Path().isEmpty());
     QVERIFY(rig.Window().CountyPicture(0).isNull());
     QVERIFY(!rig.Instance.Held());
     QVERIFY(rig.Log.isEmpty());
@@ -202,7 +202,7 @@ void TestStartUp::newGameUnderTheSplash() {
     // The home screen shows the new game; the menu and the home screen are the screens in view.
     QCOMPARE(window.Home()->Value(22)->text(), QStringLiteral("January 2001 (1)"));
     QVERIFY(!window.Home()->isHidden());
-    QVERIFY(!window.MainMenu()->isHidden());
+    QVERIFY(!MainMenuOf(window)->isHidden());
     for (int place = 1; place < kPlaceCount; ++place) QVERIFY(window.Place(place)->isHidden());
     // The splash window stays open above the main window, its progress done and Close enabled.
     SplashWindow* splash = window.Splash();
@@ -223,7 +223,7 @@ void TestStartUp::newGameUnderTheSplash() {
 void TestStartUp::countyPicturesComeFromThePrivateFolder() {
     ShellRig rig;
     QVERIFY(rig.Start());
-    const QString folder = rig.Window().PrivateFolderPath();
+    const QString folder = rig.Folder.Path();
     QVERIFY(!folder.isEmpty());
     QVERIFY(folder.startsWith(QDir::cleanPath(qEnvironmentVariable("XDG_CACHE_HOME"))));
     for (int n = 1; n <= 6; ++n) {

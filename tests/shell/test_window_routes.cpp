@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 #include "shell/messages_and_help.h"
 #include "shell/screen_style.h"
@@ -41,7 +43,7 @@ struct TestPage {
         Warning->setGeometry(220, 180, 300, 20);
         QObject::connect(Ok, &QPushButton::clicked, [this] { ++OkClicks; });
         QObject::connect(Cancel, &QPushButton::clicked, [this] { ++CancelClicks; });
-        QObject::connect(Close, &QPushButton::clicked, [&window, place] { window.cmdClose_Click(place); });
+        QObject::connect(Close, &QPushButton::clicked, [&window] { window.CloseScreen(); });
         window.InstallScreen(place, Page, {});
         window.SetCloseButton(place, Close);
     }
@@ -53,7 +55,7 @@ void Press(MainWindow& window, Qt::Key key) { QTest::keyClick(window.windowHandl
 
 // Opens the refining screen (button 1) with a click on the main menu.
 void OpenRefining(MainWindow& window) {
-    QWidget* menu = window.MainMenu();
+    QWidget* menu = MainMenuOf(window);
     const QPoint at(100, 44 * 1 + 21);
     MoveMouse(menu, at);
     PressMouse(menu, at, Qt::LeftButton);
@@ -99,8 +101,6 @@ private slots:
         // The operation closes: Return does nothing again, Escape presses Close.
         page.Ok->setEnabled(true);
         w.CloseOperationButtons(PlaceCode::Refine);
-        QVERIFY(w.DefaultButton(PlaceCode::Refine) == nullptr);
-        QCOMPARE(w.CancelButton(PlaceCode::Refine), page.Close);
         Press(w, Qt::Key_Return);
         QCOMPARE(page.OkClicks, 2);
         Press(w, Qt::Key_Escape);
@@ -113,8 +113,16 @@ private slots:
         QCOMPARE(page.OkClicks, 2);
         QCOMPARE(page.CancelClicks, 1);
         QVERIFY(w.isVisible());
-        w.SetDefaultButton(PlaceCode::Home, page.Ok);
-        QVERIFY(w.DefaultButton(PlaceCode::Home) == nullptr);
+        // Nor do buttons on the home screen itself, given to it as an operation's.
+        auto* homeOk = new QPushButton(w.Place(PlaceCode::Home));
+        auto* homeCancel = new QPushButton(w.Place(PlaceCode::Home));
+        QSignalSpy homeOkClicks(homeOk, &QPushButton::clicked);
+        QSignalSpy homeCancelClicks(homeCancel, &QPushButton::clicked);
+        w.OpenOperationButtons(PlaceCode::Home, homeOk, homeCancel);
+        Press(w, Qt::Key_Return);
+        Press(w, Qt::Key_Escape);
+        QCOMPARE(homeOkClicks.count() + homeCancelClicks.count(), 0);
+        QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::Home));
     }
 
     // A button of another screen set as a screen's default is never pressed through it.
@@ -142,27 +150,28 @@ private slots:
         w.ShowFadingWarning(page.Warning, QStringLiteral("Not enough cash."), kWarningYellow);
         QCOMPARE(page.Warning->text(), QStringLiteral("Not enough cash."));
         QCOMPARE(WarningFader::LabelColour(*page.Warning), kWarningYellow);
-        QCOMPARE(w.FadingWarningLabel(), page.Warning);
-        QCOMPARE(w.Fader().Interval(), WarningFader::kHoldInterval);
+        WarningFader& fader = Fader(w);
+        QCOMPARE(fader.FadingWarningLabel(), page.Warning);
+        QCOMPARE(fader.Interval(), WarningFader::kHoldInterval);
         // The hold, then four darker yellows, then black and empty.
         const QList<int32_t> fade = {RgbNumber(207, 207, 0), RgbNumber(159, 159, 0), RgbNumber(111, 111, 0),
                                      RgbNumber(63, 63, 0), 0};
         for (int32_t colour : fade) {
-            w.Fader().timWarningFade_Timer();
+            fader.timWarningFade_Timer();
             QCOMPARE(WarningFader::LabelColour(*page.Warning), colour);
         }
         QVERIFY(page.Warning->text().isEmpty());
-        QCOMPARE(w.Fader().Interval(), 0);
+        QCOMPARE(fader.Interval(), 0);
 
         w.ShowFadingWarning(page.Warning, QStringLiteral("Invalid amount."), kWarningYellow);
-        w.Fader().timWarningFade_Timer();
+        fader.timWarningFade_Timer();
         w.DropFadingWarning(page.Warning);
         QVERIFY(page.Warning->text().isEmpty());
-        QCOMPARE(w.Fader().Interval(), 0);
+        QCOMPARE(fader.Interval(), 0);
     }
 
     // The program's screens are the ones the rig runs: a page in every place 1..9 with its Close
-    // button cmdClose(n - 1), which Escape presses.
+    // button cmdClose(n - 1), which Escape presses while Return presses nothing.
     void EveryPlaceHasItsScreenAndClose() {
         ShellRig rig;
         QVERIFY(rig.Start());
@@ -173,8 +182,19 @@ private slots:
             QCOMPARE(screen->objectName(), QStringLiteral("pctPlaces(%1)").arg(place));
             auto* close = Find<QPushButton>(screen, QStringLiteral("cmdClose(%1)").arg(place - 1));
             QVERIFY2(close != nullptr, qPrintable(screen->objectName()));
-            QCOMPARE(w.CancelButton(place), close);
-            QVERIFY(w.DefaultButton(place) == nullptr);
+            w.SwitchToScreen(place);
+            QCOMPARE(int(w.CurrentPlace()), int(place));
+            QList<QPushButton*> buttons = screen->findChildren<QPushButton*>();
+            std::vector<std::unique_ptr<QSignalSpy>> clicks;
+            for (QPushButton* button : buttons)
+                clicks.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
+            Press(w, Qt::Key_Return);
+            for (qsizetype b = 0; b < buttons.size(); ++b)
+                QVERIFY2(clicks[static_cast<size_t>(b)]->isEmpty(), qPrintable(buttons[b]->objectName()));
+            Press(w, Qt::Key_Escape);
+            for (qsizetype b = 0; b < buttons.size(); ++b)
+                QCOMPARE(clicks[static_cast<size_t>(b)]->count(), buttons[b] == close ? 1 : 0);
+            w.SwitchToScreen(PlaceCode::Home);
         }
         OpenRefining(w);
         Press(w, Qt::Key_Escape);

@@ -1,12 +1,12 @@
 #include "support/shell_rig.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
 
 #include "platform/data_folder.h"
-#include "shell/install_screens.h"
 #include "shell/splash_window.h"
 #include "shell/warning_fader.h"
 #include "trading/trading_screen.h"
@@ -19,47 +19,48 @@ bool LoggingSoundPlayer::Play(const QString& fileName, SoundMode mode) {
     return true;
 }
 
-ShellRig::ShellRig(ScreenBuilding building, const QString& dataFolder)
-    : game_(GameState::Create()), building_(building) {
+ShellRig::ShellRig(RigParts parts, const QString& dataFolder) : game_(GameState::Create()), parts_(parts) {
     SetDataFolder(dataFolder.isEmpty() ? QStringLiteral(GUSHERTON_SOURCE_DIR "/assets") : dataFolder);
     QApplication::setApplicationName(QStringLiteral("Gusherton"));
-    ShellServices services = Services();
-    services.Sound = &Sound;
-    services.Quit = [this] { ++QuitCount; };
-    window_ = std::make_unique<MainWindow>(*game_, services);
-    InstallScreens(*window_, building_);
+    Compose();
 }
 
 ShellRig::~ShellRig() {
-    window_.reset();
+    program_.reset();
     SetDataFolder(QString());
 }
 
+void ShellRig::Compose() {
+    program_.reset();
+    ProgramServices services = ForProgram(parts_.Internet);
+    services.Shell.Sound = &Sound;
+    if (NoSpeechEngine) services.Shell.Speech = nullptr;
+    services.Shell.Quit = [this] { ++QuitCount; };
+    program_ = ComposeProgram(*game_, std::move(services),
+                              {.Building = parts_.Building,
+                               .Messages = parts_.Messages,
+                               .TurnMessages = parts_.TurnMessages,
+                               .EndOfGame = parts_.EndOfGame,
+                               .QuitSignals = false});
+}
+
 bool ShellRig::Start(bool closeSplash) {
-    if (NoSpeechEngine) {
-        // Rebuild the window without an engine.
-        ShellServices services = window_->Services();
-        services.Speech = nullptr;
-        window_ = std::make_unique<MainWindow>(*game_, services);
-        InstallScreens(*window_, building_);
+    // Composed again without an engine.
+    if (NoSpeechEngine) Compose();
+    if (!program_->Start()) return false;
+    MainWindow& window = Window();
+    // What the window's first paint sets off: the rest of start-up (the speech engine's set-up).
+    if (HoldAfterShownCalls) {
+        // Left to the test: the window system's first paint does not set them off.
+        if (window.windowHandle() != nullptr) window.windowHandle()->removeEventFilter(&window);
+    } else {
+        window.RunAfterShownCalls();
     }
-    const bool started = window_->Form_Load();
-    if (started) {
-        window_->ShowAfterStartUp();
-        // What the window's first paint sets off: the rest of start-up (the speech engine's set-up).
-        if (HoldAfterShownCalls) {
-            // Left to the test: the window system's first paint does not set them off.
-            if (window_->windowHandle() != nullptr) window_->windowHandle()->removeEventFilter(window_.get());
-        } else {
-            window_->RunAfterShownCalls();
-        }
-        if (closeSplash && window_->Splash() != nullptr) window_->Splash()->close();
-        // On a real window system the window becomes the active one only once the server says so, and
-        // until then the keys a test sends it (a menu's Alt shortcut) go nowhere: the player's hands
-        // are on the window once it is in front.
-        if (closeSplash && window_->isVisible() && !QTest::qWaitForWindowActive(window_.get())) return false;
-    }
-    return started;
+    if (closeSplash && window.Splash() != nullptr) window.Splash()->close();
+    // On a real window system the window becomes the active one only once the server says so, and
+    // until then the keys a test sends it (a menu's Alt shortcut) go nowhere: the player's hands are
+    // on the window once it is in front.
+    return !closeSplash || !window.isVisible() || QTest::qWaitForWindowActive(&window);
 }
 
 void ShellRig::InstallLoggingScreens() {
@@ -68,7 +69,7 @@ void ShellRig::InstallLoggingScreens() {
         ScreenProcedures procedures;
         procedures.Cancel = [this, place] { Log.append(QStringLiteral("cancel %1").arg(place)); };
         procedures.Refresh = [this, place] { Log.append(QStringLiteral("refresh %1").arg(place)); };
-        window_->InstallScreen(place, screen, procedures);
+        Window().InstallScreen(place, screen, procedures);
     }
 }
 
@@ -127,10 +128,19 @@ QPoint PointOf(QWidget& window, QWidget* control, QPoint inside) {
     return at;
 }
 
+QAction* MenuEntry(MainWindow& window, const QString& name) {
+    auto* entry = window.findChild<QAction*>(name);
+    if (entry == nullptr) qFatal("no menu entry %s", qPrintable(name));
+    return entry;
+}
+
+QWidget* MainMenuOf(MainWindow& window) { return window.findChild<QWidget*>(QStringLiteral("pctMainMenu")); }
+
 void PressMainMenuButton(MainWindow& window, int button) {
     QWindow* handle = window.windowHandle();
-    if (window.MainMenu()->isHidden()) ClickScreenControl(window, QStringLiteral("cmdShowMainMenu("));
-    const QPoint at = PointOf(window, window.MainMenu(), QPoint(100, 44 * button + 21));
+    QWidget* menu = MainMenuOf(window);
+    if (menu->isHidden()) ClickScreenControl(window, QStringLiteral("cmdShowMainMenu("));
+    const QPoint at = PointOf(window, menu, QPoint(100, 44 * button + 21));
     // Onto the button from beside it (a move to where the pointer already is comes to nothing).
     QTest::mouseMove(handle, at + QPoint(1, 1));
     QTest::mouseMove(handle, at);
@@ -139,13 +149,19 @@ void PressMainMenuButton(MainWindow& window, int button) {
 
 void PressCloseButton(MainWindow& window) { ClickScreenControl(window, QStringLiteral("cmdClose(")); }
 
+WarningFader& Fader(MainWindow& window) {
+    auto* fader = window.findChild<WarningFader*>();
+    if (fader == nullptr) qFatal("the window has no warning fader");
+    return *fader;
+}
+
 void CheckFadingWarning(MainWindow& window, const QString& label, const QString& text, int32_t colour) {
     auto* shown = window.findChild<QLabel*>(label);
     QVERIFY2(shown != nullptr, qPrintable(label));
     QCOMPARE(shown->text(), text);
     QCOMPARE(WarningFader::LabelColour(*shown), colour);
-    QCOMPARE(window.FadingWarningLabel(), shown);
-    QCOMPARE(window.Fader().Interval(), WarningFader::kHoldInterval);
+    QCOMPARE(Fader(window).FadingWarningLabel(), shown);
+    QCOMPARE(Fader(window).Interval(), WarningFader::kHoldInterval);
 }
 
 int OperationMode(MainWindow& window, int16_t place) {
@@ -153,13 +169,9 @@ int OperationMode(MainWindow& window, int16_t place) {
     return screen != nullptr ? screen->Flow().Mode() : -1;
 }
 
-PlayingRig::PlayingRig() {
+PlayingRig::PlayingRig() : Shell({.Messages = true, .TurnMessages = false}), Clock(Shell.Clock) {
     Shell.Start();
-    Messages = std::make_unique<MessagesAndHelp>(Shell.Window(), Clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
-    // The screens' spoken confirmations; the rig's months play no messages.
-    WindowHooks hooks = Messages->Hooks();
-    hooks.PlayMessages = {};
-    Shell.Window().AddHooks(std::move(hooks));
+    Messages = Shell.Messages();
 }
 
 PlayingRig::~PlayingRig() = default;

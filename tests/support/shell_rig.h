@@ -9,14 +9,18 @@
 #include <QWidget>
 #include <memory>
 
+#include "endgame/end_of_game.h"
 #include "fakes/fake_services.h"
 #include "fakes/fake_shell_services.h"
 #include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
+#include "shell/program.h"
 #include "state/game_state.h"
 
 namespace gusherton {
+
+class WarningFader;
 
 // A sound player that writes "sound <file> <Async|Loop|Sync>" to the log.
 class LoggingSoundPlayer final : public SoundPlayer {
@@ -28,25 +32,46 @@ private:
     QStringList& log_;
 };
 
-// The fakes are the rig's own (rig.Settings, rig.Dialogs, ...), but for the sound player, which logs.
+// What a rig composes beside the main window (ComposeProgram): the program's screens, built as the
+// program builds them (once the window has shown) unless asked for at once; the parts beside the
+// window only when asked for. Never the quit signals.
+struct RigParts {
+    ScreenBuilding Building = ScreenBuilding::AfterShown;
+    // The turn's messages and the help (MessagesAndHelp), with the turn's messages spoken or not.
+    bool Messages = false;
+    bool TurnMessages = true;
+    // The end of the game (EndOfGame), with the Internet high scores through `Internet` when given.
+    bool EndOfGame = false;
+    HttpTransfer* Internet = nullptr;
+};
+
+// The fakes are the rig's own (rig.Settings, rig.Dialogs, rig.Clock, rig.Folder, ...), but for the
+// sound player, which logs.
 class ShellRig : public FakeShellServices {
 public:
-    // The window on fake services, with the program's screens installed: a 1024 x 768 screen, normal
-    // fonts, no other copy, a seeded game dated 15 January 2001, the bundled data of the source tree.
-    // The screens are built at once, or as the program builds them (ScreenBuilding::AfterShown). A
-    // dataFolder given stands in for the bundled data of the source tree.
-    explicit ShellRig(ScreenBuilding building = ScreenBuilding::AtOnce, const QString& dataFolder = QString());
+    // The program composed on fake services: a 1024 x 768 screen, normal fonts, no other copy, a
+    // seeded game dated 15 January 2001, the bundled data of the source tree (or of the dataFolder
+    // given), and the parts asked for.
+    explicit ShellRig(RigParts parts = {}, const QString& dataFolder = QString());
     ~ShellRig();
 
-    // Runs Form_Load and shows the window, then what its first paint sets off (unless
-    // HoldAfterShownCalls); with closeSplash, closes the splash window afterwards (as the player does)
-    // and waits until the window is the active one (false when it never becomes so).
+    // The program's start-up (Program::Start: Form_Load, the parts, the window shown), then what the
+    // window's first paint sets off (unless HoldAfterShownCalls); with closeSplash, closes the splash
+    // window afterwards (as the player does) and waits until the window is the active one (false when
+    // it never becomes so, or when the start-up failed).
     bool Start(bool closeSplash = true);
+    // The parts asked for, built now on a window that is not started (Start builds them otherwise).
+    void BuildParts() { program_->BuildParts(); }
     // Puts a logging test screen in places 1..9 ("cancel <p>", "refresh <p>").
     void InstallLoggingScreens();
 
-    MainWindow& Window() { return *window_; }
+    // The program composed, and its window.
+    Program& Composed() { return *program_; }
+    MainWindow& Window() { return program_->Window(); }
     GameState& Game() { return *game_; }
+    // The parts, once built (null when not asked for).
+    MessagesAndHelp* Messages() const { return program_->Messages(); }
+    EndOfGame* EndGame() const { return program_->EndGame(); }
 
     std::unique_ptr<GameState> game_;
     QStringList Log;
@@ -58,8 +83,10 @@ public:
     bool HoldAfterShownCalls = false;
 
 private:
-    ScreenBuilding building_;
-    std::unique_ptr<MainWindow> window_;
+    void Compose();
+
+    RigParts parts_;
+    std::unique_ptr<Program> program_;
 };
 
 // Mouse events sent straight to a widget, as the window system delivers them; positions in the
@@ -72,12 +99,19 @@ void ReleaseMouse(QWidget* widget, QPoint at, Qt::MouseButton button);
 // Where a control's point (its middle unless given) lies in `window`; the test fails when a click
 // there would not reach the control (hidden, or under another control).
 QPoint PointOf(QWidget& window, QWidget* control, QPoint inside = QPoint(-1, -1));
+// The menu bar's entry named `name` (mnuSave, mnuViewHS, ...); the test ends when there is none.
+QAction* MenuEntry(MainWindow& window, const QString& name);
+// The main menu, pctMainMenu.
+QWidget* MainMenuOf(MainWindow& window);
 // Main-menu button 0..9 pressed and released where it is drawn, the pointer moved onto it first (the
 // menu is shown first, with the shown screen's Toggle Main Menu button, when the screen hides it).
 // Every event goes to the window at a position.
 void PressMainMenuButton(MainWindow& window, int button);
 // The shown screen's Close button, clicked where it stands.
 void PressCloseButton(MainWindow& window);
+
+// The window's fader of the screens' warnings (timWarningFade), found among its children.
+WarningFader& Fader(MainWindow& window);
 
 // That the window's fading warning is `text` in `colour` on the label named `label`, held at full
 // colour before it starts to fade.
@@ -93,16 +127,16 @@ T* Find(QObject* root, const QString& name) {
     return root->findChild<T*>(name);
 }
 
-// The window started as the player meets it, with the turn's messages, the fading warnings and the
-// help balloons on the bundled data of the source tree, paced by a fake clock; and the lookups the
-// screens' tests share.
+// The window started as the player meets it, with the help balloons and the spoken confirmations
+// (the months play no messages) on the bundled data of the source tree, paced by the rig's fake
+// clock; and the lookups the screens' tests share.
 struct PlayingRig {
     PlayingRig();
     ~PlayingRig();
 
     ShellRig Shell;
-    FakeClock Clock;
-    std::unique_ptr<MessagesAndHelp> Messages;  // made last, gone first
+    FakeClock& Clock;
+    MessagesAndHelp* Messages = nullptr;  // the window's
 
     MainWindow& W() { return Shell.Window(); }
     GameState& G() { return Shell.Game(); }

@@ -85,9 +85,8 @@ private slots:
         ScoreServerProcess server;
         QVERIFY(server.Start(path));
 
-        FakeClock clock;
-        ShellRig rig;
         CurlHttpTransfer transfer;
+        ShellRig rig({.EndOfGame = true, .Internet = &transfer});
         rig.game_->CurrentMonth = 120;
         rig.game_->NetWorth[120] = 5000.0;
         if (proxy) {
@@ -102,9 +101,8 @@ private slots:
         rig.Settings.Preset(QStringLiteral("data2"),
                             StoredScoreText(100.0, QStringLiteral("Me"), QStringLiteral("May 2, 2000")));
         rig.Settings.Preset(QStringLiteral("data0"), QStringLiteral("2"));
-        auto* end = end_ = new EndOfGame(rig.Window(), clock);
-        end->EnableInternet(transfer);
-        rig.Window().AddHooks(end->Hooks());
+        rig.BuildParts();
+        EndOfGame* end = end_ = rig.EndGame();
 
         QStringList top;
         for (int i = 1; i <= 9; ++i) top << QStringLiteral("%1. A%1").arg(i);
