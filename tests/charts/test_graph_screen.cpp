@@ -281,8 +281,8 @@ private slots:
         g.AddChart(ChartGroupCode::LandPlots, 3, 4);
         QVERIFY(!g.CheckBox(ChartGroupCode::LandPlots, 3)->isChecked());
         QCOMPARE(int(game.LandPlotCharts[4][3]), -1);
-        QCOMPARE(int(game.ChartUpdateSuspended), 0);
-        QVERIFY(!g.SuppressingChartClicks());
+        QVERIFY(!g.Flags().ChartUpdateSuspended);
+        QVERIFY(!g.Flags().SuppressChartClicks);
         // Outside its group: nothing.
         g.AddChart(ChartGroupCode::Bank, 4, 0);
         g.AddChart(ChartGroupCode::Products, 0, 6);
