@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -31,7 +32,12 @@ public:
     const ShellServices& Services() const override { return services_; }
     QWidget& Window() override { return window_; }
 
-    void DisplayHelp(const QString& message, float, float, float, float) override { Log << "help " + message; }
+    // Where each help balloon was asked for (x, y, width, height), in the order of the "help" lines.
+    QList<QRectF> HelpRects;
+    void DisplayHelp(const QString& message, float x, float y, float width, float height) override {
+        Log << "help " + message;
+        HelpRects << QRectF(x, y, width, height);
+    }
     void HideHelp() override { Log << QStringLiteral("hide help"); }
     void ShowFadingWarning(QLabel* label, const QString& text, int32_t) override {
         if (label != nullptr) label->setText(text);
