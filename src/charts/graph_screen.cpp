@@ -453,10 +453,8 @@ void GraphScreen::AddChart(int16_t group, int16_t item, int16_t extra) {
     flags_.ChartUpdateSuspended = true;
     flags_.SuppressChartClicks = true;
     const ChartItem added{group, item, extra};
-    if (int16_t* flag = ChartSelectionFlag(game, added)) {
-        *flag = kTrue;
-        if (ChartItemHasBox(game, added)) CheckBox(group, item)->setChecked(true);
-    }
+    if (SetChartItemSelected(game, added, true) && ChartItemHasBox(game, added))
+        CheckBox(group, item)->setChecked(true);
     flags_.ChartUpdateSuspended = false;
     flags_.SuppressChartClicks = false;
 }
@@ -464,9 +462,7 @@ void GraphScreen::AddChart(int16_t group, int16_t item, int16_t extra) {
 void GraphScreen::RemoveChart(int16_t group, int16_t item, int16_t extra) {
     GameState& game = Game();
     const ChartItem removed{group, item, extra};
-    int16_t* flag = ChartSelectionFlag(game, removed);
-    if (flag == nullptr) return;
-    *flag = 0;
+    if (!SetChartItemSelected(game, removed, false)) return;
     // A box that changes runs its handler, which redraws (unless the redraw is suspended).
     if (ChartItemHasBox(game, removed)) CheckBox(group, item)->setChecked(false);
 }

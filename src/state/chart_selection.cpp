@@ -54,6 +54,13 @@ int16_t* ChartSelectionFlag(GameState& game, const ChartItem& item) { return Sel
 
 const int16_t* ChartSelectionFlag(const GameState& game, const ChartItem& item) { return SelectionFlagOf(game, item); }
 
+bool SetChartItemSelected(GameState& game, const ChartItem& item, bool selected) {
+    int16_t* flag = ChartSelectionFlag(game, item);
+    if (flag == nullptr) return false;
+    *flag = selected ? kTrue : int16_t{0};
+    return true;
+}
+
 std::vector<ChartItem> SelectedChartItems(const GameState& game) {
     std::vector<ChartItem> items;
     ForEachSelectionFlag(game, [&](const ChartItem& item, int16_t flag) {

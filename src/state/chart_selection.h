@@ -39,6 +39,10 @@ bool IsChartItem(const ChartItem& item);
 int16_t* ChartSelectionFlag(GameState& game, const ChartItem& item);
 const int16_t* ChartSelectionFlag(const GameState& game, const ChartItem& item);
 
+// Selects the item (its flag -1) or takes it off (0). False, with nothing changed, when it is not an
+// item.
+bool SetChartItemSelected(GameState& game, const ChartItem& item, bool selected);
+
 // Every selected item (flag -1), in the visiting order: General 0..4, Crude 0..8, Products by product
 // 1..5 then item 0..5, Refining 0..8, Storage 0..4, Land Plots by county choice 1..7 then item 0..8,
 // Bank 0..3. Items of products and counties other than the ones the boxes show are included.

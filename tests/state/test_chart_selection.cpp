@@ -33,8 +33,12 @@ TEST(ChartSelection, OnlyFlagsOfMinusOneOfRealProductsAndCountiesCount) {
     game->StorageCharts[5] = kTrue;  // beyond the group's five items
     EXPECT_EQ(CountCharts(*game), 0);
     EXPECT_TRUE(SelectedChartItems(*game).empty());
-    game->StorageCharts[4] = kTrue;
-    game->LandPlotCharts[kAllCounties][8] = kTrue;
+    EXPECT_TRUE(SetChartItemSelected(*game, ChartItem{ChartGroupCode::Storage, 4, 0}, true));
+    EXPECT_TRUE(SetChartItemSelected(*game, ChartItem{ChartGroupCode::LandPlots, 8, kAllCounties}, true));
+    EXPECT_TRUE(SetChartItemSelected(*game, ChartItem{ChartGroupCode::Bank, 1, 0}, false));
+    EXPECT_FALSE(SetChartItemSelected(*game, ChartItem{ChartGroupCode::Storage, 5, 0}, false));
+    EXPECT_FALSE(SetChartItemSelected(*game, ChartItem{ChartGroupCode::Products, 1, 0}, true));
+    EXPECT_EQ(game->StorageCharts[5], kTrue);  // left as it was
     EXPECT_EQ(CountCharts(*game), 2);
     EXPECT_EQ(Selected(*game), (std::vector<std::string>{"4:4:0", "5:8:7"}));
     EXPECT_FALSE(ChartSelectionFull(*game));
