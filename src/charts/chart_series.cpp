@@ -47,8 +47,9 @@ constexpr std::array<GroupCaptions, kChartGroupCount> kGroups = {{
     {kLandPlotCaptions.data(), static_cast<int>(kLandPlotCaptions.size())},
     {kBankCaptions.data(), static_cast<int>(kBankCaptions.size())},
 }};
-static_assert(std::ranges::all_of(kGroups, [](const GroupCaptions& g) { return g.Count <= kMaxChartGroupItems; }),
-              "a group holds more items than kMaxChartGroupItems");
+static_assert(std::ranges::equal(kGroups, kChartGroupItemCounts,
+                                 [](const GroupCaptions& g, int items) { return g.Count == items; }),
+              "a group's captions and its items differ in number");
 
 constexpr std::array<ChartItem, kChartItemCount> MakeAllItems() {
     std::array<ChartItem, kChartItemCount> items{};
@@ -280,8 +281,6 @@ std::string FirstWord(std::string_view name) { return std::string(name.substr(0,
 
 }  // namespace
 
-int ChartGroupItemCount(int group) { return group >= 0 && group < kChartGroupCount ? kGroups[group].Count : 0; }
-
 std::string_view ChartGroupCaption(int group) {
     return group >= 0 && group < kChartGroupCount ? kGroupCaptions[group] : std::string_view();
 }
@@ -289,15 +288,6 @@ std::string_view ChartGroupCaption(int group) {
 std::string_view ChartItemCaption(int group, int item) {
     if (item < 0 || item >= ChartGroupItemCount(group)) return {};
     return kGroups[group].Captions[item];
-}
-
-bool IsChartItem(const ChartItem& item) {
-    if (item.Item < 0 || item.Item >= ChartGroupItemCount(item.Group)) return false;
-    if (item.Group == ChartGroupCode::Products)
-        return item.ProductOrCounty >= 1 && item.ProductOrCounty <= kProductCount;
-    if (item.Group == ChartGroupCode::LandPlots)
-        return item.ProductOrCounty >= 1 && item.ProductOrCounty <= kAllCounties;
-    return true;
 }
 
 const ChartItem* AllChartItems() { return kAllItems.data(); }

@@ -18,18 +18,14 @@
 #include <string_view>
 
 #include "numeric/tagged_number.h"
+#include "state/chart_selection.h"
 #include "state/records.h"
 
 namespace gusherton {
 
 class GameState;
 
-inline constexpr int kChartGroupCount = 7;     // ChartGroupCode 0..6
-inline constexpr int kMaxChartGroupItems = 9;  // the most items of one group (Crude, Refining, Land Plots)
-inline constexpr int kChartItemCount = 125;
-
-// Items of a group (5, 9, 6, 9, 5, 9, 4); 0 for a group outside 0..6.
-int ChartGroupItemCount(int group);
+// The groups, their items and the selection are state/chart_selection.h.
 
 // The group's option caption ("General" .. "Bank"); empty outside 0..6.
 std::string_view ChartGroupCaption(int group);
@@ -37,10 +33,6 @@ std::string_view ChartGroupCaption(int group);
 // The caption of the group's check box `item` ("Net Worth", "Amt. Sold", "Owned Plots", ...); empty for
 // an item outside its group.
 std::string_view ChartItemCaption(int group, int item);
-
-// True when the item lies within its group and, for Products and Land Plots, names product 1..5 or
-// county choice 1..7.
-bool IsChartItem(const ChartItem& item);
 
 // Every one of the 125 items, group by group in the graph's visiting order (products 1..5 and county
 // choices 1..7 in turn within their groups).

@@ -13,35 +13,7 @@ namespace {
 constexpr double kLargestStart = -999999999999999.0;
 constexpr double kSmallestStart = 999999999999999.0;
 
-template <typename Visit>
-void ForEachSelectionFlag(const GameState& game, Visit visit) {
-    const auto group = [&](int16_t code, const int16_t* flags, int count, int16_t productOrCounty) {
-        for (int i = 0; i < count; ++i) visit(ChartItem{code, static_cast<int16_t>(i), productOrCounty}, flags[i]);
-    };
-    group(ChartGroupCode::General, game.GeneralCharts, 5, 0);
-    group(ChartGroupCode::Crude, game.CrudeCharts, 9, 0);
-    for (int16_t p = 1; p <= kProductCount; ++p) group(ChartGroupCode::Products, game.ProductCharts[p], 6, p);
-    group(ChartGroupCode::Refining, game.RefineCharts, 9, 0);
-    group(ChartGroupCode::Storage, game.StorageCharts, 5, 0);
-    for (int16_t c = 1; c <= kAllCounties; ++c) group(ChartGroupCode::LandPlots, game.LandPlotCharts[c], 9, c);
-    group(ChartGroupCode::Bank, game.BankCharts, 4, 0);
-}
-
 }  // namespace
-
-std::vector<ChartItem> SelectedChartItems(const GameState& game) {
-    std::vector<ChartItem> items;
-    ForEachSelectionFlag(game, [&](const ChartItem& item, int16_t flag) {
-        if (flag == kTrue) items.push_back(item);
-    });
-    return items;
-}
-
-int CountCharts(const GameState& game) {
-    int count = 0;
-    ForEachSelectionFlag(game, [&](const ChartItem&, int16_t flag) { count += flag == kTrue ? 1 : 0; });
-    return count;
-}
 
 GraphPlan PlanGraph(const GameState& game) {
     GraphPlan plan;

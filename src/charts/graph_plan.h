@@ -1,26 +1,19 @@
 #pragma once
-// What the big graph shows, worked out from the game without touching a widget: the items selected, in
-// the graph's fixed visiting order, one slot each; the time axis with the row labels; every item's
-// legend text and monthly values; and the value range. The graph screen's redraw applies a plan to the
-// chart control and the legend labels, then writes the items drawn back with WriteBackChartItems.
+// What the big graph shows, worked out from the game without touching a widget: the items selected
+// (SelectedChartItems, state/chart_selection.h), in the graph's fixed visiting order, one slot each; the time axis with
+// the row labels; every item's legend text and monthly values; and the value range. The graph screen's redraw applies a
+// plan to the chart control and the legend labels, then writes the items drawn back with WriteBackChartItems.
 
 #include <string>
 #include <vector>
 
 #include "charts/graph_time_axis.h"
+#include "state/chart_selection.h"
 #include "state/records.h"
 
 namespace gusherton {
 
 class GameState;
-
-// Every selected item (flag -1), in the visiting order: General 0..4, Crude 0..8, Products by product
-// 1..5 then item 0..5, Refining 0..8, Storage 0..4, Land Plots by county choice 1..7 then item 0..8,
-// Bank 0..3. Items of products and counties other than the ones the boxes show are included.
-std::vector<ChartItem> SelectedChartItems(const GameState& game);
-
-// The number of selected items (product 0 and county 0 are not counted).
-int CountCharts(const GameState& game);
 
 struct GraphSlot {
     ChartItem Item;

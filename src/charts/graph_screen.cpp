@@ -16,7 +16,6 @@
 #include "charts/add_graph_set_dialog.h"
 #include "charts/chart_series.h"
 #include "charts/graph_plan.h"
-#include "charts/graph_sets.h"
 #include "charts/graph_time_axis.h"
 #include "charts/legend_window_place.h"
 #include "platform/chart/chart_design.h"
@@ -28,7 +27,9 @@
 #include "shell/picture_button.h"
 #include "shell/screen_style.h"
 #include "shell/shell_services.h"
+#include "state/chart_selection.h"
 #include "state/game_state.h"
+#include "state/graph_sets.h"
 
 namespace gusherton {
 
@@ -329,10 +330,6 @@ QtChartControl* GraphScreen::Chart() const { return chart_->Chart(); }
 
 ChartControl* GraphScreen::GraphChart() const { return chart_; }
 
-bool GraphScreen::Enlarged() const { return magnifier_->pos() == kMagnifierEnlarged; }
-
-bool GraphScreen::ReviewMode() const { return !reviewTitle_->isHidden(); }
-
 void GraphScreen::Help(const QString& text, int x, int y, int width, int height) {
     host_.DisplayHelp(text, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
                       static_cast<float>(height));
@@ -340,10 +337,11 @@ void GraphScreen::Help(const QString& text, int x, int y, int width, int height)
 
 int GraphScreen::CountCharts() const { return gusherton::CountCharts(Game()); }
 
-int GraphScreen::VisibleLegendRows() const {
-    int rows = 0;
-    for (QLabel* text : lblLegend_) rows += text->isHidden() ? 0 : 1;
-    return rows;
+int GraphScreen::ChosenGroup() const {
+    for (int g = 0; g < kChartGroupCount; ++g) {
+        if (optChartGroups_[static_cast<size_t>(g)]->isChecked()) return g;
+    }
+    return -1;
 }
 
 // --- The redraw ----------------------------------------------------------------------------------------
@@ -351,37 +349,30 @@ int GraphScreen::VisibleLegendRows() const {
 bool GraphScreen::DrawGraphSetChart() {
     GameState& game = Game();
     // Nothing while the redraws are suspended (a set's items going on one by one).
-    if (game.ChartUpdateSuspended == kTrue) return true;
+    if (flags_.ChartUpdateSuspended) return true;
     // Every value the graph shows, worked out before the screen or the game is touched: a figure beyond
     // the game's numbers ends the redraw here, said in a message box, with everything as it was.
     GraphPlan plan;
     if (!host_.Guarded(kFiguresNotShown, [&] { plan = PlanGraph(game); })) return false;
-    // The Products or Land Plots boxes show the flags of the product or county chosen; their handlers
-    // stand still meanwhile.
-    game.SyncingChartChecks = kTrue;
-    if (optChartGroups_[ChartGroupCode::Products]->isChecked()) {
-        const bool known = game.ChartProduct >= 1 && game.ChartProduct <= kProductCount;
-        for (int i = 0; i < ChartGroupItemCount(ChartGroupCode::Products); ++i) {
-            CheckBox(ChartGroupCode::Products, i)
-                ->setChecked(known && game.ProductCharts[game.ChartProduct][i] == kTrue);
-        }
-    } else if (optChartGroups_[ChartGroupCode::LandPlots]->isChecked()) {
-        const bool known = game.ChartCounty >= 1 && game.ChartCounty <= kAllCounties;
-        for (int i = 0; i < ChartGroupItemCount(ChartGroupCode::LandPlots); ++i) {
-            CheckBox(ChartGroupCode::LandPlots, i)
-                ->setChecked(known && game.LandPlotCharts[game.ChartCounty][i] == kTrue);
-        }
+    // The Products or Land Plots boxes show the flags of the product or county chosen (none ticked
+    // while none is); their handlers stand still meanwhile.
+    const int chosen = ChosenGroup();
+    const bool chooser = chosen == ChartGroupCode::Products || chosen == ChartGroupCode::LandPlots;
+    flags_.SyncingChartChecks = true;
+    if (chooser) {
+        for (int i = 0; i < ChartGroupItemCount(chosen); ++i)
+            CheckBox(chosen, i)->setChecked(ChartBoxTicked(game, chosen, i));
     }
-    game.SyncingChartChecks = 0;
+    flags_.SyncingChartChecks = false;
     // The chooser's label names the product or county chosen.
-    if (optChartGroups_[ChartGroupCode::Products]->isChecked()) {
-        if (game.ChartProduct >= 1 && game.ChartProduct <= kProductCount) {
+    if (chosen == ChartGroupCode::Products) {
+        if (ChartChoiceShown(game, chosen) > 0)
             lblWhichProd_->setText(QString::fromStdString(game.ProductName[game.ChartProduct]));
-        }
-    } else if (optChartGroups_[ChartGroupCode::LandPlots]->isChecked()) {
+    } else if (chosen == ChartGroupCode::LandPlots) {
         lblWhichProd_->setText(QString::fromStdString(CountyChoiceText(game, game.ChartCounty)));
     }
-    // Every legend row and series off; the slots drawn come back below.
+    // Every legend row and series off; the rows of the slots drawn come back below.
+    mode_.DrawnRows = static_cast<int>(plan.Slots.size());
     for (int r = 0; r < kLegendRows; ++r) {
         lblBlkLegend_[static_cast<size_t>(r)]->hide();
         lblLegend_[static_cast<size_t>(r)]->hide();
@@ -416,11 +407,8 @@ bool GraphScreen::DrawGraphSetChart() {
     }
     // The items drawn go back into CurrentChart and the set shown, whose name the graph-set row shows.
     WriteBackChartItems(game, drawn);
-    const int set = game.CurrentGraphSet;
-    SetFittedText(
-        *lblGraphSet_,
-        set >= 1 && set <= game.GraphSetCount ? QString::fromStdString(game.GraphSets[set].Name) : kNoGraphSet,
-        LegendFont());
+    const GraphSetRecord* shown = ShownGraphSet(game);
+    SetFittedText(*lblGraphSet_, shown != nullptr ? QString::fromStdString(shown->Name) : kNoGraphSet, LegendFont());
     // Both value axes span the values drawn, 0 included.
     for (int a : {kPrimaryValueAxis, kSecondaryValueAxis}) {
         chart_->SetValueAxisMaximum(a, plan.Maximum);
@@ -431,73 +419,52 @@ bool GraphScreen::DrawGraphSetChart() {
 
 // --- The selection ---------------------------------------------------------------------------------------
 
-int16_t& GraphScreen::SelectionFlag(int group, int index, int productOrCounty) {
-    // Called for items only (IsChartItem).
-    return *ChartSelectionFlag(Game(), ChartItem{static_cast<int16_t>(group), static_cast<int16_t>(index),
-                                                 static_cast<int16_t>(productOrCounty)});
-}
-
 void GraphScreen::ChartCheck_Click(int group, int index) {
-    GameState& game = Game();
-    // The balloon closes; nothing more while the screen sets its boxes itself (its own flag, and the
-    // game's SyncingChartChecks for the Products and Land Plots boxes), nor for those boxes while no
-    // product or county is chosen.
+    // The balloon closes; nothing more while the screen sets its boxes itself (SuppressChartClicks, and
+    // SyncingChartChecks for the Products and Land Plots boxes).
     host_.HideHelp();
-    if (suppressChartClicks_) return;
+    if (flags_.SuppressChartClicks) return;
     const bool perChoice = group == ChartGroupCode::Products || group == ChartGroupCode::LandPlots;
-    if (perChoice && game.SyncingChartChecks == kTrue) return;
-    const int choice = group == ChartGroupCode::Products ? game.ChartProduct : game.ChartCounty;
-    if (perChoice && (choice < 1 || choice > (group == ChartGroupCode::Products ? kProductCount : kAllCounties))) {
-        return;
-    }
+    if (perChoice && flags_.SyncingChartChecks) return;
     QCheckBox* box = CheckBox(group, index);
+    std::array<bool, kMaxChartGroupItems> boxes{};
+    const int items = ChartGroupItemCount(group);
+    for (int i = 0; i < items; ++i) boxes[static_cast<size_t>(i)] = CheckBox(group, i)->isChecked();
+    // The group's flags follow its boxes (those of before kept, in case the redraw cannot take the item).
+    const ChartCheckChange change =
+        FollowChartChecks(Game(), group, index, std::span<const bool>(boxes.data(), static_cast<size_t>(items)));
     // A seventh item is undone at once, without a word; the nested run redraws nothing.
-    if (box->isChecked() && CountCharts() >= kChartSlots) {
+    if (change.Step == ChartCheckStep::Refused) {
         box->setChecked(false);
         return;
     }
-    // The group's flags follow its boxes (kept, in case the redraw cannot take the item).
-    const int items = ChartGroupItemCount(group);
-    std::array<int16_t, kMaxChartGroupItems> before{};
-    for (int i = 0; i < items; ++i) {
-        before[static_cast<size_t>(i)] = SelectionFlag(group, i, choice);
-        SelectionFlag(group, i, choice) = CheckBox(group, i)->isChecked() ? kTrue : int16_t{0};
-    }
-    // The graph redrawn, unless a box was unticked with six items still selected.
-    if (!box->isChecked() && CountCharts() == kChartSlots) return;
+    if (change.Step != ChartCheckStep::Redraw) return;
     if (DrawGraphSetChart() || !box->isChecked()) return;
     // An item whose figures cannot be drawn (said by the redraw) is not taken: its box and the selection
     // go back to what they were, so the graph and its boxes still agree.
-    suppressChartClicks_ = true;
+    flags_.SuppressChartClicks = true;
     box->setChecked(false);
-    suppressChartClicks_ = false;
-    for (int i = 0; i < items; ++i) SelectionFlag(group, i, choice) = before[static_cast<size_t>(i)];
+    flags_.SuppressChartClicks = false;
+    UndoChartChecks(Game(), change);
 }
 
 void GraphScreen::AddChart(int16_t group, int16_t item, int16_t extra) {
     GameState& game = Game();
-    game.ChartUpdateSuspended = kTrue;
-    suppressChartClicks_ = true;
-    if (IsChartItem(ChartItem{group, item, extra})) {
-        SelectionFlag(group, item, extra) = kTrue;
-        const bool boxShowsIt = group == ChartGroupCode::Products    ? extra == game.ChartProduct
-                                : group == ChartGroupCode::LandPlots ? extra == game.ChartCounty
-                                                                     : true;
-        if (boxShowsIt) CheckBox(group, item)->setChecked(true);
-    }
-    game.ChartUpdateSuspended = 0;
-    suppressChartClicks_ = false;
+    flags_.ChartUpdateSuspended = true;
+    flags_.SuppressChartClicks = true;
+    const ChartItem added{group, item, extra};
+    if (SetChartItemSelected(game, added, true) && ChartItemHasBox(game, added))
+        CheckBox(group, item)->setChecked(true);
+    flags_.ChartUpdateSuspended = false;
+    flags_.SuppressChartClicks = false;
 }
 
 void GraphScreen::RemoveChart(int16_t group, int16_t item, int16_t extra) {
     GameState& game = Game();
-    if (!IsChartItem(ChartItem{group, item, extra})) return;
-    SelectionFlag(group, item, extra) = 0;
-    const bool boxShowsIt = group == ChartGroupCode::Products    ? extra == game.ChartProduct
-                            : group == ChartGroupCode::LandPlots ? extra == game.ChartCounty
-                                                                 : true;
+    const ChartItem removed{group, item, extra};
+    if (!SetChartItemSelected(game, removed, false)) return;
     // A box that changes runs its handler, which redraws (unless the redraw is suspended).
-    if (boxShowsIt) CheckBox(group, item)->setChecked(false);
+    if (ChartItemHasBox(game, removed)) CheckBox(group, item)->setChecked(false);
 }
 
 void GraphScreen::CloseAllChartChecks() {
@@ -516,8 +483,7 @@ void GraphScreen::ShowGroupControls(int group) {
         changeProdBack_->show();
         changeProdForward_->show();
         lblWhichProd_->show();
-        if (group == ChartGroupCode::Products) game.ChartProduct = ProductCode::Lubricants;
-        else game.ChartCounty = 1;
+        StartChartChoice(game, group);
         DrawGraphSetChart();
     }
 }
@@ -538,15 +504,8 @@ void GraphScreen::imgChangeMap_MouseUp(bool forward) {
 }
 
 void GraphScreen::imgChangeProd_MouseUp(bool forward) {
-    GameState& game = Game();
     (forward ? changeProdForward_ : changeProdBack_)->ShowPressed(false);
-    const auto step = [forward](int16_t& value, int last) {
-        if (forward) value = static_cast<int16_t>(value + 1 > last ? 1 : value + 1);
-        else value = static_cast<int16_t>(value - 1 < 1 ? last : value - 1);
-    };
-    if (optChartGroups_[ChartGroupCode::Products]->isChecked()) step(game.ChartProduct, kProductCount);
-    else if (optChartGroups_[ChartGroupCode::LandPlots]->isChecked()) step(game.ChartCounty, kAllCounties);
-    else return;
+    if (!StepChartChoice(Game(), ChosenGroup(), forward)) return;
     DrawGraphSetChart();
 }
 
@@ -557,9 +516,9 @@ void GraphScreen::imgClearAllUp_MouseUp(int button) {
     }
     GameState& game = Game();
     clearAll_->ShowPressed(false);
-    // The last row first, so the rows still to visit keep their slots.
+    // The last row first, so the rows still to visit keep their slots (each removal may redraw).
     for (int r = kLegendRows - 1; r >= 0; --r) {
-        if (lblLegend_[static_cast<size_t>(r)]->isHidden()) continue;
+        if (r >= mode_.DrawnRows) continue;
         const int16_t* slot = game.CurrentChart[r + 1];
         RemoveChart(slot[1], slot[2], slot[3]);
     }
@@ -569,12 +528,24 @@ void GraphScreen::imgClearAllUp_MouseUp(int button) {
 // --- Enlarged chart and legend -----------------------------------------------------------------------------
 
 void GraphScreen::PlaceChart(bool enlarged) {
-    const QRect chart = enlarged ? kChartEnlarged : kChartNormal;
-    const QRect frame = enlarged ? kFrameEnlarged : kFrameNormal;
+    mode_.ChartEnlarged = enlarged;
+    const QRect chart = mode_.ChartEnlarged ? kChartEnlarged : kChartNormal;
+    const QRect frame = mode_.ChartEnlarged ? kFrameEnlarged : kFrameNormal;
     // Top and height only; the left and width stay.
     chart_->Move(chart_->Left(), chart.top(), chart_->Width(), chart.height());
     image6_->setGeometry(image6_->x(), frame.top(), image6_->width(), frame.height());
     update();
+}
+
+void GraphScreen::PlaceMagnifier(bool enlarged) {
+    mode_.Enlarged = enlarged;
+    magnifier_->move(mode_.Enlarged ? kMagnifierEnlarged : kMagnifierNormal);
+    magnifier_->setToolTip(mode_.Enlarged ? QStringLiteral("Normal Chart") : QStringLiteral("Full Screen Chart"));
+}
+
+void GraphScreen::ShowReviewTitle(bool review) {
+    mode_.Review = review;
+    reviewTitle_->setVisible(mode_.Review);
 }
 
 void GraphScreen::FillLegendWindow(bool keepLeft) {
@@ -588,8 +559,8 @@ void GraphScreen::FillLegendWindow(bool keepLeft) {
     for (int r = 0; r < kLegendRows; ++r) {
         const auto i = static_cast<size_t>(r);
         legend_->Text(r)->setText(lblLegend_[i]->text());
-        legend_->Text(r)->setVisible(!lblLegend_[i]->isHidden());
-        legend_->Swatch(r)->setVisible(!lblBlkLegend_[i]->isHidden());
+        legend_->Text(r)->setVisible(r < mode_.DrawnRows);
+        legend_->Swatch(r)->setVisible(r < mode_.DrawnRows);
     }
     PlaceLegendWindow(keepLeft);
 }
@@ -629,9 +600,8 @@ void GraphScreen::imgMagChartUp_MouseUp(int button) {
     CloseAllChartChecks();
     optChartGroups_[0]->hide();
     cmdShowMainMenu_->hide();
-    magnifier_->move(kMagnifierEnlarged);
+    PlaceMagnifier(true);
     magnifier_->ShowPressed(true);
-    magnifier_->setToolTip(QStringLiteral("Normal Chart"));
     // The legend in its own window beside the main window.
     FillLegendWindow(false);
     ShowLegendWindow();
@@ -648,15 +618,9 @@ void GraphScreen::imgMagChartDown_MouseUp(int button) {
     CloseAllChartChecks();
     optChartGroups_[0]->show();
     cmdShowMainMenu_->show();
-    magnifier_->move(kMagnifierNormal);
-    magnifier_->setToolTip(QStringLiteral("Full Screen Chart"));
+    PlaceMagnifier(false);
     HideLegendWindow();
-    for (int g = 0; g < kChartGroupCount; ++g) {
-        if (optChartGroups_[static_cast<size_t>(g)]->isChecked()) {
-            ShowGroupControls(g);
-            break;
-        }
-    }
+    if (const int chosen = ChosenGroup(); chosen >= 0) ShowGroupControls(chosen);
 }
 
 void GraphScreen::Legend_MouseUp(int row, int button, bool onLegendWindow) {
@@ -684,31 +648,19 @@ void GraphScreen::ShowBrowsedSet(bool forward) {
     (forward ? changeGSForward_ : changeGSBack_)->ShowPressed(false);
     clearAll_->ShowPressed(false);
     TickSelectedBoxes();
-    Game().ChartUpdateSuspended = 0;
+    flags_.ChartUpdateSuspended = false;
     DrawGraphSetChart();
 }
 
 void GraphScreen::TickSelectedBoxes() {
-    GameState& game = Game();
+    const GameState& game = Game();
     // The Products and Land Plots boxes show the product or county chosen, and only while one is.
-    const auto shownChoice = [&game](int group) -> int {
-        if (group == ChartGroupCode::Products)
-            return game.ChartProduct >= 1 && game.ChartProduct <= kProductCount ? game.ChartProduct : -1;
-        if (group == ChartGroupCode::LandPlots)
-            return game.ChartCounty >= 1 && game.ChartCounty <= kAllCounties ? game.ChartCounty : -1;
-        return 0;
-    };
-    suppressChartClicks_ = true;
+    flags_.SuppressChartClicks = true;
     for (int g = 0; g < kChartGroupCount; ++g) {
-        const int choice = shownChoice(g);
-        if (choice < 0) continue;
-        for (int i = 0; i < ChartGroupItemCount(g); ++i) {
-            const int16_t* flag = ChartSelectionFlag(
-                game, ChartItem{static_cast<int16_t>(g), static_cast<int16_t>(i), static_cast<int16_t>(choice)});
-            CheckBox(g, i)->setChecked(*flag == kTrue);
-        }
+        if (ChartChoiceShown(game, g) < 0) continue;
+        for (int i = 0; i < ChartGroupItemCount(g); ++i) CheckBox(g, i)->setChecked(ChartBoxTicked(game, g, i));
     }
-    suppressChartClicks_ = false;
+    flags_.SuppressChartClicks = false;
 }
 
 void GraphScreen::BrowseStep(bool forward) {
@@ -728,9 +680,9 @@ void GraphScreen::imgAddGSUp_MouseUp(int button) {
     }
     GameState& game = Game();
     addGS_->ShowPressed(false);
-    if (GraphSetsFull(game)) {
-        host_.Services().Dialog->MsgBox(QStringLiteral("You cannot have more than %1 GraphSets.").arg(kMaxGraphSets),
-                                        MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, QStringLiteral("Add GraphSet"));
+    if (const std::string refusal = AddGraphSetRefusal(game); !refusal.empty()) {
+        host_.Services().Dialog->MsgBox(QString::fromStdString(refusal), MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
+                                        QStringLiteral("Add GraphSet"));
         return;
     }
     // Made afresh each time, destroyed when it closes.
@@ -741,7 +693,7 @@ void GraphScreen::imgAddGSUp_MouseUp(int button) {
     }
     const int result = dialog->exec();
     if (result != QDialog::Accepted) return;
-    AddGraphSet(game, dialog->Name().toStdString(), dialog->ShowAtStart(), VisibleLegendRows());
+    AddGraphSet(game, dialog->Name().toStdString(), dialog->ShowAtStart(), mode_.DrawnRows);
     DrawGraphSetChart();
 }
 
@@ -752,10 +704,10 @@ void GraphScreen::imgRemoveGSUp_MouseUp(int button) {
     }
     GameState& game = Game();
     removeGS_->ShowPressed(false);
-    const int current = game.CurrentGraphSet;
-    if (current < 1 || current > game.GraphSetCount) return;
-    const QString question = QStringLiteral("Are you sure you wish to remove the %1 GraphSet?")
-                                 .arg(QString::fromStdString(game.GraphSets[current].Name));
+    const GraphSetRecord* shown = ShownGraphSet(game);
+    if (shown == nullptr) return;
+    const QString question =
+        QStringLiteral("Are you sure you wish to remove the %1 GraphSet?").arg(QString::fromStdString(shown->Name));
     if (host_.Services().Dialog->MsgBox(question, MsgBoxButtons::YesNo, MsgBoxIcon::Exclamation,
                                         QStringLiteral("Remove GraphSet")) != MsgBoxResult::Yes) {
         return;
@@ -771,8 +723,7 @@ void GraphScreen::ReviewStep(bool forward) {
     // Never "No GraphSet"; at most one round, so a review without a marked set cannot spin.
     StepGraphSetReview(game, forward);
     ShowBrowsedSet(forward);
-    if (game.CurrentGraphSet != 0)
-        reviewTitle_->setText(QString::fromStdString(game.GraphSets[game.CurrentGraphSet].Name));
+    if (const GraphSetRecord* shown = ShownGraphSet(game)) reviewTitle_->setText(QString::fromStdString(shown->Name));
     FillLegendWindow(false);
     ShowLegendWindow();
 }
@@ -801,10 +752,9 @@ void GraphScreen::StartReview(int markedCount) {
     cmdCloseGS_->show();
     cmdShowMainMenu_->hide();
     host_.ShowScreenAlone(PlaceCode::Graphs);
-    const int set = game.CurrentGraphSet;
-    reviewTitle_->setText(set >= 1 && set <= game.GraphSetCount ? QString::fromStdString(game.GraphSets[set].Name)
-                                                                : QString());
-    reviewTitle_->show();
+    const GraphSetRecord* shown = ShownGraphSet(game);
+    reviewTitle_->setText(shown != nullptr ? QString::fromStdString(shown->Name) : QString());
+    ShowReviewTitle(true);
     // No line highlighted.
     for (int k = 1; k <= kChartSlots; ++k) chart_->SetSeriesPenWidth(k, kNormalPenWidth);
     // The legend window beside the main window.
@@ -824,10 +774,9 @@ void GraphScreen::cmdCloseGS_Click() {
     CloseAllChartChecks();
     optChartGroups_[0]->show();
     cmdShowMainMenu_->show();
-    magnifier_->move(kMagnifierNormal);
+    PlaceMagnifier(false);
     magnifier_->ShowPressed(false);
-    magnifier_->setToolTip(QStringLiteral("Full Screen Chart"));
-    reviewTitle_->hide();
+    ShowReviewTitle(false);
     prevGS_->hide();
     nextGS_->hide();
     cmdCloseGS_->hide();
@@ -836,12 +785,9 @@ void GraphScreen::cmdCloseGS_Click() {
     ShowBrowsedSet(true);
     HideLegendWindow();
     // The chosen group's boxes.
-    for (int g = 0; g < kChartGroupCount; ++g) {
-        if (optChartGroups_[static_cast<size_t>(g)]->isChecked()) {
-            CloseAllChartChecks();
-            ShowGroupControls(g);
-            break;
-        }
+    if (const int chosen = ChosenGroup(); chosen >= 0) {
+        CloseAllChartChecks();
+        ShowGroupControls(chosen);
     }
 }
 
@@ -904,7 +850,7 @@ bool GraphScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblChartLength_) {
         Help(kGraphSpanHelp, 8, 182, 473, 51);
     } else if (watched == lblWhichProd_) {
-        if (optChartGroups_[ChartGroupCode::Products]->isChecked()) Help(kGraphProductHelp, 8, 182, 473, 51);
+        if (ChosenGroup() == ChartGroupCode::Products) Help(kGraphProductHelp, 8, 182, 473, 51);
         else Help(kGraphCountyHelp, 8, 195, 473, 38);
     } else if (watched == lblGraphSet_) {
         Help(kGraphSetHelp, 8, 195, 473, 38);
@@ -923,7 +869,7 @@ void GraphScreen::paintEvent(QPaintEvent*) {
     DrawGround(painter, rect());
     // The plates of the group options and of the graph-set row lie under the enlarged chart, whose frame
     // would leave their edges showing beside it: only the normal layout has them.
-    if (chart_->Top() != kChartEnlarged.top()) {
+    if (!mode_.ChartEnlarged) {
         DrawPlate(painter, QRect(4, 4, 130, 230));
         DrawPlate(painter, QRect(316, 204, 170, 32));
     }

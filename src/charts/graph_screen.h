@@ -5,13 +5,13 @@
 //
 // Every change ends with DrawGraphSetChart, the one redraw of the big graph, which also writes the items
 // drawn back into CurrentChart and into the graph set shown. The selection lives in the game's flag
-// tables (GeneralCharts .. BankCharts); a check box's handler runs on every change of its value, from
-// code too, and the screen's own SuppressingChartClicks and GameState::SyncingChartChecks switch it off
-// where the screen sets boxes itself. The graph sets' rules (graph_sets.h) change the game; the screen
-// then ticks its boxes to match and redraws.
+// tables (GeneralCharts .. BankCharts), and its rules, with the graph sets', in state/chart_selection.h
+// and state/graph_sets.h: they change the game; the screen then ticks its boxes to match and redraws.
+// A check box's handler runs on every change of its value, from code too; the screen's own flags
+// (GraphScreenFlags) switch it off where the screen sets boxes itself.
 //
-// What the screen reads from visibility (the legend rows, review mode) it reads from the widgets' own
-// flags (isHidden), never from isVisible: the turn steps onto a graph set while the screen is hidden.
+// What the screen shows (enlarged, in the review, how many legend rows) is a value of its own,
+// GraphScreenMode, from which its controls are laid out; it never reads it back from the controls.
 #pragma once
 
 #include <QPointer>
@@ -23,6 +23,7 @@
 #include "charts/legend_window.h"
 #include "shell/mouse_buttons.h"
 #include "shell/screen_host.h"
+#include "state/chart_selection.h"
 
 class QCheckBox;
 class QFrame;
@@ -46,6 +47,28 @@ inline constexpr QRect kFrameEnlarged{6, 38, 621, 389};
 inline constexpr QPoint kMagnifierNormal{592, 204};
 inline constexpr QPoint kMagnifierEnlarged{8, 4};
 
+// What the screen shows, from which its controls are laid out.
+struct GraphScreenMode {
+    // The enlarged view: the magnifier in the corner as the shrink button, the selection hidden.
+    bool Enlarged = false;
+    // The big graph and its frame in their enlarged place (the enlarged view and the review).
+    bool ChartEnlarged = false;
+    // The start-of-turn review: its title, arrows and Close shown.
+    bool Review = false;
+    // Legend rows 0 .. DrawnRows - 1 name the slots the last redraw drew; the rows below are hidden.
+    int DrawnRows = 0;
+};
+
+// The screen's guards against its own handlers, which run on every change of a box's value.
+struct GraphScreenFlags {
+    // The redraw does nothing: a set's items going on one by one.
+    bool ChartUpdateSuspended = false;
+    // The Products and Land Plots boxes being set from the selection: their handlers do nothing.
+    bool SyncingChartChecks = false;
+    // The screen ticking or unticking boxes itself: their handlers do nothing.
+    bool SuppressChartClicks = false;
+};
+
 class GraphScreen : public QWidget {
     Q_OBJECT
 
@@ -57,7 +80,7 @@ public:
 
     // --- The redraw and the selection --------------------------------------------------------------
     // Redraws the big graph from the selection, the span and the game; nothing while
-    // ChartUpdateSuspended is -1. Every way the screen is drawn ends here, so this is where a figure
+    // ChartUpdateSuspended is set. Every way the screen is drawn ends here, so this is where a figure
     // beyond what the game's numbers hold is caught (ScreenHost::Guarded): the figures are all worked
     // out before anything is written, a message box says why, and the graph, its legend and the game
     // stay as they were. False then (true when drawn, or when the redraw is suspended).
@@ -94,9 +117,9 @@ public:
 
     // --- The review and the other ways in ----------------------------------------------------------
     // The start-of-turn review: the turn has put the graph onto the first marked set (OpenGraphSetReview,
-    // graph_sets.h); the screen shows it, enlarged, alone in the window. markedCount sets are marked.
+    // state/graph_sets.h); the screen shows it, enlarged, alone in the window. markedCount sets are marked.
     void StartReview(int markedCount);
-    bool ReviewMode() const;
+    bool ReviewMode() const { return mode_.Review; }
     // A game was loaded: a review ends, and the graph shows set CurrentGraphSet of the loaded game
     // without writing the selection of before into it.
     void AfterGameLoaded();
@@ -115,9 +138,9 @@ public:
     QCheckBox* CheckBox(int group, int index) const;
     QRadioButton* GroupOption(int group) const { return optChartGroups_[static_cast<size_t>(group)]; }
     QPushButton* CloseButton() const { return cmdClose_; }
-    bool Enlarged() const;
-    // True while the screen ticks or unticks boxes itself, and their handlers do nothing.
-    bool SuppressingChartClicks() const { return suppressChartClicks_; }
+    bool Enlarged() const { return mode_.Enlarged; }
+    const GraphScreenMode& Mode() const { return mode_; }
+    const GraphScreenFlags& Flags() const { return flags_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -135,15 +158,20 @@ private:
     void ShowBrowsedSet(bool forward);
     void TickSelectedBoxes();
     void ReviewStep(bool forward);
+    // The group whose option is chosen; -1 while none is.
+    int ChosenGroup() const;
+    // The big graph and its frame placed as mode_.ChartEnlarged says, which `enlarged` becomes.
     void PlaceChart(bool enlarged);
+    // The magnifier's place and tip as mode_.Enlarged says, which `enlarged` becomes.
+    void PlaceMagnifier(bool enlarged);
+    // The review's title shown as mode_.Review says, which `review` becomes.
+    void ShowReviewTitle(bool review);
     // Copies the six legend rows into the legend window (made afresh when it was closed) and places it;
     // keepLeft leaves its left edge where it is.
     void FillLegendWindow(bool keepLeft);
     void PlaceLegendWindow(bool keepLeft);
     void ShowLegendWindow();
     void HideLegendWindow();
-    int VisibleLegendRows() const;
-    int16_t& SelectionFlag(int group, int index, int productOrCounty);
     void Help(const QString& text, int x, int y, int width, int height);
     GameState& Game();
     const GameState& Game() const;
@@ -180,7 +208,8 @@ private:
     QPointer<LegendWindow> legend_;
     bool legendHiddenWithWindow_ = false;  // hidden because the main window was
     bool legendAwaitsWindow_ = false;      // to be shown once the main window is on the screen again
-    bool suppressChartClicks_ = false;
+    GraphScreenMode mode_;
+    GraphScreenFlags flags_;
 };
 
 // The big graph MSChart6 as the graph screen holds it, in its normal place, with no item drawn.

@@ -17,6 +17,7 @@
 #include "shell/screen_style.h"
 #include "shell/shell_services.h"
 #include "shell/window_front.h"
+#include "state/chart_selection.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
 #include "state/records.h"
@@ -380,7 +381,7 @@ void EndGameWindow::ShowAgain() {
 void EndGameWindow::Command1_Click() {
     if (done_) return;
     main_.ShowScreenOnTop(PlaceCode::Graphs);
-    main_.Game().ChartProduct = ProductCode::Lubricants;
+    OpenChartsOnLubricants(main_.Game());
     main_.RefreshScreen(PlaceCode::Graphs);
     main_.Window().show();
     BringToFront(main_.Window());

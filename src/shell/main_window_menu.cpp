@@ -14,6 +14,7 @@
 #include "shell/messages.h"
 #include "shell/mouse_buttons.h"
 #include "shell/shell_hosts.h"
+#include "state/chart_selection.h"
 #include "state/game_state.h"
 #include "turn/advance_turn.h"
 
@@ -127,7 +128,7 @@ void MainWindow::MenuAction(int index) {
         if (target.SilenceFirst) PlaySoundIfQuiet(kSilenceSound, SoundMode::Async);
         if (QWidget* screen = Place(target.Place)) screen->show();
         currentPlace_ = target.Place;
-        if (target.Place == PlaceCode::Graphs) game_.ChartProduct = ProductCode::Lubricants;
+        if (target.Place == PlaceCode::Graphs) OpenChartsOnLubricants(game_);
         RefreshScreen(target.Place);
         if (!target.SilenceFirst) PlaySoundIfQuiet(AmbientLoop(target.Place), SoundMode::Loop);
     } else if (index == kAdvanceButton) {

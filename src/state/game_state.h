@@ -105,8 +105,6 @@ public:
     int16_t ChartProduct = 0;          // 1..5
     int16_t ChartCounty = 0;           // 1..7
     int16_t ChartSpan = 0;             // ChartSpanCode
-    int16_t ChartUpdateSuspended = 0;  // flag
-    int16_t SyncingChartChecks = 0;    // flag
     int16_t GraphSetBeforeReview = 0;  // the graph set shown before the start-of-turn review
 
     // --- Values of the running program (never saved) ---------------------------------------

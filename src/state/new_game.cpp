@@ -289,7 +289,6 @@ NewGameReport InitializeNewGame(GameState& game, RandomSource& random, PlotLibra
     host.InitChartLayout();
     NamePlots(game, random, words);
 
-    game.ChartUpdateSuspended = 0;
     game.TotalBorrowed = TaggedNumber::FromInt16(0);
     game.TotalLoanInterest = TaggedNumber::FromInt16(0);
     game.TotalGallonsRepossessed = TaggedNumber::FromInt16(0);

@@ -25,6 +25,7 @@
 #include "numeric/decimal.h"
 #include "numeric/tagged_number.h"
 #include "state/calendar.h"
+#include "state/chart_selection.h"
 #include "state/game_state.h"
 #include "state/word_lists.h"
 
@@ -88,9 +89,6 @@ static_assert(3 * kMaxWordCharacters <= kMaxSavedTextCharacters);
 // The smallest a loan can take in the file: every tagged field Empty.
 constexpr size_t kMinLoanBytes = 2 + 2 + 8 + 4 + 2 + 8 + 2 + 8 + 2 + 8;
 
-// The number of items in each chart group (ChartGroupCode 0..6).
-constexpr int16_t kChartGroupItems[7] = {5, 9, 6, 9, 5, 9, 4};
-
 bool IsSurveyOrOwnState(int16_t v) { return v >= -3 && v <= 0; }
 bool IsSaleState(int16_t v) { return v >= SaleStateCode::NotForSale && v <= SaleStateCode::Selling; }
 bool IsDrillOrder(int32_t v) { return v >= DrillOrderCode::DrillMarked; }
@@ -123,18 +121,6 @@ const char* PlotFieldName(PlotField field) {
         case PlotField::Sale: return "the sale state";
     }
     return "state";
-}
-
-// Whether rows 1..Count of a graph set are items the graph screen can show.
-bool IsChartItem(const int16_t (&row)[4]) {
-    const int16_t group = row[1];
-    const int16_t item = row[2];
-    const int16_t extra = row[3];
-    if (group < ChartGroupCode::General || group > ChartGroupCode::Bank) return false;
-    if (item < 0 || item >= kChartGroupItems[group]) return false;
-    if (group == ChartGroupCode::Products) return extra >= 1 && extra <= kProductCount;
-    if (group == ChartGroupCode::LandPlots) return extra >= 1 && extra <= kAllCounties;
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -291,7 +277,8 @@ public:
         if (!ok) Fail(std::string(what) + " is " + std::to_string(value));
     }
     void RequireChartItem(const int16_t (&row)[4], int slot) const {
-        if (!IsChartItem(row)) {
+        // Rows 1..Count of a graph set are items the graph screen can show.
+        if (!IsChartItem(ChartItem{row[1], row[2], row[3]})) {
             Fail("slot " + std::to_string(slot) + " holds group " + std::to_string(row[1]) + ", item " +
                  std::to_string(row[2]) + ", product or county " + std::to_string(row[3]) +
                  ", which the graph screen does not have");

@@ -1,7 +1,7 @@
 #include "turn/end_of_turn_display.h"
 
-#include "charts/graph_sets.h"
 #include "state/game_state.h"
+#include "state/graph_sets.h"
 #include "turn/warning_arrows.h"
 
 namespace gusherton {

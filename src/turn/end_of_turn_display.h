@@ -15,7 +15,7 @@ class GameState;
 void ShowFirstWarningAndArrows(GameState& game, TurnContext& turn);
 
 // The start-of-turn review. With graph sets of which at least one is marked ShowAtStart, the graph
-// goes onto the lowest-numbered marked set (OpenGraphSetReview, charts/graph_sets.h: the set shown
+// goes onto the lowest-numbered marked set (OpenGraphSetReview, state/graph_sets.h: the set shown
 // before is kept in GraphSetBeforeReview, the marked set's items are selected) and the host opens the
 // review on it. With graph sets of which none is marked the turn ends here: the home screen is not
 // refreshed (the main menu refreshes it after every turn). Without graph sets there is no review and

@@ -36,18 +36,6 @@ TEST(GraphPlan, SlotsFollowTheVisitingOrderNotTheOrderOfTicking) {
                                                                    "All Owned Plots", "Interest Rate"}));
 }
 
-TEST(GraphPlan, OnlyFlagsOfMinusOneOfRealProductsAndCountiesCount) {
-    auto game = BuildGame();
-    game->ProductCharts[0][1] = kTrue;  // product 0 and county 0 are never used
-    game->LandPlotCharts[0][2] = kTrue;
-    game->CrudeCharts[4] = 1;
-    EXPECT_EQ(CountCharts(*game), 0);
-    EXPECT_TRUE(SelectedChartItems(*game).empty());
-    game->StorageCharts[4] = kTrue;
-    game->LandPlotCharts[kAllCounties][8] = kTrue;
-    EXPECT_EQ(CountCharts(*game), 2);
-}
-
 TEST(GraphPlan, NeverMoreThanSixSlots) {
     auto game = BuildGame();
     for (int i = 0; i < 9; ++i) game->CrudeCharts[i] = kTrue;

@@ -1,7 +1,8 @@
-// The graph screen driven with the mouse on the real window: the redraw's time axis and slots, the
-// span and chooser arrows, the selection's limit of six, clear all, the enlarged chart with its legend
-// window, and the help balloons.
-#include <QSignalSpy>
+// The graph screen on the small fake host, driven with the mouse in the host's window: the redraw's
+// time axis and slots, the span and chooser arrows, the selection's limit of six, clear all, the
+// enlarged chart with its legend window, the help balloons and the tooltips, and figures beyond the
+// game's numbers.
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -9,52 +10,39 @@
 
 #include "charts/chart_series.h"
 #include "charts/graph_time_axis.h"
+#include "graph_host_rig.h"
 #include "support/game_comparison.h"
-#include "support_graph.h"
 
 using namespace gusherton;
-
-namespace {
-
-// Help requests as (text, rectangle).
-struct HelpLog {
-    explicit HelpLog(MainWindow& w) : Spy(&w, &MainWindow::HelpRequested) {}
-    QString LastText() const { return Spy.isEmpty() ? QString() : Spy.last().at(0).toString(); }
-    QRectF LastRect() const { return Spy.isEmpty() ? QRectF() : Spy.last().at(1).toRectF(); }
-    QSignalSpy Spy;
-};
-
-}  // namespace
 
 class TestGraphScreen : public QObject {
     Q_OBJECT
 
 private slots:
     void OpensWithNothingShown() {
-        GraphRig rig;
+        GraphHostRig rig;
         GraphScreen& g = rig.Graph();
         for (int group = 0; group < 7; ++group) {
             QVERIFY(!g.GroupOption(group)->isChecked());
             for (int i = 0; g.CheckBox(group, i) != nullptr; ++i) QVERIFY(g.CheckBox(group, i)->isHidden());
         }
-        QVERIFY(Find(&g, QStringLiteral("lblWhichProd"))->isHidden());
-        QVERIFY(Find(&g, QStringLiteral("imgChangeProd"))->isHidden());
-        QCOMPARE(Find<QLabel>(&g, QStringLiteral("lblChartLength"))->text(), QStringLiteral("Entire Time"));
+        QVERIFY(rig.Control(QStringLiteral("lblWhichProd"))->isHidden());
+        QVERIFY(rig.Control(QStringLiteral("imgChangeProd"))->isHidden());
+        QCOMPARE(rig.Control<QLabel>(QStringLiteral("lblChartLength"))->text(), QStringLiteral("Entire Time"));
         QCOMPARE(int(rig.Game().ChartSpan), int(ChartSpanCode::EntireTime));
-        rig.OpenGraphs();
-        QCOMPARE(int(rig.Window().CurrentPlace()), int(PlaceCode::Graphs));
+        rig.Open();
         QVERIFY(g.isVisible());
-        QCOMPARE(Find<QLabel>(&g, QStringLiteral("lblGraphSet"))->text(), QStringLiteral("No GraphSet"));
+        QCOMPARE(rig.Control<QLabel>(QStringLiteral("lblGraphSet"))->text(), QStringLiteral("No GraphSet"));
         QCOMPARE(rig.Chart().RowCount(), 1);
         // The stacking: the chart over the selection and the Close button, under Toggle Main Menu.
         const QObjectList& order = g.children();
-        const auto at = [&](const QString& name) { return order.indexOf(Find(&g, name)); };
+        const auto at = [&](const QString& name) { return order.indexOf(rig.Control(name)); };
         QVERIFY(at(QStringLiteral("optChartGroups(1)")) < at(QStringLiteral("MSChart6")));
         QVERIFY(at(QStringLiteral("cmdClose(7)")) < at(QStringLiteral("MSChart6")));
         QVERIFY(at(QStringLiteral("lblLegend(0)")) < at(QStringLiteral("MSChart6")));
         QVERIFY(at(QStringLiteral("MSChart6")) < at(QStringLiteral("cmdShowMainMenu(8)")));
         QVERIFY(at(QStringLiteral("MSChart6")) < at(QStringLiteral("cmdCloseGS")));
-        QCOMPARE(Find(&g, QStringLiteral("cmdClose(7)"))->geometry(), QRect(496, 40, 121, 25));
+        QCOMPARE(rig.Control(QStringLiteral("cmdClose(7)"))->geometry(), QRect(496, 40, 121, 25));
     }
 
     void TimeAxisBySpanAndMonth_data() {
@@ -86,12 +74,12 @@ private slots:
         QFETCH(int, spacing);
         QFETCH(bool, automatic);
         QFETCH(QList<int>, labelled);
-        GraphRig rig;
+        GraphHostRig rig;
         rig.Game().CurrentMonth = static_cast<int16_t>(month);
-        rig.OpenGraphs();
+        rig.Open();
         for (int i = 0; i < backSteps; ++i) rig.ClickControl(QStringLiteral("imgChangeMap"));
         QCOMPARE(int(rig.Game().ChartSpan), span);
-        QCOMPARE(Find<QLabel>(&rig.Graph(), QStringLiteral("lblChartLength"))->text(),
+        QCOMPARE(rig.Control<QLabel>(QStringLiteral("lblChartLength"))->text(),
                  QString::fromUtf8(ChartSpanCaption(span).data()));
         QtChartControl& chart = rig.Chart();
         QCOMPARE(chart.RowCount(), rows);
@@ -126,30 +114,30 @@ private slots:
         QFETCH(int, month);
         QFETCH(bool, forward);
         QFETCH(QList<int>, spans);
-        GraphRig rig;
+        GraphHostRig rig;
         rig.Game().CurrentMonth = static_cast<int16_t>(month);
-        rig.OpenGraphs();
+        rig.Open();
         for (int expected : spans) {
             rig.ClickControl(forward ? QStringLiteral("imgChangeMap2") : QStringLiteral("imgChangeMap"));
             QCOMPARE(int(rig.Game().ChartSpan), expected);
-            QVERIFY(!Find(&rig.Graph(), forward ? QStringLiteral("imgChangeMapUp2") : QStringLiteral("imgChangeMapUp"))
+            QVERIFY(!rig.Control(forward ? QStringLiteral("imgChangeMapUp2") : QStringLiteral("imgChangeMapUp"))
                          ->isHidden());
         }
     }
 
     void LongerSpanThanPlayedFallsBackToEntireTime() {
-        GraphRig rig;
+        GraphHostRig rig;
         rig.Game().CurrentMonth = 40;
         rig.Game().ChartSpan = ChartSpanCode::FiveYears;  // as after loading a shorter game
-        rig.OpenGraphs();
+        rig.Open();
         QCOMPARE(int(rig.Game().ChartSpan), int(ChartSpanCode::EntireTime));
-        QCOMPARE(Find<QLabel>(&rig.Graph(), QStringLiteral("lblChartLength"))->text(), QStringLiteral("Entire Time"));
+        QCOMPARE(rig.Control<QLabel>(QStringLiteral("lblChartLength"))->text(), QStringLiteral("Entire Time"));
         QCOMPARE(rig.Chart().RowCount(), 40);
     }
 
     void SlotsFollowTheVisitingOrder() {
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         rig.ChooseGroup(ChartGroupCode::Bank);
         rig.ClickBox(ChartGroupCode::Bank, 3);  // Interest Rate first
         rig.ChooseGroup(ChartGroupCode::General);
@@ -167,11 +155,11 @@ private slots:
     }
 
     void OtherProductsStayDrawnAndBoxesFollowTheProduct() {
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         rig.ChooseGroup(ChartGroupCode::Products);
         GraphScreen& g = rig.Graph();
-        QCOMPARE(Find<QLabel>(&g, QStringLiteral("lblWhichProd"))->text(), QStringLiteral("Lubricants"));
+        QCOMPARE(rig.Control<QLabel>(QStringLiteral("lblWhichProd"))->text(), QStringLiteral("Lubricants"));
         rig.ClickBox(ChartGroupCode::Products, 1);  // Lubricants Price
         rig.ClickControl(QStringLiteral("imgChangeProd2"));
         QCOMPARE(int(rig.Game().ChartProduct), 2);
@@ -188,14 +176,14 @@ private slots:
         rig.ChooseGroup(ChartGroupCode::LandPlots);
         rig.ClickControl(QStringLiteral("imgChangeProd"));
         QCOMPARE(int(rig.Game().ChartCounty), 7);
-        QCOMPARE(Find<QLabel>(&g, QStringLiteral("lblWhichProd"))->text(), QStringLiteral("All Counties"));
+        QCOMPARE(rig.Control<QLabel>(QStringLiteral("lblWhichProd"))->text(), QStringLiteral("All Counties"));
         rig.ClickControl(QStringLiteral("imgChangeProd2"));
         QCOMPARE(int(rig.Game().ChartCounty), 1);
     }
 
     void ValueRangeHoldsZero() {
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         QCOMPARE(rig.Chart().ValueAxisMaximum(1), 0.0);  // nothing drawn: 0 to 0
         QCOMPARE(rig.Chart().ValueAxisMinimum(2), 0.0);
         GameState& game = rig.Game();
@@ -214,8 +202,8 @@ private slots:
     }
 
     void SeventhItemIsRefused() {
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         GameState& game = rig.Game();
         rig.ChooseGroup(ChartGroupCode::Crude);
         for (int i = 0; i < 6; ++i) rig.ClickBox(ChartGroupCode::Crude, i);
@@ -244,8 +232,8 @@ private slots:
     }
 
     void ClearAllTakesEveryItemOff() {
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         GameState& game = rig.Game();
         rig.ChooseGroup(ChartGroupCode::Products);
         rig.ClickBox(ChartGroupCode::Products, 0);
@@ -255,7 +243,7 @@ private slots:
         rig.ClickBox(ChartGroupCode::Storage, 1);
         QCOMPARE(rig.LegendTexts().size(), 3);
         // A right click only explains.
-        HelpLog help(rig.Window());
+        HelpLog help(rig.Host());
         rig.ClickControl(QStringLiteral("imgClearAll"), Qt::RightButton);
         QCOMPARE(rig.LegendTexts().size(), 3);
         QCOMPARE(help.LastRect(), QRectF(8, 195, 473, 38));
@@ -264,15 +252,15 @@ private slots:
         QCOMPARE(rig.Graph().CountCharts(), 0);
         QCOMPARE(int(game.ProductCharts[1][0]), 0);
         QVERIFY(!rig.Graph().CheckBox(ChartGroupCode::Storage, 1)->isChecked());
-        QVERIFY(!Find(&rig.Graph(), QStringLiteral("imgClearAllUp"))->isHidden());
+        QVERIFY(!rig.Control(QStringLiteral("imgClearAllUp"))->isHidden());
         // With nothing selected it only redraws.
         rig.ClickControl(QStringLiteral("imgClearAll"));
         QCOMPARE(rig.Graph().CountCharts(), 0);
     }
 
     void AddAndRemoveChartKeepToTheirGroup() {
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         GraphScreen& g = rig.Graph();
         GameState& game = rig.Game();
         rig.ChooseGroup(ChartGroupCode::LandPlots);  // county 1 shown
@@ -281,8 +269,8 @@ private slots:
         g.AddChart(ChartGroupCode::LandPlots, 3, 4);
         QVERIFY(!g.CheckBox(ChartGroupCode::LandPlots, 3)->isChecked());
         QCOMPARE(int(game.LandPlotCharts[4][3]), -1);
-        QCOMPARE(int(game.ChartUpdateSuspended), 0);
-        QVERIFY(!g.SuppressingChartClicks());
+        QVERIFY(!g.Flags().ChartUpdateSuspended);
+        QVERIFY(!g.Flags().SuppressChartClicks);
         // Outside its group: nothing.
         g.AddChart(ChartGroupCode::Bank, 4, 0);
         g.AddChart(ChartGroupCode::Products, 0, 6);
@@ -340,14 +328,14 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QRectF, rect);
         QFETCH(QString, text);
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         rig.ChooseGroup(ChartGroupCode::General);
         rig.ClickBox(ChartGroupCode::General, 0);
-        HelpLog help(rig.Window());
+        HelpLog help(rig.Host());
         const bool wasTicked = rig.Graph().CheckBox(0, 2)->isChecked();
         rig.ClickControl(control, Qt::RightButton);
-        QCOMPARE(help.Spy.size(), 1);
+        QCOMPARE(help.Count(), 1);
         QCOMPARE(help.LastText(), text);
         QCOMPARE(help.LastRect(), rect);
         // Only the balloon: nothing ticked, cleared, stored or enlarged.
@@ -360,12 +348,12 @@ private slots:
     // The tooltips of the picture buttons, as the window would show them for the widget under the
     // pointer.
     void ToolTips() {
-        GraphRig rig;
+        GraphHostRig rig;
         rig.MakeSets(2, [](int) { return true; });
-        rig.OpenGraphs();
+        rig.Open();
         GraphScreen& g = rig.Graph();
         const auto tipAt = [&](const QString& name) {
-            QWidget* control = Find(&g, name);
+            QWidget* control = rig.Control(name);
             QWidget* under = g.childAt(control->mapTo(&g, control->rect().center()));
             while (under != nullptr && under->toolTip().isEmpty()) under = under->parentWidget();
             return under != nullptr ? under->toolTip() : QString();
@@ -386,16 +374,16 @@ private slots:
         rig.ClickControl(QStringLiteral("imgMagChart"));
         QCOMPARE(tipAt(QStringLiteral("imgMagChart")), QStringLiteral("Full Screen Chart"));
         // The review's arrows.
-        rig.MenuButton(8);
+        QVERIFY(rig.StartReview());
         QVERIFY(g.ReviewMode());
         QCOMPARE(tipAt(QStringLiteral("imgPrevGS")), QStringLiteral("Previous GraphSet"));
         QCOMPARE(tipAt(QStringLiteral("imgNextGS")), QStringLiteral("Next GraphSet"));
     }
 
     void ProductAndCountyHelpDiffer() {
-        GraphRig rig;
-        rig.OpenGraphs();
-        HelpLog help(rig.Window());
+        GraphHostRig rig;
+        rig.Open();
+        HelpLog help(rig.Host());
         rig.ChooseGroup(ChartGroupCode::Products);
         rig.ClickControl(QStringLiteral("lblWhichProd"), Qt::RightButton);
         QCOMPARE(help.LastText(), QStringLiteral("The current product.  Clicking one of the graph options will display "
@@ -411,19 +399,19 @@ private slots:
     }
 
     void EnlargeAndShrink() {
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         GraphScreen& g = rig.Graph();
         rig.ChooseGroup(ChartGroupCode::Products);
         rig.ClickControl(QStringLiteral("imgChangeProd2"));
         rig.ClickControl(QStringLiteral("imgMagChart"));
         QVERIFY(g.Enlarged());
         QCOMPARE(rig.ChartPlace(), kChartEnlarged);
-        QCOMPARE(Find(&g, QStringLiteral("Image6"))->geometry(), kFrameEnlarged);
-        QVERIFY(Find(&g, QStringLiteral("imgMagChartUp"))->isHidden());
-        QCOMPARE(Find(&g, QStringLiteral("imgMagChart"))->pos(), kMagnifierEnlarged);
+        QCOMPARE(rig.Control(QStringLiteral("Image6"))->geometry(), kFrameEnlarged);
+        QVERIFY(rig.Control(QStringLiteral("imgMagChartUp"))->isHidden());
+        QCOMPARE(rig.Control(QStringLiteral("imgMagChart"))->pos(), kMagnifierEnlarged);
         QVERIFY(g.GroupOption(0)->isHidden());
-        QVERIFY(Find(&g, QStringLiteral("cmdShowMainMenu(8)"))->isHidden());
+        QVERIFY(rig.Control(QStringLiteral("cmdShowMainMenu(8)"))->isHidden());
         QVERIFY(g.CheckBox(ChartGroupCode::Products, 0)->isHidden());
         QVERIFY(g.Legend() != nullptr && !g.Legend()->isHidden());
         // The span arrows still work above the enlarged chart.
@@ -431,9 +419,9 @@ private slots:
         rig.ClickControl(QStringLiteral("imgChangeMap"));
         QCOMPARE(int(rig.Game().ChartSpan), int(ChartSpanCode::OneYear));
         // A left click on the chart does nothing; the right one explains.
-        HelpLog help(rig.Window());
+        HelpLog help(rig.Host());
         rig.ClickControl(QStringLiteral("MSChart6"));
-        QCOMPARE(help.Spy.size(), 0);
+        QCOMPARE(help.Count(), 0);
         rig.ClickControl(QStringLiteral("imgMagChart"), Qt::RightButton);
         QCOMPARE(help.LastText(), QStringLiteral("Click this button to shrink the graph down to its normal size."));
         QCOMPARE(help.LastRect(), QRectF(8, 208, 473, 25));
@@ -442,8 +430,8 @@ private slots:
         rig.ClickControl(QStringLiteral("imgMagChart"));
         QVERIFY(!g.Enlarged());
         QCOMPARE(rig.ChartPlace(), kChartNormal);
-        QVERIFY(!Find(&g, QStringLiteral("imgMagChartUp"))->isHidden());
-        QCOMPARE(Find(&g, QStringLiteral("imgMagChart"))->pos(), kMagnifierNormal);
+        QVERIFY(!rig.Control(QStringLiteral("imgMagChartUp"))->isHidden());
+        QCOMPARE(rig.Control(QStringLiteral("imgMagChart"))->pos(), kMagnifierNormal);
         QVERIFY(!g.GroupOption(0)->isHidden());
         QVERIFY(g.Legend()->isHidden());
         QCOMPARE(int(rig.Game().ChartProduct), 1);
@@ -460,7 +448,7 @@ private slots:
     }
     void EnlargedChartOverTheLegendRows() {
         QFETCH(bool, review);
-        GraphRig rig;
+        GraphHostRig rig;
         GraphScreen& g = rig.Graph();
         if (review) {
             rig.MakeSets(1, [](int) { return true; });
@@ -468,10 +456,10 @@ private slots:
             set.Count = 2;
             set.Items[2][1] = ChartGroupCode::General;
             set.Items[2][2] = 1;
-            rig.MenuButton(8);
+            QVERIFY(rig.StartReview());
             QVERIFY(g.ReviewMode());
         } else {
-            rig.OpenGraphs();
+            rig.Open();
             rig.ChooseGroup(ChartGroupCode::General);
             rig.ClickBox(ChartGroupCode::General, 0);
             rig.ClickBox(ChartGroupCode::General, 1);
@@ -483,8 +471,7 @@ private slots:
         QVERIFY(!g.LegendLabel(0)->geometry().intersects(kChartNormal));
         const float widthBefore = rig.Chart().SeriesPenWidth(1);
         QVERIFY(widthBefore != kHighlightPenWidth);
-        HelpLog help(rig.Window());
-        QSignalSpy hidden(&rig.Window(), &MainWindow::HelpHidden);
+        HelpLog help(rig.Host());
         // Left and middle over row 0's text and row 1's swatch: no highlight, no help, no balloon closed.
         for (QLabel* over : {g.LegendLabel(0), g.LegendSwatch(1)}) {
             for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
@@ -493,11 +480,11 @@ private slots:
                 QCOMPARE(rig.Chart().SeriesPenWidth(2), widthBefore);
             }
         }
-        QCOMPARE(help.Spy.size(), 0);
-        QCOMPARE(hidden.size(), 0);
+        QCOMPARE(help.Count(), 0);
+        QCOMPARE(help.Hidden(), 0);
         // Right: the chart's help, and the item stays.
         rig.ClickScreen(g.LegendLabel(0)->geometry().center(), Qt::RightButton);
-        QCOMPARE(help.Spy.size(), 1);
+        QCOMPARE(help.Count(), 1);
         QCOMPARE(help.LastText(),
                  QStringLiteral("This is the main graph.  All items you have selected above will appear here.  The "
                                 "legend above shows which item corresponds to which color.  Right-click a particular "
@@ -507,7 +494,7 @@ private slots:
         QCOMPARE(rig.LegendTexts().size(), 2);
         // Low on the enlarged chart, where the normal one lies too, the same.
         rig.ClickScreen(QPoint(300, 400), Qt::RightButton);
-        QCOMPARE(help.Spy.size(), 2);
+        QCOMPARE(help.Count(), 2);
         QCOMPARE(g.CountCharts(), 2);
         // The legend window's rows: left highlights series 2, right takes row 0's item off and the
         // window follows with one row.
@@ -526,8 +513,8 @@ private slots:
     }
 
     void LegendWindowHeightsAndRemoval() {
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         GraphScreen& g = rig.Graph();
         const auto bottomOffset = [&] {
             return g.Legend()->frameGeometry().bottom() + 1 - rig.Window().frameGeometry().top();
@@ -577,8 +564,8 @@ private slots:
     }
 
     void MainLegendClicks() {
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         rig.ChooseGroup(ChartGroupCode::General);
         rig.ClickBox(ChartGroupCode::General, 0);
         rig.ClickBox(ChartGroupCode::General, 1);
@@ -590,48 +577,45 @@ private slots:
     }
 
     // An item whose figures are beyond what the game's numbers hold (the refining orders of a month a
-    // file brought sum past the double range): every way the graph is drawn says so in one message
-    // box and leaves the graph as it was, the program going on. A box ticked for such an item goes back.
+    // file brought sum past the double range): every way the graph is drawn has the host say so once
+    // (its guard) and leaves the graph as it was, the program going on. A box ticked for such an item
+    // goes back.
     void FiguresBeyondTheNumbersAreSaidAndLeaveTheGraph() {
         constexpr int kTotalRefined = 5;
         QTemporaryDir files;
         const QString saved = files.filePath(QStringLiteral("refining.sav"));
         const struct {
             const char* name;
-            std::function<void(GraphRig&)> before;  // after Cash is drawn and the figures are damaged
-            std::function<void(GraphRig&)> act;     // the player's step
+            std::function<void(GraphHostRig&)> before;  // after Cash is drawn and the figures are damaged
+            std::function<void(GraphHostRig&)> act;     // the player's step
         } cases[] = {
-            {"the box ticked", [](GraphRig&) {},
-             [](GraphRig& rig) {
+            {"the box ticked", [](GraphHostRig&) {},
+             [](GraphHostRig& rig) {
                  rig.ChooseGroup(ChartGroupCode::Refining);
                  rig.ClickBox(ChartGroupCode::Refining, kTotalRefined);
              }},
-            {"the span arrow", [](GraphRig& rig) { rig.Game().RefineCharts[kTotalRefined] = kTrue; },
-             [](GraphRig& rig) { rig.ClickControl(QStringLiteral("imgChangeMap")); }},
-            {"the Products option", [](GraphRig& rig) { rig.Game().RefineCharts[kTotalRefined] = kTrue; },
-             [](GraphRig& rig) { rig.ChooseGroup(ChartGroupCode::Products); }},
+            {"the span arrow", [](GraphHostRig& rig) { rig.Game().RefineCharts[kTotalRefined] = kTrue; },
+             [](GraphHostRig& rig) { rig.ClickControl(QStringLiteral("imgChangeMap")); }},
+            {"the Products option", [](GraphHostRig& rig) { rig.Game().RefineCharts[kTotalRefined] = kTrue; },
+             [](GraphHostRig& rig) { rig.ChooseGroup(ChartGroupCode::Products); }},
             {"a graph set browsed to",
-             [](GraphRig& rig) {
+             [](GraphHostRig& rig) {
                  rig.MakeSets(1);
                  rig.Game().GraphSets[1].Items[1][1] = ChartGroupCode::Refining;
                  rig.Game().GraphSets[1].Items[1][2] = kTotalRefined;
              },
-             [](GraphRig& rig) { rig.ClickControl(QStringLiteral("imgChangeGS1")); }},
+             [](GraphHostRig& rig) { rig.ClickControl(QStringLiteral("imgChangeGS1")); }},
             {"a game loaded",
-             [&saved](GraphRig& rig) {
+             [&saved](GraphHostRig& rig) {
                  rig.Game().RefineCharts[kTotalRefined] = kTrue;
-                 rig.Dialogs.AnswerFileDialog(saved);
-                 QVERIFY(rig.Window().mnuSave_Click());
-                 rig.Dialogs.AnswerFileDialog(saved);
+                 QVERIFY(rig.Save(saved));
              },
-             [](GraphRig& rig) { rig.Window().mnuLoad()->trigger(); }},
+             [&saved](GraphHostRig& rig) { QVERIFY(rig.Load(saved)); }},
         };
-        const QString said = QStringLiteral(
-            "The figures could not be worked out: a figure is beyond what the game's numbers can hold (Overflow). The "
-            "game is as it was before.");
+        const QString said = QStringLiteral("failed ") + QString::fromUtf8(kFiguresNotShown.data());
         for (const auto& c : cases) {
-            GraphRig rig;
-            rig.OpenGraphs();
+            GraphHostRig rig;
+            rig.Open();
             rig.ChooseGroup(ChartGroupCode::General);
             rig.ClickBox(ChartGroupCode::General, 1);
             GameState& game = rig.Game();
@@ -639,17 +623,10 @@ private slots:
                 game.Product(game.CurrentMonth, p).ToRefine = TaggedNumber(1e308);
             c.before(rig);
             const auto before = std::make_unique<GameState>(game);
-            rig.Dialogs.ClearRequests();
+            rig.Host().Log.clear();
             c.act(rig);
-            int told = 0;
-            for (const FakeDialogs::Request& request : rig.Dialogs.Requests()) {
-                if (request.Text.startsWith(QStringLiteral("The figures"))) {
-                    QCOMPARE(request.Text, said);
-                    QCOMPARE(request.Icon, MsgBoxIcon::Exclamation);
-                    ++told;
-                }
-            }
-            QVERIFY2(told == 1, c.name);
+            QVERIFY2(rig.Host().Log.count(said) == 1, c.name);
+            QVERIFY2(rig.Dialogs.Requests().isEmpty(), c.name);
             QVERIFY2(rig.LegendTexts() == QStringList{QStringLiteral("Cash")}, c.name);
             QVERIFY2(int(rig.Game().CurrentChart[1][1]) == ChartGroupCode::General, c.name);
             QVERIFY2(rig.Window().isVisible(), c.name);
@@ -662,19 +639,6 @@ private slots:
                          (QStringList{QStringLiteral("Cash"), QStringLiteral("Lubricants Refined")}));
             }
         }
-    }
-
-    void MenuOpensGraphsAndTurnRedraws() {
-        GraphRig rig;
-        rig.OpenGraphs();
-        rig.ChooseGroup(ChartGroupCode::General);
-        rig.ClickBox(ChartGroupCode::General, 0);
-        QCOMPARE(rig.Chart().RowCount(), 1);
-        // Advance Turn from the graph screen (the Toggle button shows the menu over it).
-        rig.MenuButton(8);
-        QCOMPARE(int(rig.Game().CurrentMonth), 2);
-        QCOMPARE(rig.Chart().RowCount(), 2);
-        QCOMPARE(rig.Chart().DataPoint(2, 1), ChartItemValue(rig.Game(), {ChartGroupCode::General, 0, 0}, 2));
     }
 };
 

@@ -1,10 +1,10 @@
-// Graph sets on the screen: browsing, adding through the dialog, removing with the question, and
-// names that survive File > Save and Load.
+// Graph sets on the graph screen, on the small fake host: browsing, adding through the dialog,
+// removing with the question, and names and items that survive a save and a load.
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "charts/add_graph_set_dialog.h"
-#include "support_graph.h"
+#include "graph_host_rig.h"
 
 using namespace gusherton;
 
@@ -13,14 +13,14 @@ class TestGraphSets : public QObject {
 
 private slots:
     void BrowsingWithNoSets() {
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         rig.ChooseGroup(ChartGroupCode::General);
         rig.ClickBox(ChartGroupCode::General, 0);
         for (const char* arrow : {"imgChangeGS1", "imgChangeGS2"}) {
             rig.ClickControl(QString::fromLatin1(arrow));
             QCOMPARE(int(rig.Game().CurrentGraphSet), 0);
-            QCOMPARE(Find<QLabel>(&rig.Graph(), QStringLiteral("lblGraphSet"))->text(), QStringLiteral("No GraphSet"));
+            QCOMPARE(rig.Control<QLabel>(QStringLiteral("lblGraphSet"))->text(), QStringLiteral("No GraphSet"));
             QCOMPARE(rig.LegendTexts(), QStringList());
         }
     }
@@ -34,17 +34,17 @@ private slots:
     void BrowsingFiveSets() {
         QFETCH(bool, forward);
         QFETCH(QList<int>, shown);
-        GraphRig rig;
+        GraphHostRig rig;
         rig.MakeSets(5);
         GameState& game = rig.Game();
         game.GraphSets[3].Count = 2;
         game.GraphSets[3].Items[2][1] = ChartGroupCode::Bank;
         game.GraphSets[3].Items[2][2] = 3;
-        rig.OpenGraphs();
+        rig.Open();
         for (int expected : shown) {
             rig.ClickControl(forward ? QStringLiteral("imgChangeGS1") : QStringLiteral("imgChangeGS2"));
             QCOMPARE(int(game.CurrentGraphSet), expected);
-            const QString label = Find<QLabel>(&rig.Graph(), QStringLiteral("lblGraphSet"))->text();
+            const QString label = rig.Control<QLabel>(QStringLiteral("lblGraphSet"))->text();
             QCOMPARE(label, expected == 0 ? QStringLiteral("No GraphSet") : QStringLiteral("S%1").arg(expected));
             QCOMPARE(rig.LegendTexts().size(), expected == 0 ? 0 : expected == 3 ? 2 : 1);
         }
@@ -55,9 +55,9 @@ private slots:
     }
 
     void ShownSetFollowsTheSelection() {
-        GraphRig rig;
+        GraphHostRig rig;
         rig.MakeSets(2);
-        rig.OpenGraphs();
+        rig.Open();
         rig.ClickControl(QStringLiteral("imgChangeGS1"));  // set 1: Net Worth
         rig.ChooseGroup(ChartGroupCode::Bank);
         rig.ClickBox(ChartGroupCode::Bank, 0);
@@ -67,8 +67,8 @@ private slots:
     }
 
     void AddingSets() {
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         GameState& game = rig.Game();
         rig.ChooseGroup(ChartGroupCode::Storage);
         rig.ClickBox(ChartGroupCode::Storage, 2);
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(int(game.GraphSets[1].Items[1][2]), 0);  // the chart's order, not the ticking order
         QCOMPARE(int(game.GraphSets[1].Items[2][2]), 2);
         QCOMPARE(int(game.CurrentGraphSet), 0);  // the graph stays on what was shown
-        QCOMPARE(Find<QLabel>(&rig.Graph(), QStringLiteral("lblGraphSet"))->text(), QStringLiteral("No GraphSet"));
+        QCOMPARE(rig.Control<QLabel>(QStringLiteral("lblGraphSet"))->text(), QStringLiteral("No GraphSet"));
         // Cancelled: nothing stored.
         rig.AddSetCancelled();
         QCOMPARE(int(game.GraphSetCount), 1);
@@ -99,7 +99,7 @@ private slots:
         rig.AddSet(markup);
         for (int s = 0; s < 5; ++s) rig.ClickControl(QStringLiteral("imgChangeGS1"));
         QCOMPARE(int(game.CurrentGraphSet), 5);
-        auto* shown = Find<QLabel>(&rig.Graph(), QStringLiteral("lblGraphSet"));
+        auto* shown = rig.Control<QLabel>(QStringLiteral("lblGraphSet"));
         QCOMPARE(shown->text(), markup);
         QVERIFY(shown->sizeHint().width() >= QFontMetrics(shown->font()).horizontalAdvance(markup));
         // The longest name, of the widest letters, fits the label.
@@ -110,9 +110,9 @@ private slots:
     }
 
     void AddAtNineteenAndTwenty() {
-        GraphRig rig;
+        GraphHostRig rig;
         rig.MakeSets(19);
-        rig.OpenGraphs();
+        rig.Open();
         rig.AddSet(QStringLiteral("Twenty"));
         QCOMPARE(int(rig.Game().GraphSetCount), 20);
         QCOMPARE(QString::fromStdString(rig.Game().GraphSets[20].Name), QStringLiteral("Twenty"));
@@ -137,9 +137,9 @@ private slots:
         QFETCH(int, removed);
         QFETCH(int, shownAfter);
         QFETCH(QString, labelAfter);
-        GraphRig rig;
+        GraphHostRig rig;
         rig.MakeSets(count);
-        rig.OpenGraphs();
+        rig.Open();
         for (int s = 0; s < removed; ++s) rig.ClickControl(QStringLiteral("imgChangeGS1"));
         // No keeps it.
         rig.Dialogs.AnswerMsgBox(MsgBoxResult::No);
@@ -152,7 +152,7 @@ private slots:
         rig.ClickControl(QStringLiteral("imgRemoveGS"));
         QCOMPARE(int(rig.Game().GraphSetCount), count - 1);
         QCOMPARE(int(rig.Game().CurrentGraphSet), shownAfter);
-        QCOMPARE(Find<QLabel>(&rig.Graph(), QStringLiteral("lblGraphSet"))->text(), labelAfter);
+        QCOMPARE(rig.Control<QLabel>(QStringLiteral("lblGraphSet"))->text(), labelAfter);
         // With "No GraphSet" shown the button does nothing.
         if (shownAfter == 0) {
             const qsizetype asked = rig.Dialogs.Requests().size();
@@ -163,25 +163,23 @@ private slots:
 
     void SetsSurviveSaveAndLoad() {
         QTemporaryDir files;
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         rig.ChooseGroup(ChartGroupCode::Crude);
         rig.ClickBox(ChartGroupCode::Crude, 1);
         rig.AddSet(QStringLiteral("Sixteen chars ok"));
         rig.AddSet(QString::fromUtf8("Caf\u00e9 \u20ac"));
         rig.AddSet(QString());
         const QString path = files.filePath(QStringLiteral("sets.sav"));
-        rig.Dialogs.AnswerFileDialog(path);
-        QVERIFY(rig.Window().mnuSave_Click());
+        QVERIFY(rig.Save(path));
         const GraphSetRecord first = rig.Game().GraphSets[1];
         // Show set 1, change the selection (set 1 follows), then load: the loaded set 1 is the file's.
-        rig.OpenGraphs();
+        rig.Open();
         rig.ClickControl(QStringLiteral("imgChangeGS1"));
         rig.ChooseGroup(ChartGroupCode::Bank);
         rig.ClickBox(ChartGroupCode::Bank, 1);
         QCOMPARE(int(rig.Game().GraphSets[1].Count), 2);
-        rig.Dialogs.AnswerFileDialog(path);
-        rig.Window().mnuLoad_Click();
+        QVERIFY(rig.Load(path));
         const GameState& game = rig.Game();
         QCOMPARE(int(game.GraphSetCount), 3);
         QCOMPARE(QString::fromStdString(game.GraphSets[1].Name), QStringLiteral("Sixteen chars ok"));
@@ -189,10 +187,10 @@ private slots:
         QCOMPARE(QString::fromStdString(game.GraphSets[3].Name), QString());
         QVERIFY(game.GraphSets[1] == first);
         QCOMPARE(int(game.CurrentGraphSet), 1);
-        QCOMPARE(int(rig.Window().CurrentPlace()), int(PlaceCode::Home));
+        QVERIFY(rig.Graph().isHidden());
         // Shown again, it keeps its items (the redraw rewrites only rows that carry no meaning), and the
         // boxes tick what the loaded game has selected, not what was ticked before the load.
-        rig.OpenGraphs();
+        rig.Open();
         QCOMPARE(rig.LegendTexts(), QStringList{QStringLiteral("Import Price")});
         QVERIFY(rig.Graph().CheckBox(ChartGroupCode::Crude, 1)->isChecked());
         QVERIFY(!rig.Graph().CheckBox(ChartGroupCode::Bank, 1)->isChecked());

@@ -1,13 +1,15 @@
-// The legend window of the enlarged graph as a window among the program's windows: its rows after a
-// game is loaded, its going and coming with the main window at the end of the game, and its place
-// beside the main window from its very first showing. Run offscreen and on xcb under Xvfb with a
-// window manager, which frames the window only once it is shown.
+// The legend window of the enlarged graph as a window among the program's windows: its place beside
+// the window it belongs to from its very first showing and its rows after a game is loaded (the graph
+// screen on the small fake host), and its going and coming with the main window at the end of the game
+// (the whole main window). Run offscreen and on xcb under Xvfb with a window manager, which frames the
+// window only once it is shown.
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "endgame/end_of_game.h"
+#include "graph_host_rig.h"
 #include "platform/clock.h"
 #include "support_graph.h"
 
@@ -36,17 +38,20 @@ void SetItems(GraphSetRecord& set, const std::string& name, std::initializer_lis
     set.Count = static_cast<int16_t>(k);
 }
 
-// How far the legend window's outer bottom edge lies below the main window's outer top edge, and its
-// outer left edge right of the main window's.
-int BottomBelowMainTop(GraphRig& rig) {
+// How far the legend window's outer bottom edge lies below the outer top edge of the window it belongs
+// to, and its outer left edge right of that window's.
+template <typename Rig>
+int BottomBelowMainTop(Rig& rig) {
     return rig.Graph().Legend()->frameGeometry().bottom() + 1 - rig.Window().frameGeometry().top();
 }
-int LeftOfMainLeft(GraphRig& rig) {
+template <typename Rig>
+int LeftOfMainLeft(Rig& rig) {
     return rig.Graph().Legend()->frameGeometry().left() - rig.Window().frameGeometry().left();
 }
 
 // Whether the legend window stands where it belongs, once the window system has placed and framed it.
-bool LegendInPlace(GraphRig& rig) {
+template <typename Rig>
+bool LegendInPlace(Rig& rig) {
     LegendWindow* legend = rig.Graph().Legend();
     return legend != nullptr && legend->isVisible() && BottomBelowMainTop(rig) == 470 && LeftOfMainLeft(rig) == 40;
 }
@@ -62,8 +67,8 @@ private slots:
     // The first showing in a run already stands the window's frame 470 pixels below the main window's
     // top, whatever frame the window manager gives it; so does the refresh after a removal.
     void FirstPlacementStandsOnItsFrame() {
-        GraphRig rig;
-        rig.OpenGraphs();
+        GraphHostRig rig;
+        rig.Open();
         rig.ChooseGroup(ChartGroupCode::Crude);
         rig.ClickBox(ChartGroupCode::Crude, 1);
         rig.ClickBox(ChartGroupCode::Crude, 2);
@@ -84,17 +89,16 @@ private slots:
     // graph, and a right click on a row removes the item it names.
     void ALoadGivesTheLegendWindowTheLoadedRows() {
         QTemporaryDir files;
-        GraphRig rig;
+        GraphHostRig rig;
         GameState& game = rig.Game();
         // The file's set 1 holds Crude in Stock and Taxes; the game's own set 1 the two crude prices.
         game.GraphSetCount = 1;
         SetItems(game.GraphSets[1], "Stock", {{ChartGroupCode::General, 2}, {ChartGroupCode::General, 4}});
         const QString path = files.filePath(QStringLiteral("stock.sav"));
-        rig.Dialogs.AnswerFileDialog(path);
-        QVERIFY(rig.Window().mnuSave_Click());
+        QVERIFY(rig.Save(path));
         SetItems(game.GraphSets[1], "Prices", {{ChartGroupCode::Crude, 1}, {ChartGroupCode::Crude, 2}});
 
-        rig.OpenGraphs();
+        rig.Open();
         rig.ClickControl(QStringLiteral("imgChangeGS1"));
         QCOMPARE(rig.LegendTexts(), (QStringList{QStringLiteral("Import Price"), QStringLiteral("Export Price")}));
         rig.ClickControl(QStringLiteral("imgMagChart"));
@@ -103,9 +107,8 @@ private slots:
         QCOMPARE(LegendWindowTexts(*legend),
                  (QStringList{QStringLiteral("Import Price"), QStringLiteral("Export Price")}));
 
-        rig.Dialogs.AnswerFileDialog(path);
-        rig.Window().mnuLoad_Click();
-        rig.OpenGraphs();
+        QVERIFY(rig.Load(path));
+        rig.Open();
         const QStringList loaded{QStringLiteral("Crude in Stock"), QStringLiteral("Taxes")};
         QCOMPARE(rig.LegendTexts(), loaded);
         QVERIFY(rig.Graph().Enlarged());

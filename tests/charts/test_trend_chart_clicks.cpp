@@ -1,11 +1,14 @@
 // The trend charts' clicks, on the real chart (clicked with the mouse at pixel positions) and on the
-// fake, attached as the charts are registered, now or later.
+// fake: their decisions, the handlers on the small fake host, and, on the whole main window, their
+// attachment as the charts are registered, now or later, and a chart's pens over a turn.
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
 #include "charts/trend_chart_clicks.h"
 #include "fakes/chart_fake.h"
+#include "graph_host_rig.h"
+#include "support/game_builder.h"
 #include "support_graph.h"
 
 using namespace gusherton;
@@ -76,11 +79,18 @@ LegendStrip StripOf(int chart) {
     return {580, {50, 70}, 59, 60, 556, 608, 20};
 }
 
-// One trend chart, real or fake, registered as MSChart<number> with the window, and a release of a
-// mouse button at a pixel of it.
+// A fake host of its own for the trend charts' handlers.
+struct TrendHost {
+    TrendHost() : Game(testing::BuildGame()), Host(*Game, ShellServices{}) {}
+    std::unique_ptr<GameState> Game;
+    testing::FakeScreenHost Host;
+};
+
+// One trend chart, real or fake, as MSChart<number> with the handlers the host's window attaches to a
+// chart registered with it, and a release of a mouse button at a pixel of it.
 class TrendChartUnderTest {
 public:
-    TrendChartUnderTest(MainWindow& window, int number, bool real) : window_(window), number_(number) {
+    TrendChartUnderTest(ScreenHost& host, int number, bool real) {
         if (real) {
             real_ = std::make_unique<QtChartControl>(ChartDesignFor(number));
             real_->resize(617, 122);
@@ -92,9 +102,8 @@ public:
             chart_ = fake_.get();
             ready_ = true;
         }
-        window_.RegisterChart(number_, chart_);
+        TrendChartRegisteredHandler(host)(number, chart_);
     }
-    ~TrendChartUnderTest() { window_.RegisterChart(number_, nullptr); }
 
     bool Ready() const { return ready_; }
     ChartControl& Chart() { return *chart_; }
@@ -124,8 +133,6 @@ public:
     }
 
 private:
-    MainWindow& window_;
-    int number_;
     std::unique_ptr<QtChartControl> real_;
     std::unique_ptr<FakeChartControl> fake_;
     ChartControl* chart_ = nullptr;
@@ -187,8 +194,8 @@ private slots:
     void LegendCharts() {
         QFETCH(int, chart);
         QFETCH(bool, real);
-        GraphRig rig;
-        TrendChartUnderTest t(rig.Window(), chart, real);
+        TrendHost rig;
+        TrendChartUnderTest t(rig.Host, chart, real);
         QVERIFY(t.Ready());
         const LegendStrip strip = StripOf(chart);
         const bool fiveLines = chart <= 2;
@@ -200,8 +207,7 @@ private slots:
             }
             return p;
         };
-        QSignalSpy help(&rig.Window(), &MainWindow::HelpRequested);
-        QSignalSpy hidden(&rig.Window(), &MainWindow::HelpHidden);
+        const HelpLog help(rig.Host);
 
         // The last row's line, then the first's: one wide line, every other one normal. Every release
         // closes the help balloon first.
@@ -213,7 +219,7 @@ private slots:
         QCOMPARE(t.Pens(), pens(lastRow + 1));
         t.Release(Qt::LeftButton, strip.X, strip.RowY[static_cast<size_t>(lastRow)]);  // stays wide
         QCOMPARE(t.Pens(), pens(lastRow + 1));
-        QCOMPARE(hidden.size(), 3);
+        QCOMPARE(help.Hidden(), 3);
         // Two right clicks on row 1 hide its line and show it again; hidden, it can still be the wide one.
         t.Release(Qt::RightButton, strip.X, strip.RowY[0]);
         QCOMPARE(t.Pens(), pens(lastRow + 1, 1));
@@ -221,7 +227,7 @@ private slots:
         QCOMPARE(t.Pens(), pens(1, 1));
         t.Release(Qt::RightButton, strip.X, strip.RowY[0]);
         QCOMPARE(t.Pens(), pens(1));
-        QCOMPARE(help.size(), 0);
+        QCOMPARE(help.Count(), 0);
         // The rows' edges.
         t.Release(Qt::LeftButton, strip.X, strip.FirstOfRow2);
         QCOMPARE(t.Pens(), pens(2));
@@ -237,22 +243,22 @@ private slots:
             t.Release(Qt::LeftButton, at.x(), at.y());
             QCOMPARE(t.Pens(), pens(1));
         }
-        QCOMPARE(help.size(), 0);
+        QCOMPARE(help.Count(), 0);
         // Right clicks off the rows: the plot always explains; above the rows the five-line charts stay
         // silent, the two-line ones explain.
         t.Release(Qt::RightButton, 200, 60);
-        QCOMPARE(help.size(), 1);
-        QCOMPARE(help.last().at(0).toString(), HelpOf(chart));
-        QCOMPARE(help.last().at(1).toRectF(), HelpRectOf(chart));
+        QCOMPARE(help.Count(), 1);
+        QCOMPARE(help.LastText(), HelpOf(chart));
+        QCOMPARE(help.LastRect(), HelpRectOf(chart));
         t.Release(Qt::RightButton, strip.LastX + 1, strip.RowY[0]);
-        QCOMPARE(help.size(), 2);
+        QCOMPARE(help.Count(), 2);
         t.Release(Qt::RightButton, strip.X, strip.AboveRows);
-        QCOMPARE(help.size(), fiveLines ? 2 : 3);
+        QCOMPARE(help.Count(), fiveLines ? 2 : 3);
         // The middle button does nothing but close the balloon.
-        const qsizetype closed = hidden.size();
+        const int closed = help.Hidden();
         t.Release(Qt::MiddleButton, strip.X, strip.RowY[0]);
         QCOMPARE(t.Pens(), pens(1));
-        QCOMPARE(hidden.size(), closed + 1);
+        QCOMPARE(help.Hidden(), closed + 1);
     }
 
     void RateChartOnlyExplains_data() {
@@ -262,24 +268,23 @@ private slots:
     }
     void RateChartOnlyExplains() {
         QFETCH(bool, real);
-        GraphRig rig;
-        TrendChartUnderTest t(rig.Window(), 7, real);
+        TrendHost rig;
+        TrendChartUnderTest t(rig.Host, 7, real);
         QVERIFY(t.Ready());
         const QString before = t.Pens();
-        QSignalSpy help(&rig.Window(), &MainWindow::HelpRequested);
-        QSignalSpy hidden(&rig.Window(), &MainWindow::HelpHidden);
+        const HelpLog help(rig.Host);
         // Left anywhere, its legend entry included: nothing.
         t.Release(Qt::LeftButton, 580, 50);
         t.Release(Qt::LeftButton, 200, 60);
-        QCOMPARE(help.size(), 0);
+        QCOMPARE(help.Count(), 0);
         // Right anywhere: the help, and the balloon it replaces is not closed first.
         for (const QPoint at : {QPoint(580, 50), QPoint(200, 60)}) {
             t.Release(Qt::RightButton, at.x(), at.y());
-            QCOMPARE(help.last().at(0).toString(), HelpOf(7));
-            QCOMPARE(help.last().at(1).toRectF(), HelpRectOf(7));
+            QCOMPARE(help.LastText(), HelpOf(7));
+            QCOMPARE(help.LastRect(), HelpRectOf(7));
         }
-        QCOMPARE(help.size(), 2);
-        QCOMPARE(hidden.size(), 0);
+        QCOMPARE(help.Count(), 2);
+        QCOMPARE(help.Hidden(), 0);
         QCOMPARE(t.Pens(), before);
     }
 

@@ -45,9 +45,12 @@ public:
     const ShellServices& Services() const override { return services_; }
     QWidget& Window() override { return window_; }
 
+    // Where each help balloon was asked for (x, y, width, height), in the order of the "help" lines.
+    QList<QRectF> HelpRects;
     void DisplayHelp(const QString& message, float x, float y, float width, float height) override {
         HelpRect = QRectF(x, y, width, height);
         Log << "help " + message;
+        HelpRects << HelpRect;
     }
     void HideHelp() override { Log << QStringLiteral("hide help"); }
     void ShowFadingWarning(QLabel* label, const QString& text, int32_t colour) override {

@@ -659,7 +659,6 @@ TEST(OpeningPosition, ValuesAndKindsOfMonthOne) {
     kindAndValue(g.TotalLoanInterest, TaggedKind::Int16, 0);
     kindAndValue(g.TotalGallonsRepossessed, TaggedKind::Int16, 0);
     EXPECT_EQ(g.GameEnded, 0);
-    EXPECT_EQ(g.ChartUpdateSuspended, 0);
 }
 
 TEST(OpeningPosition, NetWorthCountsTheStartingPlotAndTheMarketsDrawNothing) {

@@ -323,8 +323,6 @@ void WalkGameWide(Walk& w, const GameState& a, const GameState& b, GameFields fi
     w.Same("ChartProduct", a.ChartProduct, b.ChartProduct);
     w.Same("ChartCounty", a.ChartCounty, b.ChartCounty);
     w.Same("ChartSpan", a.ChartSpan, b.ChartSpan);
-    w.Same("ChartUpdateSuspended", a.ChartUpdateSuspended, b.ChartUpdateSuspended);
-    w.Same("SyncingChartChecks", a.SyncingChartChecks, b.SyncingChartChecks);
     w.Same("GraphSetBeforeReview", a.GraphSetBeforeReview, b.GraphSetBeforeReview);
     w.Same("SaveFileName", a.SaveFileName, b.SaveFileName);
     w.Same("VoiceMode", a.VoiceMode, b.VoiceMode);

@@ -4,8 +4,8 @@
 // adding and removing them, of the start-of-turn review of the sets marked ShowAtStart, and of a game
 // just loaded. They change the game only: the graph screen then ticks its boxes to match the selection
 // and redraws, and its redraw writes the items drawn back into the set shown (WriteBackChartItems,
-// graph_plan.h). The turn calls the same rules, so a game played without the screens ends every turn on
-// the set the window would show.
+// charts/graph_plan.h). The turn calls the same rules, so a game played without the screens ends every
+// turn on the set the window would show. The selection itself is chart_selection.h.
 
 #include <cstdint>
 #include <string>
@@ -17,9 +17,8 @@ namespace gusherton {
 
 class GameState;
 
-// The selection flag of an item (GeneralCharts .. BankCharts), or null when the item is not one
-// (IsChartItem).
-int16_t* ChartSelectionFlag(GameState& game, const ChartItem& item);
+// The record of the set shown (CurrentGraphSet among 1..GraphSetCount); null for "No GraphSet".
+const GraphSetRecord* ShownGraphSet(const GameState& game);
 
 // The set a browse arrow leads to from CurrentGraphSet. Forward: 1, 2, .., GraphSetCount, then 0 ("No
 // GraphSet"), then 1 again; backward the other way round; a CurrentGraphSet outside 0..GraphSetCount
@@ -52,6 +51,10 @@ void CloseGraphSetReview(GameState& game);
 
 // True when GraphSetCount is at kMaxGraphSets, and no set may be added.
 bool GraphSetsFull(const GameState& game);
+
+// Why no set may be added now, as the player is told: "You cannot have more than 20 GraphSets." when
+// the sets are full; empty when one may be.
+std::string AddGraphSetRefusal(const GameState& game);
 
 // A new set after the last, named `name`, marked ShowAtStart or not, holding the graph as drawn: rows
 // 1..6 of CurrentChart and the number of rows drawn (`drawnRows`) as its Count. The graph stays on the

@@ -1,9 +1,8 @@
-#include "charts/graph_sets.h"
+#include "state/graph_sets.h"
 
 #include <algorithm>
 
-#include "charts/chart_series.h"
-#include "charts/graph_plan.h"
+#include "state/chart_selection.h"
 #include "state/game_state.h"
 
 namespace gusherton {
@@ -14,17 +13,9 @@ int SetCount(const GameState& game) { return std::clamp<int>(game.GraphSetCount,
 
 }  // namespace
 
-int16_t* ChartSelectionFlag(GameState& game, const ChartItem& item) {
-    if (!IsChartItem(item)) return nullptr;
-    switch (item.Group) {
-        case ChartGroupCode::General: return &game.GeneralCharts[item.Item];
-        case ChartGroupCode::Crude: return &game.CrudeCharts[item.Item];
-        case ChartGroupCode::Products: return &game.ProductCharts[item.ProductOrCounty][item.Item];
-        case ChartGroupCode::Refining: return &game.RefineCharts[item.Item];
-        case ChartGroupCode::Storage: return &game.StorageCharts[item.Item];
-        case ChartGroupCode::LandPlots: return &game.LandPlotCharts[item.ProductOrCounty][item.Item];
-        default: return &game.BankCharts[item.Item];
-    }
+const GraphSetRecord* ShownGraphSet(const GameState& game) {
+    const int set = game.CurrentGraphSet;
+    return set >= 1 && set <= SetCount(game) ? &game.GraphSets[set] : nullptr;
 }
 
 int16_t BrowsedGraphSet(const GameState& game, bool forward, bool markedOnly) {
@@ -89,6 +80,11 @@ void CloseGraphSetReview(GameState& game) {
 }
 
 bool GraphSetsFull(const GameState& game) { return game.GraphSetCount >= kMaxGraphSets; }
+
+std::string AddGraphSetRefusal(const GameState& game) {
+    if (!GraphSetsFull(game)) return {};
+    return "You cannot have more than " + std::to_string(kMaxGraphSets) + " GraphSets.";
+}
 
 int AddGraphSet(GameState& game, const std::string& name, bool showAtStart, int drawnRows) {
     if (GraphSetsFull(game)) return 0;

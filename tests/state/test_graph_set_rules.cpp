@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "charts/graph_plan.h"
-#include "charts/graph_sets.h"
+#include "state/chart_selection.h"
 #include "state/game_state.h"
+#include "state/graph_sets.h"
 #include "support/game_builder.h"
 
 namespace gusherton {
