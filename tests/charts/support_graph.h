@@ -11,8 +11,8 @@ namespace gusherton {
 
 class GraphRig : public ShellRig, public GraphHands {
 public:
-    // Started, the splash closed, the window shown.
-    GraphRig();
+    // Started with the parts asked for, the splash closed, the window shown.
+    explicit GraphRig(RigParts parts = {});
 
     // Main-menu button 0..9.
     void MenuButton(int button);

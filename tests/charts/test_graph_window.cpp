@@ -2,6 +2,7 @@
 // it and the turn redraws it, the turn opens the review with the screen alone and its Close goes home,
 // Alt+C, File > Load during the review, and the window's message box for figures beyond the game's
 // numbers. Run offscreen and on xcb under Xvfb, where the window system's focus and keys take part.
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,7 +20,7 @@ bool OnlyGraphsShown(MainWindow& w) {
     for (int place = 0; place < kPlaceCount; ++place) {
         if (w.Place(place)->isHidden() != (place != PlaceCode::Graphs)) return false;
     }
-    return w.MainMenu()->isHidden();
+    return MainMenuOf(w)->isHidden();
 }
 
 }  // namespace
@@ -59,17 +60,21 @@ private slots:
         rig.ClickControl(QStringLiteral("cmdCloseGS"));
         QVERIFY(!g.ReviewMode());
         QVERIFY(!rig.Window().Place(PlaceCode::Home)->isHidden());
-        QVERIFY(!rig.Window().MainMenu()->isHidden());
+        QVERIFY(!MainMenuOf(rig.Window())->isHidden());
         QVERIFY(g.isHidden());
         QVERIFY(g.Legend()->isHidden());
     }
 
     // Alt+C: the enlarged graph covers the screen's "&Close", which then holds no letter; in the review
-    // the review's own "&Close" is the one shown and takes it.
+    // the review's own "&Close" is the one shown and takes it. The main menu is shown before the graph
+    // is enlarged (the enlarged graph hides Toggle Main Menu), so that its Advance Turn opens the
+    // review over the enlarged graph.
     void AltCPressesOnlyTheCloseThatShows() {
         GraphRig rig;
         rig.MakeSets(1, [](int) { return true; });
         rig.OpenGraphs();
+        rig.ClickControl(QStringLiteral("cmdShowMainMenu(8)"));
+        QVERIFY(!MainMenuOf(rig.Window())->isHidden());
         rig.ClickControl(QStringLiteral("imgMagChart"));
         QVERIFY(rig.Graph().Enlarged());
         auto* covered = Find<QPushButton>(&rig.Graph(), QStringLiteral("cmdClose(7)"));
@@ -105,11 +110,12 @@ private slots:
         rig.MakeSets(2, [](int s) { return s == 2; });
         const QString path = files.filePath(QStringLiteral("review.sav"));
         rig.Dialogs.AnswerFileDialog(path);
-        QVERIFY(rig.Window().mnuSave_Click());
+        MenuEntry(rig.Window(), QStringLiteral("mnuSave"))->trigger();
+        QVERIFY(QFile::exists(path));
         rig.MenuButton(8);
         QVERIFY(rig.Graph().ReviewMode());
         rig.Dialogs.AnswerFileDialog(path);
-        rig.Window().mnuLoad_Click();
+        MenuEntry(rig.Window(), QStringLiteral("mnuLoad"))->trigger();
         GraphScreen& g = rig.Graph();
         QVERIFY(!g.ReviewMode());
         QVERIFY(Find(&g, QStringLiteral("cmdCloseGS"))->isHidden());
@@ -140,10 +146,11 @@ private slots:
              [&saved](GraphRig& rig) {
                  rig.Game().RefineCharts[kTotalRefined] = kTrue;
                  rig.Dialogs.AnswerFileDialog(saved);
-                 QVERIFY(rig.Window().mnuSave_Click());
+                 MenuEntry(rig.Window(), QStringLiteral("mnuSave"))->trigger();
+                 QVERIFY(QFile::exists(saved));
                  rig.Dialogs.AnswerFileDialog(saved);
              },
-             [](GraphRig& rig) { rig.Window().mnuLoad()->trigger(); }},
+             [](GraphRig& rig) { MenuEntry(rig.Window(), QStringLiteral("mnuLoad"))->trigger(); }},
         };
         const QString said = QStringLiteral(
             "The figures could not be worked out: a figure is beyond what the game's numbers can hold (Overflow). The "

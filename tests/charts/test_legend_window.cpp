@@ -128,11 +128,10 @@ private slots:
     // window goes with it; "View Graphs" brings both back with the enlarged graph, and the graph
     // screen's Close hides both again.
     void TheLegendWindowGoesAndComesWithTheMainWindow() {
-        FakeClock clock;
-        GraphRig rig;
-        auto* end = new EndOfGame(rig.Window(), clock);  // owned by the main window
+        GraphRig rig({.EndOfGame = true});
+        EndOfGame* end = rig.EndGame();
+        QVERIFY(end != nullptr);
         rig.OpenGraphs();
-        rig.Window().AddHooks(end->Hooks());
         rig.ChooseGroup(ChartGroupCode::General);
         rig.ClickBox(ChartGroupCode::General, 0);
         rig.ClickBox(ChartGroupCode::General, 1);
