@@ -340,8 +340,6 @@ void MainWindow::ShowFadingWarning(QLabel* label, const QString& text, int32_t c
 
 void MainWindow::DropFadingWarning(QLabel* label) { fader_->DropWarning(label); }
 
-QLabel* MainWindow::FadingWarningLabel() const { return fader_->FadingWarningLabel(); }
-
 // --- Sounds, speech and the help balloon ------------------------------------------------------------
 
 bool MainWindow::SoundOn() const { return mnuSound_->isChecked(); }

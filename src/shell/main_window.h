@@ -134,8 +134,6 @@ public:
     // shown and the button is enabled. While no operation is open a screen has no default button and
     // its Close button cancels; an open operation has its OK as default and its Cancel as cancel
     // button. The home screen has neither. Buttons outside the place's screen are never pressed.
-    QPushButton* DefaultButton(int16_t place);
-    QPushButton* CancelButton(int16_t place);
     // The screen's Close button: the cancel button whenever no operation is open. Setting it makes
     // it the cancel button now.
     void SetCloseButton(int16_t place, QPushButton* close) override;
@@ -160,13 +158,9 @@ public:
     void ShowFadingWarning(QLabel* label, const QString& text, int32_t colour) override;
     // A screen's cancel: the label emptied and the fade stopped.
     void DropFadingWarning(QLabel* label) override;
-    QLabel* FadingWarningLabel() const;
-    // The fade timer timWarningFade (tests step it).
-    WarningFader& Fader() { return *fader_; }
 
     // --- Navigation ---------------------------------------------------------------------------------
-    // Any screen's Close and Toggle Main Menu buttons; the index is not used.
-    void cmdClose_Click(int index);
+    // Any screen's Toggle Main Menu button; the index is not used.
     void cmdShowMainMenu_Click(int index);
 
     // --- Home screen ------------------------------------------------------------------------------
@@ -224,9 +218,6 @@ public:
     // --- County pictures --------------------------------------------------------------------------
     // The picture of county box `box` 0..5 (county box + 1), as last loaded.
     QImage CountyPicture(int box) const override;
-    // Takes the six county pictures as they were just drawn (and written into the private folder,
-    // where they are not read back).
-    void SetCountyPictures(const std::array<QImage, 6>& drawn);
     // Draws the six county maps again from the game, writes their pictures into the private folder
     // and loads them (after a game has been loaded).
     void RedrawCountyPictures();
@@ -280,12 +271,19 @@ private:
     void mnuINetSetup_Click();
     void mnuViewHS_Click();
 
+    // Any screen's Close button (CloseScreen); the index is not used.
+    void cmdClose_Click(int index);
     // The cancel procedure of a screen (nothing for a place without one); a screen waiting to be built
     // is built first.
     void CancelScreen(int16_t place);
     // The screen's default and cancel buttons (Return and Escape, above).
+    QPushButton* DefaultButton(int16_t place);
+    QPushButton* CancelButton(int16_t place);
     void SetDefaultButton(int16_t place, QPushButton* button);
     void SetCancelButton(int16_t place, QPushButton* button);
+    // Takes the six county pictures as they were just drawn (and written into the private folder,
+    // where they are not read back).
+    void SetCountyPictures(const std::array<QImage, 6>& drawn);
 
     void BuildMenus();
     void BuildPlaces();

@@ -2,6 +2,7 @@
 // window at the controls' positions: the way to the screens and back, the keys, the help balloon, the
 // fading warnings, the sounds, and what leaving and the turn do to the marks. What each screen does on
 // its own is tested on a small host (test_land_screens_on_host.cpp).
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -32,11 +33,10 @@ namespace PlotOperationCode = orders::PlotOperationCode;
 namespace {
 
 struct Rig {
-    Rig() {
+    Rig() : Shell({.Messages = true}), Clock(Shell.Clock) {
         Shell.Settings.SaveSetting(QStringLiteral("Sound"), QStringLiteral("-1"));
         Started = Shell.Start();
-        Messages = new MessagesAndHelp(Shell.Window(), Clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
-        Shell.Window().AddHooks(Messages->Hooks());
+        Messages = Shell.Messages();
         testing::FourQuarters(Shell.Game());
         Shell.Game().Cash[Shell.Game().CurrentMonth] = 1000000;
     }
@@ -65,8 +65,9 @@ struct Rig {
     // Main-menu button `button`, as the player presses and releases it (over a screen the menu is
     // shown first with the screen's Toggle Main Menu button).
     void Menu(int button) {
-        if (W().MainMenu()->isHidden()) Click(QStringLiteral("cmdShowMainMenu(%1)").arg(W().CurrentPlace()));
-        const QPoint at = InWindow(W().MainMenu(), QPoint(100, 44 * button + 21));
+        QWidget* menu = MainMenuOf(W());
+        if (menu->isHidden()) Click(QStringLiteral("cmdShowMainMenu(%1)").arg(W().CurrentPlace()));
+        const QPoint at = InWindow(menu, QPoint(100, 44 * button + 21));
         // Two moves, so that one reaches the menu even where the pointer already stood.
         QTest::mouseMove(Handle(), at - QPoint(1, 0));
         QTest::mouseMove(Handle(), at);
@@ -124,8 +125,8 @@ struct Rig {
     bool ShowsThePaint() { return testing::ShowsThePaint(*Land(), G(), County()); }
 
     ShellRig Shell;
-    FakeClock Clock;
-    MessagesAndHelp* Messages = nullptr;
+    FakeClock& Clock;
+    MessagesAndHelp* Messages = nullptr;  // the window's
     bool Started = false;
 };
 
@@ -199,33 +200,65 @@ private slots:
         }
     }
 
-    // The county pictures the window draws again reach the overview's boxes at once.
+    // The county pictures the window draws again for a loaded game reach the overview's boxes at once,
+    // while the overview is still shown: the game saved and loaded back has counties 1 and 2 swapped,
+    // and so their pictures.
     void TheWindowsCountyPicturesReachTheBoxes() {
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        const QString file = files.filePath(QStringLiteral("swapped.sav"));
         Rig rig;
-        rig.Menu(3);
-        for (int blue : {0, 100}) {
-            std::array<QImage, 6> drawn;
+        // Pixels of a box that no label covers.
+        const QPoint open[] = {{3, 3}, {100, 4}, {198, 4}, {4, 80}, {197, 90}, {100, 157}, {198, 158}};
+        // What box `i` shows of `picture`: the picture under the veil.
+        const auto look = [&rig](int i, const QImage& picture) {
+            QImage box(rig.Overview()->Box(i)->size(), QImage::Format_RGB32);
+            QPainter painter(&box);
+            painter.drawImage(box.rect(), picture);
+            painter.fillRect(box.rect(), CountyBox::kVeil);
+            painter.end();
+            return box;
+        };
+        const auto near = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 &&
+                   std::abs(qBlue(a) - qBlue(b)) <= 1;
+        };
+        for (int round = 0; round < 2; ++round) {
+            std::array<QImage, 6> before;
+            for (int i = 0; i < 6; ++i) before[static_cast<std::size_t>(i)] = rig.W().CountyPicture(i);
+            std::swap(rig.G().Counties[1], rig.G().Counties[2]);
+            rig.Shell.Dialogs.AnswerFileDialog(file);
+            MenuEntry(rig.W(), QStringLiteral("mnuSave"))->trigger();
+            QVERIFY(QFileInfo::exists(file));
+            rig.Menu(3);
+            QVERIFY(rig.Overview()->isVisible());
+            // The window as it shows the moment the game has been loaded, before it returns home.
+            QImage shown;
+            const QMetaObject::Connection loaded =
+                QObject::connect(&rig.W(), &MainWindow::GameLoaded, [&rig, &shown] { shown = rig.Shown(); });
+            rig.Shell.Dialogs.AnswerFileDialog(file);
+            MenuEntry(rig.W(), QStringLiteral("mnuLoad"))->trigger();
+            QObject::disconnect(loaded);
+            QVERIFY(!shown.isNull());
+            QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));
+            int changed = 0;
             for (int i = 0; i < 6; ++i) {
-                drawn[static_cast<std::size_t>(i)] = QImage(202, 162, QImage::Format_RGB32);
-                drawn[static_cast<std::size_t>(i)].fill(qRgb(37 * i, 200, blue + 20 * i));
+                const QImage want = look(i, rig.W().CountyPicture(i));
+                const QImage old = look(i, before[static_cast<std::size_t>(i)]);
+                for (QPoint at : open) {
+                    const QRgb got = shown.pixel(rig.InWindow(rig.Overview()->Box(i), at));
+                    QVERIFY2(near(got, want.pixel(at)),
+                             qPrintable(QStringLiteral("box %1 at (%2, %3): #%4, not #%5")
+                                            .arg(i)
+                                            .arg(at.x())
+                                            .arg(at.y())
+                                            .arg(got & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                            .arg(want.pixel(at) & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+                    if (!near(old.pixel(at), want.pixel(at))) ++changed;
+                }
             }
-            rig.W().SetCountyPictures(drawn);
-            const QImage shown = rig.Shown();
-            for (int i = 0; i < 6; ++i) {
-                QImage look(1, 1, QImage::Format_RGB32);
-                QPainter painter(&look);
-                painter.drawImage(0, 0, drawn[static_cast<std::size_t>(i)]);
-                painter.fillRect(look.rect(), CountyBox::kVeil);
-                painter.end();
-                const QRgb want = look.pixel(0, 0);
-                const QRgb got = shown.pixel(rig.InWindow(rig.Overview()->Box(i), QPoint(100, 4)));
-                QVERIFY2(std::abs(qRed(got) - qRed(want)) <= 1 && std::abs(qGreen(got) - qGreen(want)) <= 1 &&
-                             std::abs(qBlue(got) - qBlue(want)) <= 1,
-                         qPrintable(QStringLiteral("box %1: #%2, not #%3")
-                                        .arg(i)
-                                        .arg(got & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                                        .arg(want & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
-            }
+            // The boxes of the swapped counties show other pictures than before.
+            QVERIFY(changed > 0);
         }
     }
 
@@ -428,17 +461,18 @@ private slots:
         QLabel* warning = rig.Label(QStringLiteral("lblWarningMessage"));
         QCOMPARE(warning->text(), QStringLiteral("Plot is already purchased!"));
         QCOMPARE(WarningFader::LabelColour(*warning), kWarningYellow);
-        QCOMPARE(rig.W().FadingWarningLabel(), warning);
-        QCOMPARE(rig.W().Fader().Interval(), WarningFader::kHoldInterval);
+        WarningFader& fader = Fader(rig.W());
+        QCOMPARE(fader.FadingWarningLabel(), warning);
+        QCOMPARE(fader.Interval(), WarningFader::kHoldInterval);
         // The first tick ends the 3 s hold and darkens the yellow at once; four more every 50 ms take
         // it to black, and the last empties the label.
         const int32_t fade[] = {RgbNumber(207, 207, 0), RgbNumber(159, 159, 0), RgbNumber(111, 111, 0),
                                 RgbNumber(63, 63, 0), 0};
         for (int32_t colour : fade) {
             QCOMPARE(warning->text(), QStringLiteral("Plot is already purchased!"));
-            rig.W().Fader().timWarningFade_Timer();
+            fader.timWarningFade_Timer();
             QCOMPARE(WarningFader::LabelColour(*warning), colour);
-            QCOMPARE(rig.W().Fader().Interval(), colour == 0 ? 0 : WarningFader::kStepInterval);
+            QCOMPARE(fader.Interval(), colour == 0 ? 0 : WarningFader::kStepInterval);
         }
         QCOMPARE(warning->text(), QString());
     }
@@ -489,9 +523,10 @@ private slots:
              [&files](Rig& rig) {
                  const QString file = files.filePath(QStringLiteral("marked.sav"));
                  rig.Shell.Dialogs.AnswerFileDialog(file);
-                 QVERIFY(rig.W().mnuSave_Click());
+                 MenuEntry(rig.W(), QStringLiteral("mnuSave"))->trigger();
+                 QVERIFY(QFileInfo::exists(file));
                  rig.Shell.Dialogs.AnswerFileDialog(file);
-                 rig.W().mnuLoad()->trigger();
+                 MenuEntry(rig.W(), QStringLiteral("mnuLoad"))->trigger();
              },
              [](Rig& rig) {
                  QCOMPARE(int(rig.W().CurrentPlace()), int(PlaceCode::Home));

@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QtTest>
-#include <memory>
-#include <vector>
 
 #include "shell/messages_and_help.h"
 #include "shell/screen_style.h"
@@ -184,16 +182,8 @@ private slots:
             QVERIFY2(close != nullptr, qPrintable(screen->objectName()));
             w.SwitchToScreen(place);
             QCOMPARE(int(w.CurrentPlace()), int(place));
-            QList<QPushButton*> buttons = screen->findChildren<QPushButton*>();
-            std::vector<std::unique_ptr<QSignalSpy>> clicks;
-            for (QPushButton* button : buttons)
-                clicks.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
-            Press(w, Qt::Key_Return);
-            for (qsizetype b = 0; b < buttons.size(); ++b)
-                QVERIFY2(clicks[static_cast<size_t>(b)]->isEmpty(), qPrintable(buttons[b]->objectName()));
-            Press(w, Qt::Key_Escape);
-            for (qsizetype b = 0; b < buttons.size(); ++b)
-                QCOMPARE(clicks[static_cast<size_t>(b)]->count(), buttons[b] == close ? 1 : 0);
+            QCOMPARE(ButtonsClickedBy(w, Qt::Key_Return), QStringList{});
+            QCOMPARE(ButtonsClickedBy(w, Qt::Key_Escape), QStringList{close->objectName()});
             w.SwitchToScreen(PlaceCode::Home);
         }
         OpenRefining(w);

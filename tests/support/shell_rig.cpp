@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <vector>
 
 #include "platform/data_folder.h"
 #include "shell/splash_window.h"
@@ -148,6 +150,18 @@ void PressMainMenuButton(MainWindow& window, int button) {
 }
 
 void PressCloseButton(MainWindow& window) { ClickScreenControl(window, QStringLiteral("cmdClose(")); }
+
+QStringList ButtonsClickedBy(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QStringList clicked;
+    std::vector<QMetaObject::Connection> connections;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        connections.push_back(QObject::connect(button, &QPushButton::clicked, &window,
+                                               [&clicked, button] { clicked.append(button->objectName()); }));
+    }
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+    for (const QMetaObject::Connection& connection : connections) QObject::disconnect(connection);
+    return clicked;
+}
 
 WarningFader& Fader(MainWindow& window) {
     auto* fader = window.findChild<WarningFader*>();

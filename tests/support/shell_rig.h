@@ -109,6 +109,9 @@ QWidget* MainMenuOf(MainWindow& window);
 void PressMainMenuButton(MainWindow& window, int button);
 // The shown screen's Close button, clicked where it stands.
 void PressCloseButton(MainWindow& window);
+// The names of the window's buttons that `key`, sent to the window, clicks, in the order clicked
+// (Return and Enter press the shown screen's default button, Escape its cancel button).
+QStringList ButtonsClickedBy(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The window's fader of the screens' warnings (timWarningFade), found among its children.
 WarningFader& Fader(MainWindow& window);

@@ -5,6 +5,7 @@
 // captions and options; the message box of a figure beyond the game's numbers; the spoken
 // confirmations by the voice mode. Each screen's own behaviour is tested on a small host
 // (test_bank_screen.cpp, test_facility_screens.cpp, test_trading_screens.cpp).
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,17 @@ struct Rig : PlayingRig {
     }
     QRect BalloonRect() { return Messages->Balloon().pctHelp()->geometry(); }
     int Place() { return W().CurrentPlace(); }
+    // The shown screen has no operation open, as the keys tell with the focus on no button (the
+    // player clicks its chart first): Return clicks nothing, and Escape the screen's Close button,
+    // which closes it.
+    void CheckNoOperationKeys(int chart, const QString& close) {
+        QtChartControl* view = Get<LazyChartControl>(QStringLiteral("MSChart%1").arg(chart))->Chart();
+        QTest::mouseClick(Handle(), Qt::LeftButton, {}, At(view->viewport(), QPoint(40, 40)));
+        QVERIFY(qobject_cast<QPushButton*>(W().focusWidget()) == nullptr);
+        QCOMPARE(ButtonsClickedBy(W(), Qt::Key_Return), QStringList{});
+        QCOMPARE(ButtonsClickedBy(W(), Qt::Key_Escape), QStringList{close});
+        QCOMPARE(Place(), int(PlaceCode::Home));
+    }
 };
 
 // A trading screen as the window shows it, with an order it refuses and one it books from the game
@@ -209,22 +221,22 @@ private slots:
             rig.Click(close);
             QCOMPARE(rig.Place(), int(PlaceCode::Home));
             QCOMPARE(OperationMode(rig.W(), p.Place), 0);
-            QCOMPARE(rig.W().CancelButton(p.Place), rig.Get<QPushButton>(close));
-            QVERIFY(rig.W().DefaultButton(p.Place) == nullptr);
             rig.Menu(p.MenuButton);
             QCOMPARE(OperationMode(rig.W(), p.Place), 0);
             QVERIFY(rig.Get(QStringLiteral("MSChart%1").arg(p.Chart))->isVisible());
+            rig.CheckNoOperationKeys(p.Chart, close);
+            rig.Menu(p.MenuButton);
             rig.Click(QLatin1String(p.Start));
             QVERIFY(OperationMode(rig.W(), p.Place) != 0);
             // The graphs, from the menu shown over the screen.
             rig.Menu(7);
             QCOMPARE(rig.Place(), int(PlaceCode::Graphs));
             QCOMPARE(OperationMode(rig.W(), p.Place), 0);
-            QCOMPARE(rig.W().CancelButton(p.Place), rig.Get<QPushButton>(close));
             rig.Menu(p.MenuButton);
             QCOMPARE(OperationMode(rig.W(), p.Place), 0);
             QVERIFY(!rig.Get<QPushButton>(QLatin1String(p.Ok))->isEnabled());
             QVERIFY(rig.Get(QStringLiteral("MSChart%1").arg(p.Chart))->isVisible());
+            rig.CheckNoOperationKeys(p.Chart, close);
         }
     }
 
@@ -236,7 +248,8 @@ private slots:
         MainWindow& w = rig.W();
         const QString file = files.filePath(QStringLiteral("saved.sav"));
         rig.Shell.Dialogs.AnswerFileDialog(file);
-        QVERIFY(w.mnuSave_Click());
+        MenuEntry(w, QStringLiteral("mnuSave"))->trigger();
+        QVERIFY(QFileInfo::exists(file));
         rig.Menu(0);
         rig.Click(QStringLiteral("cmdImpCrude"));
         rig.Type(QStringLiteral("1"));
@@ -247,10 +260,10 @@ private slots:
         QCOMPARE(OperationMode(w, PlaceCode::ImportExport), 0);
         QCOMPARE(rig.Text(QStringLiteral("lblIecWarningMessage")),
                  QStringLiteral("You cannot import a negative amount of crude!"));
-        QCOMPARE(w.FadingWarningLabel(), rig.Get<QLabel>(QStringLiteral("lblIecWarningMessage")));
-        QVERIFY(w.DefaultButton(PlaceCode::ImportExport) == nullptr);
-        QCOMPARE(w.CancelButton(PlaceCode::ImportExport), rig.Get<QPushButton>(QStringLiteral("cmdClose(0)")));
+        QCOMPARE(Fader(w).FadingWarningLabel(), rig.Get<QLabel>(QStringLiteral("lblIecWarningMessage")));
+        rig.CheckNoOperationKeys(3, QStringLiteral("cmdClose(0)"));
         // Close.
+        rig.Menu(0);
         rig.Click(QStringLiteral("cmdExpCrude"));
         rig.Click(QStringLiteral("cmdClose(0)"));
         QCOMPARE(OperationMode(w, PlaceCode::ImportExport), 0);
@@ -267,12 +280,12 @@ private slots:
         rig.Click(QStringLiteral("cmdSelLubs"));
         QCOMPARE(OperationMode(w, PlaceCode::Sell), 1);
         rig.Shell.Dialogs.AnswerFileDialog(file);
-        w.mnuLoad()->trigger();
+        MenuEntry(w, QStringLiteral("mnuLoad"))->trigger();
         QCOMPARE(OperationMode(w, PlaceCode::Sell), 0);
         QVERIFY(!rig.Get<QPushButton>(QStringLiteral("cmdSelOK"))->isEnabled());
-        QVERIFY(w.DefaultButton(PlaceCode::Sell) == nullptr);
-        QCOMPARE(w.CancelButton(PlaceCode::Sell), rig.Get<QPushButton>(QStringLiteral("cmdClose(2)")));
         QVERIFY(!rig.Get(QStringLiteral("txtSelPrompt"))->isVisibleTo(w.Place(PlaceCode::Sell)));
+        rig.Menu(2);
+        rig.CheckNoOperationKeys(1, QStringLiteral("cmdClose(2)"));
     }
 
     // A refusal while the other screen's warning fades takes the window's one fader over; the red rule
@@ -291,9 +304,9 @@ private slots:
         rig.Click(QStringLiteral("cmdBuyStor"));
         rig.Type(QStringLiteral("1"));
         rig.Key(Qt::Key_Return);
-        QCOMPARE(rig.W().FadingWarningLabel(), rig.Get<QLabel>(kRedFadeLabelName));
+        QCOMPARE(Fader(rig.W()).FadingWarningLabel(), rig.Get<QLabel>(kRedFadeLabelName));
         QCOMPARE(rig.Colour(kRedFadeLabelName), RgbNumber(192, 0, 0));
-        rig.W().Fader().timWarningFade_Timer();
+        Fader(rig.W()).timWarningFade_Timer();
         QCOMPARE(rig.Colour(kRedFadeLabelName), RgbNumber(144, 0, 0));
         // The refineries' warning keeps its text and colour.
         QCOMPARE(rig.Colour(QStringLiteral("lblBsrWarningMessage")), kWarningYellow);
