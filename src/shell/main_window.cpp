@@ -169,8 +169,6 @@ QWidget* MainWindow::Place(int place) {
     return places_[static_cast<std::size_t>(place)];
 }
 
-QWidget* MainWindow::MainMenu() const { return menu_; }
-
 void MainWindow::InstallScreen(int16_t place, QWidget* screen, ScreenProcedures procedures) {
     if (place < 1 || place >= kPlaceCount || screen == nullptr) return;
     QWidget*& slot = places_[static_cast<std::size_t>(place)];

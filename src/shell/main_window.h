@@ -91,7 +91,6 @@ public:
     // waiting to be built (late_screens.h) is built by this call.
     QWidget* Place(int place);
     HomeScreen* Home() const { return home_; }
-    QWidget* MainMenu() const;  // pctMainMenu
     // Puts a screen in the place of pctPlaces(place) (1..9): the window takes ownership, names it
     // "pctPlaces(<place>)", puts it at the client area's corner with the visibility of the page it
     // replaces, and from then on runs its procedures.
@@ -159,21 +158,11 @@ public:
     // A screen's cancel: the label emptied and the fade stopped.
     void DropFadingWarning(QLabel* label) override;
 
-    // --- Navigation ---------------------------------------------------------------------------------
-    // Any screen's Toggle Main Menu button; the index is not used.
-    void cmdShowMainMenu_Click(int index);
-
     // --- Home screen ------------------------------------------------------------------------------
     void UpdateMainScreen();
 
     // --- Menus ------------------------------------------------------------------------------------
-    void mnuLoad_Click();
-    // Saves the game; false when the player cancelled the dialog or the file could not be written. A file
-    // that could not be written offers another one (the save dialog), until a file is written or the
-    // player declines.
-    bool mnuSave_Click();
     // The menu entries, by their names (the others are found by them: findChild<QAction*>).
-    QAction* mnuLoad() const { return mnuLoad_; }
     QAction* mnuSound() const { return mnuSound_; }
     QAction* mnuVoicesFull() const { return mnuVoicesFull_; }
     QAction* mnuVoicesPartial() const { return mnuVoicesPartial_; }
@@ -249,6 +238,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Any screen's Toggle Main Menu button (ToggleMainMenu); the index is not used.
+    void cmdShowMainMenu_Click(int index);
+    // File > Load and File > Save. Save is false when the player cancelled the dialog or the file could
+    // not be written; a file that could not be written offers another one (the save dialog), until a
+    // file is written or the player declines.
+    void mnuLoad_Click();
+    bool mnuSave_Click();
+
     // The main menu's mouse, from the menu box (button: 1 left, 2 right, 4 middle as a bit set).
     friend class MainMenuBox;
     void pctMainMenu_MouseMove(int button, int shift, float x, float y);
