@@ -12,18 +12,10 @@
 #include "state/chart_selection.h"
 #include "state/game_state.h"
 #include "state/graph_sets.h"
+#include "state/selected_chart_items.h"
 
 namespace gusherton {
 namespace {
-
-std::vector<std::string> Selected(const GameState& game) {
-    std::vector<std::string> items;
-    for (const ChartItem& item : SelectedChartItems(game)) {
-        items.push_back(std::to_string(item.Group) + ":" + std::to_string(item.Item) + ":" +
-                        std::to_string(item.ProductOrCounty));
-    }
-    return items;
-}
 
 TEST(ChartSelection, OnlyFlagsOfMinusOneOfRealProductsAndCountiesCount) {
     auto game = GameState::Create();

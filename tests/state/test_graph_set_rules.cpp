@@ -12,6 +12,7 @@
 #include "state/chart_selection.h"
 #include "state/game_state.h"
 #include "state/graph_sets.h"
+#include "state/selected_chart_items.h"
 #include "support/game_builder.h"
 
 namespace gusherton {
@@ -34,15 +35,6 @@ std::unique_ptr<GameState> GameWithSets(int count, const std::string& marks = ""
         set.Items[1][2] = static_cast<int16_t>((s - 1) % 9);
     }
     return game;
-}
-
-std::vector<std::string> Selected(const GameState& game) {
-    std::vector<std::string> items;
-    for (const ChartItem& item : SelectedChartItems(game)) {
-        items.push_back(std::to_string(item.Group) + ":" + std::to_string(item.Item) + ":" +
-                        std::to_string(item.ProductOrCounty));
-    }
-    return items;
 }
 
 TEST(GraphSets, BrowsedSetGoesRoundThroughNoGraphSet) {
