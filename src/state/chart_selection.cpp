@@ -39,6 +39,11 @@ auto SelectionFlagOf(Game& game, const ChartItem& item) -> decltype(&game.Genera
 
 bool HasChooser(int group) { return group == ChartGroupCode::Products || group == ChartGroupCode::LandPlots; }
 
+// Item `index` of `group` for the product or county `choice` (0 for the groups without one).
+ChartItem ItemOf(int group, int index, int choice) {
+    return ChartItem{static_cast<int16_t>(group), static_cast<int16_t>(index), static_cast<int16_t>(choice)};
+}
+
 }  // namespace
 
 bool IsChartItem(const ChartItem& item) {
@@ -86,8 +91,7 @@ int ChartChoiceShown(const GameState& game, int group) {
 }
 
 ChartItem ChartBoxItem(const GameState& game, int group, int index) {
-    return ChartItem{static_cast<int16_t>(group), static_cast<int16_t>(index),
-                     static_cast<int16_t>(ChartChoiceShown(game, group))};
+    return ItemOf(group, index, ChartChoiceShown(game, group));
 }
 
 bool ChartBoxTicked(const GameState& game, int group, int index) {
@@ -114,8 +118,7 @@ ChartCheckChange FollowChartChecks(GameState& game, int group, int index, std::s
         return change;
     }
     for (int i = 0; i < items; ++i) {
-        int16_t& flag = *ChartSelectionFlag(
-            game, ChartItem{static_cast<int16_t>(group), static_cast<int16_t>(i), static_cast<int16_t>(change.Choice)});
+        int16_t& flag = *ChartSelectionFlag(game, ItemOf(group, i, change.Choice));
         change.Before[static_cast<size_t>(i)] = flag;
         flag = boxes[static_cast<size_t>(i)] ? kTrue : int16_t{0};
     }
@@ -127,9 +130,7 @@ ChartCheckChange FollowChartChecks(GameState& game, int group, int index, std::s
 void UndoChartChecks(GameState& game, const ChartCheckChange& change) {
     if (change.Step != ChartCheckStep::Followed && change.Step != ChartCheckStep::Redraw) return;
     for (int i = 0; i < ChartGroupItemCount(change.Group); ++i) {
-        *ChartSelectionFlag(game, ChartItem{static_cast<int16_t>(change.Group), static_cast<int16_t>(i),
-                                            static_cast<int16_t>(change.Choice)}) =
-            change.Before[static_cast<size_t>(i)];
+        *ChartSelectionFlag(game, ItemOf(change.Group, i, change.Choice)) = change.Before[static_cast<size_t>(i)];
     }
 }
 
