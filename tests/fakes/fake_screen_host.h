@@ -31,8 +31,6 @@ public:
     int16_t Place = 0;
     // What CountyPicture answers for county boxes 0..5.
     std::array<QImage, 6> CountyPictures{};
-    // The last help balloon's place, as the screen gave it.
-    QRectF HelpRect;
     // Return's and Escape's buttons as the window keeps them for the screen shown (one screen a host).
     QPushButton* DefaultButton = nullptr;
     QPushButton* CancelButton = nullptr;
@@ -47,10 +45,11 @@ public:
 
     // Where each help balloon was asked for (x, y, width, height), in the order of the "help" lines.
     QList<QRectF> HelpRects;
+    // The last help balloon's place, as the screen gave it (empty before any).
+    QRectF HelpRect() const { return HelpRects.isEmpty() ? QRectF() : HelpRects.last(); }
     void DisplayHelp(const QString& message, float x, float y, float width, float height) override {
-        HelpRect = QRectF(x, y, width, height);
         Log << "help " + message;
-        HelpRects << HelpRect;
+        HelpRects << QRectF(x, y, width, height);
     }
     void HideHelp() override { Log << QStringLiteral("hide help"); }
     void ShowFadingWarning(QLabel* label, const QString& text, int32_t colour) override {

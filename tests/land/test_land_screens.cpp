@@ -64,15 +64,7 @@ struct Rig {
     QPoint InWindow(QWidget* widget, QPoint at) { return widget->mapTo(&W(), at); }
     // Main-menu button `button`, as the player presses and releases it (over a screen the menu is
     // shown first with the screen's Toggle Main Menu button).
-    void Menu(int button) {
-        QWidget* menu = MainMenuOf(W());
-        if (menu->isHidden()) Click(QStringLiteral("cmdShowMainMenu(%1)").arg(W().CurrentPlace()));
-        const QPoint at = InWindow(menu, QPoint(100, 44 * button + 21));
-        // Two moves, so that one reaches the menu even where the pointer already stood.
-        QTest::mouseMove(Handle(), at - QPoint(1, 0));
-        QTest::mouseMove(Handle(), at);
-        QTest::mouseClick(Handle(), Qt::LeftButton, {}, at);
-    }
+    void Menu(int button) { PressMainMenuButton(W(), button); }
     void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
         QVERIFY2(widget != nullptr && widget->isVisible(), qPrintable(widget ? widget->objectName() : QString()));
         QTest::mouseClick(Handle(), button, {}, InWindow(widget, at));

@@ -74,9 +74,8 @@ void RunOkCases(const OkOperation& op, const std::function<void(Rig&)>& county, 
         rig.Click(QString::fromLatin1(op.option));
         if (c.mode != 0) rig.Click(QStringLiteral("optSelectPlot(%1)").arg(c.mode));
         for (int plot : c.clicks) rig.ClickMap(On(plot));
-        QVERIFY2(rig.Text(QStringLiteral("lblLandPlot(10)")) == QLatin1String(c.total),
-                 qPrintable(
-                     QStringLiteral("%1: %2").arg(QLatin1String(c.name), rig.Text(QStringLiteral("lblLandPlot(10)")))));
+        QVERIFY2(rig.Total() == QLatin1String(c.total),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), rig.Total())));
         for (int p = 1; p <= 4; ++p)
             QVERIFY2(rig.OutlineShows(p, op.markColour) == (c.mode != 0 && Holds(c.plots, p)), c.name);
         const CountyRecord before = rig.County();
@@ -86,7 +85,7 @@ void RunOkCases(const OkOperation& op, const std::function<void(Rig&)>& county, 
         if (c.refusal != nullptr) {
             rig.CheckRefused(c.refusal, op.operation);
             QVERIFY2(rig.Cash() == c.cash, c.name);
-            QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString::fromLatin1(c.total));
+            QCOMPARE(rig.Total(), QString::fromLatin1(c.total));
             for (int p = 1; p <= 4; ++p) {
                 QVERIFY2(rig.County().SurveyState[p] == before.SurveyState[p], c.name);
                 QVERIFY2(rig.County().OwnState[p] == before.OwnState[p], c.name);
@@ -410,7 +409,7 @@ private slots:
             rig.Click(QString::fromLatin1(c.option));
             QCOMPARE(rig.Text(QStringLiteral("optSelectPlot(2)")), QString::fromLatin1(c.allCaption));
             QCOMPARE(rig.Text(QStringLiteral("TheLabel(140)")), QString::fromLatin1(c.totalCaption));
-            QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString::fromLatin1(c.total));
+            QCOMPARE(rig.Total(), QString::fromLatin1(c.total));
             QVERIFY(rig.Label(QStringLiteral("lblLandPlot(10)"))->isVisible());
             QCOMPARE(rig.Control(QStringLiteral("txtDrillWellPrompt"))->isVisible(), c.wells);
             QCOMPARE(rig.Control(QStringLiteral("TheLabel(178)"))->isVisible(), c.wells);
@@ -427,16 +426,16 @@ private slots:
         rig.Click(QStringLiteral("optDoSurvey"));
         QCOMPARE(int(rig.Land()->Operation()), 1);
         QCOMPARE(rig.Count(QStringLiteral("operation buttons %1").arg(PlaceCode::LandPlotMap)), 1);
-        QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("$75,000"));  // 5,000 acres x 15
+        QCOMPARE(rig.Total(), QStringLiteral("$75,000"));  // 5,000 acres x 15
         QVERIFY(rig.Control(QStringLiteral("cmdLPOK"))->isVisible());
         QVERIFY(!rig.Control(QStringLiteral("optMap(0)"))->isVisible());
         QCOMPARE(rig.Text(QStringLiteral("optSelectPlot(2)")), QStringLiteral("All Unsurveyed Plots"));
         rig.Click(QStringLiteral("optSelectPlot(1)"));
         QCOMPARE(rig.Control(QStringLiteral("imgChkSelPlot"))->y(), 152);
         rig.ClickMap(On(1));
-        QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("$500,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$500,000"));
         rig.ClickMap(On(2));
-        QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("$1,010,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$1,010,000"));
         QVERIFY(rig.OutlineShows(1, kSurveyMarkColour));
         QVERIFY(rig.OutlineShows(2, kSurveyMarkColour));
         QVERIFY(rig.OutlineShows(2, kSelectedOutline));
@@ -450,7 +449,7 @@ private slots:
         QCOMPARE(int(rig.Land()->Operation()), 1);
         // One plot off again: the total returns, and OK orders the other.
         rig.ClickMap(On(2));
-        QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("$500,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$500,000"));
         QCOMPARE(rig.Text(QStringLiteral("lblWarningMessage")), QString());
         rig.Ok();
         QCOMPARE(int(rig.Land()->Operation()), 0);
@@ -533,26 +532,25 @@ private slots:
         rig.G().Cash[rig.G().CurrentMonth] = 10000000;
         rig.Owned(4);
         rig.OpenCounty1();
-        const auto total = [&] { return rig.Text(QStringLiteral("lblLandPlot(10)")); };
         // Plots 1 and 2 marked for survey: 5,000 + 5,100 acres at 100 dollars.
         rig.Click(QStringLiteral("optDoSurvey"));
         rig.Click(QStringLiteral("optSelectPlot(1)"));
         rig.ClickMap(On(1));
         rig.ClickMap(On(2));
-        QCOMPARE(total(), QStringLiteral("$1,010,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$1,010,000"));
         // Purchase, then Survey again: it opens in the single mode with both marks kept; plot 3's single
         // survey (5,122 acres at 15 dollars) is ordered.
         rig.Click(QStringLiteral("optDoPurchasePlot"));
         rig.Click(QStringLiteral("optDoSurvey"));
         rig.ClickMap(On(3));
-        QCOMPARE(total(), QStringLiteral("$76,830"));
+        QCOMPARE(rig.Total(), QStringLiteral("$76,830"));
         rig.Ok();
         QCOMPARE(rig.County().SurveyState[3], SurveyStateCode::SurveyOrdered);
         QCOMPARE(rig.Cash(), 10000000.0 - 76830);
         // The multiple mode shows the two plots still marked, and OK takes exactly that.
         rig.Click(QStringLiteral("optDoSurvey"));
         rig.Click(QStringLiteral("optSelectPlot(1)"));
-        QCOMPARE(total(), QStringLiteral("$1,010,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$1,010,000"));
         rig.Ok();
         QCOMPARE(rig.County().SurveyState[1], SurveyStateCode::SurveyOrdered);
         QCOMPARE(rig.County().SurveyState[2], SurveyStateCode::SurveyOrdered);
@@ -565,7 +563,7 @@ private slots:
         rig.County().SurveyState[2] = SurveyStateCode::Surveyed;
         rig.ClickMap(On(1));
         rig.ClickMap(On(2));
-        QCOMPARE(total(), QStringLiteral("$300,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$300,000"));
         rig.Click(QStringLiteral("optDoSellPlot"));
         rig.ClickMap(On(4));
         rig.Ok();
@@ -574,11 +572,11 @@ private slots:
         // mode the same sum.
         rig.Click(QStringLiteral("optDoPurchasePlot"));
         rig.Click(QStringLiteral("optSelectPlot(1)"));
-        QCOMPARE(total(), QStringLiteral("$300,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$300,000"));
         rig.ClickMap(On(1));
-        QCOMPARE(total(), QStringLiteral("$200,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$200,000"));
         rig.Click(QStringLiteral("optSelectPlot(2)"));
-        QCOMPARE(total(), QStringLiteral("$300,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$300,000"));
         const double before = rig.Cash();
         rig.Ok();
         QCOMPARE(rig.Cash(), before - 300000);
@@ -594,12 +592,12 @@ private slots:
         const std::string endless = "1" + std::string(400, '0');
         rig.Type(endless.c_str());
         QCOMPARE(rig.Control<QLineEdit>(QStringLiteral("txtDrillWellPrompt"))->text(), QString::fromStdString(endless));
-        QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString());
+        QCOMPARE(rig.Total(), QString());
         rig.Ok();
         rig.CheckRefused("You do not have enough money!", PlotOperationCode::DrillWells);
         // The refill is selected: typing replaces it.
         rig.Type("-99999999999");
-        QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("-$999,999,999,990,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("-$999,999,999,990,000"));
         rig.Ok();
         rig.CheckRefused("You cannot drill less than 0 wells!", PlotOperationCode::DrillWells);
         QCOMPARE(rig.County().DrillOrder[1], 0);
@@ -628,7 +626,7 @@ private slots:
         rig.Click(QStringLiteral("optSelectPlot(0)"));
         rig.ClickMap(On(3));
         QCOMPARE(int(rig.County().SelectedPlot), 3);
-        QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("$0"));
+        QCOMPARE(rig.Total(), QStringLiteral("$0"));
     }
 
     // The wells box in each mode. Every key goes to the window: what is typed lands in the box only
@@ -719,16 +717,16 @@ private slots:
             rig.Click(QStringLiteral("optDoDrillWells"));
             auto* box = rig.Control<QLineEdit>(QStringLiteral("txtDrillWellPrompt"));
             QVERIFY2(box->isVisible(), c.name);
-            QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("$0"));
+            QCOMPARE(rig.Total(), QStringLiteral("$0"));
             QCOMPARE(box->text(), QStringLiteral("0"));
             QCOMPARE(rig.Focus(), box);
             rig.Type(c.typed);
             QCOMPARE(box->text(), QString::fromLatin1(c.typed));
-            QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString::fromLatin1(c.typedTotal));
+            QCOMPARE(rig.Total(), QString::fromLatin1(c.typedTotal));
             for (const Move& move : c.moves) {
                 if (move.plot != 0) rig.ClickMap(On(move.plot));
                 if (move.mode != nullptr) rig.Click(QString::fromLatin1(move.mode));
-                QVERIFY2(rig.Text(QStringLiteral("lblLandPlot(10)")) == QLatin1String(move.total), c.name);
+                QVERIFY2(rig.Total() == QLatin1String(move.total), c.name);
             }
             for (int p = 1; p <= 4; ++p) {
                 const bool marked = std::find(c.marked.begin(), c.marked.end(), p) != c.marked.end();
@@ -739,7 +737,7 @@ private slots:
                     rig.Type(r.typed);
                     QVERIFY2(box->text() == QLatin1String(r.typed), c.name);
                 }
-                QVERIFY2(rig.Text(QStringLiteral("lblLandPlot(10)")) == QLatin1String(r.total), c.name);
+                QVERIFY2(rig.Total() == QLatin1String(r.total), c.name);
                 rig.Ok();
                 QCOMPARE(rig.Text(QStringLiteral("lblWarningMessage")), QString::fromLatin1(r.message));
                 QCOMPARE(WarningFader::LabelColour(*rig.Label(QStringLiteral("lblWarningMessage"))), kWarningYellow);
@@ -747,7 +745,7 @@ private slots:
                 QCOMPARE(box->text(), QString::fromLatin1(r.refill));
                 QCOMPARE(box->selectedText(), QString::fromLatin1(r.refill));
                 QCOMPARE(rig.Focus(), box);
-                QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString::fromLatin1(r.refilledTotal));
+                QCOMPARE(rig.Total(), QString::fromLatin1(r.refilledTotal));
             }
             rig.Ok();  // the last refill
             QCOMPARE(int(rig.Land()->Operation()), 0);
@@ -777,16 +775,15 @@ private slots:
         rig.County().Wells[3] = 1;
         rig.G().PlotDepletedValue[1][4] = 800;
         rig.OpenCounty1();
-        const auto total = [&] { return rig.Text(QStringLiteral("lblLandPlot(10)")); };
         const auto sale = [&](int p) { return rig.County().SaleState[p]; };
 
         rig.Click(QStringLiteral("optDoSellPlot"));
         QCOMPARE(rig.Text(QStringLiteral("TheLabel(140)")), QStringLiteral("Total Price:"));
         QCOMPARE(rig.Text(QStringLiteral("optSelectPlot(2)")), QStringLiteral("All Purchased Plots"));
-        QCOMPARE(total(), QStringLiteral("$2,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$2,000"));
         // Single: plot 3.
         rig.ClickMap(On(3));
-        QCOMPARE(total(), QStringLiteral("$1,500"));
+        QCOMPARE(rig.Total(), QStringLiteral("$1,500"));
         rig.Click(QStringLiteral("cmdLPOK"));
         QCOMPARE(int(rig.Land()->Operation()), 0);
         QCOMPARE(sale(3), SaleStateCode::FindingBuyer);
@@ -797,16 +794,16 @@ private slots:
         rig.Click(QStringLiteral("optDoSellPlot"));
         rig.Click(QStringLiteral("optSelectPlot(1)"));
         rig.ClickMap(On(1));
-        QCOMPARE(total(), QStringLiteral("$2,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$2,000"));
         rig.ClickMap(On(2));
-        QCOMPARE(total(), QStringLiteral("$5,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$5,000"));
         QVERIFY(rig.OutlineShows(1, kSaleMarkColour));
         QVERIFY(rig.OutlineShows(2, kSaleMarkColour));
         rig.ClickMap(On(3));  // already up for sale: selected, not marked
-        QCOMPARE(total(), QStringLiteral("$5,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$5,000"));
         QVERIFY(!rig.OutlineShows(3, kSaleMarkColour));
         rig.ClickMap(On(1));
-        QCOMPARE(total(), QStringLiteral("$3,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$3,000"));
         QVERIFY(!rig.OutlineShows(1, kSaleMarkColour));
         rig.Click(QStringLiteral("cmdLPOK"));
         QCOMPARE(sale(2), SaleStateCode::FindingBuyer);
@@ -816,7 +813,7 @@ private slots:
         // All: plots 1 and 4, at their bare-land values.
         rig.Click(QStringLiteral("optDoSellPlot"));
         rig.Click(QStringLiteral("optSelectPlot(2)"));
-        QCOMPARE(total(), QStringLiteral("$1,800"));
+        QCOMPARE(rig.Total(), QStringLiteral("$1,800"));
         QVERIFY(rig.OutlineShows(1, kSaleMarkColour));
         QVERIFY(rig.OutlineShows(4, kSaleMarkColour));
         QVERIFY(!rig.OutlineShows(2, kSaleMarkColour));
@@ -847,12 +844,12 @@ private slots:
             rig.County().OwnState[r.plot] = r.own;
             rig.County().SaleState[r.plot] = r.sale;
             rig.ClickMap(On(r.plot));
-            QCOMPARE(total(), QString::fromLatin1(r.total));
+            QCOMPARE(rig.Total(), QString::fromLatin1(r.total));
             rig.Click(QStringLiteral("cmdLPOK"));
             rig.CheckRefused(r.message, PlotOperationCode::Sell);
             QCOMPARE(rig.County().OwnState[r.plot], r.own);
             QCOMPARE(sale(r.plot), r.sale);
-            QCOMPARE(total(), QString::fromLatin1(r.total));
+            QCOMPARE(rig.Total(), QString::fromLatin1(r.total));
         }
         QCOMPARE(rig.Cash(), 1000000.0);
     }

@@ -16,13 +16,6 @@ using namespace gusherton;
 namespace {
 
 struct Rig : PlayingRig {
-    // Runs the help zoom to its end.
-    void FinishZoom() {
-        for (int i = 0; i < HelpBalloon::kZoomSteps + 1; ++i) {
-            Clock.Advance(HelpBalloon::kStepMilliseconds);
-            Messages->Balloon().Tick();
-        }
-    }
     void SetWarnings(const QStringList& warnings) {
         GameState& game = Shell.Game();
         game.WarningCount = static_cast<int16_t>(warnings.size());

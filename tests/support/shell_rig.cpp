@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/data_folder.h"
+#include "shell/help_balloon.h"
+#include "shell/messages_and_help.h"
 #include "shell/splash_window.h"
 #include "shell/warning_fader.h"
 #include "trading/trading_screen.h"
@@ -189,6 +191,15 @@ PlayingRig::PlayingRig() : Shell({.Messages = true, .TurnMessages = false}), Clo
 }
 
 PlayingRig::~PlayingRig() = default;
+
+void PlayingRig::FinishZoom() {
+    for (int i = 0; i <= HelpBalloon::kZoomSteps; ++i) {
+        Clock.Advance(HelpBalloon::kStepMilliseconds);
+        Messages->Balloon().Tick();
+    }
+}
+
+bool PlayingRig::BalloonShown() { return !Messages->Balloon().pctHelp()->isHidden(); }
 
 QString PlayingRig::Text(const QString& name) {
     auto* label = Get<QLabel>(name);

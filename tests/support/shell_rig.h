@@ -151,7 +151,10 @@ struct PlayingRig {
         if (widget == nullptr) qWarning("no control %s", qPrintable(name));
         return widget;
     }
-    QString Text(const QString& name);    // of a label
+    QString Text(const QString& name);  // of a label
+    // Runs the help balloon's zoom to its end on the rig's clock, and whether the balloon shows.
+    void FinishZoom();
+    bool BalloonShown();
     int32_t Colour(const QString& name);  // a label's text colour, as the warnings set it
 
     // The player's hands: clicks go to the window at a position and keys to the window, so that Qt

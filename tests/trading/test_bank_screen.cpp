@@ -652,18 +652,18 @@ private slots:
         rig.Open();
         const QRectF line(8, 280, 481, 25);
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkApply")), kApplyHelp);
-        QCOMPARE(rig.Host().HelpRect, line);
+        QCOMPARE(rig.Host().HelpRect(), line);
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkPayment")), kPaymentHelp);
-        QCOMPARE(rig.Host().HelpRect, line);
+        QCOMPARE(rig.Host().HelpRect(), line);
         QCOMPARE(rig.Mode(), 0);  // a right click opens nothing
         // Maximum by the question shown: the new loan's exact question, anything else the payment's.
         rig.Click(QStringLiteral("cmdBnkApply"));
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkMax")), kNewLoanMaximumHelp);
-        QCOMPARE(rig.Host().HelpRect, QRectF(8, 267, 481, 38));
+        QCOMPARE(rig.Host().HelpRect(), QRectF(8, 267, 481, 38));
         QCOMPARE(rig.PromptText(), QStringLiteral("2,998,999"));  // the right click writes nothing
         rig.Click(QStringLiteral("cmdBnkPayment"));
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkMax")), kPaymentMaximumHelp);
-        QCOMPARE(rig.Host().HelpRect, QRectF(8, 267, 481, 38));
+        QCOMPARE(rig.Host().HelpRect(), QRectF(8, 267, 481, 38));
         rig.Get<QLabel>(QStringLiteral("TheLabel(150)"))->setText(kNewLoanQuestion + QStringLiteral(" "));
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkMax")), kPaymentMaximumHelp);
         // A start button closes the balloon before it opens its operation.

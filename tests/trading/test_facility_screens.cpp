@@ -427,7 +427,7 @@ private slots:
                 if (c.Start != nullptr) rig.Click(L(c.Start));
                 const int mode = rig.Mode();
                 QCOMPARE(rig.HelpOf(L(c.Control)), L(c.Help));
-                QCOMPARE(rig.Host().HelpRect, QRectF(6, 272, 483, 25));
+                QCOMPARE(rig.Host().HelpRect(), QRectF(6, 272, 483, 25));
                 QCOMPARE(rig.Mode(), mode);
                 rig.Host().HideHelp();
             }

@@ -308,7 +308,7 @@ private slots:
             // The Maximum buttons stand in the prompt area, which shows while an operation is open.
             if (QLatin1String(c.Control).contains(QLatin1String("Max"))) rig.Screen().PromptPanel()->show();
             QCOMPARE(rig.HelpOf(QLatin1String(c.Control)), QLatin1String(c.Help));
-            QCOMPARE(rig.Host().HelpRect, QRectF(6, 272, 483, 25));
+            QCOMPARE(rig.Host().HelpRect(), QRectF(6, 272, 483, 25));
             // A right click opens nothing.
             QCOMPARE(rig.Mode(), 0);
         }

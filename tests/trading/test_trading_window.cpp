@@ -34,13 +34,6 @@ using namespace gusherton;
 namespace {
 
 struct Rig : PlayingRig {
-    void FinishZoom() {
-        for (int i = 0; i < HelpBalloon::kZoomSteps + 1; ++i) {
-            Clock.Advance(HelpBalloon::kStepMilliseconds);
-            Messages->Balloon().Tick();
-        }
-    }
-    bool BalloonShown() { return !Messages->Balloon().pctHelp()->isHidden(); }
     QString HelpOf(const QString& control) {
         Click(control, Qt::RightButton);
         FinishZoom();
