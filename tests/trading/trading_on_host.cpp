@@ -4,14 +4,12 @@
 #include <QWindow>
 
 #include "fakes/fake_services.h"
-#include "landplot/landplot_library.h"
+#include "fakes/fake_shell_services.h"
 #include "platform/chart/chart_layout.h"
 #include "platform/chart/chart_lazy.h"
 #include "platform/data_folder.h"
 #include "shell/start_up_settings.h"
-#include "state/calendar.h"
 #include "state/new_game.h"
-#include "state/random_source.h"
 #include "support/shell_rig.h"
 #include "trading/install_trading.h"
 #include "trading/trading_screen.h"
@@ -24,17 +22,17 @@ const QString kAssets = QStringLiteral(GUSHERTON_SOURCE_DIR "/assets");
 
 std::unique_ptr<GameState> MakeStartingGame() {
     auto game = GameState::Create();
-    // The window's fake services: the seeded source and plot library, the clocks at 15 January 2001.
-    SeededRandomSource random(20010115);
-    LandplotLibrary plots(7);
+    // The new game on the window's fake services: their seeded source and plot library, their clocks.
+    FakeShellServices fakes;
+    const ShellServices services = fakes.Services();
     NewGameHost host;
     NewGameSettings settings;
     settings.DataFolder = kAssets.toStdString();
-    settings.TickCount = [] { return 123456; };
-    settings.Now = [] { return OleDateFromCivil(2001, 1, 15) + 0.5; };
+    settings.TickCount = services.TickCount;
+    settings.Now = services.Now;
     // The pictures change nothing of the game; the trading screens show none.
     settings.CountyPictures = false;
-    InitializeNewGame(*game, random, plots, host, settings);
+    InitializeNewGame(*game, fakes.Random, fakes.Plots, host, settings);
     // What start-up sets after it: the voices by their default setting, the charts over the entire
     // game, no warning arrow lit.
     game->VoiceMode = VoicesFromSetting(kVoicesDefault).Mode;
