@@ -15,12 +15,7 @@ GraphHostRig::GraphHostRig(const char* lines) : game_(testing::BuildGame(lines))
     // The screen's pictures come from the bundled data of the source tree.
     SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
     game_->ChartSpan = ChartSpanCode::EntireTime;
-    ShellServices services;
-    services.Settings = &Settings;
-    services.Sound = &Sound;
-    services.Dialog = &Dialogs;
-    services.Screen = &Screen;
-    host_ = std::make_unique<testing::FakeScreenHost>(*game_, services);
+    host_ = std::make_unique<testing::FakeScreenHost>(*game_, Services());
     built_ = BuildGraphScreen(*host_, MakeGraphChart());
     auto* screen = qobject_cast<GraphScreen*>(built_.Screen);
     Q_ASSERT(screen != nullptr);

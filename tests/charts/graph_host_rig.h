@@ -10,12 +10,13 @@
 
 #include "fakes/fake_screen_host.h"
 #include "fakes/fake_services.h"
+#include "fakes/fake_shell_services.h"
 #include "graph_hands.h"
 #include "shell/screen_host.h"
 
 namespace gusherton {
 
-class GraphHostRig : public GraphHands {
+class GraphHostRig : public GraphHands, public FakeShellServices {
 public:
     // The game of the text game builder (month 1) with the charts over the entire game, as a new game
     // leaves them; `lines` are the builder's. The screen is built and its window shown, the screen
@@ -37,11 +38,6 @@ public:
     // told. False when the file cannot be written or read.
     bool Save(const QString& path);
     bool Load(const QString& path);
-
-    FakeSettingsStore Settings;
-    FakeSoundPlayer Sound;
-    FakeDialogs Dialogs;
-    FakeScreenProbe Screen;
 
 private:
     std::unique_ptr<GameState> game_;
