@@ -72,7 +72,7 @@ public:
     int16_t LoanCount = 0;
     std::vector<LoanRecord> Loans;     // 0..LoanCount; element 0 is never a loan
     int16_t SelectedLoan = 0;          // none (0) exactly when there are no loans; not saved
-    int16_t CreditUpgradeCounter = 0;  // 0..8; not saved
+    int16_t CreditUpgradeCounter = 0;  // 0..8; not saved: a load replays it from the ratings
 
     // --- Game-wide values (not saved) ------------------------------------------------------
     int32_t GameStartTick = 0;

@@ -26,6 +26,7 @@
 #include "numeric/tagged_number.h"
 #include "state/calendar.h"
 #include "state/chart_selection.h"
+#include "state/credit_recovery.h"
 #include "state/game_state.h"
 #include "state/word_lists.h"
 
@@ -718,8 +719,9 @@ void ApplyLoadRules(GameState& loaded) {
         facility.StorageUnitsSold = 0;
     }
     RebuildCostBasis(loaded);
-    // No credit recovery of the game before runs on.
-    loaded.CreditUpgradeCounter = 0;
+    // The file holds no recovery count: it is replayed from the file's monthly ratings, so that the
+    // loaded game recovers as the saved one would have and nothing of the game before runs on.
+    loaded.CreditUpgradeCounter = CreditUpgradeCounterFromRatings(loaded);
     loaded.SelectedLoan = loaded.LoanCount > 0 ? 1 : 0;
     // The graph sets beyond the file's are emptied; the graph screen steps through and writes into
     // sets 0..GraphSetCount only.

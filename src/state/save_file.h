@@ -74,8 +74,8 @@ SaveFileResult SaveGame(const GameState& game);
 // Checks `bytes` as a save file and, when every check passes, replaces the saved items of `game`
 // with it and applies the rules of a load (ApplyLoadRules in save_file.cpp): the marks are cleared, the months
 // after the loaded month lose their orders, the cost bases are rebuilt at the loaded month, the
-// credit recovery stops, the first loan is selected, an out-of-range graph set is reset to none,
-// and finally the host redraws the county pictures. On failure `game` is untouched.
+// credit recovery count is replayed from the loaded ratings, the first loan is selected, an out-of-range graph set is
+// reset to none, and finally the host redraws the county pictures. On failure `game` is untouched.
 SaveFileResult LoadSaveFile(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host);
 
 // The same, parsing into `scratch` instead of a new game, for callers that load many files in a

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "state/calendar.h"
+#include "state/credit_recovery.h"
 #include "state/game_state.h"
 #include "state/shared_rules.h"
 #include "turn/message_queues.h"
@@ -154,15 +155,7 @@ void SetTotalDebt(GameState& game, TurnContext& /*turn*/) {
 }
 
 void RecoverCreditRating(GameState& game, TurnContext& /*turn*/) {
-    int16_t& rating = game.CreditRating[game.CurrentMonth];
-    if (game.CreditUpgradeCounter > 0) {
-        game.CreditUpgradeCounter = static_cast<int16_t>(game.CreditUpgradeCounter + 1);
-        if (game.CreditUpgradeCounter == 8) {
-            rating = static_cast<int16_t>(rating + 1);
-            game.CreditUpgradeCounter = rating < CreditRatingCode::AAA ? 1 : 0;
-        }
-    }
-    if (rating > CreditRatingCode::AAA) rating = CreditRatingCode::AAA;
+    StepCreditRecovery(game.CreditUpgradeCounter, game.CreditRating[game.CurrentMonth]);
 }
 
 void SelectFirstLoan(GameState& game, TurnContext& /*turn*/) { game.SelectedLoan = game.LoanCount > 0 ? 1 : 0; }

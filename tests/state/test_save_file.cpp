@@ -15,6 +15,7 @@
 #include "numeric/decimal.h"
 #include "numeric/tagged_number.h"
 #include "state/calendar.h"
+#include "state/credit_recovery.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/test_save_file_checks.h"
@@ -495,7 +496,8 @@ TEST(SaveFile, LoadResetsWhatTheTurnWouldCarryOverAndKeepsTheRest) {
         const double expected = saved->Breakeven[p][10] * (product.InStock.ToDouble() + product.ToSell.ToDouble());
         EXPECT_NEAR(g.ProductCostBasis[p][10].ToDouble(), expected, std::abs(expected) * 1e-12 + 1e-9) << p;
     }
-    EXPECT_EQ(g.CreditUpgradeCounter, 0);
+    // The recovery count is replayed from the file's ratings, whatever the game in memory ran.
+    EXPECT_EQ(g.CreditUpgradeCounter, CreditUpgradeCounterFromRatings(*saved));
     EXPECT_EQ(g.SelectedLoan, 1);
 
     // Unsaved items of the running program stay as they were.
@@ -580,8 +582,8 @@ std::unique_ptr<GameState> GameInPlayWithEveryItemSet() {
 
 // Each row changes one section of the file against the game in play. The loaded game must be the
 // file's game in every field: the section's items from the file, everything no file holds as it
-// was in memory, and what a load derives (the cost basis) as a load into a new game gives it. Each
-// file is first loaded cut one byte short, which is refused with the whole game left as it was.
+// was in memory, and what a load derives (the cost basis, the credit recovery count) as a load into a new game gives
+// it. Each file is first loaded cut one byte short, which is refused with the whole game left as it was.
 TEST(SaveFile, LoadTakesEachSectionFromTheFileAndKeepsWhatNoFileHolds) {
     const struct {
         const char* section;
@@ -729,6 +731,7 @@ TEST(SaveFile, LoadTakesEachSectionFromTheFileAndKeepsWhatNoFileHolds) {
         for (int p = 1; p <= kProductCount; ++p) {
             for (int m = 0; m < kMonthSlots; ++m) expected->ProductCostBasis[p][m] = fresh->ProductCostBasis[p][m];
         }
+        expected->CreditUpgradeCounter = fresh->CreditUpgradeCounter;
 
         auto game = CopyOf(*inPlay);
         const std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 1);

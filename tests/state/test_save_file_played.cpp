@@ -189,6 +189,79 @@ TEST(SaveFilePlayed, LoadedGameGetsOnlyItsOwnDeliveriesWhateverWasPlayedBefore) 
     }
 }
 
+// A new game with five loans whose next payment is more than the month's cash: the first turn misses
+// all five and takes the rating from AAA to D.
+std::unique_ptr<GameState> NewGameMissingFiveLoans(uint64_t seed) {
+    auto game = NewGame(seed);
+    game->LoanCount = 5;
+    game->Loans.resize(6);
+    for (int i = 1; i <= 5; ++i) {
+        LoanRecord& loan = game->Loans[static_cast<size_t>(i)];
+        loan.MonthTaken = 1;
+        loan.MaturityMonth = 61;
+        loan.Balance = 120000;
+        loan.Rate = 0.1f;
+        loan.MonthlyPrincipal = TaggedNumber::FromInt16(2000);
+        loan.Arrears = TaggedNumber::FromInt16(0);
+        loan.PaymentDue = game->Cash[1] + 1;
+    }
+    return game;
+}
+
+// After the miss every payment is made: the month's cash is set high before each turn.
+void PlayPayingTurn(GameState& game, RandomSource& draws) {
+    TurnHost host;
+    if (game.CurrentMonth > 1) game.Cash[game.CurrentMonth] = 1e8;
+    AdvanceTurn(game, draws, host);
+}
+
+// A loan payment missed, the game saved while the rating recovers and loaded into a new run and into a
+// run with another game, whose own recovery is running: every game recovers in the same months as the
+// game that was never saved, whatever month it was saved in.
+TEST(SaveFilePlayed, LoadedGameRecoversItsCreditRatingAsTheGameNeverSaved) {
+    constexpr int kLastTurnMonth = 45;
+    auto played = NewGameMissingFiveLoans(31);
+    SeededRandomSource draws(8);
+    std::vector<std::vector<uint8_t>> saves(kLastTurnMonth + 1);
+    while (played->CurrentMonth < kLastTurnMonth) {
+        PlayPayingTurn(*played, draws);
+        saves[static_cast<size_t>(played->CurrentMonth)] = EncodeSaveFile(*played);
+    }
+    // AAA to D in month 2, then one grade every seven turns from month 8.
+    ASSERT_EQ(played->CreditRating[2], CreditRatingCode::D);
+    std::vector<int> rises;
+    for (int m = 3; m <= kLastTurnMonth; ++m) {
+        if (played->CreditRating[m] > played->CreditRating[m - 1]) rises.push_back(m);
+    }
+    ASSERT_EQ(rises, (std::vector<int>{8, 15, 22, 29, 36}));
+
+    for (const int savedIn : {2, 4, 7, 8, 14, 20, 35, 36, 40}) {
+        SCOPED_TRACE("saved in month " + std::to_string(savedIn));
+        auto fresh = GameState::Create();
+        auto other = PlayedGame(30, 9);
+        other->CreditUpgradeCounter = 5;
+        for (GameState* loaded : {fresh.get(), other.get()}) {
+            LoadGameHost loadHost;
+            ASSERT_TRUE(LoadSaveFile(*loaded, saves[static_cast<size_t>(savedIn)], loadHost).Ok);
+            // The game that was never saved, replayed to the month of the save with the same draws.
+            auto again = NewGameMissingFiveLoans(31);
+            SeededRandomSource againDraws(8);
+            while (again->CurrentMonth < savedIn) PlayPayingTurn(*again, againDraws);
+            ASSERT_EQ(loaded->CreditUpgradeCounter, again->CreditUpgradeCounter);
+            loaded->MotherlodeCounty = again->MotherlodeCounty;
+            loaded->MotherlodePlot = again->MotherlodePlot;
+            SeededRandomSource loadedDraws = againDraws;
+            while (again->CurrentMonth < kLastTurnMonth) {
+                PlayPayingTurn(*again, againDraws);
+                PlayPayingTurn(*loaded, loadedDraws);
+                ASSERT_EQ(loaded->CreditRating[loaded->CurrentMonth], again->CreditRating[again->CurrentMonth])
+                    << "month " << again->CurrentMonth;
+                ASSERT_EQ(loaded->CreditUpgradeCounter, again->CreditUpgradeCounter) << "month " << again->CurrentMonth;
+            }
+        }
+    }
+}
+
 // Files the game could never have written: more wells booked than any game can pay for (the next
 // turn would draw for each of them for seconds), or the rent overdue for a number of months the
 // turn never leaves. Each case is a real saved game with one thing changed.
