@@ -74,6 +74,8 @@ int32_t BarColumnX(double share, int32_t step, double largestShare) {
 int32_t BarColumnY(int bar) { return bar < kFirstProductBar ? 171 + 24 * bar : 211 + 24 * bar; }
 
 std::string BarPercentText(double share, int32_t step, double largestShare) {
+    // The last step's column stops short of 227 x L when that is not whole; its label is the share.
+    if (step >= LastBarStep(largestShare)) return FormatNumber(share, "0.00%");
     return FormatNumber(share * step / (kBarSpan * largestShare), "0.00%");
 }
 

@@ -51,7 +51,9 @@ int32_t LastBarStep(double largestShare);
 int32_t BarColumnX(double share, int32_t step, double largestShare);
 // Top edge of bar N's column: 171 + 24N for the county bars, 211 + 24N for the product bars.
 int32_t BarColumnY(int bar);
-// Bar N's percent label at step i: share x i / (227 x L) as "0.00%".
+// Bar N's percent label at step i: share x i / (227 x L) as "0.00%", counting up with the bar; the
+// last step (LastBarStep(L)) shows the share itself, which the count reaches only when 227 x L is
+// whole.
 std::string BarPercentText(double share, int32_t step, double largestShare);
 // The control name of bar N's percent label: "lblCountyInfoPcts(N)" or "lblProductInfoPcts(N - 6)".
 std::string BarPercentLabelName(int bar);

@@ -49,11 +49,32 @@ TEST(EndGameBars, LargestShareOneHalfRuns114StepsToX460) {
     for (size_t i = 0; i < run.X.size(); ++i) EXPECT_EQ(run.X[i], 347 + static_cast<int32_t>(i));
     EXPECT_EQ(run.X.back(), 460);
     EXPECT_EQ(run.Percent.front(), "0.00%");
-    EXPECT_EQ(run.Percent.back(), "49.78%");
+    EXPECT_EQ(run.Percent[run.Percent.size() - 2], "49.34%");  // counting up: 0.5 x 112 / 113.5
+    EXPECT_EQ(run.Percent.back(), "50.00%");                   // the last step: the share itself
     // The bar with nothing pumped stays one column at 0.00%.
     const BarRun crude = RunBar(shares, BarGroupCode::CountyBars, 1);
     EXPECT_EQ(std::set<int32_t>(crude.X.begin(), crude.X.end()), std::set<int32_t>{347});
     EXPECT_EQ(crude.Percent.back(), "0.00%");
+}
+
+// A whole game's refining. 227 x L is whole for none of the products, so counting up by the bar's
+// columns alone would end below the share; the last step shows the share itself.
+TEST(EndGameBars, TheLastStepShowsTheShareItself) {
+    auto game = BuildGame(R"(
+        plot 1 1 own=owned wells=2
+        refine lubricants 44699487
+        refine gasoline 43965972
+        refine fuel-oil 26401167
+        refine oil-products 5097737
+        refine kerosene 1500000
+    )");
+    const EndGameStatistics stats = GatherEndGameStatistics(*game, 0);
+    const char* const shares[] = {"", "36.74%", "36.14%", "21.70%", "4.19%", "1.23%", "100.00%"};
+    for (int16_t product = 1; product <= kAllProducts; ++product) {
+        SCOPED_TRACE(product);
+        const BarRun run = RunBar(ComputeBarShares(stats, 1, product), BarGroupCode::ProductBars, kFirstProductBar);
+        EXPECT_EQ(run.Percent.back(), shares[product]);
+    }
 }
 
 TEST(EndGameBars, AllCountiesFillsEveryBarWithATotal) {
@@ -107,7 +128,8 @@ TEST(EndGameBars, ColumnPlacesRoundHalvesToEvenAndRowsFollowTheLayout) {
     // A share of 0.3: 227 x 0.3 = 68.1, so 69 steps ending at column 415 and 29.96%.
     EXPECT_EQ(LastBarStep(0.3), 68);
     EXPECT_EQ(BarColumnX(0.3, 68, 0.3), 415);
-    EXPECT_EQ(BarPercentText(0.3, 68, 0.3), "29.96%");
+    EXPECT_EQ(BarPercentText(0.3, 67, 0.3), "29.52%");
+    EXPECT_EQ(BarPercentText(0.3, 68, 0.3), "30.00%");
     const std::pair<int, int> rows[] = {{0, 171}, {1, 195}, {5, 291}, {6, 355}, {7, 379}, {9, 427}};
     for (const auto& [bar, y] : rows) EXPECT_EQ(BarColumnY(bar), y) << bar;
     EXPECT_EQ(BarPercentLabelName(0), "lblCountyInfoPcts(0)");

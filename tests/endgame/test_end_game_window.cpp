@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(r.RunBars(), 113);
         QVERIFY(!w->Animating());
         QCOMPARE(w->Trough(0)->LastColumn(), 460);
-        QCOMPARE(r.Text(QStringLiteral("lblCountyInfoPcts(0)")), QStringLiteral("49.78%"));
+        QCOMPARE(r.Text(QStringLiteral("lblCountyInfoPcts(0)")), QStringLiteral("50.00%"));
         // Nothing pumped, nothing refined: one column at 0.00%.
         for (int bar : {1, 6, 7, 8, 9}) {
             QCOMPARE(w->Trough(bar)->FirstColumn(), 347);
