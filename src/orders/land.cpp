@@ -412,9 +412,11 @@ constexpr ClickRefusal kSaleClickRefusals[] = {
 
 constexpr LandCheck kMarkedSaleChecks[] = {{NoSuchCounty, LandRefusal::NoSuchPlot, false}};
 
-double SaleValueFigure(const GameState& game, int county, int plot, double) {
-    return PlotSaleValue(game, county, plot);
-}
+// What a sale pays when the turn completes it: the plot's bare-land value. Every sale total shows it,
+// in every selection mode; the plot's worth with its reserves is its land value, one of its figures.
+double SalePrice(const GameState& game, int county, int plot) { return game.PlotDepletedValue[county][plot]; }
+
+double SaleValueFigure(const GameState& game, int county, int plot, double) { return SalePrice(game, county, plot); }
 
 // On opening only land sold shows $0; after a click any land not NotForSale (up for sale, sold or
 // marked) does.
@@ -515,9 +517,9 @@ constexpr LandOperation kDrilling{
 };
 
 // Sale. A click refuses land neither owned nor marked for sale with a message of its own; the OK of
-// one plot tells land already up for sale from land not owned. Nothing is paid, so the total may
-// always show the selected plot's own value; a click counts a plot at its sale value, the all mode
-// every marked plot at its bare-land value.
+// one plot tells land already up for sale from land not owned. Nothing is paid now, so the total may
+// always show the selected plot's own price; every plot, clicked or marked by the all mode, counts at
+// what its sale pays.
 constexpr LandOperation kSale{
     .Code = PlotOperationCode::Sell,
     .Field = ReadField<&CountyRecord::SaleState>,
@@ -536,17 +538,17 @@ constexpr LandOperation kSale{
             totals.SaleValue = 0;
             for (int p = 1; p <= PlotCount(r); ++p) {
                 if (r.SaleState[p] == SaleStateCode::SaleMarked)
-                    AddToSaleValue(totals.SaleValue, game.PlotDepletedValue[county][p]);
+                    AddToSaleValue(totals.SaleValue, SalePrice(game, county, p));
             }
             return FormatNumber(totals.SaleValue, kTotalPattern);
         },
     .ClickTotal =
         [](const GameState& game, int county, int plot, bool marked, MarkedTotals& totals) {
-            const double value = PlotSaleValue(game, county, plot);
+            const double value = SalePrice(game, county, plot);
             AddToSaleValue(totals.SaleValue, marked ? value : -value);
             return FormatNumber(totals.SaleValue, kTotalPattern);
         },
-    .OnePlotPrice = [](const GameState& game, int county, int plot) { return game.PlotDepletedValue[county][plot]; },
+    .OnePlotPrice = SalePrice,
     .OnePlotPriceInEveryMode = true,
     .AllModeCaption = "All Purchased Plots",
     .TotalCaption = "Total Price:",
@@ -711,14 +713,6 @@ int64_t SingleSurveyCost(const GameState& game, int county, int plot) {
 
 int64_t MarkedSurveyCost(const GameState& game, int county, int plot) {
     return Area(game, county, plot) * kMarkedSurveyDollarsPerAcre;
-}
-
-double PlotSaleValue(const GameState& game, int county, int plot) {
-    const CountyRecord& r = game.Counties[county];
-    const double bare = game.PlotDepletedValue[county][plot];
-    if (r.InitialReserves[plot] == 0) return bare;
-    return bare + static_cast<double>(r.ReservesRemaining[plot]) / static_cast<double>(r.InitialReserves[plot]) *
-                      (game.PlotFullValue[county][plot] - bare);
 }
 
 double CalcDrillCost(const GameState& game, int county, double wells) {

@@ -124,9 +124,6 @@ bool IsPlot(const GameState& game, int county, int plot);
 // mode: at kMarkedSurveyDollarsPerAcre.
 int64_t SingleSurveyCost(const GameState& game, int county, int plot);
 int64_t MarkedSurveyCost(const GameState& game, int county, int plot);
-// What a plot put up for sale is shown to be worth: its bare-land value plus the share of its reserves
-// left of the difference to its full value (the bare-land value when it had no reserves).
-double PlotSaleValue(const GameState& game, int county, int plot);
 // The cost of `wells` wells on every DrillMarked plot of the county; 0 when none is marked.
 double CalcDrillCost(const GameState& game, int county, double wells);
 // The plots of the county that carry the operation's mark.

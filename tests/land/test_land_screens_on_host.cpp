@@ -403,7 +403,7 @@ private slots:
             {"optDoSurvey", "All Unsurveyed Plots", "Total Cost:", "$75,000", false},
             {"optDoPurchasePlot", "All Surveyed Plots", "Total Cost:", "$100,000", false},
             {"optDoDrillWells", "All Unimproved Plots", "Total Cost:", "$0", true},
-            {"optDoSellPlot", "All Purchased Plots", "Total Price:", "$2,000", false},
+            {"optDoSellPlot", "All Purchased Plots", "Total Price:", "$1,000", false},  // its bare-land value
         };
         for (const auto& c : cases) {
             rig.Click(QString::fromLatin1(c.option));
@@ -762,13 +762,13 @@ private slots:
         }
     }
 
-    // A sale is priced by PlotSaleValue in the single and multiple modes and by the bare-land value
-    // in the all mode; OK puts the plots up for sale and takes no money.
+    // A sale is priced at what it pays, the bare-land value, in every mode, whatever reserves are
+    // left; OK puts the plots up for sale and takes no money.
     void SellingInEveryMode() {
         Rig rig;
         for (int p = 1; p <= 4; ++p) rig.Owned(p);
-        // Sale values: 1,000 + 1,000 / 2,000 x 2,000 = 2,000; 1,200 + 1,800 = 3,000; 1,000 + 500 = 1,500;
-        // 800 + 1,100 = 1,900.
+        // Bare-land values 1,000, 1,200, 1,000 and 800; with their reserves the plots are worth 2,000,
+        // 3,000, 1,500 and 1,900, which no total shows.
         rig.County().ReservesRemaining[2] = 2000;
         rig.G().PlotDepletedValue[1][2] = 1200;
         rig.County().ReservesRemaining[3] = 500;
@@ -780,10 +780,10 @@ private slots:
         rig.Click(QStringLiteral("optDoSellPlot"));
         QCOMPARE(rig.Text(QStringLiteral("TheLabel(140)")), QStringLiteral("Total Price:"));
         QCOMPARE(rig.Text(QStringLiteral("optSelectPlot(2)")), QStringLiteral("All Purchased Plots"));
-        QCOMPARE(rig.Total(), QStringLiteral("$2,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$1,000"));
         // Single: plot 3.
         rig.ClickMap(On(3));
-        QCOMPARE(rig.Total(), QStringLiteral("$1,500"));
+        QCOMPARE(rig.Total(), QStringLiteral("$1,000"));
         rig.Click(QStringLiteral("cmdLPOK"));
         QCOMPARE(int(rig.Land()->Operation()), 0);
         QCOMPARE(sale(3), SaleStateCode::FindingBuyer);
@@ -794,16 +794,16 @@ private slots:
         rig.Click(QStringLiteral("optDoSellPlot"));
         rig.Click(QStringLiteral("optSelectPlot(1)"));
         rig.ClickMap(On(1));
-        QCOMPARE(rig.Total(), QStringLiteral("$2,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$1,000"));
         rig.ClickMap(On(2));
-        QCOMPARE(rig.Total(), QStringLiteral("$5,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$2,200"));
         QVERIFY(rig.OutlineShows(1, kSaleMarkColour));
         QVERIFY(rig.OutlineShows(2, kSaleMarkColour));
         rig.ClickMap(On(3));  // already up for sale: selected, not marked
-        QCOMPARE(rig.Total(), QStringLiteral("$5,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$2,200"));
         QVERIFY(!rig.OutlineShows(3, kSaleMarkColour));
         rig.ClickMap(On(1));
-        QCOMPARE(rig.Total(), QStringLiteral("$3,000"));
+        QCOMPARE(rig.Total(), QStringLiteral("$1,200"));
         QVERIFY(!rig.OutlineShows(1, kSaleMarkColour));
         rig.Click(QStringLiteral("cmdLPOK"));
         QCOMPARE(sale(2), SaleStateCode::FindingBuyer);
@@ -836,8 +836,8 @@ private slots:
         } refused[] = {
             {3, OwnStateCode::Owned, SaleStateCode::FindingBuyer, "$0", "Plot is already sold!"},
             {1, OwnStateCode::NotOwned, SaleStateCode::Sold, "$0", "Plot is already sold!"},
-            {2, OwnStateCode::PurchaseOrdered, SaleStateCode::NotForSale, "$3,000", "You do not own that plot!"},
-            {4, OwnStateCode::NotOwned, SaleStateCode::NotForSale, "$1,900", "You do not own that plot!"},
+            {2, OwnStateCode::PurchaseOrdered, SaleStateCode::NotForSale, "$1,200", "You do not own that plot!"},
+            {4, OwnStateCode::NotOwned, SaleStateCode::NotForSale, "$800", "You do not own that plot!"},
         };
         rig.Click(QStringLiteral("optDoSellPlot"));
         for (const auto& r : refused) {

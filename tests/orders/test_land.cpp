@@ -360,9 +360,10 @@ TEST(LandClicks, TheMultipleModeMarksAndUnmarksWithItsTotals) {
     EXPECT_EQ(click(4, PlotOperationCode::DrillWells), std::nullopt);  // under sale: selected, not marked
     EXPECT_EQ(game->Counties[1].DrillOrder[4], DrillOrderCode::NoDrillOrder);
 
-    EXPECT_EQ(click(3, PlotOperationCode::Sell), "$20,000");  // 10,000 + 500 / 1,000 x 20,000
+    // At what the sale pays, the bare-land value, whatever reserves the plot has left.
+    EXPECT_EQ(click(3, PlotOperationCode::Sell), "$10,000");
     EXPECT_EQ(game->Counties[1].SaleState[3], SaleStateCode::SaleMarked);
-    EXPECT_FLOAT_EQ(totals.SaleValue, 20000);
+    EXPECT_FLOAT_EQ(totals.SaleValue, 10000);
     EXPECT_EQ(click(4, PlotOperationCode::Sell), std::nullopt);
 
     // Every mark stays while another operation is open; Cancel takes all four kinds away.
@@ -622,14 +623,13 @@ TEST(LandTotals, OpeningAndSingleModeFigures) {
         {"own=marked land=5000", PlotOperationCode::Purchase, "$5,000", "$0"},
         {"survey=done own=owned cost=1500", PlotOperationCode::DrillWells, "$0", "$4,500"},
         {"cost=1500", PlotOperationCode::DrillWells, "$0", "$4,500"},  // not owned, priced all the same
-        // No reserves ever: the bare-land value.
+        // A sale at what it pays, the bare-land value, with no reserves left or half of them.
         {"own=owned reserves=0 initial=0 depleted=2500.4 full=9000", PlotOperationCode::Sell, "$2,500", "$2,500"},
-        // Half the reserves left: half the way from the bare-land value to the full value.
-        {"own=owned reserves=1000 initial=2000 depleted=1000 full=3000", PlotOperationCode::Sell, "$2,000", "$2,000"},
+        {"own=owned reserves=1000 initial=2000 depleted=1000 full=3000", PlotOperationCode::Sell, "$1,000", "$1,000"},
         // Up for sale or marked: priced on opening, $0 after a click; sold: $0 in both.
-        {"own=owned sale=finding reserves=1000 initial=2000 depleted=1000 full=3000", PlotOperationCode::Sell, "$2,000",
+        {"own=owned sale=finding reserves=1000 initial=2000 depleted=1000 full=3000", PlotOperationCode::Sell, "$1,000",
          "$0"},
-        {"own=owned sale=marked reserves=1000 initial=2000 depleted=1000 full=3000", PlotOperationCode::Sell, "$2,000",
+        {"own=owned sale=marked reserves=1000 initial=2000 depleted=1000 full=3000", PlotOperationCode::Sell, "$1,000",
          "$0"},
         {"survey=done sale=sold land=300", PlotOperationCode::Sell, "$0", "$0"},
         {"", PlotOperationCode::None, "$0", "$0"},
