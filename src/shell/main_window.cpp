@@ -196,6 +196,8 @@ void MainWindow::BuildScreen(int16_t place) { late_->Build(place); }
 void MainWindow::BuildLateScreens() { late_->BuildAll(); }
 
 void MainWindow::CancelScreen(int16_t place) {
+    // The screen is left, or the month ends on it: no warning of it stays for later.
+    fader_->EndFade();
     if (place < 0 || place >= kPlaceCount) return;
     BuildScreen(place);
     const auto& cancel = procedures_[static_cast<std::size_t>(place)].Cancel;

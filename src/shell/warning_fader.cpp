@@ -21,6 +21,7 @@ void WarningFader::SetInterval(int interval) {
 
 void WarningFader::ShowWarning(QLabel* label, const QString& text, int32_t colour) {
     if (label == nullptr) return;
+    if (label_ != nullptr && label_ != label) label_->setText(QString());
     label->setText(text);
     SetLabelColour(*label, colour);
     label_ = label;
@@ -29,6 +30,12 @@ void WarningFader::ShowWarning(QLabel* label, const QString& text, int32_t colou
 
 void WarningFader::DropWarning(QLabel* label) {
     if (label != nullptr) label->setText(QString());
+    EndFade();
+}
+
+void WarningFader::EndFade() {
+    if (label_ != nullptr) label_->setText(QString());
+    label_ = nullptr;
     SetInterval(0);
 }
 

@@ -1,6 +1,7 @@
 // The fade of the screens' warning labels: a screen writes its warning, the label holds its colour
 // for three seconds, then darkens every 50 ms until it is black and empty. One fader serves every
-// screen, and only one label fades at a time.
+// screen, and only one label fades at a time; the fading label is the only one that shows a warning,
+// so no warning outlives its fade.
 #pragma once
 
 #include <QLabel>
@@ -28,11 +29,14 @@ public:
 
     explicit WarningFader(QObject* parent = nullptr);
 
-    // Shows text in label with the starting colour and restarts the hold on that label. A label faded
-    // before keeps its text and the colour it had reached.
+    // Shows text in label with the starting colour and restarts the hold on that label. Another label
+    // that was fading is emptied: its fade ends with it.
     void ShowWarning(QLabel* label, const QString& text, int32_t colour);
-    // A screen's cancel: empties the label and stops the fade.
+    // A screen's cancel: empties the label and stops the fade (emptying the fading label too, when it
+    // is another).
     void DropWarning(QLabel* label);
+    // The screen shown is left or the month ends: the fading label is emptied and the fade stops.
+    void EndFade();
 
     // The timer's interval in milliseconds: 0 stopped, 3000 holding, 50 fading.
     int Interval() const { return interval_; }

@@ -1,5 +1,5 @@
 // The warning fade, stepped tick by tick: the hold, the yellow and red timelines, a new warning during
-// a fade, a cancel, and the rule chosen by the label rather than by its text.
+// a fade, a cancel and the end of the fade, and the rule chosen by the label rather than by its text.
 #include <QLabel>
 #include <QtTest>
 
@@ -80,19 +80,45 @@ private slots:
         QCOMPARE(WarningFader::LabelColour(bank), RgbNumber(207, 207, 0));
     }
 
-    void NewWarningRestartsHoldAndLeavesOldLabel() {
-        QLabel first, second;
-        first.setObjectName(QStringLiteral("lblIecWarningMessage"));
-        second.setObjectName(QStringLiteral("lblSelWarningMessage"));
+    // A warning on another label restarts the hold there; the label it leaves is emptied, in its hold
+    // or in its fade, so that no warning outlives the fade it lost.
+    void NewWarningRestartsHoldAndEmptiesTheLabelItLeaves() {
+        for (const int ticksBefore : {0, 2}) {
+            QLabel first, second;
+            first.setObjectName(QStringLiteral("lblIecWarningMessage"));
+            second.setObjectName(QStringLiteral("lblSelWarningMessage"));
+            WarningFader fader;
+            fader.ShowWarning(&first, QStringLiteral("one"), kWarningYellow);
+            FadeColours(fader, first, ticksBefore);
+            fader.ShowWarning(&second, QStringLiteral("two"), kWarningYellow);
+            QVERIFY(first.text().isEmpty());
+            QCOMPARE(fader.Interval(), WarningFader::kHoldInterval);
+            const QList<int32_t> colours = FadeColours(fader, second, 5);
+            QCOMPARE(colours.last(), 0);
+            QVERIFY(second.text().isEmpty());
+        }
+    }
+
+    // A cancel on one label, or the screen left, while another label fades: neither keeps its text.
+    void DropAndEndLeaveNoLabelShowing() {
+        QLabel fading, other;
+        fading.setObjectName(QStringLiteral("lblRefWarningMessage"));
+        other.setObjectName(QStringLiteral("lblWarningMessage"));
         WarningFader fader;
-        fader.ShowWarning(&first, QStringLiteral("one"), kWarningYellow);
-        FadeColours(fader, first, 2);
-        fader.ShowWarning(&second, QStringLiteral("two"), kWarningYellow);
-        QCOMPARE(fader.Interval(), WarningFader::kHoldInterval);
-        const QList<int32_t> colours = FadeColours(fader, second, 5);
-        QCOMPARE(colours.last(), 0);
-        QCOMPARE(first.text(), QStringLiteral("one"));
-        QCOMPARE(WarningFader::LabelColour(first), RgbNumber(159, 159, 0));
+        fader.ShowWarning(&fading, QStringLiteral("one"), kWarningYellow);
+        other.setText(QStringLiteral("left over"));
+        fader.DropWarning(&other);
+        QVERIFY(other.text().isEmpty());
+        QVERIFY(fading.text().isEmpty());
+        QCOMPARE(fader.Interval(), 0);
+        fader.ShowWarning(&fading, QStringLiteral("two"), kWarningYellow);
+        fader.timWarningFade_Timer();
+        fader.EndFade();
+        QVERIFY(fading.text().isEmpty());
+        QCOMPARE(fader.FadingWarningLabel(), nullptr);
+        QCOMPARE(fader.Interval(), 0);
+        fader.timWarningFade_Timer();  // a late tick changes nothing
+        QVERIFY(fading.text().isEmpty());
     }
 
     void CancelDropsAtOnceAndLaterTicksDoNothing() {

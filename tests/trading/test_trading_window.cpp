@@ -281,9 +281,10 @@ private slots:
         rig.CheckNoOperationKeys(1, QStringLiteral("cmdClose(2)"));
     }
 
-    // A refusal while the other screen's warning fades takes the window's one fader over; the red rule
-    // keys on the storage screen's label.
-    void WarningsTakeTheFaderOver() {
+    // A refusal takes the window's one fader over; the red rule keys on the storage screen's label. No
+    // warning outlives its fade: leaving its screen, or the month ending on it, empties it, so none is
+    // found there months later.
+    void WarningsTakeTheFaderOverAndNoneOutlivesItsScreen() {
         Rig rig;
         GameState& g = rig.G();
         g.Cash[rig.M()] = 0;
@@ -292,7 +293,9 @@ private slots:
         rig.Type(QStringLiteral("1"));
         rig.Key(Qt::Key_Return);
         QCOMPARE(rig.Colour(QStringLiteral("lblBsrWarningMessage")), kWarningYellow);
+        QVERIFY(!rig.Text(QStringLiteral("lblBsrWarningMessage")).isEmpty());
         rig.Click(QStringLiteral("cmdClose(3)"));
+        QVERIFY(rig.Text(QStringLiteral("lblBsrWarningMessage")).isEmpty());
         rig.Menu(5);
         rig.Click(QStringLiteral("cmdBuyStor"));
         rig.Type(QStringLiteral("1"));
@@ -301,9 +304,14 @@ private slots:
         QCOMPARE(rig.Colour(kRedFadeLabelName), RgbNumber(192, 0, 0));
         Fader(rig.W()).timWarningFade_Timer();
         QCOMPARE(rig.Colour(kRedFadeLabelName), RgbNumber(144, 0, 0));
-        // The refineries' warning keeps its text and colour.
-        QCOMPARE(rig.Colour(QStringLiteral("lblBsrWarningMessage")), kWarningYellow);
-        QVERIFY(!rig.Text(QStringLiteral("lblBsrWarningMessage")).isEmpty());
+        // The month ends while the warning darkens, the screen still shown.
+        const int month = rig.M();
+        rig.Menu(8);
+        QCOMPARE(rig.M(), month + 1);
+        QVERIFY(rig.Text(kRedFadeLabelName).isEmpty());
+        QCOMPARE(Fader(rig.W()).Interval(), 0);
+        rig.Menu(4);
+        QVERIFY(rig.Text(QStringLiteral("lblBsrWarningMessage")).isEmpty());
     }
 
     // The window's help table speaks for the controls that are not buttons: the bank's interest-type
