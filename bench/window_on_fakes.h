@@ -31,8 +31,10 @@ inline QApplication& App(const char* program) {
         for (int i = 0; i < 63 && program[i] != '\0'; ++i) name[i] = program[i];
     }
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Made once and never destroyed: a static application object would be destroyed at exit after
+    // Qt's own globals (the input devices) it still refers to, and the program would crash there.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // The main window and its screens alone, as the program builds them.

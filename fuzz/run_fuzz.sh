@@ -5,6 +5,7 @@
 # build/fuzz/corpus/score_lists, its findings named score-lists-*). Each fuzzer runs `seconds`.
 #
 #   fuzz/run_fuzz.sh [seconds] [extra libFuzzer options...]
+#   fuzz/run_fuzz.sh --build-only     (configures and builds the harnesses, runs nothing)
 #
 # seconds defaults to 600. The build goes to build/fuzz (or $GUSHERTON_FUZZ_BUILD), the corpus to
 # build/fuzz/corpus/save_file (kept between runs, so later runs start from what earlier ones found),
@@ -13,6 +14,11 @@
 # inputs run and the slowest input's time. Exits non-zero when the fuzzer finds a fault.
 set -euo pipefail
 
+build_only=false
+if [[ "${1:-}" == "--build-only" ]]; then
+  build_only=true
+  shift
+fi
 seconds="${1:-600}"
 shift || true
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -25,6 +31,7 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja \
   -DGUSHERTON_BUILD_FUZZ=ON -DGUSHERTON_BUILD_GUI=ON -DGUSHERTON_BUILD_TESTS=OFF -DGUSHERTON_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build_dir" -j "${GUSHERTON_FUZZ_JOBS:-4}" --target fuzz_save_file make_save_corpus \
   fuzz_score_lists make_score_corpus
+$build_only && exit 0
 
 corpus="$build_dir/corpus/save_file"
 seeds="$build_dir/corpus/save_file_seeds"
