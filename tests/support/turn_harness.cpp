@@ -6,11 +6,11 @@
 
 namespace gusherton::testing {
 
-void RecordingHost::Record(std::string what) {
-    Calls.push_back({std::move(what), watched_ ? watched_->DrawCount() : 0});
+void RecordingHost::Record(std::string what, bool step) {
+    Calls.push_back({std::move(what), watched_ ? watched_->DrawCount() : 0, step});
 }
 
-void RecordingHost::StepStarting(TurnStep step) { Record("step " + std::to_string(static_cast<int>(step))); }
+void RecordingHost::StepStarting(TurnStep step) { Record(std::string(TurnStepName(step)), true); }
 void RecordingHost::ClearMainWarning() { Record("clear-warning"); }
 void RecordingHost::ShowFirstWarning(const GameState& game, int16_t arrowStateBefore) {
     Record("first-warning");
@@ -33,6 +33,14 @@ std::vector<std::string> RecordingHost::Names() const {
     std::vector<std::string> names;
     for (const Call& call : Calls) names.push_back(call.What);
     return names;
+}
+
+std::vector<std::string> RecordingHost::Steps() const {
+    std::vector<std::string> steps;
+    for (const Call& call : Calls) {
+        if (call.Step) steps.push_back(call.What);
+    }
+    return steps;
 }
 
 int RecordingHost::Count(std::string_view what) const {

@@ -18,9 +18,11 @@ namespace gusherton::testing {
 class RecordingHost : public TurnHost {
 public:
     struct Call {
-        std::string What;   // "step <n>", "clear-warning", "first-warning", "motherlode", "review",
+        std::string What;   // the step's name ("AdvanceMonth" .. "RefreshHomeScreen", TurnStepName) for a
+                            // step starting; else "clear-warning", "first-warning", "motherlode", "review",
                             // "update-main", "end-game"
         size_t DrawsSoFar;  // draws of the watched source when the call came (0 without one)
+        bool Step = false;  // a step starting
     };
 
     explicit RecordingHost(const ScriptedRandomSource* watched = nullptr) : watched_(watched) {}
@@ -42,11 +44,13 @@ public:
 
     // The calls' What in order.
     std::vector<std::string> Names() const;
+    // The names of the steps that started, in order.
+    std::vector<std::string> Steps() const;
     // How many calls were What.
     int Count(std::string_view what) const;
 
 private:
-    void Record(std::string what);
+    void Record(std::string what, bool step = false);
     const ScriptedRandomSource* watched_;
 };
 

@@ -177,8 +177,8 @@ TEST(EndOfTurnDisplay, ComesLastInTheTurnInItsOrder) {
     const std::vector<std::string> names = host.Names();
     ASSERT_GE(names.size(), 6u);
     const std::vector<std::string> tail(names.end() - 6, names.end());
-    EXPECT_EQ(tail,
-              (std::vector<std::string>{"step 31", "first-warning", "step 32", "review", "step 33", "update-main"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"ShowFirstWarningAndArrows", "first-warning", "ReviewGraphSetsAtStart",
+                                              "review", "RefreshHomeScreen", "update-main"}));
     EXPECT_EQ(game->WarningCount, 2);
     EXPECT_EQ(game->CurrentWarning, 1);
     EXPECT_EQ(game->WarningArrowState, WarningArrowCode::NextLit);

@@ -28,20 +28,19 @@ using testing::SameTagged;
 
 std::string KindName(const TaggedNumber& n) { return std::to_string(static_cast<int>(n.Kind())); }
 
-// Draws taken during each step, from the host's record of the calls.
-std::map<int, size_t> DrawsByStep(const RecordingHost& host, size_t totalDraws) {
-    std::map<int, size_t> draws;
+// Draws taken during each step, by the step's name, from the host's record of the calls.
+std::map<std::string, size_t> DrawsByStep(const RecordingHost& host, size_t totalDraws) {
+    std::map<std::string, size_t> draws;
     for (size_t i = 0; i < host.Calls.size(); ++i) {
-        if (host.Calls[i].What.rfind("step ", 0) != 0) continue;
-        const int step = std::stoi(host.Calls[i].What.substr(5));
+        if (!host.Calls[i].Step) continue;
         size_t next = totalDraws;
         for (size_t j = i + 1; j < host.Calls.size(); ++j) {
-            if (host.Calls[j].What.rfind("step ", 0) == 0) {
+            if (host.Calls[j].Step) {
                 next = host.Calls[j].DrawsSoFar;
                 break;
             }
         }
-        draws[step] = next - host.Calls[i].DrawsSoFar;
+        draws[host.Calls[i].What] = next - host.Calls[i].DrawsSoFar;
     }
     return draws;
 }
@@ -69,25 +68,26 @@ TEST(AdvanceTurn, RunsTheStepsInOrderAndDrawsOnlyWhereTheyShould) {
 
         EXPECT_EQ(AdvanceTurn(*game, random, host), TurnOutcome::Advanced);
 
-        std::vector<std::string> steps;
-        for (const std::string& name : host.Names()) {
-            if (name.rfind("step ", 0) == 0) steps.push_back(name);
-        }
+        const std::vector<std::string> steps = host.Steps();
         ASSERT_EQ(steps.size(), 33u);
-        for (int s = 1; s <= 33; ++s) EXPECT_EQ(steps[static_cast<size_t>(s - 1)], "step " + std::to_string(s));
+        for (int s = 1; s <= 33; ++s)
+            EXPECT_EQ(steps[static_cast<size_t>(s - 1)], TurnStepName(static_cast<TurnStep>(s))) << "step " << s;
 
         EXPECT_EQ(random.DrawCount(), 34u + static_cast<size_t>(c.wellsOrdered) + (c.rateDraws ? 1u : 0u));
         EXPECT_EQ(random.Remaining(), 0u);
-        const std::map<int, size_t> draws = DrawsByStep(host, random.DrawCount());
-        for (const auto& [step, count] : draws) {
-            size_t expected = 0;
-            if (step == 4) expected = 2;
-            if (step == 6) expected = 4;
-            if (step == 8) expected = 20;
-            if (step == 11) expected = 8;
-            if (step == 14) expected = static_cast<size_t>(c.wellsOrdered);
-            if (step == 16) expected = c.rateDraws ? 1 : 0;
-            EXPECT_EQ(count, expected) << "draws in step " << step;
+        // The market walks draw (the crude demand 2, the crude prices 4, the products 20, refineries and
+        // storage 8), a well drilled draws its strike, and the prime rate draws past its limit.
+        const std::map<std::string, size_t> drawing = {
+            {"WalkCrudeDemand", 2},
+            {"WalkCrudePrices", 4},
+            {"WalkProductPrices", 20},
+            {"WalkFacilityPrices", 8},
+            {"WorkPlots", static_cast<size_t>(c.wellsOrdered)},
+            {"SetInterestRate", c.rateDraws ? 1 : 0},
+        };
+        for (const auto& [step, count] : DrawsByStep(host, random.DrawCount())) {
+            const auto expected = drawing.find(step);
+            EXPECT_EQ(count, expected == drawing.end() ? 0 : expected->second) << "draws in " << step;
         }
         if (c.rateDraws) {
             EXPECT_FLOAT_EQ(game->InterestRate[2], 0.34f);  // 0.30 + 0.08 x 0.5
@@ -112,7 +112,7 @@ TEST(AdvanceTurn, PastMonth120EndsTheGameAndChangesNothing) {
 
     EXPECT_EQ(AdvanceTurn(*game, random, host), TurnOutcome::GameOver);
 
-    EXPECT_EQ(host.Names(), (std::vector<std::string>{"step 1", "end-game"}));
+    EXPECT_EQ(host.Names(), (std::vector<std::string>{"AdvanceMonth", "end-game"}));
     EXPECT_EQ(random.DrawCount(), 0u);
     EXPECT_EQ(AllDifferences(before, *game), std::vector<std::string>{});
     EXPECT_EQ(game->CurrentMonth, 120);
@@ -292,7 +292,7 @@ TEST(MessageQueues, EachTurnStartsEmptyAndClearsTheWarningLabel) {
         const std::vector<std::string> names = host.Names();
         const auto clear = std::find(names.begin(), names.end(), "clear-warning");
         ASSERT_NE(clear, names.end());
-        EXPECT_EQ(*(clear - 1), "step 3");
+        EXPECT_EQ(*(clear - 1), "EmptyMessageQueues");
         EXPECT_EQ(host.Count("clear-warning"), 1);
     }
     {
