@@ -17,8 +17,9 @@
 //   3. the lists read are stored in a new settings file, as the window keeps them, and read back
 //      from it: they must come back as they were stored.
 // Every list shown is laid out at its first, middle and last scroll positions. A row shown must hold
-// a start of its entry's name that fits the name column, whose next character would not fit, and a
-// score in dollars; a list read from the cache is either read whole or shows no rows; a merged list
+// a start of its entry's name that fits the name's room before the date column, whose next character
+// would not fit (once per input, the longest start that fits, where the widths are of a real script),
+// and a score in dollars; a list read from the cache is either read whole or shows no rows; a merged list
 // holds at most ten listed rows and every own score that is not a duplicate.
 //
 // At exit the harness writes the time of the slowest input it ran ("score-list fuzz: slowest input").
@@ -28,6 +29,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -39,6 +42,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "endgame/internet_scores.h"
 #include "endgame/local_score_table.h"
@@ -123,6 +127,33 @@ bool Windows1252Only(const QString& text) {
     return true;
 }
 
+// The number of units of the longest start of `name` that fits `room` as `width` measures it, counted
+// over every start, where the fit finds it: where no start is narrower than one ending four grapheme
+// clusters sooner (every text of Windows-1252 characters, and the real scripts beyond); nullopt where
+// some start is.
+template <typename Width>
+std::optional<qsizetype> LongestFit(const QString& name, int room, const Width& width) {
+    const auto n = static_cast<std::size_t>(name.size());
+    std::vector<int> widths(n + 1);
+    for (std::size_t units = 0; units <= n; ++units) widths[units] = width(name.first(static_cast<qsizetype>(units)));
+    // The narrowest of the starts from each length on.
+    std::vector<int> narrowestFrom(n + 1);
+    narrowestFrom[n] = widths[n];
+    for (std::size_t units = n; units-- > 0;) narrowestFrom[units] = std::min(widths[units], narrowestFrom[units + 1]);
+    std::vector<std::size_t> bounds;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    for (qsizetype at = finder.toNextBoundary(); at != -1; at = finder.toNextBoundary())
+        bounds.push_back(static_cast<std::size_t>(at));
+    const bool steady = Windows1252Only(name);
+    std::size_t longest = 0;
+    for (std::size_t units = 0; units <= n; ++units) {
+        if (widths[units] <= room) longest = units;
+        const auto next = std::upper_bound(bounds.begin(), bounds.end(), units);
+        if (!steady && bounds.end() - next >= 4 && narrowestFrom[next[3]] < widths[units]) return std::nullopt;
+    }
+    return static_cast<qsizetype>(longest);
+}
+
 // The rows of `shown` at its first, middle and last scroll positions (one, for a list of ten rows).
 void LayOut(const HighScoreLists& shown, ScoreListView view, bool& crossChecked) {
     const QFontMetrics& metrics = harness->metrics;
@@ -144,15 +175,17 @@ void LayOut(const HighScoreLists& shown, ScoreListView view, bool& crossChecked)
             if (!row.Shown) continue;
             const QString& name = shown.DisplayNames[e];
             if (!name.startsWith(row.Name)) Fault("a row's name is no start of its entry's:", row.Name);
-            if (!row.Name.isEmpty() && width(row.Name) > kNameColumnWidth) Fault("a row's name is too wide:", row.Name);
-            if (row.Name.size() < name.size() && width(name.first(row.Name.size() + 1)) <= kNameColumnWidth)
+            if (!row.Name.isEmpty() && width(row.Name) > kNameRoom) Fault("a row's name is too wide:", row.Name);
+            if (row.Name.size() < name.size() && width(name.first(row.Name.size() + 1)) <= kNameRoom)
                 Fault("a row's name was cut shorter than its column needs:", name);
-            // Once per input, a name beyond the one-at-a-time cut's budget against that cut.
-            if (!crossChecked && name.size() > 90 && name.size() <= 400 && Windows1252Only(name)) {
-                crossChecked = true;
-                QString cut = name;
-                while (!cut.isEmpty() && width(cut) > kNameColumnWidth) cut.chop(1);
-                if (cut != row.Name) Fault("a name was fitted otherwise than the one-at-a-time cut fits it:", name);
+            // Once per input, a name beyond the one-at-a-time cut's budget against the longest start that
+            // fits, where the fit finds that.
+            if (!crossChecked && name.size() > 90 && name.size() <= 400) {
+                if (const std::optional<qsizetype> longest = LongestFit(name, kNameRoom, width)) {
+                    crossChecked = true;
+                    if (row.Name.size() != *longest)
+                        Fault("a name was fitted shorter than its longest start that fits:", name);
+                }
             }
             if (!std::isfinite(shown.DisplayScores[e])) Fault("a score shown is no amount");
             if (!row.Score.startsWith(QLatin1Char('$')) && !row.Score.startsWith(QLatin1String("-$")))

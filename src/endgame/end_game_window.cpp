@@ -1,6 +1,7 @@
 #include "endgame/end_game_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -75,6 +76,16 @@ QLabel* AddFigure(QWidget* parent, const QString& name, const QRect& geometry) {
     return label;
 }
 
+// The window's width: the design's, or wider where the widest percentage, "100.00%", would otherwise
+// end nearer the right edge than the headings stand from the left one.
+int ClientWidth() {
+    constexpr int kMargin = 8;  // of the headings
+    const int percent = QFontMetrics(TextFont())
+                            .boundingRect(QRect(0, 0, 1000, kBarHeight), Qt::AlignLeft, QStringLiteral("100.00%"))
+                            .width();
+    return std::max(kEndGameClientWidth, kPercentLeft + percent + kMargin);
+}
+
 }  // namespace
 
 // --- The bars' pictures -------------------------------------------------------------------------------
@@ -134,7 +145,7 @@ EndGameWindow::EndGameWindow(ScreenHost& main, const Clock& clock, HighScoresOpe
       openHighScores_(std::move(openHighScores)) {
     setObjectName(QStringLiteral("frmEndGame"));
     setWindowTitle(QStringLiteral("End Game Statistics"));
-    setFixedSize(kEndGameClientWidth, kEndGameClientHeight);
+    setFixedSize(ClientWidth(), kEndGameClientHeight);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
@@ -213,7 +224,7 @@ void EndGameWindow::BuildControls() {
             new BarTrough(bar, QRect(kBarLeft, BarTop(bar), kBarWidth, kBarHeight), this);
         percents_[static_cast<std::size_t>(bar)] =
             AddFigure(this, QString::fromStdString(BarPercentLabelName(bar)),
-                      QRect(kPercentLeft, BarTop(bar), kEndGameClientWidth - kPercentLeft, kBarHeight));
+                      QRect(kPercentLeft, BarTop(bar), width() - kPercentLeft, kBarHeight));
         // pctBar(N), the source column, below the visible area.
         auto* source = new QLabel(this);
         source->setObjectName(QStringLiteral("pctBar(%1)").arg(bar));

@@ -30,6 +30,8 @@ namespace gusherton {
 class ScreenHost;
 class PictureButtonPair;
 
+// The window's size as designed; it is wider where its font draws "100.00%" wider than the window
+// leaves room for.
 inline constexpr int kEndGameClientWidth = 638;
 inline constexpr int kEndGameClientHeight = 461;
 inline constexpr std::int64_t kBarStepMilliseconds = 15;

@@ -17,7 +17,10 @@ namespace gusherton {
 struct HighScoreLists;
 
 inline constexpr int kHighScoreRows = 10;
-inline constexpr int kNameColumnWidth = 244;
+// The room a name is fitted to: from the name column's left edge (1,080 twips) to the date column's
+// (4,680), less the gap the columns' headings keep between them (105 twips), so that a fitted name
+// ends before its date as the headings do; 233 pixels.
+inline constexpr int kNameRoom = (4680 - 1080 - 105) / 15;
 
 // The high-score window's font: the program's font at 8.25 points, bold or regular.
 QFont HighScoresFont(bool bold);
@@ -25,12 +28,15 @@ QFont HighScoresFont(bool bold);
 // The longest start of `text` that is at most `room` wide, as cutting its last UTF-16 unit off until
 // the rest fits leaves it ("" when nothing fits). A text that cut settles within a few thousand
 // characters measured in all is still cut so, one unit at a time. A longer one is found by doubling
-// and then halving, with a few measurements of short starts whatever the text's length; that gives
-// the same start wherever a longer start is never narrower than a shorter one, as with every text of
-// Windows-1252 characters (all that the local table and the server's replies hold), and otherwise a
-// start that fits whose next unit does not.
+// and then halving, and then by measuring the starts a few grapheme clusters on, with a few
+// measurements of short starts whatever the text's length. Where a start's width does not grow
+// steadily with its units (an Arabic letter drawn in another form at the end of the start than within
+// it, two letters joined into one ligature, the parts of an emoji sequence drawn as one picture), that
+// gives the longest start still, since adding to a text reshapes no more than its last few clusters: a
+// start is never narrower than one that ends four clusters sooner. Otherwise (no text of a real
+// script) it gives a start that fits whose next unit does not.
 QString FitToWidth(const QString& text, int room, const std::function<int(const QString&)>& widthOf);
-// A name fitted to the name column in these metrics.
+// A name fitted to its room in the name column in these metrics.
 QString FitToNameColumn(const QString& name, const QFontMetrics& metrics);
 
 // What the rows depend on besides the list shown.

@@ -139,12 +139,18 @@ LandPlotScreen::LandPlotScreen(ScreenHost& host, QWidget* parent) : QWidget(pare
     values_[12] = AddValue(12, QRect(6360 / kTwips, 360 / kTwips, 208, 16));
     values_[12]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
+    // The warning under the status, on one line in the font of the plot's name and status: it takes the
+    // width they take on the plate, and ends the margin they keep above the plate's bottom edge. The
+    // widest ("You cannot drill a fraction of a well!") fits there; where a font is wider still, the
+    // warning is drawn smaller rather than wrapped across the edge.
     lblWarningMessage_ = new QLabel(this);
     lblWarningMessage_->setObjectName(QStringLiteral("lblWarningMessage"));
-    lblWarningMessage_->setGeometry(6480 / kTwips, 600 / kTwips, 3015 / kTwips, 495 / kTwips);
-    lblWarningMessage_->setWordWrap(true);
+    const QRect room = values_[13]->geometry();
+    lblWarningMessage_->setGeometry(room.x(), 600 / kTwips, room.width(),
+                                    kPlotPlate.bottom() - (room.x() - kPlotPlate.x()) - 600 / kTwips);
     lblWarningMessage_->setAlignment(Qt::AlignCenter);
-    lblWarningMessage_->setFont(ScreenFont(kWarningPointSize, true));
+    lblWarningMessage_->setFont(ScreenFont(kLabelPointSize, true));
+    KeepFigureWhole(*lblWarningMessage_);
 
     // The four operations: an exclusive group that Cancel and OK empty again.
     optionGroup_ = new QButtonGroup(this);
@@ -228,11 +234,11 @@ LandPlotScreen::LandPlotScreen(ScreenHost& host, QWidget* parent) : QWidget(pare
     connect(cmdSelDiffCounty_, &QPushButton::clicked, this, [this] { cmdSelDiffCounty_Click(); });
     toggle_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);
     toggle_->setObjectName(QStringLiteral("cmdShowMainMenu(%1)").arg(PlaceCode::LandPlotMap));
-    toggle_->setGeometry(424, 318, 100, 25);
-    FitButtonCaption(*toggle_);  // this screen's button is narrower than the others
+    // Side by side on the plate, Toggle Main Menu as wide as its caption needs in the program's font.
+    toggle_->setGeometry(424, 318, 110, 25);
     close_ = new QPushButton(QStringLiteral("&Close"), this);
     close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(PlaceCode::LandPlotMap - 1));
-    close_->setGeometry(528, 318, 104, 25);
+    close_->setGeometry(538, 318, 94, 25);
     connect(toggle_, &QPushButton::clicked, this, [this] { host_.ToggleMainMenu(); });
     connect(close_, &QPushButton::clicked, this, [this] { host_.CloseScreen(); });
 
@@ -260,6 +266,8 @@ MouseLabel* LandPlotScreen::AddValue(int index, const QRect& geometry) {
 
 const QImage& LandPlotScreen::FrontImage() const { return map_->Front(); }
 QLabel* LandPlotScreen::WarningLabel() const { return lblWarningMessage_; }
+
+QRect LandPlotScreen::PlotPlate() { return kPlotPlate; }
 int16_t LandPlotScreen::County() const { return host_.Game().CurrentCounty; }
 int LandPlotScreen::SelectedPlot() const {
     const int16_t county = County();

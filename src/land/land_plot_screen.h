@@ -89,6 +89,8 @@ public:
     const QImage& FrontImage() const;
     QPushButton* CloseButton() const { return close_; }
     QLabel* WarningLabel() const;
+    // The plate behind the selected plot's name, status and the operations' warnings.
+    static QRect PlotPlate();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -79,10 +79,10 @@ constexpr Row kLoan[2][4] = {
 struct ColumnPlace {
     int Left, CaptionWidth, ValueWidth;
 };
-constexpr ColumnPlace kStandingColumns[2] = {{12, 124, 140}, {284, 132, 86}};
+constexpr ColumnPlace kStandingColumns[2] = {{12, 124, 136}, {280, 130, 86}};
 // The loan's second column leaves its month caption room for the widest ("September 2012 (132)", a
 // loan maturing past the game's last month).
-constexpr ColumnPlace kLoanColumns[2] = {{12, 150, 100}, {268, 106, 128}};
+constexpr ColumnPlace kLoanColumns[2] = {{12, 146, 100}, {264, 104, 128}};
 constexpr int kStandingTop = 46;
 constexpr int kLoanTop = 176;
 constexpr int kRowStep = 19;
@@ -144,7 +144,7 @@ BankScreen::BankScreen(ScreenHost& host, LazyChartControl* chart, QWidget* paren
     }
 
     // The warning stands on the right, between the two start buttons and the Toggle Main Menu button.
-    WarningLabel()->setGeometry(510, 118, 120, 88);
+    WarningLabel()->setGeometry(kStartButtonLeft, 118, kStartButtonWidth, 88);
 
     HelpButton* apply = AddStartButton(0, QStringLiteral("cmdBnkApply"), QStringLiteral("Apply for New Loan"));
     HelpButton* payment = AddStartButton(1, QStringLiteral("cmdBnkPayment"), QStringLiteral("Make Loan Payment"));

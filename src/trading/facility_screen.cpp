@@ -27,7 +27,7 @@ FacilityScreen::FacilityScreen(ScreenHost& host, const FacilityScreenPlan& plan,
                                QWidget* parent)
     : TradingScreen(host, plan.Names, chart, parent), plan_(plan) {
     // Elements 0 and 1 are the header's month and cash; 2 to 11 go down the plate.
-    SetColumns({24, 190, 240}, {280, 128, 92});
+    SetColumns({24, 190, 240}, {276, 128, 92});
     for (int e = 2; e < 12; ++e) {
         const auto at = static_cast<std::size_t>(e);
         AddRow(0, e - 2, plan_.CaptionIndex[at], QString::fromLatin1(plan_.CaptionText[at]),

@@ -43,7 +43,7 @@ TradingScreenNames Names() {
 
 ImportExportScreen::ImportExportScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent)
     : TradingScreen(host, Names(), chart, parent) {
-    SetColumns({12, 190, 130}, {280, 128, 92});
+    SetColumns({12, 190, 130}, {276, 128, 92});
     QLabel* importPrice = AddRow(0, 0, 2, QStringLiteral("Import Price / Gallon:"), QStringLiteral("iecLabel14"));
     QLabel* importable = AddRow(0, 1, 3, QStringLiteral("Maximum Importable Gallons:"), QStringLiteral("iecLabel16"));
     QLabel* exportPrice = AddRow(0, 2, 4, QStringLiteral("Export Price / Gallon:"), QStringLiteral("iecLabel17"));

@@ -69,7 +69,7 @@ constexpr std::array<ProductRow, 5> kProducts{{
 
 RefiningScreen::RefiningScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent)
     : TradingScreen(host, Names(), chart, parent) {
-    SetColumns({12, 156, 104}, {280, 128, 92});
+    SetColumns({12, 152, 104}, {276, 128, 92});
     std::array<std::vector<QLabel*>, 6> lit;
     for (int p = 1; p <= 5; ++p) {
         const ProductRow& row = kProducts[static_cast<std::size_t>(p - 1)];

@@ -65,7 +65,7 @@ constexpr std::array<ProductRow, 5> kProducts{{
 
 SellingScreen::SellingScreen(ScreenHost& host, LazyChartControl* chart, QWidget* parent)
     : TradingScreen(host, Names(), chart, parent) {
-    SetColumns({12, 172, 88}, {280, 128, 92});
+    SetColumns({12, 168, 88}, {276, 128, 92});
     std::array<std::vector<QLabel*>, 6> lit;
     std::vector<QLabel*> rows;
     for (int p = 1; p <= 5; ++p) {

@@ -25,8 +25,10 @@ namespace gusherton {
 namespace {
 
 const QRect kHeaderPlate{6, 6, 628, 30};
-const QRect kFiguresPlate{6, 42, 498, 236};
-const QRect kButtonsPlate{506, 42, 128, 236};
+// The buttons' column is wide enough for the widest start button's caption ("Refine Oil Products...")
+// in the program's font, between the margins a button keeps.
+const QRect kFiguresPlate{6, 42, 494, 236};
+const QRect kButtonsPlate{502, 42, 132, 236};
 // The lower part: the chart in its frame, or the prompt area in their place. The chart lies below the
 // band the screen's help balloons take (their bottom edges at 297, the bank's at 305), the bank's 8
 // pixels lower than the others'.
@@ -96,7 +98,7 @@ TradingScreen::TradingScreen(ScreenHost& host, const TradingScreenNames& names, 
     // The warning under the figures.
     warning_ = new QLabel(this);
     warning_->setObjectName(names.Warning);
-    warning_->setGeometry(12, 236, 486, 40);
+    warning_->setGeometry(12, 236, 482, 40);
     warning_->setAlignment(Qt::AlignCenter);
     warning_->setWordWrap(true);
     warning_->setFont(ScreenFont(kWarningPointSize, true));

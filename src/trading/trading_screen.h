@@ -107,7 +107,7 @@ private:
     QPushButton* cancel_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* toggle_ = nullptr;
-    Column columns_[2] = {{12, 176, 110}, {280, 128, 92}};
+    Column columns_[2] = {{12, 176, 110}, {276, 128, 92}};
     std::unique_ptr<OperationFlow> flow_;
 };
 
@@ -121,7 +121,7 @@ LazyChartControl* MakeTrendChart(int number, QWidget* parent = nullptr);
 // The geometry the screens share.
 inline constexpr int kFirstFigureTop = 46;
 inline constexpr int kFigureStep = 19;
-inline constexpr int kStartButtonLeft = 510;
-inline constexpr int kStartButtonWidth = 122;
+inline constexpr int kStartButtonLeft = 506;
+inline constexpr int kStartButtonWidth = 126;
 
 }  // namespace gusherton

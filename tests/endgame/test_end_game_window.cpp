@@ -181,7 +181,9 @@ private slots:
         QCOMPARE(int(r.rig.Game().GameEnded), int(kTrue));
         QCOMPARE(int(r.rig.Game().RestartingGame), 0);
         QCOMPARE(w->windowTitle(), QStringLiteral("End Game Statistics"));
-        QCOMPARE(w->size(), QSize(638, 461));
+        // The design's size, wider where the font draws the widest percentage wider than it leaves room for.
+        QVERIFY2(w->width() >= 638, qPrintable(QString::number(w->width())));
+        QCOMPARE(w->height(), 461);
         // A loaded game could no longer be played.
         QVERIFY(!MenuEntry(r.rig.Window(), QStringLiteral("mnuLoad"))->isEnabled());
         // The opening call returned with the animation under way.
@@ -199,7 +201,7 @@ private slots:
             {"imgBackBar(6)", {344, 352, 234, 23}},     {"imgBackBar(9)", {344, 424, 234, 23}},
             {"lblCountyName", {296, 136, 177, 25}},     {"lblGenInfo(0)", {136, 32, 168, 16}},
             {"lblBankInfo(3)", {464, 80, 172, 16}},     {"lblCountyInfo(5)", {176, 288, 166, 23}},
-            {"lblProductInfo(3)", {176, 424, 166, 23}}, {"lblProductInfoPcts(3)", {584, 424, 54, 23}},
+            {"lblProductInfo(3)", {176, 424, 166, 23}}, {"lblProductInfoPcts(3)", {584, 424, w->width() - 584, 23}},
         };
         for (const auto& place : places) {
             auto* widget = w->findChild<QWidget*>(QLatin1String(place.Name));

@@ -355,18 +355,40 @@ private slots:
         QCOMPARE(r.Text(QStringLiteral("lblNames(0)")), QStringLiteral("Name 1"));
     }
 
+    // A name wider than its column, in the program's font, is cut to the longest start that ends the gap
+    // the columns' headings keep between them before the date column; its row is still highlighted as
+    // the new score.
+    void AWideNameIsShortenedAndStillHighlighted_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("wide letters") << QString(40, QLatin1Char('W'));
+        QTest::newRow("capitals") << QStringLiteral("ABCDEFGHIJ").repeated(4);
+        QTest::newRow("the alphabet and more") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");
+    }
     void AWideNameIsShortenedAndStillHighlighted() {
-        ScoreRig r;
-        const QString wide = QStringLiteral("W").repeated(40);
-        r.rig.Dialogs.AnswerInputBox(wide);
-        HighScoresWindow* w = r.Open(true);
-        const QString shown = r.Text(QStringLiteral("lblNames(0)"));
-        QVERIFY(shown.size() < wide.size());
-        QVERIFY(wide.startsWith(shown));
-        const QFontMetrics metrics(w->font());
-        QVERIFY(metrics.horizontalAdvance(shown) <= kNameColumnWidth);
-        QVERIFY(metrics.horizontalAdvance(wide.left(shown.size() + 1)) > kNameColumnWidth);
-        QVERIFY(r.Highlighted(0));
+        QFETCH(QString, typed);
+        const QFont before = QApplication::font();
+        QApplication::setFont(ProgramFont());
+        {
+            ScoreRig r;
+            r.rig.Dialogs.AnswerInputBox(typed);
+            r.Open(true);
+            const QString shown = r.Text(QStringLiteral("lblNames(0)"));
+            QVERIFY(shown.size() < 40);
+            QVERIFY(typed.startsWith(shown));
+            const auto right = [](const QLabel* label) { return label->x() + label->width(); };
+            const QLabel* rankHeading = r.Label(QStringLiteral("Label3"));
+            const QLabel* dateHeading = r.Label(QStringLiteral("Label6"));
+            const int gap = r.Label(QStringLiteral("Label1"))->x() - right(rankHeading);
+            QCOMPARE(r.Label(QStringLiteral("Label2"))->x() - right(dateHeading), gap);
+            const QLabel* name = r.Label(QStringLiteral("lblNames(0)"));
+            const int room = r.Label(QStringLiteral("lblDates(0)"))->x() - gap - name->x();
+            const QFontMetrics metrics(name->font());
+            QVERIFY2(metrics.horizontalAdvance(shown) <= room,
+                     qPrintable(QStringLiteral("%1 px in %2").arg(metrics.horizontalAdvance(shown)).arg(room)));
+            QVERIFY(metrics.horizontalAdvance(typed.left(shown.size() + 1)) > room);
+            QVERIFY(r.Highlighted(0));
+        }
+        QApplication::setFont(before);
     }
 
     // Names are fitted to their column as cutting the last character until the rest fits has always
@@ -375,7 +397,7 @@ private slots:
         const QFontMetrics metrics(HighScoresFont(false));
         const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
         const auto cutOneAtATime = [&width](QString name) {
-            while (!name.isEmpty() && width(name) > kNameColumnWidth) name.chop(1);
+            while (!name.isEmpty() && width(name) > kNameRoom) name.chop(1);
             return name;
         };
         // A name exactly as wide as the column.
@@ -383,8 +405,8 @@ private slots:
         for (const QChar filler : {QLatin1Char('i'), QLatin1Char('l'), QLatin1Char('.'), QLatin1Char('\'')}) {
             for (int wide = 0; wide < 40 && exact.isEmpty(); ++wide) {
                 QString name(wide, QLatin1Char('W'));
-                while (width(name) < kNameColumnWidth) name += filler;
-                if (width(name) == kNameColumnWidth) exact = name;
+                while (width(name) < kNameRoom) name += filler;
+                if (width(name) == kNameRoom) exact = name;
             }
         }
         QVERIFY(!exact.isEmpty());
@@ -421,17 +443,44 @@ private slots:
         for (const auto& [what, name] : names) {
             QVERIFY2(FitToNameColumn(name, metrics) == cutOneAtATime(name), what);
         }
-        // 10,000 characters: the cut the one-at-a-time rule leaves (the same as of any start a good deal
-        // longer than the column), from a few measurements where that rule makes thousands.
-        for (const QString& part : {QStringLiteral("Wide Name "), QStringLiteral("i"), windows1252}) {
-            const QString name = part.repeated(10000 / part.size() + 1).first(10000);
-            int measurements = 0;
-            const QString fitted = FitToWidth(name, kNameColumnWidth, [&](const QString& start) {
-                ++measurements;
-                return width(start);
-            });
-            QCOMPARE(fitted, cutOneAtATime(name.first(300)));
-            QVERIFY2(measurements <= 30, qPrintable(QString::number(measurements)));
+        // Longer names: the cut the one-at-a-time rule leaves (the same as of any start a good deal longer
+        // than the column), also where a start's width does not grow steadily with its units: an Arabic
+        // letter is drawn in another form at the end of a start than within the word, lam and alef join
+        // into one letter, a lone half of a skin tone is drawn as a box of its own. Of 10,000 characters,
+        // from a few measurements where that rule makes thousands.
+        const QList<QPair<const char*, QString>> parts = {
+            {"words", QStringLiteral("Wide Name ")},
+            {"narrow glyphs", QStringLiteral("i")},
+            {"Windows-1252", windows1252},
+            {"Arabic words", QStringLiteral("مرحبا بالعالم ")},
+            {"one Arabic word", QStringLiteral("مرحببينلاعه"
+                                               "سشيكتن")},
+            {"lam and alef", QStringLiteral("لالال")},
+            {"thumbs with a skin tone", QStringLiteral("👍🏽")},
+        };
+        for (const auto& [what, part] : parts) {
+            for (const int length : {150, 1000, 10000}) {
+                const QString name = part.repeated(length / part.size() + 1).first(length);
+                int measurements = 0;
+                const QString fitted = FitToWidth(name, kNameRoom, [&](const QString& start) {
+                    ++measurements;
+                    return width(start);
+                });
+                const QString where = QStringLiteral("%1, %2 characters").arg(QLatin1String(what)).arg(length);
+                const QString cut = cutOneAtATime(name.first(std::min(length, 300)));
+                QVERIFY2(
+                    fitted == cut,
+                    qPrintable(where + QStringLiteral(": %1 characters, not %2").arg(fitted.size()).arg(cut.size())));
+                if (length == 10000) QVERIFY2(measurements <= 30, qPrintable(where));
+            }
+        }
+        // A made-up script whose starts are drawn 15 pixels wider where they end on an even unit: the
+        // start of 23 units fits, those of 22 and 24 do not.
+        const auto uneven = [](const QString& start) {
+            return 10 * static_cast<int>(start.size()) + (start.size() % 2 == 0 ? 15 : 0);
+        };
+        for (const int length : {150, 1000, 10000}) {
+            QCOMPARE(FitToWidth(QString(length, QLatin1Char('a')), kNameRoom, uneven).size(), 23);
         }
     }
 

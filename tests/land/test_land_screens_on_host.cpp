@@ -216,7 +216,9 @@ private slots:
             {"pctLandPlot", 120, 240, 408 * 15, 328 * 15},
             {"lblLandPlot(13)", 6360, 120, 0, 0},
             {"lblLandPlot(12)", 6360, 360, 0, 0},
-            {"lblWarningMessage", 6480, 600, 3015, 495},
+            // The warning from its place across the plate's width, as the name and status above it, and
+            // within the plate.
+            {"lblWarningMessage", 6360, 600, 3120, 405},
             {"optDoSurvey", 6360, 1080, 0, 0},
             {"optDoPurchasePlot", 7920, 1080, 0, 0},
             {"optDoDrillWells", 6360, 1560, 0, 0},

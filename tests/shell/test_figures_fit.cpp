@@ -9,7 +9,9 @@
 // charts of the trading screens and the bank stand in their places, below the band of the screens' help balloons, with
 // the screens' own buttons clear of them. Past a game's range (a count typed into a prompt, a figure a
 // file or a server brings), every value label keeps the start of its figure: drawn smaller, and past
-// the smallest size elided at its end. Run offscreen and on xcb under Xvfb.
+// the smallest size elided at its end. Every button's caption is drawn in the font of the buttons beside
+// it, and the land-plot screen's warnings and the end of the game's percentages keep the margins of
+// their plate and window. Run offscreen and on xcb under Xvfb.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <string>
 
 #include "endgame/end_of_game.h"
+#include "land/land_plot_screen.h"
 #include "numeric/number_format.h"
 #include "shell/screen_style.h"
 #include "support/caption_fit.h"
@@ -149,24 +152,28 @@ private slots:
             *rig.game_ = *testing::BuildGame(ExtremeGame(startSerial));
             MainWindow& w = rig.Window();
             QStringList tooWide;
+            const auto check = [&tooWide](const QWidget& screen) {
+                for (const QString& line : CaptionsThatDoNotFit(screen) + CaptionsInAnotherFont(screen)) {
+                    if (!tooWide.contains(line)) tooWide << line;
+                }
+            };
             // Each screen as the main menu opens it, refreshed from the game; the county overview opens
-            // county 1's land-plot screen with its plot.
+            // county 1's land-plot screen with its plot. Every caption fits its control in the font its
+            // neighbours have.
             for (int button = 0; button < 8; ++button) {
                 PressMainMenuButton(w, button);
                 if (w.CurrentPlace() == PlaceCode::CountyOverview) {
-                    for (const QString& line : CaptionsThatDoNotFit(*w.Place(w.CurrentPlace()))) tooWide << line;
+                    check(*w.Place(w.CurrentPlace()));
                     QWidget* county = Find(&w, QStringLiteral("pctCounties(0)"));
                     QVERIFY(county != nullptr);
                     const QPoint at = county->mapTo(&w, QPoint(3, 158));  // beside the box's labels
                     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
                     QCOMPARE(int(w.CurrentPlace()), int(PlaceCode::LandPlotMap));
                 }
-                for (const QString& line : CaptionsThatDoNotFit(*w.Place(w.CurrentPlace()))) {
-                    if (!tooWide.contains(line)) tooWide << line;
-                }
+                check(*w.Place(w.CurrentPlace()));
                 PressCloseButton(w);
             }
-            for (const QString& line : CaptionsThatDoNotFit(*w.Place(PlaceCode::Home))) tooWide << line;
+            check(*w.Place(PlaceCode::Home));
             // The screens did show the figures at the top of the range.
             const auto text = [&w](const char* name) {
                 auto* label = Find<QLabel>(&w, QLatin1String(name));
@@ -274,6 +281,102 @@ private slots:
             const DrawnFigure drawn = FigureAsDrawn(*total);
             QCOMPARE(drawn.Text, figure);
             QVERIFY(drawn.Font.pointSizeF() < total->font().pointSizeF());
+        }
+        QApplication::setFont(before);
+    }
+
+    // The land-plot screen's warnings stand on one line within the plot's plate, the margin from its
+    // edges that the plot's name keeps, in the font of the name and the plot's status; the percentages
+    // of the end of the game keep the window's margin (that of its headings) from its right edge. The
+    // widest warning as the player meets it: a fraction of a well typed into the Drill Wells prompt.
+    void TheWarningsAndPercentagesKeepTheirMargins_data() {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("land plot's warnings") << int(PlaceCode::LandPlotMap) << QStringList{"lblWarningMessage"}
+                                              << QStringList{"You cannot drill a fraction of a well!",
+                                                             "Plot is already surveyed!",
+                                                             "You do not have enough money!",
+                                                             "Plot has been sold!",
+                                                             "Plot is already owned!",
+                                                             "Plot is not yet surveyed!",
+                                                             "You cannot drill less than 0 wells!",
+                                                             "You do not own that plot!",
+                                                             "Plot is already sold!"};
+        QTest::newRow("end of the game's percentages")
+            << kEndGameWindow << Names("lblCountyInfoPcts(%1)", 0, 5) + Names("lblProductInfoPcts(%1)", 0, 3)
+            << QStringList{"100.00%"};
+    }
+    void TheWarningsAndPercentagesKeepTheirMargins() {
+        QFETCH(int, place);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, texts);
+        const QFont before = QApplication::font();
+        QApplication::setFont(ProgramFont());
+        {
+            ShellRig rig({.EndOfGame = true});
+            QVERIFY(rig.Start());
+            *rig.game_ = *testing::BuildGame("plot 1 1 own=owned wells=0 cost=10000 survey=done");
+            MainWindow& w = rig.Window();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QWidget* window = OpenPlace(rig, rig.EndGame(), place);
+            QVERIFY(window != nullptr);
+            QRect room;
+            if (place == PlaceCode::LandPlotMap) {
+                const QWidget* name = Find(window, QStringLiteral("lblLandPlot(13)"));
+                QVERIFY(name != nullptr);
+                const QRect plate = LandPlotScreen::PlotPlate();
+                const int margin = name->x() - plate.x();
+                room = plate.adjusted(margin, margin, -margin, -margin);
+                // The player's fraction of a well.
+                QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                                  PointOf(w, Find(window, QStringLiteral("optDoDrillWells"))));
+                auto* wells = Find<QLineEdit>(window, QStringLiteral("txtDrillWellPrompt"));
+                QVERIFY(wells != nullptr);
+                QTRY_VERIFY_WITH_TIMEOUT(wells->hasFocus(), 5000);
+                wells->selectAll();
+                for (const char c : std::string("1.5")) QTest::keyClick(w.windowHandle(), c);
+                QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                                  PointOf(w, Find(window, QStringLiteral("cmdLPOK"))));
+                QCOMPARE(Find<QLabel>(window, QStringLiteral("lblWarningMessage"))->text(), texts.first());
+            } else {
+                const QWidget* heading = nullptr;
+                for (const QLabel* label : window->findChildren<QLabel*>()) {
+                    if (label->text() == QLatin1String("General Information:")) heading = label;
+                }
+                QVERIFY(heading != nullptr);
+                room = window->rect().adjusted(heading->x(), heading->y(), -heading->x(), -heading->y());
+            }
+            QStringList wrong;
+            for (const QString& name : labels) {
+                auto* label = Find<QLabel>(window, name);
+                QVERIFY2(label != nullptr, qPrintable(name));
+                for (const QString& text : texts) {
+                    label->setText(text);
+                    const QRect drawn = TextDrawnAt(*label);
+                    const QString what = QStringLiteral("%1 \"%2\"").arg(name, text);
+                    if (!room.contains(drawn)) {
+                        wrong << what +
+                                     QStringLiteral(" drawn at (%1, %2) to (%3, %4), not within (%5, %6) to (%7, %8)")
+                                         .arg(drawn.left())
+                                         .arg(drawn.top())
+                                         .arg(drawn.right())
+                                         .arg(drawn.bottom())
+                                         .arg(room.left())
+                                         .arg(room.top())
+                                         .arg(room.right())
+                                         .arg(room.bottom());
+                    }
+                    if (drawn.height() >= 2 * QFontMetrics(FigureAsDrawn(*label).Font).lineSpacing())
+                        wrong << what + QStringLiteral(" on more than one line");
+                }
+            }
+            if (place == PlaceCode::LandPlotMap) {
+                const QFont status = Find<QLabel>(window, QStringLiteral("lblLandPlot(12)"))->font();
+                const QFont warning = Find<QLabel>(window, QStringLiteral("lblWarningMessage"))->font();
+                if (warning != status) wrong << QStringLiteral("the warning's font is not the status's");
+            }
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n"))));
         }
         QApplication::setFont(before);
     }

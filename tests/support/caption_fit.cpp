@@ -74,6 +74,27 @@ QString FigureNotKeptWhole(QLabel& label, const QString& figure) {
     return QString();
 }
 
+QRect TextDrawnAt(const QLabel& label) {
+    const DrawnFigure drawn = FigureAsDrawn(label);
+    const int m = label.margin();
+    const QRect room = label.contentsRect().adjusted(m, m, -m, -m);
+    const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    return QFontMetrics(drawn.Font).boundingRect(room, flags, drawn.Text).translated(label.pos());
+}
+
+QStringList CaptionsInAnotherFont(const QWidget& window) {
+    QStringList other;
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        const QWidget* parent = button->parentWidget();
+        if (button->text().isEmpty() || parent == nullptr || button->font() == parent->font()) continue;
+        other << QStringLiteral("%1 \"%2\" (%3 pt, beside %4 pt)")
+                     .arg(button->objectName(), QString(button->text()).remove(QLatin1Char('&')))
+                     .arg(button->font().pointSizeF())
+                     .arg(parent->font().pointSizeF());
+    }
+    return other;
+}
+
 QStringList CaptionsThatDoNotFit(const QWidget& window) {
     QStringList tooWide;
     for (const QLabel* label : window.findChildren<QLabel*>()) {

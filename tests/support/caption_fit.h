@@ -1,6 +1,7 @@
 // Whether a window's captions fit their controls in the fonts they are drawn in.
 #pragma once
 
+#include <QRect>
 #include <QStringList>
 
 class QLabel;
@@ -20,5 +21,13 @@ QStringList CaptionsThatDoNotFit(const QWidget& window);
 // one, so that the figure's start always shows; and what it draws on the screen is that, pixel for
 // pixel as a plain label draws the fitted text in the fitted font.
 QString FigureNotKeptWhole(QLabel& label, const QString& figure);
+
+// Where the label draws its text, in its parent's coordinates: every line of it, in the font and the
+// text it is drawn in (a figure wider than its label drawn smaller, as FigureAsDrawn has it).
+QRect TextDrawnAt(const QLabel& label);
+
+// The window's buttons whose captions are drawn in another font than the one the buttons beside them
+// inherit (a caption made smaller to fit its button). One line each: name, "caption", the point sizes.
+QStringList CaptionsInAnotherFont(const QWidget& window);
 
 }  // namespace gusherton
