@@ -79,12 +79,21 @@ private slots:
     void fileDialogsOpenInTheGamesFolderOrTheDocuments();
 
 private:
+    // The user's cache folder, which no case has made before it starts.
+    QString CacheHome() const { return files_.filePath(QStringLiteral("cache")); }
+
     std::unique_ptr<ShellRig> rig_;
     QTemporaryDir files_;
+    QByteArray home_ = qgetenv("HOME");
+    QByteArray cacheHome_ = qgetenv("XDG_CACHE_HOME");
 };
 
 void TestExitAndFiles::init() {
     QVERIFY(files_.isValid());
+    // A home and a cache folder of each case's own, so that what a run leaves there shows.
+    QVERIFY(QDir().mkpath(files_.filePath(QStringLiteral("home"))));
+    qputenv("HOME", QFile::encodeName(files_.filePath(QStringLiteral("home"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(CacheHome()));
     rig_ = std::make_unique<ShellRig>();
     QVERIFY(rig_->Start());
     rig_->InstallLoggingScreens();
@@ -93,6 +102,9 @@ void TestExitAndFiles::init() {
 
 void TestExitAndFiles::cleanup() {
     rig_.reset();
+    QDir(CacheHome()).removeRecursively();
+    qputenv("HOME", home_);
+    qputenv("XDG_CACHE_HOME", cacheHome_);
     // What the file dialog cases made.
     QFile::remove(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/user-dirs.dirs"));
     QDir(files_.filePath(QStringLiteral("documents"))).removeRecursively();
@@ -139,8 +151,11 @@ void TestExitAndFiles::exitQuestion() {
     QCOMPARE(rig_->QuitCount, ends ? 1 : 0);
     QCOMPARE(window.isVisible(), !ends);
     QCOMPARE(window.Unloaded(), ends);
-    // Every way out removes the county pictures and the private folder; staying keeps them.
+    // Every way out removes the county pictures and the private folder, and the folders made for it;
+    // staying keeps them.
+    QVERIFY(folder.startsWith(CacheHome() + QLatin1Char('/')));
     QCOMPARE(QDir(folder).exists(), !ends);
+    QCOMPARE(QFileInfo::exists(CacheHome()), !ends);
     QCOMPARE(CountyPicturesExist(folder), !ends);
     QCOMPARE(rig_->Log.contains(QStringLiteral("sound silence.wav Async")), ends);
     if (saved) {
@@ -170,6 +185,7 @@ void TestExitAndFiles::endingAtOnceAsksNothing() {
     QVERIFY(rig_->Dialogs.Requests().isEmpty());
     QCOMPARE(rig_->QuitCount, 1);
     QVERIFY(!QDir(folder).exists());
+    QVERIFY(!QFileInfo::exists(CacheHome()));
     QVERIFY(!rig_->Instance.Held());
     // Once is enough.
     window.EndProgramAtOnce();
@@ -185,6 +201,7 @@ void TestExitAndFiles::theGameEndsWithoutAnEndOfGameWindow() {
     QVERIFY(window.isHidden());
     QCOMPARE(rig_->QuitCount, 1);
     QVERIFY(!QDir(folder).exists());
+    QVERIFY(!QFileInfo::exists(CacheHome()));
 }
 
 void TestExitAndFiles::saveAsksForANameOnce() {
