@@ -75,8 +75,8 @@ private slots:
     void loadReplacesTheGameAndReturnsHome();
     void loadCancelledChangesNothing();
     void damagedFileIsRefused();
-    void fileDialogsOpenInTheGamesFolderOrTheDocuments_data();
-    void fileDialogsOpenInTheGamesFolderOrTheDocuments();
+    void fileDialogsOpenInTheGamesFolderOrHome_data();
+    void fileDialogsOpenInTheGamesFolderOrHome();
 
 private:
     // The user's cache folder, which no case has made before it starts.
@@ -330,7 +330,11 @@ void TestExitAndFiles::saveRefusedByAReadOnlyFolderOffersAnotherFile() {
     }
     const QList<FakeDialogs::Request> saveDialogs = OfKind(rig_->Dialogs, FakeDialogs::Kind::Save);
     QCOMPARE(saveDialogs.size(), dialogs);
-    for (const FakeDialogs::Request& dialog : saveDialogs) QCOMPARE(dialog.Title, QStringLiteral("Save Game"));
+    // Each opens where the player can write: the home folder, not the folder that refused.
+    for (const FakeDialogs::Request& dialog : saveDialogs) {
+        QCOMPARE(dialog.Title, QStringLiteral("Save Game"));
+        QCOMPARE(dialog.File.Folder, QDir::homePath());
+    }
 
     // The read-only folder holds its file as it was and nothing else; the game in memory is unchanged.
     QCOMPARE(ReadAll(file), onDisk);
@@ -458,23 +462,25 @@ void TestExitAndFiles::damagedFileIsRefused() {
     }
 }
 
-void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrTheDocuments_data() {
-    QTest::addColumn<QString>("saveFileName");  // under the test's folder; "" none
-    QTest::addColumn<bool>("documentsExist");
-    QTest::addColumn<QString>("opensIn");  // "games", "documents" or "home"
-    QTest::newRow("no file yet") << "" << true << "documents";
-    QTest::newRow("no file yet, no documents folder") << "" << false << "home";
-    QTest::newRow("the game's file") << "games/mine.sav" << true << "games";
-    QTest::newRow("the game's folder is gone") << "gone/mine.sav" << true << "documents";
+void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrHome_data() {
+    QTest::addColumn<QString>("gamesFile");  // how the game got its file in "games": "", "saved" or "loaded"
+    QTest::addColumn<bool>("folderGone");    // "games" removed afterwards
+    QTest::addColumn<QString>("opensIn");    // "games" or "home"
+    QTest::newRow("no file yet") << "" << false << "home";
+    QTest::newRow("saved") << "saved" << false << "games";
+    QTest::newRow("loaded") << "loaded" << false << "games";
+    QTest::newRow("saved, the folder gone") << "saved" << true << "home";
+    QTest::newRow("loaded, the folder gone") << "loaded" << true << "home";
 }
 
-void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrTheDocuments() {
-    QFETCH(QString, saveFileName);
-    QFETCH(bool, documentsExist);
+void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrHome() {
+    QFETCH(QString, gamesFile);
+    QFETCH(bool, folderGone);
     QFETCH(QString, opensIn);
-    // The user's documents folder, as the desktop's user-dirs.dirs names it.
+    MainWindow& window = rig_->Window();
+    // The desktop names a documents folder too; the dialogs keep to the game's folder and home.
     const QString documents = files_.filePath(QStringLiteral("documents"));
-    if (documentsExist) QVERIFY(QDir().mkpath(documents));
+    QVERIFY(QDir().mkpath(documents));
     const QString config = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
     QVERIFY(!config.isEmpty());
     QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
@@ -482,18 +488,35 @@ void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrTheDocuments() {
     dirs.write(QStringLiteral("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(documents).toLocal8Bit());
     dirs.close();
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
-    QVERIFY(QDir().mkpath(files_.filePath(QStringLiteral("games"))));
-    if (!saveFileName.isEmpty()) rig_->Game().SaveFileName = files_.filePath(saveFileName).toStdString();
+    const QString games = files_.filePath(QStringLiteral("games"));
+    QVERIFY(QDir().mkpath(games));
+    const QString file = games + QStringLiteral("/mine.sav");
 
-    const QString expected = opensIn == QLatin1String("games")       ? files_.filePath(QStringLiteral("games"))
-                             : opensIn == QLatin1String("documents") ? documents
-                                                                     : QDir::homePath();
+    // The game gets its file as the player gives it one: File > Save, or File > Load.
+    if (gamesFile == QLatin1String("saved")) {
+        rig_->Dialogs.AnswerFileDialog(file);
+        ChooseFromFileMenu(window, Qt::Key_S);
+    } else if (gamesFile == QLatin1String("loaded")) {
+        QVERIFY(SaveGame(rig_->Game(), QFile::encodeName(file).toStdString()));
+        rig_->Dialogs.AnswerFileDialog(file);
+        ChooseFromFileMenu(window, Qt::Key_L);
+    }
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), gamesFile.isEmpty() ? QString() : file);
+    if (folderGone) QVERIFY(QDir(games).removeRecursively());
+    rig_->Dialogs.ClearRequests();
+
+    const QString expected = opensIn == QLatin1String("games") ? games : QDir::homePath();
     rig_->Dialogs.AnswerFileDialog(std::nullopt);
-    MenuEntry(rig_->Window(), QStringLiteral("mnuLoad"))->trigger();
+    ChooseFromFileMenu(window, Qt::Key_L);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Open).size(), 1);
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Open).front().File.Folder, expected);
-    if (saveFileName.isEmpty()) {  // a game with a file saves without a dialog
+    if (gamesFile.isEmpty()) {  // a game with a file saves without a dialog
         rig_->Dialogs.AnswerFileDialog(std::nullopt);
-        MenuEntry(rig_->Window(), QStringLiteral("mnuSave"))->trigger();
+        ChooseFromFileMenu(window, Qt::Key_S);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 1);
         QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).front().File.Folder, expected);
     }
 }
