@@ -1,21 +1,31 @@
 #include "platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTextDocument>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -222,6 +232,160 @@ private:
     QPlainTextEdit* textArea_ = nullptr;
 };
 
+// The patterns of a filter in the toolkit's form: "Gusherton! Save Files (*.sav)" gives "*.sav".
+QStringList PatternsOf(const QString& filter) {
+    static const QRegularExpression patterns(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+    const QRegularExpressionMatch match = patterns.match(filter);
+    return match.hasMatch() ? match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
+}
+
+// The texts the file list's size column shows at their widest: the toolkit writes a size in the
+// system's locale with two decimals in units of 1,024 ("463.52 KiB"), and the widest figures come
+// just under each unit's next one.
+QStringList SizeTexts() {
+    const QLocale locale = QLocale::system();
+    QStringList texts;
+    qint64 unit = 1;
+    for (int power = 0; power < 6; ++power) {
+        texts.append(locale.formattedDataSize(unit * 1024 - 1));
+        unit *= 1024;
+    }
+    texts.append(locale.formattedDataSize(std::numeric_limits<qint64>::max()));
+    return texts;
+}
+
+// The texts the date column shows at their widest: a time in the system's locale's short form, on
+// every month's name, every day of the week and both halves of the day.
+QStringList DateTexts() {
+    const QLocale locale = QLocale::system();
+    QStringList texts;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= 28; ++day) {
+            for (const QTime& time : {QTime(10, 58, 58), QTime(22, 58, 58)})
+                texts.append(locale.toString(QDateTime(QDate(2088, month, day), time), QLocale::ShortFormat));
+        }
+    }
+    return texts;
+}
+
+// The texts the type column shows for folders and for the files the filters offer, as the toolkit
+// names them: "Folder", and the kind of file an extension says ("*.sav").
+QStringList TypeTexts(const QStringList& filters) {
+    QStringList texts{QCoreApplication::translate("QAbstractFileIconProvider", "Folder")};
+    const QMimeDatabase types;
+    for (const QString& filter : filters) {
+        for (const QString& pattern : PatternsOf(filter)) {
+            if (!pattern.startsWith(QLatin1String("*.")) || pattern.size() < 3) continue;
+            const QMimeType type =
+                types.mimeTypeForFile(QStringLiteral("file") + pattern.mid(1), QMimeDatabase::MatchExtension);
+            texts.append(type.comment().isEmpty() ? type.name() : type.comment());
+        }
+    }
+    return texts;
+}
+
+// The width an item of the list needs to show the widest of `texts` whole (with a file's icon before
+// it when `withIcon`), as the list's own items are measured; 0 for no texts.
+int WidestItem(const QTreeView& list, const QStringList& texts, bool withIcon) {
+    const QFontMetrics metrics = list.fontMetrics();
+    const QString* widest = nullptr;
+    int widestAdvance = -1;
+    for (const QString& text : texts) {
+        const int advance = metrics.horizontalAdvance(text);
+        if (advance > widestAdvance) {
+            widestAdvance = advance;
+            widest = &text;
+        }
+    }
+    if (widest == nullptr) return 0;
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.font = list.font();
+    option.fontMetrics = metrics;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = *widest;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    if (withIcon) {
+        const int icon = list.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &list);
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = list.iconSize().isValid() ? list.iconSize() : QSize(icon, icon);
+    }
+    return list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &list).width();
+}
+
+// The columns of the toolkit's file list.
+enum FileColumn { kNameColumn, kSizeColumn, kTypeColumn, kDateColumn, kFileColumns };
+
+// A file dialog whose list shows each file's name, size, type and date whole on a screen of 1,024 x 768
+// pixels and larger. Size, type and date are as wide as their widest texts, and never narrower than
+// they are (the player may have widened one in an earlier dialog, which the toolkit remembers); the
+// name column as wide as the longest name in the folder the dialog opens in, as far as the screen
+// leaves room; the dialog as wide as its columns, within the screen's available area with the
+// dialog's frame. The desktop's own dialog, where there is one, sizes itself.
+class FittingFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (!fitted_) {
+            fitted_ = true;
+            FitToTheList();
+        }
+        // The dialog places itself over its owner here, at the size it has now.
+        QFileDialog::showEvent(event);
+    }
+
+private:
+    // The screen the dialog opens on: its owner's, else the one under the pointer, as the toolkit
+    // places a dialog.
+    QScreen* TargetScreen() const {
+        if (const QWidget* owner = parentWidget()) return owner->window()->screen();
+        if (QScreen* pointed = QGuiApplication::screenAt(QCursor::pos())) return pointed;
+        return screen();
+    }
+
+    // The names the list shows first: the folder's subfolders and the files the filter offers.
+    QStringList ListedNames() const {
+        return directory().entryList(PatternsOf(selectedNameFilter()),
+                                     QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    }
+
+    void FitToTheList() {
+        auto* list = findChild<QTreeView*>(QStringLiteral("treeView"));
+        const QScreen* shownOn = TargetScreen();
+        if (list == nullptr || shownOn == nullptr || list->header()->count() < kFileColumns) return;
+        QHeaderView* header = list->header();
+        const auto widen = [header](int column, int width) {
+            header->resizeSection(column,
+                                  std::max({width, header->sectionSize(column), header->sectionSizeHint(column)}));
+        };
+        widen(kSizeColumn, WidestItem(*list, SizeTexts(), false));
+        widen(kTypeColumn, WidestItem(*list, TypeTexts(nameFilters()), false));
+        widen(kDateColumn, WidestItem(*list, DateTexts(), false));
+
+        // The dialog round the list (the folder bar, the places beside the list, the buttons below),
+        // the list's frame and scroll bar, and the columns beside the names take their room first.
+        const QRect available = shownOn->availableGeometry();
+        const int widest = available.width() - kFrameAllowanceWidth;
+        const int tallest = available.height() - FrameAllowanceHeight(*this);
+        const int beside = width() - list->width() + 2 * list->frameWidth() +
+                           list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        // The name column: the toolkit's own room for a name (26 letters "w"), widened to the longest
+        // name as far as there is room, whatever an earlier dialog left.
+        const int names = WidestItem(*list, ListedNames(), true);
+        const int room = widest - beside - (header->length() - header->sectionSize(kNameColumn));
+        header->resizeSection(kNameColumn,
+                              std::max({std::min(names, room), header->sectionSizeHint(kNameColumn),
+                                        list->fontMetrics().horizontalAdvance(QString(26, QLatin1Char('w')))}));
+        const int needed = beside + header->length();
+        resize(std::max(std::min(widest, std::max(width(), needed)), minimumWidth()),
+               std::max(std::min(tallest, height()), minimumHeight()));
+    }
+
+    bool fitted_ = false;
+};
+
 }  // namespace
 
 QWidget* QtDialogs::Owner() const {
@@ -271,7 +435,7 @@ std::optional<QString> QtDialogs::ShowOpen(const FileDialogRequest& request) { r
 std::optional<QString> QtDialogs::ShowSave(const FileDialogRequest& request) { return ShowFileDialog(request, true); }
 
 std::optional<QString> QtDialogs::ShowFileDialog(const FileDialogRequest& request, bool save) {
-    QFileDialog dialog(Owner(), request.Title, request.Folder);
+    FittingFileDialog dialog(Owner(), request.Title, request.Folder);
     QStringList filters = ToQtFilterList(request.Filter);
     for (QString& f : filters) f.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
     if (!filters.isEmpty()) dialog.setNameFilters(filters);

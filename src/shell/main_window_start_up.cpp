@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QThread>
 #include <QWindow>
 
@@ -40,27 +39,26 @@ std::filesystem::path ToPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-// Where the load and save dialogs open: the folder of the game's file once it has one, else the
-// user's documents folder (else the home folder). Never the working folder, which may be the
-// program's own or a source checkout.
+// Where the load and save dialogs open: the folder of the game's file (the last one saved or loaded)
+// once it has one and that folder is there, else the home folder. Never the working folder, which may
+// be the program's own or a source checkout.
 QString FileDialogFolder(const GameState& game) {
     if (!game.SaveFileName.empty()) {
         const QFileInfo file(QString::fromStdString(game.SaveFileName));
         if (file.isAbsolute() && file.absoluteDir().exists()) return file.absolutePath();
     }
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
     return QDir::homePath();
 }
 
-// The save dialog: the file the player names, or nullopt when the dialog is cancelled.
-std::optional<QString> AskForSaveFile(Dialogs& dialogs, const GameState& game) {
+// The save dialog, opened in `folder`: the file the player names, or nullopt when the dialog is
+// cancelled.
+std::optional<QString> AskForSaveFile(Dialogs& dialogs, const QString& folder) {
     FileDialogRequest request;
     request.Title = QStringLiteral("Save Game");
     request.Filter = kSaveFilter;
     request.Flags = kFileDialogHideReadOnly | kFileDialogOverwritePrompt;
     request.DefaultSuffix = QStringLiteral("sav");
-    request.Folder = FileDialogFolder(game);
+    request.Folder = folder;
     std::optional<QString> chosen = dialogs.ShowSave(request);
     if (!chosen || chosen->isEmpty()) return std::nullopt;
     return chosen;
@@ -301,7 +299,7 @@ bool MainWindow::mnuSave_Click() {
     // The game's own file once it has one; until then the player names one.
     QString path = QString::fromStdString(game_.SaveFileName);
     if (path.isEmpty()) {
-        const std::optional<QString> chosen = AskForSaveFile(*services_.Dialog, game_);
+        const std::optional<QString> chosen = AskForSaveFile(*services_.Dialog, FileDialogFolder(game_));
         if (!chosen) return false;
         path = *chosen;
     }
@@ -326,7 +324,8 @@ bool MainWindow::mnuSave_Click() {
                                          QStringLiteral("\n\nWould you like to save your game to another file?"),
                                      MsgBoxButtons::YesNo, MsgBoxIcon::Exclamation, QStringLiteral("Save Game"));
         if (answer != MsgBoxResult::Yes || unloaded_) return false;
-        const std::optional<QString> chosen = AskForSaveFile(*services_.Dialog, game_);
+        // The other file is looked for where the player can write, not in the folder that refused.
+        const std::optional<QString> chosen = AskForSaveFile(*services_.Dialog, QDir::homePath());
         if (!chosen) return false;
         path = *chosen;
     }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -62,9 +63,22 @@ PrivateFolder::~PrivateFolder() { Remove(); }
 bool PrivateFolder::Create() {
     Remove();
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (!cache.isEmpty() && QDir().mkpath(cache)) {
-        RemoveStaleFolders(cache);
-        if (CreateIn(cache)) return true;
+    if (!cache.isEmpty()) {
+        // The folders on the way to the cache folder that are not there yet are made here, and go
+        // again with the private folder, so that a run leaves none of them behind.
+        QStringList missing;
+        for (QString path = QDir::cleanPath(cache); !QFileInfo::exists(path) && !QDir(path).isRoot();
+             path = QFileInfo(path).path()) {
+            missing.append(path);
+        }
+        if (QDir().mkpath(cache)) {
+            RemoveStaleFolders(cache);
+            if (CreateIn(cache)) {
+                madeParents_ = missing;
+                return true;
+            }
+        }
+        RemoveEmptyFolders(missing);
     }
     auto dir = std::make_unique<QTemporaryDir>();
     if (!dir->isValid()) return false;
@@ -112,6 +126,15 @@ void PrivateFolder::Remove() {
     if (lockFd_ >= 0) {
         ::close(lockFd_);
         lockFd_ = -1;
+    }
+    RemoveEmptyFolders(madeParents_);
+    madeParents_.clear();
+}
+
+void PrivateFolder::RemoveEmptyFolders(const QStringList& innermostFirst) {
+    // A folder that holds anything, whoever put it there, stays, and so do the ones round it.
+    for (const QString& path : innermostFirst) {
+        if (!QDir().rmdir(path)) break;
     }
 }
 

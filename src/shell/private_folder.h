@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QTemporaryDir;
@@ -24,7 +25,8 @@ public:
 
     // Removes the folders that runs which are gone left in the user's cache folder, then makes a new,
     // empty folder there (in the temporary folder when there is no usable cache folder). False when
-    // neither can be made.
+    // neither can be made. The folders it makes on the way to the cache folder go with Remove, each
+    // once it is empty.
     bool Create();
     // The same in `parent`, without a fallback.
     bool CreateIn(const QString& parent);
@@ -35,7 +37,8 @@ public:
     QString CountyPicturePath(int county) const;
     // Deletes the six county pictures; a picture that is missing is skipped.
     void RemoveCountyPictures();
-    // Deletes the folder and everything in it.
+    // Deletes the folder and everything in it, then those of the folders that Create made on the way to
+    // it that are empty; a folder that was there before Create, or that holds anything else, stays.
     void Remove();
 
     // Removes from `parent` the private folders whose owner is gone: a folder named as above (a real
@@ -44,7 +47,12 @@ public:
     static int RemoveStaleFolders(const QString& parent);
 
 private:
+    // Removes the given folders, innermost first, up to the first one that is not empty.
+    static void RemoveEmptyFolders(const QStringList& innermostFirst);
+
     std::unique_ptr<QTemporaryDir> dir_;
+    // The folders Create made on the way to the cache folder, innermost first.
+    QStringList madeParents_;
     int lockFd_ = -1;
 };
 

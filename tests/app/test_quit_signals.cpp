@@ -1,11 +1,13 @@
 // The program stopped by the system in every state a player can leave it in: the real program runs
 // as a child on the test's own X server, is driven there as a player drives it (keys and clicks sent
 // to the X server), and gets SIGTERM, SIGINT or SIGHUP. Each time it must end at once and normally,
-// having asked nothing and saved nothing (its settings file as it was, no save file), with its
-// private folder gone and the lock that keeps a second copy out released.
+// having asked nothing and saved nothing (its settings file as it was, no save file), with nothing
+// left in the user's cache folder (its private folder and the folders made for it gone) and the lock
+// that keeps a second copy out released. The player's own ways out leave nothing either.
 #include <signal.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -217,6 +219,16 @@ public:
         }
         return found;
     }
+    // Everything in the user's cache folder (which is there before the run), as paths within it.
+    QStringList InTheCache() const {
+        QStringList found;
+        const QDir cache(home_.filePath(QStringLiteral("cache")));
+        QDirIterator it(cache.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) found.append(cache.relativeFilePath(it.next()));
+        found.sort();
+        return found;
+    }
 
 private:
     QTemporaryDir& home_;
@@ -257,11 +269,11 @@ void CheckEndsByItself(QProcess& process) {
     QCOMPARE(process.exitCode(), 0);
 }
 
-// The same, and what the run left: no private folder, no lock, its settings as they were.
+// The same, and what the run left: nothing in the cache folder, no lock, its settings as they were.
 void SignalAndCheck(Run& run, int signalNumber, const QByteArray& settingsBefore) {
     SignalAndCheckEnd(run.Process(), signalNumber);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(run.PrivateFolders(), QStringList());
+    QCOMPARE(run.InTheCache(), QStringList());
     QVERIFY2(!QFileInfo::exists(run.LockPath()), "the lock was left behind");
     QCOMPARE(ReadAll(run.SettingsPath()), settingsBefore);
 }
@@ -498,7 +510,39 @@ private slots:
         }
         CheckEndsByItself(run.Process());
         QCOMPARE(QFileInfo::exists(saved), answer == QLatin1String("alt+y"));
-        QCOMPARE(run.PrivateFolders(), QStringList());
+        QCOMPARE(run.InTheCache(), QStringList());
+        QVERIFY(!QFileInfo::exists(run.LockPath()));
+    }
+
+    // The end of a finished game: the high-score window's "Exit Gusherton" ends the program, which
+    // leaves nothing behind either.
+    void theEndsExitButtonEndsTheProgram() {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        Run run(home);
+        WriteSettings(run.SettingsPath(), kQuietSettings);
+        const std::optional<XWindow> main = run.StartToMainWindow();
+        QVERIFY2(main.has_value(), qPrintable(run.Describe()));
+        const std::optional<XWindow> statistics = SellOut(run.Process(), *main);
+        QVERIFY2(statistics.has_value(), qPrintable(run.Describe()));
+        Type(*statistics, {QStringLiteral("alt+d")});
+        const std::optional<XWindow> prompt = WaitForNamed(run.Process(), QStringLiteral("New HighScore"));
+        QVERIFY2(prompt.has_value(), qPrintable(run.Describe()));
+        TypeText(*prompt, QStringLiteral("Tester"));
+        Type(*prompt, {QStringLiteral("Return")});
+        const std::optional<XWindow> scores = WaitForNamed(run.Process(), QStringLiteral("High Scores"));
+        QVERIFY2(scores.has_value(), qPrintable(run.Describe()));
+        // Once the prompt has gone, the window's button ("E&xit Gusherton" by then).
+        const auto promptShown = [&run] {
+            const QList<XWindow> shown = VisibleWindows(run.Process().processId());
+            return std::any_of(shown.begin(), shown.end(),
+                               [](const XWindow& w) { return w.Name == QLatin1String("New HighScore"); });
+        };
+        QVERIFY(QTest::qWaitFor([&] { return !promptShown(); }, kStateMs));
+        Type(*scores, {QStringLiteral("alt+x")});
+        CheckEndsByItself(run.Process());
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(run.InTheCache(), QStringList());
         QVERIFY(!QFileInfo::exists(run.LockPath()));
     }
 };

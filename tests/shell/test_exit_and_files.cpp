@@ -75,16 +75,25 @@ private slots:
     void loadReplacesTheGameAndReturnsHome();
     void loadCancelledChangesNothing();
     void damagedFileIsRefused();
-    void fileDialogsOpenInTheGamesFolderOrTheDocuments_data();
-    void fileDialogsOpenInTheGamesFolderOrTheDocuments();
+    void fileDialogsOpenInTheGamesFolderOrHome_data();
+    void fileDialogsOpenInTheGamesFolderOrHome();
 
 private:
+    // The user's cache folder, which no case has made before it starts.
+    QString CacheHome() const { return files_.filePath(QStringLiteral("cache")); }
+
     std::unique_ptr<ShellRig> rig_;
     QTemporaryDir files_;
+    QByteArray home_ = qgetenv("HOME");
+    QByteArray cacheHome_ = qgetenv("XDG_CACHE_HOME");
 };
 
 void TestExitAndFiles::init() {
     QVERIFY(files_.isValid());
+    // A home and a cache folder of each case's own, so that what a run leaves there shows.
+    QVERIFY(QDir().mkpath(files_.filePath(QStringLiteral("home"))));
+    qputenv("HOME", QFile::encodeName(files_.filePath(QStringLiteral("home"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(CacheHome()));
     rig_ = std::make_unique<ShellRig>();
     QVERIFY(rig_->Start());
     rig_->InstallLoggingScreens();
@@ -93,6 +102,9 @@ void TestExitAndFiles::init() {
 
 void TestExitAndFiles::cleanup() {
     rig_.reset();
+    QDir(CacheHome()).removeRecursively();
+    qputenv("HOME", home_);
+    qputenv("XDG_CACHE_HOME", cacheHome_);
     // What the file dialog cases made.
     QFile::remove(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/user-dirs.dirs"));
     QDir(files_.filePath(QStringLiteral("documents"))).removeRecursively();
@@ -139,8 +151,11 @@ void TestExitAndFiles::exitQuestion() {
     QCOMPARE(rig_->QuitCount, ends ? 1 : 0);
     QCOMPARE(window.isVisible(), !ends);
     QCOMPARE(window.Unloaded(), ends);
-    // Every way out removes the county pictures and the private folder; staying keeps them.
+    // Every way out removes the county pictures and the private folder, and the folders made for it;
+    // staying keeps them.
+    QVERIFY(folder.startsWith(CacheHome() + QLatin1Char('/')));
     QCOMPARE(QDir(folder).exists(), !ends);
+    QCOMPARE(QFileInfo::exists(CacheHome()), !ends);
     QCOMPARE(CountyPicturesExist(folder), !ends);
     QCOMPARE(rig_->Log.contains(QStringLiteral("sound silence.wav Async")), ends);
     if (saved) {
@@ -170,6 +185,7 @@ void TestExitAndFiles::endingAtOnceAsksNothing() {
     QVERIFY(rig_->Dialogs.Requests().isEmpty());
     QCOMPARE(rig_->QuitCount, 1);
     QVERIFY(!QDir(folder).exists());
+    QVERIFY(!QFileInfo::exists(CacheHome()));
     QVERIFY(!rig_->Instance.Held());
     // Once is enough.
     window.EndProgramAtOnce();
@@ -185,6 +201,7 @@ void TestExitAndFiles::theGameEndsWithoutAnEndOfGameWindow() {
     QVERIFY(window.isHidden());
     QCOMPARE(rig_->QuitCount, 1);
     QVERIFY(!QDir(folder).exists());
+    QVERIFY(!QFileInfo::exists(CacheHome()));
 }
 
 void TestExitAndFiles::saveAsksForANameOnce() {
@@ -313,7 +330,11 @@ void TestExitAndFiles::saveRefusedByAReadOnlyFolderOffersAnotherFile() {
     }
     const QList<FakeDialogs::Request> saveDialogs = OfKind(rig_->Dialogs, FakeDialogs::Kind::Save);
     QCOMPARE(saveDialogs.size(), dialogs);
-    for (const FakeDialogs::Request& dialog : saveDialogs) QCOMPARE(dialog.Title, QStringLiteral("Save Game"));
+    // Each opens where the player can write: the home folder, not the folder that refused.
+    for (const FakeDialogs::Request& dialog : saveDialogs) {
+        QCOMPARE(dialog.Title, QStringLiteral("Save Game"));
+        QCOMPARE(dialog.File.Folder, QDir::homePath());
+    }
 
     // The read-only folder holds its file as it was and nothing else; the game in memory is unchanged.
     QCOMPARE(ReadAll(file), onDisk);
@@ -441,23 +462,25 @@ void TestExitAndFiles::damagedFileIsRefused() {
     }
 }
 
-void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrTheDocuments_data() {
-    QTest::addColumn<QString>("saveFileName");  // under the test's folder; "" none
-    QTest::addColumn<bool>("documentsExist");
-    QTest::addColumn<QString>("opensIn");  // "games", "documents" or "home"
-    QTest::newRow("no file yet") << "" << true << "documents";
-    QTest::newRow("no file yet, no documents folder") << "" << false << "home";
-    QTest::newRow("the game's file") << "games/mine.sav" << true << "games";
-    QTest::newRow("the game's folder is gone") << "gone/mine.sav" << true << "documents";
+void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrHome_data() {
+    QTest::addColumn<QString>("gamesFile");  // how the game got its file in "games": "", "saved" or "loaded"
+    QTest::addColumn<bool>("folderGone");    // "games" removed afterwards
+    QTest::addColumn<QString>("opensIn");    // "games" or "home"
+    QTest::newRow("no file yet") << "" << false << "home";
+    QTest::newRow("saved") << "saved" << false << "games";
+    QTest::newRow("loaded") << "loaded" << false << "games";
+    QTest::newRow("saved, the folder gone") << "saved" << true << "home";
+    QTest::newRow("loaded, the folder gone") << "loaded" << true << "home";
 }
 
-void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrTheDocuments() {
-    QFETCH(QString, saveFileName);
-    QFETCH(bool, documentsExist);
+void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrHome() {
+    QFETCH(QString, gamesFile);
+    QFETCH(bool, folderGone);
     QFETCH(QString, opensIn);
-    // The user's documents folder, as the desktop's user-dirs.dirs names it.
+    MainWindow& window = rig_->Window();
+    // The desktop names a documents folder too; the dialogs keep to the game's folder and home.
     const QString documents = files_.filePath(QStringLiteral("documents"));
-    if (documentsExist) QVERIFY(QDir().mkpath(documents));
+    QVERIFY(QDir().mkpath(documents));
     const QString config = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
     QVERIFY(!config.isEmpty());
     QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
@@ -465,18 +488,35 @@ void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrTheDocuments() {
     dirs.write(QStringLiteral("XDG_DOCUMENTS_DIR=\"%1\"\n").arg(documents).toLocal8Bit());
     dirs.close();
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
-    QVERIFY(QDir().mkpath(files_.filePath(QStringLiteral("games"))));
-    if (!saveFileName.isEmpty()) rig_->Game().SaveFileName = files_.filePath(saveFileName).toStdString();
+    const QString games = files_.filePath(QStringLiteral("games"));
+    QVERIFY(QDir().mkpath(games));
+    const QString file = games + QStringLiteral("/mine.sav");
 
-    const QString expected = opensIn == QLatin1String("games")       ? files_.filePath(QStringLiteral("games"))
-                             : opensIn == QLatin1String("documents") ? documents
-                                                                     : QDir::homePath();
+    // The game gets its file as the player gives it one: File > Save, or File > Load.
+    if (gamesFile == QLatin1String("saved")) {
+        rig_->Dialogs.AnswerFileDialog(file);
+        ChooseFromFileMenu(window, Qt::Key_S);
+    } else if (gamesFile == QLatin1String("loaded")) {
+        QVERIFY(SaveGame(rig_->Game(), QFile::encodeName(file).toStdString()));
+        rig_->Dialogs.AnswerFileDialog(file);
+        ChooseFromFileMenu(window, Qt::Key_L);
+    }
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), gamesFile.isEmpty() ? QString() : file);
+    if (folderGone) QVERIFY(QDir(games).removeRecursively());
+    rig_->Dialogs.ClearRequests();
+
+    const QString expected = opensIn == QLatin1String("games") ? games : QDir::homePath();
     rig_->Dialogs.AnswerFileDialog(std::nullopt);
-    MenuEntry(rig_->Window(), QStringLiteral("mnuLoad"))->trigger();
+    ChooseFromFileMenu(window, Qt::Key_L);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Open).size(), 1);
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Open).front().File.Folder, expected);
-    if (saveFileName.isEmpty()) {  // a game with a file saves without a dialog
+    if (gamesFile.isEmpty()) {  // a game with a file saves without a dialog
         rig_->Dialogs.AnswerFileDialog(std::nullopt);
-        MenuEntry(rig_->Window(), QStringLiteral("mnuSave"))->trigger();
+        ChooseFromFileMenu(window, Qt::Key_S);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 1);
         QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).front().File.Folder, expected);
     }
 }

@@ -1,11 +1,13 @@
 // The private folder of a run: a folder left by a run that is gone is removed at the next start,
-// while a live run's folder and anything that is not a private folder stay.
+// while a live run's folder and anything that is not a private folder stay; the folders made on the
+// way to a run's folder go with it.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,12 +33,28 @@ void MakeFile(const QString& path) {
     file.write("x");
 }
 
+// Everything under `root`, as paths relative to it, in order.
+QStringList Listing(const QString& root) {
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) found.append(QDir(root).relativeFilePath(it.next()));
+    found.sort();
+    return found;
+}
+
 }  // namespace
 
 class TestPrivateFolder : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // The names the cache folder is made of.
+        QCoreApplication::setOrganizationName(QStringLiteral("Gusherton"));
+        QCoreApplication::setApplicationName(QStringLiteral("Gusherton"));
+    }
+
     void foldersOfGoneRunsAreRemoved_data() {
         QTest::addColumn<QString>("entry");   // its name, with %1 for a process id
         QTest::addColumn<QString>("kind");    // folder, locked, unlocked, file, link
@@ -112,6 +130,51 @@ private slots:
         live.Remove();
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(QDir(parent.path()).isEmpty());
+    }
+
+    // The folder in the user's cache folder ("cache/Gusherton/Gusherton/run-..."): the folders made on
+    // the way to it go with it, those that were there before stay, and so does one that holds anything
+    // else by then.
+    void theFoldersMadeForItGoWithIt_data() {
+        QTest::addColumn<QStringList>("before");  // the folders there before, under a home of the case's own
+        QTest::addColumn<QString>("putThere");    // a file another program puts there meanwhile ("" none)
+        const QString cache = QStringLiteral("cache");
+        const QString program = QStringLiteral("cache/Gusherton");
+        const QString own = QStringLiteral("cache/Gusherton/Gusherton");
+        QTest::newRow("no cache folder") << QStringList{} << "";
+        QTest::newRow("a cache folder") << QStringList{cache} << "";
+        QTest::newRow("the program's folder there") << QStringList{cache, program} << "";
+        QTest::newRow("all there") << QStringList{cache, program, own} << "";
+        QTest::newRow("something put in a folder it made") << QStringList{cache} << "cache/Gusherton/notes.txt";
+        QTest::newRow("something put beside it") << QStringList{} << "cache/Gusherton/Gusherton/other.bin";
+    }
+
+    void theFoldersMadeForItGoWithIt() {
+        QFETCH(QStringList, before);
+        QFETCH(QString, putThere);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        for (const QString& folder : before) QVERIFY(QDir(home.path()).mkpath(folder));
+        const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+        PrivateFolder folder;
+        const bool created = folder.Create();
+        qputenv("XDG_CACHE_HOME", cacheHome);
+        QVERIFY(created);
+        QCOMPARE(QFileInfo(folder.Path()).path(), home.filePath(QStringLiteral("cache/Gusherton/Gusherton")));
+        MakeFile(folder.CountyPicturePath(1));
+        if (!putThere.isEmpty()) MakeFile(home.filePath(putThere));
+
+        folder.Remove();
+        QStringList left = before;
+        if (!putThere.isEmpty()) {
+            // The file and the folders round it.
+            for (QString path = putThere; path != QLatin1String("."); path = QFileInfo(path).path()) {
+                if (!left.contains(path)) left.append(path);
+            }
+        }
+        left.sort();
+        QCOMPARE(Listing(home.path()), left);
     }
 };
 
