@@ -25,6 +25,7 @@
 #include "shell/warning_fader.h"
 #include "state/records.h"
 #include "support/shell_rig.h"
+#include "support/shown_image.h"
 
 using namespace gusherton;
 using testing::On;
@@ -95,12 +96,6 @@ struct Rig {
         QVERIFY(Control(QStringLiteral("cmdLPOK"))->isVisible());
         QVERIFY(Control(QStringLiteral("optSelectPlot(2)"))->isVisible());
         QVERIFY(!Control(QStringLiteral("optMap(0)"))->isVisible());
-    }
-    // The window as the screen shows it, once every pending paint has been done.
-    QImage Shown() {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        return W().screen()->grabWindow(W().winId()).toImage();
     }
     // Runs the help zoom to its end.
     void FinishZoom() {
@@ -226,8 +221,8 @@ private slots:
             QVERIFY(rig.Overview()->isVisible());
             // The window as it shows the moment the game has been loaded, before it returns home.
             QImage shown;
-            const QMetaObject::Connection loaded =
-                QObject::connect(&rig.W(), &MainWindow::GameLoaded, [&rig, &shown] { shown = rig.Shown(); });
+            const QMetaObject::Connection loaded = QObject::connect(
+                &rig.W(), &MainWindow::GameLoaded, [&rig, &shown] { shown = testing::ShownImage(rig.W()); });
             rig.Shell.Dialogs.AnswerFileDialog(file);
             MenuEntry(rig.W(), QStringLiteral("mnuLoad"))->trigger();
             QObject::disconnect(loaded);

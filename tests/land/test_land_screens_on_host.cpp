@@ -20,21 +20,16 @@
 #include "shell/screen_style.h"
 #include "shell/warning_fader.h"
 #include "state/calendar.h"
+#include "support/shown_image.h"
 
 using namespace gusherton;
 using testing::On;
+using testing::ShownImage;
 namespace PlotOperationCode = orders::PlotOperationCode;
 
 namespace {
 
 using Rig = testing::LandHostRig;
-
-// A screen's window as it is shown, once every pending paint has been done.
-QImage Shown(QWidget& window) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    return window.screen()->grabWindow(window.winId()).toImage();
-}
 
 const QString kPumpjack = QStringLiteral("sound oilpump.wav");
 
@@ -162,7 +157,7 @@ private slots:
         // Pixels of a box that no label covers.
         const QPoint open[] = {{3, 3}, {100, 4}, {198, 4}, {4, 80}, {197, 90}, {100, 157}, {198, 158}};
         const auto showsPictures = [&](const std::array<QImage, 6>& drawn) {
-            const QImage shown = Shown(*rig.Overview());
+            const QImage shown = ShownImage(*rig.Overview());
             for (int i = 0; i < 6; ++i) {
                 QWidget* box = rig.Control(QStringLiteral("pctCounties(%1)").arg(i));
                 // What the box should show: its picture under the veil, or the plate.

@@ -13,19 +13,12 @@
 #include <QtTest>
 
 #include "shell/private_folder.h"
+#include "support/gone_process.h"
 
 using namespace gusherton;
+using testing::GonePid;
 
 namespace {
-
-// The id of a process that has ended and been reaped.
-pid_t GonePid() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
 
 void MakeFile(const QString& path) {
     QFile file(path);

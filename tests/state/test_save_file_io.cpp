@@ -26,12 +26,14 @@
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/test_save_file_games.h"
+#include "support/gone_process.h"
 
 namespace gusherton {
 namespace {
 
 namespace fs = std::filesystem;
 using save_samples::BuildSampleGame;
+using testing::GonePid;
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -115,15 +117,6 @@ TEST_F(SaveFolder, SavingThroughALinkReplacesTheFileItPointsTo) {
     ASSERT_TRUE(SaveGame(*game, link).Ok);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadBytes(target), EncodeSaveFile(*game));
-}
-
-// The id of a process that has ended and been reaped.
-pid_t GonePid() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
 }
 
 TEST_F(SaveFolder, ASaveRemovesOnlyTheTemporaryFilesOfItsTargetWhoseWriterIsGone) {
