@@ -351,88 +351,32 @@ private slots:
             QVERIFY(!rig.OutlineShows(1, kSurveyMarkColour));
             QVERIFY(rig.ShowsThePaint());
         }
-        // Drilling in each mode: a count refused by Return in the wells box, the refill ordered by the
-        // next Return. Plots 1 and 2 owned without wells (10,000 and 15,000 a well), 3 owned with
-        // wells, 4 not owned; 25,000 dollars.
-        const char* money = "You do not have enough money!";
-        const char* negative = "You cannot drill less than 0 wells!";
-        const char* fraction = "You cannot drill a fraction of a well!";
-        struct Refusal {
-            const char* typed;  // nullptr: the box as it is
-            const char* message;
-            const char* refill;
-            const char* refilledTotal;
-        };
-        const struct {
-            const char* name;
-            const char* typed;
-            std::vector<int> clicks;  // plots clicked on the map
-            const char* mode;         // a mode label clicked first, or nullptr
-            std::vector<Refusal> refusals;
-            std::vector<int> ordered;  // the plots the last refill is ordered on
-            int32_t wells;
-            double cash;
-        } cases[] = {
-            {"single", "3", {2}, nullptr, {{"-1", negative, "1", "$15,000"}}, {2}, 1, 10000},
-            {"multiple",
-             "2",
-             {1, 2},
-             "optSelectPlot(1)",
-             {{nullptr, money, "1", "$25,000"}, {"-1", negative, "1", "$25,000"}},
-             {1, 2},
-             1,
-             0},
-            {"all",
-             "2",
-             {},
-             "optSelectPlot(2)",
-             {{nullptr, money, "1", "$25,000"}, {"2.5", fraction, "1", "$25,000"}},
-             {1, 2},
-             1,
-             0},
-            {"multiple, none marked",
-             "-1",
-             {},
-             "optSelectPlot(1)",
-             {{nullptr, negative, "0", "$0"}, {"1.5", fraction, "0", "$0"}},
-             {},
-             0,
-             25000},
-        };
-        for (const auto& c : cases) {
+        {
+            // Return in the wells box: a count refused, its refill selected with the focus in the box,
+            // and the refill ordered by the next Return. (The host tests take every mode and refusal.)
+            // Plot 2 owned without wells at 15,000 a well; 25,000 dollars.
             Rig rig;
-            rig.Owned(1);
             rig.Owned(2);
             rig.County().CostPerWell[2] = 15000;
-            rig.Owned(3);
-            rig.County().Wells[3] = 2;
             rig.G().Cash[rig.G().CurrentMonth] = 25000;
             rig.OpenCounty1();
             rig.Click(QStringLiteral("optDoDrillWells"));
             auto* box = rig.Control<QLineEdit>(QStringLiteral("txtDrillWellPrompt"));
             QCOMPARE(rig.Focus(), box);
-            rig.Type(c.typed);
-            if (c.mode != nullptr) rig.Click(QString::fromLatin1(c.mode));
-            for (int plot : c.clicks) rig.ClickMap(On(plot));
-            for (const Refusal& r : c.refusals) {
-                if (r.typed != nullptr) {
-                    rig.Type(r.typed);
-                    QVERIFY2(box->text() == QLatin1String(r.typed), c.name);
-                }
-                rig.Key(Qt::Key_Return);
-                rig.CheckRefused(r.message, PlotOperationCode::DrillWells);
-                QCOMPARE(box->text(), QString::fromLatin1(r.refill));
-                QCOMPARE(box->selectedText(), QString::fromLatin1(r.refill));
-                QCOMPARE(rig.Focus(), box);
-                QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QString::fromLatin1(r.refilledTotal));
-            }
+            rig.Type("3");
+            rig.ClickMap(On(2));
+            rig.Type("-1");
+            QCOMPARE(box->text(), QStringLiteral("-1"));
+            rig.Key(Qt::Key_Return);
+            rig.CheckRefused("You cannot drill less than 0 wells!", PlotOperationCode::DrillWells);
+            QCOMPARE(box->text(), QStringLiteral("1"));
+            QCOMPARE(box->selectedText(), QStringLiteral("1"));
+            QCOMPARE(rig.Focus(), box);
+            QCOMPARE(rig.Text(QStringLiteral("lblLandPlot(10)")), QStringLiteral("$15,000"));
             rig.Key(Qt::Key_Return);
             QCOMPARE(int(rig.Land()->Operation()), 0);
-            for (int p = 1; p <= 4; ++p) {
-                const bool ordered = std::find(c.ordered.begin(), c.ordered.end(), p) != c.ordered.end();
-                QVERIFY2(rig.County().DrillOrder[p] == (ordered ? c.wells : 0), c.name);
-            }
-            QCOMPARE(rig.Cash(), c.cash);
+            QCOMPARE(rig.County().DrillOrder[2], 1);
+            QCOMPARE(rig.Cash(), 10000.0);
         }
     }
 
