@@ -13,11 +13,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/program.h"
 #include "fakes/fake_shell_services.h"
 #include "platform/clock.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
-#include "shell/program.h"
 #include "state/game_state.h"
 
 namespace gusherton::bench {

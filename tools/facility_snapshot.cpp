@@ -18,11 +18,11 @@
 #include <QTest>
 #include <cstdio>
 
+#include "app/program.h"
 #include "fakes/fake_shell_services.h"
 #include "platform/data_folder.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
-#include "shell/program.h"
 #include "shell/splash_window.h"
 #include "state/game_state.h"
 #include "state/records.h"

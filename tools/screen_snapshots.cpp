@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/program.h"
 #include "endgame/end_game_window.h"
 #include "endgame/end_of_game.h"
 #include "fakes/fake_services.h"
@@ -26,7 +27,6 @@
 #include "platform/data_folder.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
-#include "shell/program.h"
 #include "state/game_state.h"
 #include "state/records.h"
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/program.h"
 #include "landplot/landplot_library.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -20,7 +21,6 @@
 #include "program_version.h"
 #include "shell/home_screen.h"
 #include "shell/private_folder.h"
-#include "shell/program.h"
 #include "shell/screen_style.h"
 #include "shell/splash_window.h"
 #include "state/game_state.h"

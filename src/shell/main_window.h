@@ -2,7 +2,7 @@
 // their left edge, the menu bar, start-up and shut-down, and the variables the screens share.
 //
 // The screens of the other modules plug in through InstallScreen (their widget, cancel procedure and
-// refresh, by PlaceCode) and RegisterChart, all of them in InstallScreens (install_screens.h); they
+// refresh, by PlaceCode) and RegisterChart, all of them in InstallScreens (app/install_screens.h); they
 // reach the shared services through the public methods below (sound, help balloon, navigation, fading
 // warnings, Return and Escape) rather than through each other. A screen hidden at start may be built
 // late (late_screens.h): the window builds it the moment anything reaches it through the window.

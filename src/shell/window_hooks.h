@@ -2,7 +2,7 @@
 // end of the game, the high scores and the Internet setup, the turn's messages and the spoken
 // confirmations, the start-of-turn graph-set review and the trend charts' clicks.
 //
-// The program's composition (program.h) builds those parts after the window (they take the window)
+// The program's composition (app/program.h) builds those parts after the window (they take the window)
 // and hands their hooks over there, in one call (MainWindow::AddHooks), each part offering its own
 // members; a member never handed over stays empty, and the window then does without it as described
 // below.

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/program.h"
 #include "fakes/fake_services.h"
 #include "landplot/landplot_library.h"
 #include "numeric/tagged_number.h"
@@ -29,7 +30,6 @@
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/private_folder.h"
-#include "shell/program.h"
 #include "shell/splash_window.h"
 #include "state/game_state.h"
 #include "state/random_source.h"

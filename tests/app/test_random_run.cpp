@@ -26,6 +26,7 @@
 #include <memory>
 #include <random>
 
+#include "app/program.h"
 #include "endgame/end_game_window.h"
 #include "endgame/end_of_game.h"
 #include "fakes/fake_services.h"
@@ -36,7 +37,6 @@
 #include "shell/late_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
-#include "shell/program.h"
 #include "state/game_state.h"
 
 using namespace gusherton;

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
+#include "app/program.h"
 #include "fakes/fake_services.h"
 #include "landplot/landplot_library.h"
 #include "shell/private_folder.h"
-#include "shell/program.h"
 #include "shell/shell_services.h"
 #include "state/calendar.h"
 #include "state/random_source.h"

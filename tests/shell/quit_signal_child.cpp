@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/program.h"
 #include "fakes/fake_shell_services.h"
 #include "platform/data_folder.h"
-#include "shell/program.h"
 #include "state/game_state.h"
 
 int main(int argc, char** argv) {

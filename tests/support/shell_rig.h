@@ -9,13 +9,13 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/install_screens.h"
+#include "app/program.h"
 #include "endgame/end_of_game.h"
 #include "fakes/fake_services.h"
 #include "fakes/fake_shell_services.h"
-#include "shell/install_screens.h"
 #include "shell/main_window.h"
 #include "shell/messages_and_help.h"
-#include "shell/program.h"
 #include "state/game_state.h"
 
 namespace gusherton {

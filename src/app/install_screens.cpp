@@ -1,4 +1,4 @@
-#include "shell/install_screens.h"
+#include "app/install_screens.h"
 
 #include <functional>
 #include <initializer_list>

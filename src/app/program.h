@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "shell/install_screens.h"
+#include "app/install_screens.h"
 #include "shell/shell_services.h"
 
 class QWidget;
