@@ -40,6 +40,12 @@ bool Drillable(const CountyRecord& record, int plot) {
     return record.OwnState[plot] == OwnStateCode::Owned && record.SaleState[plot] == SaleStateCode::NotForSale;
 }
 
+// The cost of drilling `wells` wells on one plot: its cost per well times the count. The OK of one plot
+// charges it, the plots marked are charged its sum, and the drilling totals show it.
+double PlotDrillingCost(const CountyRecord& record, int plot, double wells) {
+    return static_cast<double>(record.CostPerWell[plot]) * wells;
+}
+
 // Whether `wells` wells added to `held` still fit the 32-bit drilling order.
 bool OrderFits(int64_t held, double wells) { return std::isfinite(wells) && FitsCount(held, wells); }
 
@@ -324,7 +330,7 @@ constexpr PlotTotal kPurchaseClickTotal{kPurchaseClickCases, LandValueFigure, kS
 // --- Drilling
 
 double DrillingCost(const GameState& game, const LandOrder& order) {
-    return static_cast<double>(RecordOf(game, order).CostPerWell[order.Plot]) * order.Wells;
+    return PlotDrillingCost(RecordOf(game, order), order.Plot, order.Wells);
 }
 
 // A plot's wells already ordered this month; a drilling mark is no order.
@@ -720,7 +726,7 @@ double CalcDrillCost(const GameState& game, int county, double wells) {
     const CountyRecord& record = game.Counties[county];
     return SumOverPlots(
         record, [](const CountyRecord& r, int p) { return IsMarked(kDrilling, r, p); },
-        [&](int p) { return static_cast<double>(record.CostPerWell[p]) * wells; });
+        [&](int p) { return PlotDrillingCost(record, p, wells); });
 }
 
 int CountMarked(const GameState& game, int county, int16_t operation) {
@@ -759,7 +765,7 @@ std::string DrillingTotal(const GameState& game, int county, int plot, int16_t m
     if (mode != SelectionModeCode::Single) {
         cost = CalcDrillCost(game, county, wells);
     } else if (IsPlot(game, county, plot)) {
-        cost = static_cast<double>(game.Counties[county].CostPerWell[plot]) * wells;
+        cost = PlotDrillingCost(game.Counties[county], plot, wells);
     }
     return FormatNumber(cost, kLongTotalPattern);
 }
