@@ -6,6 +6,7 @@
 #include "land/land_figures.h"
 #include "land/land_plot_screen.h"
 #include "land/mouse_label.h"
+#include "platform/twips.h"
 #include "shell/main_menu.h"
 #include "shell/screen_host.h"
 #include "shell/screen_style.h"
@@ -15,7 +16,7 @@ namespace gusherton {
 
 namespace {
 
-constexpr int kTwips = 15;
+constexpr int kTwips = kTwipsPerPixel;
 constexpr int kBoxLefts[3] = {120 / kTwips, 3240 / kTwips, 6360 / kTwips};
 constexpr int kBoxTops[2] = {480 / kTwips, 3120 / kTwips};
 constexpr int kBoxWidth = 3030 / kTwips;

@@ -14,6 +14,7 @@
 #include "orders/land.h"
 #include "platform/data_folder.h"
 #include "platform/missing_pictures.h"
+#include "platform/twips.h"
 #include "shell/image_control.h"
 #include "shell/main_menu.h"
 #include "shell/screen_host.h"
@@ -30,7 +31,7 @@ namespace SelectionModeCode = orders::SelectionModeCode;
 
 namespace {
 
-constexpr int kTwips = 15;
+constexpr int kTwips = kTwipsPerPixel;
 constexpr int kCellSize = 4;
 constexpr int kBackWidth = 576;
 constexpr int kBackHeight = 520;
