@@ -7,6 +7,7 @@
 #include "land/land_plot_screen.h"
 #include "land/mouse_label.h"
 #include "platform/twips.h"
+#include "shell/county_captions.h"
 #include "shell/main_menu.h"
 #include "shell/screen_host.h"
 #include "shell/screen_style.h"
@@ -32,13 +33,6 @@ const char* const kValueNames[8] = {"lblPlotsSale",      "lblOwnedPlots", "lblPl
                                     "lblReservesRemain", "lblWellsOwned", "lblOilReserves", "lblAvgStrikePercent"};
 
 }  // namespace
-
-int CountyOverviewScreen::CaptionIndex(int row, int box) {
-    static constexpr int kFirst[6] = {82, 89, 95, 101, 107, 113};
-    if (row < 5) return kFirst[box] + row;
-    if (row == 5) return box == 0 ? 87 : 117 + box;
-    return (row == 6 ? 123 : 129) + box;
-}
 
 CountyBox::CountyBox(ScreenHost& host, LandPlotScreen& landPlot, int index, QWidget* parent)
     : QWidget(parent), host_(host), landPlot_(landPlot), index_(index) {
@@ -86,7 +80,7 @@ CountyOverviewScreen::CountyOverviewScreen(ScreenHost& host, LandPlotScreen& lan
         for (int row = 0; row < 8; ++row) {
             const int top = kRowTops[row] / kTwips;
             auto* caption =
-                new MouseLabel(QStringLiteral("TheLabel(%1)").arg(CaptionIndex(row, box)),
+                new MouseLabel(QStringLiteral("TheLabel(%1)").arg(CountyCaptionIndex(row, box)),
                                QString::fromLatin1(kCaptions[row]), QRect(120 / kTwips, top, 112, kRowHeight), county);
             StyleCaption(*caption);
             caption->setFont(ScreenFont(kLabelPointSize - 1, false));
