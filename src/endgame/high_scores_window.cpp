@@ -22,6 +22,7 @@
 #include "platform/screen_probe.h"
 #include "platform/settings_store.h"
 #include "platform/sound_player.h"
+#include "platform/twips.h"
 #include "shell/center_form.h"
 #include "shell/screen_host.h"
 #include "shell/screen_style.h"
@@ -39,7 +40,7 @@ const QColor kLightGreen(192, 255, 192);  // &H00C0FFC0&
 const QColor kDarkBlue(0, 0, 128);        // &H00800000&
 const QColor kMarkedYellow(255, 255, 0);  // &H0000FFFF&
 
-constexpr double kTwips = 15.0;  // twips a pixel
+constexpr double kTwips = kTwipsPerPixel;  // in floating point: Twips() rounds to the nearest pixel
 QRect Twips(int left, int top, int width, int height) {
     return QRect(static_cast<int>(std::lround(left / kTwips)), static_cast<int>(std::lround(top / kTwips)),
                  static_cast<int>(std::lround(width / kTwips)), static_cast<int>(std::lround(height / kTwips)));

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/twips.h"
+
 class QFontMetrics;
 
 namespace gusherton {
@@ -20,7 +22,7 @@ inline constexpr int kHighScoreRows = 10;
 // The room a name is fitted to: from the name column's left edge (1,080 twips) to the date column's
 // (4,680), less the gap the columns' headings keep between them (105 twips), so that a fitted name
 // ends before its date as the headings do; 233 pixels.
-inline constexpr int kNameRoom = (4680 - 1080 - 105) / 15;
+inline constexpr int kNameRoom = (4680 - 1080 - 105) / kTwipsPerPixel;
 
 // The high-score window's font: the program's font at 8.25 points, bold or regular.
 QFont HighScoresFont(bool bold);

@@ -6,7 +6,10 @@
 #include "land/land_figures.h"
 #include "land/land_plot_screen.h"
 #include "land/mouse_label.h"
+#include "platform/twips.h"
+#include "shell/county_captions.h"
 #include "shell/main_menu.h"
+#include "shell/screen_controls.h"
 #include "shell/screen_host.h"
 #include "shell/screen_style.h"
 #include "state/records.h"
@@ -15,7 +18,7 @@ namespace gusherton {
 
 namespace {
 
-constexpr int kTwips = 15;
+constexpr int kTwips = kTwipsPerPixel;
 constexpr int kBoxLefts[3] = {120 / kTwips, 3240 / kTwips, 6360 / kTwips};
 constexpr int kBoxTops[2] = {480 / kTwips, 3120 / kTwips};
 constexpr int kBoxWidth = 3030 / kTwips;
@@ -31,13 +34,6 @@ const char* const kValueNames[8] = {"lblPlotsSale",      "lblOwnedPlots", "lblPl
                                     "lblReservesRemain", "lblWellsOwned", "lblOilReserves", "lblAvgStrikePercent"};
 
 }  // namespace
-
-int CountyOverviewScreen::CaptionIndex(int row, int box) {
-    static constexpr int kFirst[6] = {82, 89, 95, 101, 107, 113};
-    if (row < 5) return kFirst[box] + row;
-    if (row == 5) return box == 0 ? 87 : 117 + box;
-    return (row == 6 ? 123 : 129) + box;
-}
 
 CountyBox::CountyBox(ScreenHost& host, LandPlotScreen& landPlot, int index, QWidget* parent)
     : QWidget(parent), host_(host), landPlot_(landPlot), index_(index) {
@@ -85,8 +81,8 @@ CountyOverviewScreen::CountyOverviewScreen(ScreenHost& host, LandPlotScreen& lan
         for (int row = 0; row < 8; ++row) {
             const int top = kRowTops[row] / kTwips;
             auto* caption =
-                new MouseLabel(QStringLiteral("TheLabel(%1)").arg(CaptionIndex(row, box)),
-                               QString::fromLatin1(kCaptions[row]), QRect(120 / kTwips, top, 112, kRowHeight), county);
+                new MouseLabel(CaptionName(CountyCaptionIndex(row, box)), QString::fromLatin1(kCaptions[row]),
+                               QRect(120 / kTwips, top, 112, kRowHeight), county);
             StyleCaption(*caption);
             caption->setFont(ScreenFont(kLabelPointSize - 1, false));
             auto* value = new MouseLabel(QStringLiteral("%1(%2)").arg(QLatin1String(kValueNames[row])).arg(box),
@@ -102,14 +98,10 @@ CountyOverviewScreen::CountyOverviewScreen(ScreenHost& host, LandPlotScreen& lan
             values_[static_cast<std::size_t>(box)][static_cast<std::size_t>(row + 1)] = value;
         }
     }
-    toggle_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);
-    toggle_->setObjectName(QStringLiteral("cmdShowMainMenu(%1)").arg(PlaceCode::CountyOverview));
-    toggle_->setGeometry(370, 410, 121, 25);
-    close_ = new QPushButton(QStringLiteral("&Close"), this);
-    close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(PlaceCode::CountyOverview - 1));
-    close_->setGeometry(500, 410, 121, 25);
-    connect(toggle_, &QPushButton::clicked, this, [this] { host_.ToggleMainMenu(); });
-    connect(close_, &QPushButton::clicked, this, [this] { host_.CloseScreen(); });
+    const ScreenButtons buttons =
+        AddScreenButtons(host_, *this, PlaceCode::CountyOverview, QRect(370, 410, 121, 25), QRect(500, 410, 121, 25));
+    toggle_ = buttons.Toggle;
+    close_ = buttons.Close;
 }
 
 void CountyOverviewScreen::RepaintCountyPictures() {

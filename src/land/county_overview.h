@@ -53,9 +53,6 @@ public:
     // The value label `name` ("lblPlotPrice") of box `index`.
     QLabel* Value(const char* name, int index) const;
 
-    // The caption TheLabel index of row 0..7 in box 0..5.
-    static int CaptionIndex(int row, int box);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -14,8 +14,10 @@
 #include "orders/land.h"
 #include "platform/data_folder.h"
 #include "platform/missing_pictures.h"
+#include "platform/twips.h"
 #include "shell/image_control.h"
 #include "shell/main_menu.h"
+#include "shell/screen_controls.h"
 #include "shell/screen_host.h"
 #include "shell/screen_style.h"
 #include "shell/shell_services.h"
@@ -30,7 +32,7 @@ namespace SelectionModeCode = orders::SelectionModeCode;
 
 namespace {
 
-constexpr int kTwips = 15;
+constexpr int kTwips = kTwipsPerPixel;
 constexpr int kCellSize = 4;
 constexpr int kBackWidth = 576;
 constexpr int kBackHeight = 520;
@@ -232,15 +234,11 @@ LandPlotScreen::LandPlotScreen(ScreenHost& host, QWidget* parent) : QWidget(pare
     cmdSelDiffCounty_->setObjectName(QStringLiteral("cmdSelDiffCounty"));
     cmdSelDiffCounty_->setGeometry(6840 / kTwips, 4320 / kTwips, 176, 25);
     connect(cmdSelDiffCounty_, &QPushButton::clicked, this, [this] { cmdSelDiffCounty_Click(); });
-    toggle_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);
-    toggle_->setObjectName(QStringLiteral("cmdShowMainMenu(%1)").arg(PlaceCode::LandPlotMap));
     // Side by side on the plate, Toggle Main Menu as wide as its caption needs in the program's font.
-    toggle_->setGeometry(424, 318, 110, 25);
-    close_ = new QPushButton(QStringLiteral("&Close"), this);
-    close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(PlaceCode::LandPlotMap - 1));
-    close_->setGeometry(538, 318, 94, 25);
-    connect(toggle_, &QPushButton::clicked, this, [this] { host_.ToggleMainMenu(); });
-    connect(close_, &QPushButton::clicked, this, [this] { host_.CloseScreen(); });
+    const ScreenButtons buttons =
+        AddScreenButtons(host_, *this, PlaceCode::LandPlotMap, QRect(424, 318, 110, 25), QRect(538, 318, 94, 25));
+    toggle_ = buttons.Toggle;
+    close_ = buttons.Close;
 
     for (const FigureRow& row : kFigureRows) {
         AddCaption(row.Caption, QString::fromLatin1(row.Text),
@@ -252,7 +250,7 @@ LandPlotScreen::LandPlotScreen(ScreenHost& host, QWidget* parent) : QWidget(pare
 }
 
 QLabel* LandPlotScreen::AddCaption(int index, const QString& text, const QRect& geometry) {
-    auto* label = new MouseLabel(QStringLiteral("TheLabel(%1)").arg(index), text, geometry, this);
+    auto* label = new MouseLabel(CaptionName(index), text, geometry, this);
     StyleCaption(*label);
     captions_[static_cast<std::size_t>(index)] = label;
     return label;

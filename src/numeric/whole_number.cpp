@@ -5,6 +5,16 @@
 
 namespace gusherton {
 
+namespace {
+
+// A whole number made from a value keeps no sign of its own: -0.0 becomes 0.0.
+template <typename T>
+T WithoutNegativeZero(T whole) {
+    return whole == T(0) ? T(0) : whole;
+}
+
+}  // namespace
+
 double RoundHalfEven(double value) {
     if (!std::isfinite(value)) return value;
     const double below = std::floor(value);
@@ -15,7 +25,7 @@ double RoundHalfEven(double value) {
     } else if (fraction == 0.5) {
         result = std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
     }
-    return result == 0.0 ? 0.0 : result;
+    return WithoutNegativeZero(result);
 }
 
 namespace {
@@ -59,24 +69,9 @@ int16_t CInt(double value) { return OrOverflow(TryCInt(value)); }
 int32_t CLng(double value) { return OrOverflow(TryCLng(value)); }
 int64_t CWhole64(double value) { return OrOverflow(TryCWhole64(value)); }
 
-double Int(double value) {
-    const double result = std::floor(value);
-    return result == 0.0 ? 0.0 : result;
-}
-
-double Fix(double value) {
-    const double result = std::trunc(value);
-    return result == 0.0 ? 0.0 : result;
-}
-
-float Int(float value) {
-    const float result = std::floor(value);
-    return result == 0.0f ? 0.0f : result;
-}
-
-float Fix(float value) {
-    const float result = std::trunc(value);
-    return result == 0.0f ? 0.0f : result;
-}
+double Int(double value) { return WithoutNegativeZero(std::floor(value)); }
+double Fix(double value) { return WithoutNegativeZero(std::trunc(value)); }
+float Int(float value) { return WithoutNegativeZero(std::floor(value)); }
+float Fix(float value) { return WithoutNegativeZero(std::trunc(value)); }
 
 }  // namespace gusherton

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "orders/order_checks.h"
 #include "state/game_state.h"
@@ -78,10 +79,17 @@ const TradeOperation kExport{
 
 }  // namespace
 
-TaggedNumber ImportMaximum(const GameState& game) {
+std::optional<double> ImportQuotient(const GameState& game) {
     const double price = Market(game).ImportPrice;
-    if (!(price > 0) && !(price < 0)) return TaggedNumber::FromInt16(0);  // no price to divide by
-    return TaggedNumber(std::trunc(game.Cash[game.CurrentMonth] / price));
+    if (!(price > 0) && !(price < 0)) return std::nullopt;  // no price to divide by
+    return game.Cash[game.CurrentMonth] / price;
+}
+
+TaggedNumber ImportMaximum(const GameState& game) {
+    const std::optional<double> quotient = ImportQuotient(game);
+    if (!quotient) return TaggedNumber::FromInt16(0);
+    // Truncated: only whole gallons the cash pays for in full may be imported.
+    return TaggedNumber(std::trunc(*quotient));
 }
 
 TaggedNumber CappedImportMaximum(const GameState& game) { return CappedAtDemand(game, ImportMaximum(game)); }

@@ -11,11 +11,12 @@
 // must never reach a turn, which would take them for orders. The running totals of the marks are the
 // land-plot screen's; these functions keep them (MarkedTotals).
 //
-// Each operation is one row of land.cpp: the plot field its mark lives in with the marked and unmarked
-// states, the checks of its OK with their refusals (those about the plot also decide which plots may
-// take the mark), the refusals of a click on the map, its costs, and what the land-plot screen writes
-// for it (its captions and the totals of one plot). Marking, the sweeps of the selection modes,
-// Cancel, the OK of the marked plots and the screen's totals run any row the same way.
+// Each operation is one row of land_operations.cpp: the plot field its mark lives in with the marked
+// and unmarked states, the checks of its OK with their refusals (those about the plot also decide which
+// plots may take the mark), the refusals of a click on the map, its costs, and what the land-plot screen
+// writes for it (its captions and the totals of one plot). land.cpp holds the code that runs any row
+// the same way: marking, the sweeps of the selection modes, Cancel, the OK of one plot and of the marked
+// plots, and the screen's totals. What a row is made of is in land_operation.h.
 
 #include <cstdint>
 #include <optional>

@@ -105,15 +105,12 @@ bool RefineriesAtFullCapacity(const GameState& game) {
 }
 
 const TradeOperation* RefiningOperation(int product) {
-    static constexpr std::array<const TradeOperation*, kProductCount + 1> kRows{nullptr,  &kRow<1>, &kRow<2>,
-                                                                                &kRow<3>, &kRow<4>, &kRow<5>};
-    return IsProduct(product) ? kRows[static_cast<std::size_t>(product)] : nullptr;
+    static constexpr ProductRows kRows{nullptr, &kRow<1>, &kRow<2>, &kRow<3>, &kRow<4>, &kRow<5>};
+    return ProductRow(kRows, product);
 }
 
 OrderResult RefineProduct(GameState& game, int product, double gallons) {
-    const TradeOperation* row = RefiningOperation(product);
-    if (row == nullptr) return OrderResult::Refused("");
-    return PlaceOperation(*row, game, gallons);
+    return PlaceOnProductRow(RefiningOperation(product), game, gallons);
 }
 
 }  // namespace gusherton::orders

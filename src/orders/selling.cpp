@@ -73,15 +73,12 @@ const TradeOperation kRow{
 }  // namespace
 
 const TradeOperation* SaleOperation(int product) {
-    static constexpr std::array<const TradeOperation*, kProductCount + 1> kRows{nullptr,  &kRow<1>, &kRow<2>,
-                                                                                &kRow<3>, &kRow<4>, &kRow<5>};
-    return IsProduct(product) ? kRows[static_cast<std::size_t>(product)] : nullptr;
+    static constexpr ProductRows kRows{nullptr, &kRow<1>, &kRow<2>, &kRow<3>, &kRow<4>, &kRow<5>};
+    return ProductRow(kRows, product);
 }
 
 OrderResult SellProduct(GameState& game, int product, double gallons) {
-    const TradeOperation* row = SaleOperation(product);
-    if (row == nullptr) return OrderResult::Refused("");
-    return PlaceOperation(*row, game, gallons);
+    return PlaceOnProductRow(SaleOperation(product), game, gallons);
 }
 
 }  // namespace gusherton::orders

@@ -4,10 +4,13 @@
 // its effects in order and the sentence spoken after a booking. The screens' amount prompt and the
 // headless player run the same rows, so no rule is written twice.
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "numeric/tagged_number.h"
 #include "orders/order.h"
+#include "orders/order_checks.h"
 
 namespace gusherton::orders {
 
@@ -43,6 +46,20 @@ inline bool StartRefused(const TradeOperation& operation, const GameState& game)
 // Checks `amount` and, when no check refuses it, books it.
 inline OrderResult PlaceOperation(const TradeOperation& operation, GameState& game, double amount) {
     return PlaceOrder(operation.Rule, game, amount);
+}
+
+// The rows of a screen with one operation a product (refining, selling), by product 1..5 (index 0
+// unused).
+using ProductRows = std::array<const TradeOperation*, kProductCount + 1>;
+
+// The row of `product`; none for anything but product 1..5.
+inline const TradeOperation* ProductRow(const ProductRows& rows, int product) {
+    return IsProduct(product) ? rows[static_cast<std::size_t>(product)] : nullptr;
+}
+
+// An order on a product's row; refused without a message when there is no row (no such product).
+inline OrderResult PlaceOnProductRow(const TradeOperation* row, GameState& game, double amount) {
+    return row != nullptr ? PlaceOperation(*row, game, amount) : OrderResult::Refused("");
 }
 
 // Whether the booking just made is to be announced.

@@ -1,7 +1,5 @@
 #include "shell/help_texts.h"
 
-#include <array>
-
 namespace gusherton {
 namespace {
 
@@ -750,25 +748,6 @@ QString ButtonHelp(const QString& button, const QString& operation) {
         }
     }
     return {};
-}
-
-int CountyBoxOfCaption(int index) {
-    // Eight captions per box: five in a run, then "Wells Owned:", "Avg. Oil Reserves:" and
-    // "Avg. Strike Percent.:" (box 0's "Wells Owned:" is 87, the end of its run).
-    static constexpr std::array<std::array<int, 8>, 6> kBoxes = {{
-        {82, 83, 84, 85, 86, 87, 123, 129},
-        {89, 90, 91, 92, 93, 118, 124, 130},
-        {95, 96, 97, 98, 99, 119, 125, 131},
-        {101, 102, 103, 104, 105, 120, 126, 132},
-        {107, 108, 109, 110, 111, 121, 127, 133},
-        {113, 114, 115, 116, 117, 122, 128, 134},
-    }};
-    for (int box = 0; box < 6; ++box) {
-        for (int caption : kBoxes[static_cast<std::size_t>(box)]) {
-            if (caption == index) return box;
-        }
-    }
-    return -1;
 }
 
 }  // namespace gusherton

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <span>
 
+// The county boxes' captions, whose left and middle clicks the help passes on to their box
+// (CountyBoxOfCaption).
+#include "shell/county_captions.h"
+
 namespace gusherton {
 
 // When a control shows its help.
@@ -41,10 +45,6 @@ const HelpTextRow* FindHelpText(QStringView control);
 // the Maximum buttons of the refining and selling screens have one help for every operation.
 // Empty for a button without help.
 QString ButtonHelp(const QString& button, const QString& operation = {});
-
-// The county box (0..5) that the caption TheLabel(index) lies in, or -1 for a caption outside them.
-// A left or middle click on such a caption acts as a click on its box.
-int CountyBoxOfCaption(int index);
 
 // The line rule every balloon is sized by: one line of the balloon's font is 13 pixels high, and a
 // balloon of n lines is 12 + 13 n high.

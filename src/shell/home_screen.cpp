@@ -11,6 +11,7 @@
 #include "shell/image_control.h"
 #include "shell/main_window.h"
 #include "shell/picture_button.h"
+#include "shell/screen_controls.h"
 #include "shell/screen_style.h"
 #include "state/game_state.h"
 #include "turn/warning_arrows.h"
@@ -108,10 +109,7 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent) {
 }
 
 QLabel* HomeScreen::AddCaption(int index, const QString& text, const QRect& geometry) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(QStringLiteral("TheLabel(%1)").arg(index));
-    label->setGeometry(geometry);
-    StyleCaption(*label);
+    QLabel* label = NewCaption(this, index, text, geometry);
     captions_.insert(index, label);
     return label;
 }

@@ -1,7 +1,6 @@
 #include "shell/private_folder.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "state/file_io.h"
 #include "state/records.h"
 
 namespace gusherton {
@@ -30,8 +30,6 @@ const QRegularExpression& FolderName() {
 }
 
 std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // Whether the folder `path` of process `pid` was left by a run that is gone. Its lock is taken
 // while the answer is used, so that two runs cleaning up at once cannot both act on it; -1 when no

@@ -1,7 +1,8 @@
 #include "state/bmp_writer.h"
 
-#include <fstream>
-#include <system_error>
+#include <optional>
+
+#include "state/file_io.h"
 
 namespace gusherton {
 namespace {
@@ -58,27 +59,16 @@ std::vector<uint8_t> EncodeBmp(const PixelImage& image) {
 }
 
 std::string WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return "cannot create " + temporary.string();
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return "cannot write " + temporary.string();
-        }
+    // The run removes these files at its end, so they are not flushed to disk.
+    const std::optional<ReplaceFailure> failure = ReplaceFile(path, bytes, FileSync::NotSynced);
+    if (!failure) return {};
+    switch (failure->Step) {
+        case ReplaceStep::Create: return "cannot create " + failure->Temporary.string();
+        case ReplaceStep::Write: return "cannot write " + failure->Temporary.string();
+        case ReplaceStep::Target:
+        case ReplaceStep::Rename: break;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return "cannot replace " + path.string() + ": " + error.message();
-    }
-    return {};
+    return "cannot replace " + path.string() + ": " + failure->Reason;
 }
 
 }  // namespace gusherton

@@ -6,11 +6,11 @@
 // Tagged numbers are stored as their 16-bit kind code followed by the payload of that kind; texts
 // as a 32-bit length followed by that many Windows-1252 bytes.
 //
-// Writing is atomic: the file is written beside the target, flushed to disk and only then renamed
-// over it, so a failed save leaves the old file whole. The temporary file's name carries the writer's
-// process id, and a save removes the ones beside its target whose writer is gone. Loading reads the whole file, parses
-// it over a copy of the game in memory, checks every count, code, kind and length, applies the rules of a load to the
-// copy, and only then moves the copy into the game in memory; a file that fails leaves the game exactly as it was.
+// Writing is atomic (ReplaceFile, file_io.h): the file is written beside the target, flushed to disk and only then
+// renamed over it, so a failed save leaves the old file whole. The temporary file's name carries the writer's process
+// id, and a save removes the ones beside its target whose writer is gone. Loading reads the whole file, parses it over
+// a copy of the game in memory, checks every count, code, kind and length, applies the rules of a load to the copy, and
+// only then moves the copy into the game in memory; a file that fails leaves the game exactly as it was.
 //
 // Neither routine throws for a bad file or a failed write: the result says what went wrong.
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numeric/number_format.h"
+#include "orders/crude.h"
 #include "orders/facilities.h"
 #include "state/calendar.h"
 #include "state/game_state.h"
@@ -76,11 +77,10 @@ ScreenFigures ImportExportFigures(const GameState& game) {
     put("iecLabel12", MonthCaption(game, m));
     put("iecLabel13", FormatNumber(game.Cash[m], kMoneyCents));
     put("iecLabel14", FormatNumber(crude.ImportPrice, kPerGallon));
-    // Not truncated: the pattern rounds. An import price of 0 (an edited save) shows 0, the maximum
-    // the import offers then.
-    const bool priced = crude.ImportPrice > 0 || crude.ImportPrice < 0;
-    put("iecLabel16",
-        priced ? FormatNumber(game.Cash[m] / crude.ImportPrice, kGallons12) : FormatNumber(0.0, kGallons12));
+    // The import quotient, not truncated as the import maximum is: the pattern rounds it (1,234.6
+    // shows 1,235 where the maximum is 1,234). No quotient (an import price of 0, from an edited save)
+    // shows 0, the maximum the import offers then.
+    put("iecLabel16", FormatNumber(orders::ImportQuotient(game).value_or(0.0), kGallons12));
     put("iecLabel17", FormatNumber(crude.ExportPrice, kPerGallon));
     put("iecLabel20", FormatNumber(game.CrudeInStock[m], kGallons12));
     put("iecLabel21", FormatNumber(game.AvgCrudeCost[m], kPerGallon));

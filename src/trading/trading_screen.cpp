@@ -11,6 +11,7 @@
 #include "platform/chart/chart_lazy.h"
 #include "shell/help_texts.h"
 #include "shell/image_control.h"
+#include "shell/screen_controls.h"
 #include "shell/screen_host.h"
 #include "shell/screen_style.h"
 #include "state/records.h"
@@ -115,7 +116,7 @@ TradingScreen::TradingScreen(ScreenHost& host, const TradingScreenNames& names, 
     promptArea_->setObjectName(QStringLiteral("fraPrompt(%1)").arg(names.Place));
     promptArea_->setGeometry(FramePlace(number));
     question_ = new QLabel(names.QuestionText, promptArea_);
-    question_->setObjectName(QStringLiteral("TheLabel(%1)").arg(names.QuestionIndex));
+    question_->setObjectName(CaptionName(names.QuestionIndex));
     question_->setGeometry(14, 10, 600, 20);
     question_->setFont(ScreenFont(kLabelPointSize + 1, true));
     SetTextColour(*question_, kFigureWhite);
@@ -127,7 +128,7 @@ TradingScreen::TradingScreen(ScreenHost& host, const TradingScreenNames& names, 
     maximum_ = new HelpButton(host, names.Maximum, names.MaximumCaption, QRect(244, 38, 150, 25), promptArea_,
                               [help = ButtonHelp(names.Maximum)] { return help; });
     previewCaption_ = new QLabel(names.PreviewCaptionText, promptArea_);
-    previewCaption_->setObjectName(QStringLiteral("TheLabel(%1)").arg(names.PreviewCaptionIndex));
+    previewCaption_->setObjectName(CaptionName(names.PreviewCaptionIndex));
     previewCaption_->setGeometry(14, 74, 80, 20);
     StyleCaption(*previewCaption_);
     captions_.insert(names.PreviewCaptionIndex, previewCaption_);
@@ -144,23 +145,15 @@ TradingScreen::TradingScreen(ScreenHost& host, const TradingScreenNames& names, 
     cancel_->setObjectName(names.Cancel);
     cancel_->setGeometry(508, 90, 110, 25);
 
-    toggle_ = new QPushButton(QStringLiteral("&Toggle Main Menu"), this);
-    toggle_->setObjectName(QStringLiteral("cmdShowMainMenu(%1)").arg(names.Place));
-    toggle_->setGeometry(kToggleButton);
-    close_ = new QPushButton(QStringLiteral("&Close"), this);
-    close_->setObjectName(QStringLiteral("cmdClose(%1)").arg(names.Place - 1));
-    close_->setGeometry(kCloseButton);
-    connect(toggle_, &QPushButton::clicked, this, [&host] { host.ToggleMainMenu(); });
-    connect(close_, &QPushButton::clicked, this, [&host] { host.CloseScreen(); });
+    const ScreenButtons buttons = AddScreenButtons(host, *this, names.Place, kToggleButton, kCloseButton);
+    toggle_ = buttons.Toggle;
+    close_ = buttons.Close;
 }
 
 TradingScreen::~TradingScreen() = default;
 
 QLabel* TradingScreen::AddCaption(int index, const QString& text, const QRect& geometry) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(QStringLiteral("TheLabel(%1)").arg(index));
-    label->setGeometry(geometry);
-    StyleCaption(*label);
+    QLabel* label = NewCaption(this, index, text, geometry);
     captions_.insert(index, label);
     return label;
 }

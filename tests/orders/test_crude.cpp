@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,28 @@ TEST(Crude, ImportChecksInTheirOrderAtAnyPrice) {
         EXPECT_NEAR(game->Cash[1], c.CashAfter, 1e-9);
         if (!c.Refusal.empty()) { EXPECT_EQ(placed.Changed, std::vector<std::string>{}); }
     }
+}
+
+// The quotient keeps its fraction (the crude screen rounds it, the maximum truncates it towards 0);
+// a price of 0 gives none, and a maximum of 0 in 16 bits.
+TEST(Crude, ImportQuotientAndTheMaximumMadeOfIt) {
+    const struct {
+        const char* Game;
+        std::optional<double> Quotient;
+        double Maximum;
+    } cases[] = {
+        {"cash 370.38\ncrude-prices import=0.3", 370.38 / 0.3, 1234},
+        {"cash -100\ncrude-prices import=0.3", -100 / 0.3, -333},
+        {"cash 100\ncrude-prices import=-0.5", -200, -200},
+        {"cash 1000000\ncrude-prices import=0", std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Game);
+        auto game = BuildGame(c.Game);
+        EXPECT_EQ(ImportQuotient(*game), c.Quotient);
+        EXPECT_EQ(ImportMaximum(*game).ToDouble(), c.Maximum);
+    }
+    EXPECT_EQ(ImportMaximum(*BuildGame("crude-prices import=0")).Kind(), TaggedKind::Int16);
 }
 
 TEST(Crude, BookingsTouchOnlyTheirFields) {

@@ -474,6 +474,9 @@ TEST(NewGame, CountyPicturesGoToThePrivateFolderAsBitmaps) {
         EXPECT_EQ(static_cast<uint8_t>(bytes[54 + 3 * 5]), static_cast<uint8_t>((2 + c) * 1000 + 5));
     }
     EXPECT_FALSE(fs::exists(folder.Path() / "Countytemp3.bmp.part"));
+    for (const auto& entry : fs::directory_iterator(folder.Path() / "cache")) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << "no temporary file is left: " << entry.path();
+    }
     EXPECT_EQ(ReadFile(folder.Path() / "Countytemp3.bmp").size(), 100000u)
         << "outside the private folder nothing is touched";
 }

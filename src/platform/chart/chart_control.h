@@ -17,9 +17,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/twips.h"
+
 namespace gusherton {
 
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kMaxChartSeries = 6;
 // The data grid's row count is a 16-bit count.
 inline constexpr int kMaxChartRows = 32767;
