@@ -22,6 +22,7 @@
 #include "platform/screen_probe.h"
 #include "platform/settings_store.h"
 #include "platform/sound_player.h"
+#include "platform/window_frames.h"
 #include "shell/center_form.h"
 #include "shell/screen_host.h"
 #include "shell/screen_style.h"
@@ -129,7 +130,7 @@ QString StorableName(const QString& typed) {
 
 HighScoresWindow::HighScoresWindow(ScreenHost& main, HighScoreValues& values, bool gameOver,
                                    std::function<void()> closed, HttpTransfer* transfer)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr, kFixedDialogFrame),
       main_(main),
       values_(values),
       gameOver_(gameOver),

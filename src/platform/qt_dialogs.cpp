@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +19,8 @@
 #include <cmath>
 #include <utility>
 #include <vector>
+
+#include "platform/window_frames.h"
 
 namespace gusherton {
 
@@ -257,11 +260,14 @@ MsgBoxResult QtDialogs::MsgBox(const QString& text, MsgBoxButtons buttons, MsgBo
 }
 
 std::optional<QString> QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    QInputDialog dialog(Owner());
+    // A dialog of a fixed size, as large as its prompt and line ask for.
+    QInputDialog dialog(Owner(), kFixedDialogFrame);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
+    dialog.adjustSize();  // the dialog makes its layout here
+    if (QLayout* layout = dialog.layout()) layout->setSizeConstraint(QLayout::SetFixedSize);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }
