@@ -7,6 +7,7 @@
 #include <QValidator>
 
 #include "numeric/cp1252.h"
+#include "platform/window_frames.h"
 #include "state/save_file.h"
 
 namespace gusherton {
@@ -33,9 +34,7 @@ bool IsStorableGraphSetName(const QString& name) {
     return true;
 }
 
-AddGraphSetDialog::AddGraphSetDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+AddGraphSetDialog::AddGraphSetDialog(QWidget* parent) : QDialog(parent, kFixedDialogFrame) {
     setObjectName(QStringLiteral("frmAddGS"));
     setWindowTitle(QStringLiteral("Add GraphSet"));
     setModal(true);

@@ -12,6 +12,7 @@
 #include "platform/missing_pictures.h"
 #include "platform/screen_probe.h"
 #include "platform/sound_player.h"
+#include "platform/window_frames.h"
 #include "shell/center_form.h"
 #include "shell/picture_button.h"
 #include "shell/screen_host.h"
@@ -139,10 +140,7 @@ void BarTrough::paintEvent(QPaintEvent*) {
 // --- The window ---------------------------------------------------------------------------------------
 
 EndGameWindow::EndGameWindow(ScreenHost& main, const Clock& clock, HighScoresOpener openHighScores)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main),
-      clock_(clock),
-      openHighScores_(std::move(openHighScores)) {
+    : QWidget(nullptr, kFixedDialogFrame), main_(main), clock_(clock), openHighScores_(std::move(openHighScores)) {
     setObjectName(QStringLiteral("frmEndGame"));
     setWindowTitle(QStringLiteral("End Game Statistics"));
     setFixedSize(ClientWidth(), kEndGameClientHeight);

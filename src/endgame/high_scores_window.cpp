@@ -23,6 +23,7 @@
 #include "platform/settings_store.h"
 #include "platform/sound_player.h"
 #include "platform/twips.h"
+#include "platform/window_frames.h"
 #include "shell/center_form.h"
 #include "shell/screen_host.h"
 #include "shell/screen_style.h"
@@ -130,7 +131,7 @@ QString StorableName(const QString& typed) {
 
 HighScoresWindow::HighScoresWindow(ScreenHost& main, HighScoreValues& values, bool gameOver,
                                    std::function<void()> closed, HttpTransfer* transfer)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr, kFixedDialogFrame),
       main_(main),
       values_(values),
       gameOver_(gameOver),

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/screen_probe.h"
 #include "platform/settings_store.h"
+#include "platform/window_frames.h"
 
 namespace gusherton {
 
@@ -21,8 +22,7 @@ const QString kProxyAddressKey = QStringLiteral("ProxyAddress");
 
 InetSetupWindow::InetSetupWindow(QWidget* parent, SettingsStore& settings, Dialogs& dialogs, const ScreenProbe* screen,
                                  std::function<void()> refused)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, kFixedDialogFrame),
       settings_(settings),
       dialogs_(dialogs),
       screen_(screen),

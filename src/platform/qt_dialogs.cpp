@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -28,6 +29,8 @@
 #include <limits>
 #include <utility>
 #include <vector>
+
+#include "platform/window_frames.h"
 
 namespace gusherton {
 
@@ -421,11 +424,14 @@ MsgBoxResult QtDialogs::MsgBox(const QString& text, MsgBoxButtons buttons, MsgBo
 }
 
 std::optional<QString> QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    QInputDialog dialog(Owner());
+    // A dialog of a fixed size, as large as its prompt and line ask for.
+    QInputDialog dialog(Owner(), kFixedDialogFrame);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
+    dialog.adjustSize();  // the dialog makes its layout here
+    if (QLayout* layout = dialog.layout()) layout->setSizeConstraint(QLayout::SetFixedSize);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }

@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/missing_pictures.h"
 #include "platform/speech_engine.h"
+#include "platform/window_frames.h"
 #include "shell/home_screen.h"
 #include "shell/late_screens.h"
 #include "shell/main_menu.h"
@@ -35,7 +36,7 @@
 namespace gusherton {
 
 MainWindow::MainWindow(GameState& game, ShellServices services, QWidget* parent)
-    : QMainWindow(parent),
+    : QMainWindow(parent, kFixedWindowFrame),
       game_(game),
       services_(std::move(services)),
       turnHost_(std::make_unique<ShellTurnHost>(*this)),
