@@ -129,6 +129,7 @@ void MainWindow::AddHooks(WindowHooks hooks) {
     take(hooks_.PlayMessages, hooks.PlayMessages);
     take(hooks_.SpeakConfirmation, hooks.SpeakConfirmation);
     take(hooks_.StartGraphSetReview, hooks.StartGraphSetReview);
+    take(hooks_.CountyBox, hooks.CountyBox);
     mnuINetSetup_->setEnabled(static_cast<bool>(hooks_.OpenInternetSetup));
     mnuViewHS_->setEnabled(static_cast<bool>(hooks_.OpenHighScores));
     if (!hooks.ChartRegistered) return;

@@ -205,6 +205,8 @@ public:
     void StartGraphSetReview(int markedCount);
 
     // --- County pictures --------------------------------------------------------------------------
+    // The county overview's box 0..5 (CountyBox hook); null while the land screens are not built.
+    QWidget* CountyBox(int box) const { return hooks_.CountyBox ? hooks_.CountyBox(box) : nullptr; }
     // The picture of county box `box` 0..5 (county box + 1), as last loaded.
     QImage CountyPicture(int box) const override;
     // Draws the six county maps again from the game, writes their pictures into the private folder

@@ -239,7 +239,7 @@ void MessagesAndHelp::TheLabel_MouseUp(int index, QWidget* caption, QMouseEvent*
     const int box = CountyBoxOfCaption(index);
     if (box < 0) return;
     // A left or middle click on a caption inside a county box acts as a click on the box itself.
-    QWidget* county = window_.findChild<QWidget*>(QStringLiteral("pctCounties(%1)").arg(box));
+    QWidget* county = window_.CountyBox(box);
     if (county == nullptr) return;
     const QPointF at =
         caption != nullptr ? QPointF(caption->mapTo(county, event->position().toPoint())) : event->position();
