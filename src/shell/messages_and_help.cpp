@@ -220,7 +220,6 @@ void MessagesAndHelp::imgWarnArUp_MouseUp(int arrow, Qt::MouseButton button) {
     if (!browse.Moved) return;
     window_.Home()->MainWarning()->setText(QString::fromStdString(game.Warnings[game.CurrentWarning]));
     window_.Home()->LoadArrowPictures(browse.Arrows);
-    game.WarningArrowState = browse.Arrows.State;
 }
 
 // --- Right-click help ---------------------------------------------------------------------------------
