@@ -381,10 +381,7 @@ bool GraphScreen::DrawGraphSetChart() {
     // The time axis: its rows, labels and spacing. A span longer than the months played (a shorter game
     // loaded) is drawn, and kept, as Entire Time.
     const GraphTimeAxis& axis = plan.Axis;
-    if (axis.Span != game.ChartSpan) {
-        game.ChartSpan = axis.Span;
-        lblChartLength_->setText(QString::fromUtf8(ChartSpanCaption(axis.Span).data()));
-    }
+    if (FitChartSpan(game)) lblChartLength_->setText(QString::fromUtf8(ChartSpanCaption(axis.Span).data()));
     chart_->SetRowCount(axis.RowCount);
     chart_->SetCategoryLabelsAutoLayout(axis.AutomaticLayout);
     if (!axis.AutomaticLayout) chart_->SetCategoryLabelTextLayout(0, 0);
@@ -498,8 +495,7 @@ void GraphScreen::optChartGroups_Click(int index) {
 void GraphScreen::imgChangeMap_MouseUp(bool forward) {
     GameState& game = Game();
     (forward ? changeMapForward_ : changeMapBack_)->ShowPressed(false);
-    game.ChartSpan = StepChartSpan(game.ChartSpan, game.CurrentMonth, forward);
-    lblChartLength_->setText(QString::fromUtf8(ChartSpanCaption(game.ChartSpan).data()));
+    lblChartLength_->setText(QString::fromUtf8(ChartSpanCaption(ChangeChartSpan(game, forward)).data()));
     DrawGraphSetChart();
 }
 
