@@ -337,13 +337,6 @@ void GraphScreen::Help(const QString& text, int x, int y, int width, int height)
 
 int GraphScreen::CountCharts() const { return gusherton::CountCharts(Game()); }
 
-int GraphScreen::ChosenGroup() const {
-    for (int g = 0; g < kChartGroupCount; ++g) {
-        if (optChartGroups_[static_cast<size_t>(g)]->isChecked()) return g;
-    }
-    return -1;
-}
-
 // --- The redraw ----------------------------------------------------------------------------------------
 
 bool GraphScreen::DrawGraphSetChart() {
@@ -487,6 +480,7 @@ void GraphScreen::ShowGroupControls(int group) {
 
 void GraphScreen::optChartGroups_Click(int index) {
     if (index < 0 || index >= kChartGroupCount) return;
+    mode_.ChosenGroup = index;
     host_.HideHelp();
     CloseAllChartChecks();
     ShowGroupControls(index);
@@ -623,8 +617,9 @@ void GraphScreen::Legend_MouseUp(int row, int button, bool onLegendWindow) {
     if (row < 0 || row >= kLegendRows) return;
     if (!onLegendWindow) host_.HideHelp();
     if ((button & kMouseLeft) != 0) {
-        const float width = chart_->SeriesPenWidth(row + 1);
-        chart_->SetSeriesPenWidth(row + 1, width == kHighlightPenWidth ? kNormalPenWidth : kHighlightPenWidth);
+        bool& highlighted = mode_.Highlighted[static_cast<size_t>(row)];
+        highlighted = !highlighted;
+        chart_->SetSeriesPenWidth(row + 1, highlighted ? kHighlightPenWidth : kNormalPenWidth);
         return;
     }
     if ((button & kMouseRight) == 0) return;
@@ -752,6 +747,7 @@ void GraphScreen::StartReview(int markedCount) {
     reviewTitle_->setText(shown != nullptr ? QString::fromStdString(shown->Name) : QString());
     ShowReviewTitle(true);
     // No line highlighted.
+    mode_.Highlighted = {};
     for (int k = 1; k <= kChartSlots; ++k) chart_->SetSeriesPenWidth(k, kNormalPenWidth);
     // The legend window beside the main window.
     FillLegendWindow(false);
