@@ -324,6 +324,7 @@ private:
     WindowHooks hooks_;
     int16_t currentPlace_ = 0;  // PlaceCode of the screen last opened or returned to
     int16_t speaking_ = 0;
+    bool soundOn_ = false;  // the Sound entry's state: ticked by start-up's setting and the player
     QAction* mnuLoad_ = nullptr;
     QAction* mnuSave_ = nullptr;
     QAction* mnuExit_ = nullptr;

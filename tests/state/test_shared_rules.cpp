@@ -75,6 +75,21 @@ std::unique_ptr<GameState> OpeningPosition() {
     return game;
 }
 
+// The game ends once: the first end marks it, any later one changes nothing.
+TEST(EndTheGame, EndsTheGameOnce) {
+    auto game = GameState::Create();
+    game->RestartingGame = kTrue;
+    EXPECT_FALSE(GameHasEnded(*game));
+    EXPECT_TRUE(EndTheGame(*game));
+    EXPECT_TRUE(GameHasEnded(*game));
+    EXPECT_EQ(game->GameEnded, kTrue);
+    EXPECT_EQ(game->RestartingGame, 0);
+    game->RestartingGame = kTrue;
+    EXPECT_FALSE(EndTheGame(*game));
+    EXPECT_TRUE(GameHasEnded(*game));
+    EXPECT_EQ(game->RestartingGame, kTrue);
+}
+
 TEST(CalculateNetWorth, OpeningPositionIsTwoMillionSixty) {
     auto game = OpeningPosition();
     EXPECT_DOUBLE_EQ(CalculateNetWorth(*game, 1).ToDouble(), 2060000.0);
