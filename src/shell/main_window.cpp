@@ -360,7 +360,7 @@ void MainWindow::TickVoices(int16_t voiceMode) {
 }
 
 void MainWindow::SwitchVoicesOff() {
-    game_.VoiceMode = VoiceModeCode::None;
+    SetVoiceMode(game_, VoiceModeCode::None);
     TickVoices(VoiceModeCode::None);
 }
 

@@ -51,7 +51,7 @@ bool PlayMessages(GameState& game, SpeechEngine& speech, const std::vector<std::
     speech.SetVolume(32767, 32767);
     auto speak = [&](const std::string& text) {
         if (speech.Speak(QString::fromStdString(text))) return true;
-        game.VoiceMode = VoiceModeCode::None;
+        SetVoiceMode(game, VoiceModeCode::None);
         return false;
     };
     if (game.VoiceMode == VoiceModeCode::Full) {

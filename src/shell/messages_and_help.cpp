@@ -23,6 +23,7 @@
 #include "shell/start_up_settings.h"
 #include "state/game_state.h"
 #include "state/records.h"
+#include "state/shared_rules.h"
 
 namespace gusherton {
 namespace {
@@ -173,7 +174,7 @@ void MessagesAndHelp::mnuSound_Click() {
 
 void MessagesAndHelp::mnuVoices_Click(int16_t voiceMode) {
     window_.TickVoices(voiceMode);
-    window_.Game().VoiceMode = voiceMode;
+    SetVoiceMode(window_.Game(), voiceMode);
     if (window_.Speaking() == -1 && window_.Services().Speech != nullptr) window_.Services().Speech->Stop();
 }
 

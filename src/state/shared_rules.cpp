@@ -26,6 +26,8 @@ int CountOccurrences(std::string_view text, std::string_view part) {
     return count;
 }
 
+void SetVoiceMode(GameState& game, int16_t voiceMode) { game.VoiceMode = voiceMode; }
+
 bool EndTheGame(GameState& game) {
     if (GameHasEnded(game)) return false;
     game.GameEnded = kTrue;

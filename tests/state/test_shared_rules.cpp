@@ -75,6 +75,15 @@ std::unique_ptr<GameState> OpeningPosition() {
     return game;
 }
 
+// The voices chosen hold as chosen, a number the menu never gives too (it speaks nothing).
+TEST(SetVoiceMode, KeepsTheModeChosen) {
+    auto game = GameState::Create();
+    for (int16_t mode : {VoiceModeCode::None, VoiceModeCode::Partial, VoiceModeCode::Full, int16_t{7}}) {
+        SetVoiceMode(*game, mode);
+        EXPECT_EQ(game->VoiceMode, mode);
+    }
+}
+
 // The game ends once: the first end marks it, any later one changes nothing.
 TEST(EndTheGame, EndsTheGameOnce) {
     auto game = GameState::Create();
