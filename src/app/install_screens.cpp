@@ -40,6 +40,7 @@ void InstallLandScreens(MainWindow& window) {
     window.InstallScreen(PlaceCode::LandPlotMap, land.LandPlot.Screen, land.LandPlot.Procedures);
     window.SetCloseButton(PlaceCode::LandPlotMap, land.LandPlot.CloseButton);
     QObject::connect(&window, &MainWindow::CountyPicturesChanged, land.Overview.Screen, land.CountyPicturesChanged);
+    window.AddHooks({.CountyBox = land.CountyBox});
 }
 
 // The trading screen of `place` in its place, around `chart` (made for it, or made ahead while it

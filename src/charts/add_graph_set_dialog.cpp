@@ -28,8 +28,7 @@ public:
 
 bool IsStorableGraphSetName(const QString& name) {
     for (const char32_t c : name.toUcs4()) {
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) return false;
-        if (!CodePointToCp1252(c).has_value()) return false;
+        if (StoredNameCharacter(c) != NameCharacter::Storable) return false;
     }
     return true;
 }

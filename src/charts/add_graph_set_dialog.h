@@ -16,7 +16,8 @@ namespace gusherton {
 
 inline constexpr int kGraphSetNameLength = 16;
 
-// True when every character of the name has a Windows-1252 byte and none is a control character.
+// True when every character of the name may stand in a stored name (StoredNameCharacter,
+// numeric/cp1252.h): a character with a Windows-1252 byte that is no control character.
 bool IsStorableGraphSetName(const QString& name);
 
 class AddGraphSetDialog : public QDialog {

@@ -2,7 +2,8 @@
 // What the big graph shows, worked out from the game without touching a widget: the items selected
 // (SelectedChartItems, state/chart_selection.h), in the graph's fixed visiting order, one slot each; the time axis with
 // the row labels; every item's legend text and monthly values; and the value range. The graph screen's redraw applies a
-// plan to the chart control and the legend labels, then writes the items drawn back with WriteBackChartItems.
+// plan to the chart control and the legend labels, then writes the items drawn back with WriteBackChartItems
+// (state/graph_sets.h).
 
 #include <string>
 #include <vector>
@@ -38,13 +39,5 @@ struct GraphPlan {
 // The plan for the game's selection, ChartSpan and month. Only the first six items in visiting order
 // get a slot (the selection never holds more).
 GraphPlan PlanGraph(const GameState& game);
-
-// The items drawn go into CurrentChart slots 1.. in order: Group and Item always, ProductOrCounty only for
-// Products and Land Plots (the other groups leave the column as it was); slots beyond them are left
-// alone. Then, when CurrentGraphSet names a set (1..GraphSetCount), rows 1 to 6 of CurrentChart are
-// copied into that set's Items and its Count becomes the number drawn; a graph set shown thus follows
-// every change of the selection. Returns whether a set was written. A CurrentGraphSet outside
-// 1..GraphSetCount writes no set.
-bool WriteBackChartItems(GameState& game, const std::vector<ChartItem>& drawn);
 
 }  // namespace gusherton

@@ -337,13 +337,6 @@ void GraphScreen::Help(const QString& text, int x, int y, int width, int height)
 
 int GraphScreen::CountCharts() const { return gusherton::CountCharts(Game()); }
 
-int GraphScreen::ChosenGroup() const {
-    for (int g = 0; g < kChartGroupCount; ++g) {
-        if (optChartGroups_[static_cast<size_t>(g)]->isChecked()) return g;
-    }
-    return -1;
-}
-
 // --- The redraw ----------------------------------------------------------------------------------------
 
 bool GraphScreen::DrawGraphSetChart() {
@@ -381,10 +374,7 @@ bool GraphScreen::DrawGraphSetChart() {
     // The time axis: its rows, labels and spacing. A span longer than the months played (a shorter game
     // loaded) is drawn, and kept, as Entire Time.
     const GraphTimeAxis& axis = plan.Axis;
-    if (axis.Span != game.ChartSpan) {
-        game.ChartSpan = axis.Span;
-        lblChartLength_->setText(QString::fromUtf8(ChartSpanCaption(axis.Span).data()));
-    }
+    if (FitChartSpan(game)) lblChartLength_->setText(QString::fromUtf8(ChartSpanCaption(axis.Span).data()));
     chart_->SetRowCount(axis.RowCount);
     chart_->SetCategoryLabelsAutoLayout(axis.AutomaticLayout);
     if (!axis.AutomaticLayout) chart_->SetCategoryLabelTextLayout(0, 0);
@@ -490,6 +480,7 @@ void GraphScreen::ShowGroupControls(int group) {
 
 void GraphScreen::optChartGroups_Click(int index) {
     if (index < 0 || index >= kChartGroupCount) return;
+    mode_.ChosenGroup = index;
     host_.HideHelp();
     CloseAllChartChecks();
     ShowGroupControls(index);
@@ -498,8 +489,7 @@ void GraphScreen::optChartGroups_Click(int index) {
 void GraphScreen::imgChangeMap_MouseUp(bool forward) {
     GameState& game = Game();
     (forward ? changeMapForward_ : changeMapBack_)->ShowPressed(false);
-    game.ChartSpan = StepChartSpan(game.ChartSpan, game.CurrentMonth, forward);
-    lblChartLength_->setText(QString::fromUtf8(ChartSpanCaption(game.ChartSpan).data()));
+    lblChartLength_->setText(QString::fromUtf8(ChartSpanCaption(ChangeChartSpan(game, forward)).data()));
     DrawGraphSetChart();
 }
 
@@ -627,8 +617,9 @@ void GraphScreen::Legend_MouseUp(int row, int button, bool onLegendWindow) {
     if (row < 0 || row >= kLegendRows) return;
     if (!onLegendWindow) host_.HideHelp();
     if ((button & kMouseLeft) != 0) {
-        const float width = chart_->SeriesPenWidth(row + 1);
-        chart_->SetSeriesPenWidth(row + 1, width == kHighlightPenWidth ? kNormalPenWidth : kHighlightPenWidth);
+        bool& highlighted = mode_.Highlighted[static_cast<size_t>(row)];
+        highlighted = !highlighted;
+        chart_->SetSeriesPenWidth(row + 1, highlighted ? kHighlightPenWidth : kNormalPenWidth);
         return;
     }
     if ((button & kMouseRight) == 0) return;
@@ -756,6 +747,7 @@ void GraphScreen::StartReview(int markedCount) {
     reviewTitle_->setText(shown != nullptr ? QString::fromStdString(shown->Name) : QString());
     ShowReviewTitle(true);
     // No line highlighted.
+    mode_.Highlighted = {};
     for (int k = 1; k <= kChartSlots; ++k) chart_->SetSeriesPenWidth(k, kNormalPenWidth);
     // The legend window beside the main window.
     FillLegendWindow(false);

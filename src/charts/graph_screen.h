@@ -57,6 +57,11 @@ struct GraphScreenMode {
     bool Review = false;
     // Legend rows 0 .. DrawnRows - 1 name the slots the last redraw drew; the rows below are hidden.
     int DrawnRows = 0;
+    // The group whose option was last chosen (ChartGroupCode); -1 until one is.
+    int ChosenGroup = -1;
+    // The lines drawn wide (kHighlightPenWidth), by legend row: a left click on a row turns its line's
+    // highlight on or off, and the review starts with none.
+    std::array<bool, kChartSlots> Highlighted{};
 };
 
 // The screen's guards against its own handlers, which run on every change of a box's value.
@@ -159,7 +164,7 @@ private:
     void TickSelectedBoxes();
     void ReviewStep(bool forward);
     // The group whose option is chosen; -1 while none is.
-    int ChosenGroup() const;
+    int ChosenGroup() const { return mode_.ChosenGroup; }
     // The big graph and its frame placed as mode_.ChartEnlarged says, which `enlarged` becomes.
     void PlaceChart(bool enlarged);
     // The magnifier's place and tip as mode_.Enlarged says, which `enlarged` becomes.

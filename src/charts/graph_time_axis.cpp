@@ -12,23 +12,15 @@ namespace gusherton {
 namespace {
 
 constexpr std::array<std::string_view, 5> kSpanCaptions = {"6 Months", "1 Year", "3 Years", "5 Years", "Entire Time"};
-// Months a span needs played, 0..3; "Entire Time" needs none.
-constexpr std::array<int, 4> kSpanMonths = {6, 12, 36, 60};
 
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
 }  // namespace
 
-bool ChartSpanAllowed(int span, int currentMonth) {
-    if (span == ChartSpanCode::EntireTime) return true;
-    if (span < ChartSpanCode::SixMonths || span > ChartSpanCode::FiveYears) return false;
-    return currentMonth >= kSpanMonths[span];
-}
-
 GraphTimeAxis GraphTimeAxisFor(int span, int currentMonth) {
     const int m = std::clamp(currentMonth, 1, kLastMonth);
     GraphTimeAxis axis;
-    if (!ChartSpanAllowed(span, m)) span = ChartSpanCode::EntireTime;
+    span = ChartSpanDrawn(span, m);
     axis.Span = static_cast<int16_t>(span);
     switch (span) {
         case ChartSpanCode::SixMonths:
@@ -68,16 +60,6 @@ GraphTimeAxis GraphTimeAxisFor(int span, int currentMonth) {
     }
     axis.FirstMonth = m - axis.RowCount + 1;
     return axis;
-}
-
-int16_t StepChartSpan(int span, int currentMonth, bool forward) {
-    // A code outside 0..4 steps as if it were "Entire Time".
-    int s = span >= ChartSpanCode::SixMonths && span <= ChartSpanCode::EntireTime ? span : ChartSpanCode::EntireTime;
-    do {
-        if (forward) s = s == ChartSpanCode::EntireTime ? ChartSpanCode::SixMonths : s + 1;
-        else s = s == ChartSpanCode::SixMonths ? ChartSpanCode::EntireTime : s - 1;
-    } while (!ChartSpanAllowed(s, currentMonth));
-    return static_cast<int16_t>(s);
 }
 
 std::string_view ChartSpanCaption(int span) {

@@ -1,19 +1,22 @@
 #pragma once
 // The big graph's time axis: which months a span shows, which rows carry labels and how they read,
-// the label and tick spacing, and the span arrows' steps. Row r of the graph stands for game month
-// FirstMonth + r - 1.
+// and the label and tick spacing. Row r of the graph stands for game month FirstMonth + r - 1. Which
+// spans the months played allow, and the span arrows' steps, are the selection's rules
+// (state/chart_selection.h).
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "state/chart_selection.h"
 
 namespace gusherton {
 
 class GameState;
 
 struct GraphTimeAxis {
-    // The span drawn (ChartSpanCode). It is the span asked for unless the months played do not cover
-    // it (a shorter game was loaded): then "Entire Time", and the caller stores that as ChartSpan.
+    // The span drawn (ChartSpanCode): ChartSpanDrawn of the span asked for, "Entire Time" when the months
+    // played do not cover it (a shorter game was loaded), which the redraw keeps (FitChartSpan).
     int16_t Span = 4;
     int RowCount = 1;
     int FirstMonth = 1;
@@ -25,10 +28,6 @@ struct GraphTimeAxis {
     friend bool operator==(const GraphTimeAxis&, const GraphTimeAxis&) = default;
 };
 
-// True when the months played cover the span: "6 Months" needs CurrentMonth of at least 6, "1 Year" 12,
-// "3 Years" 36, "5 Years" 60; "Entire Time" is always allowed. A code outside 0..4 is never allowed.
-bool ChartSpanAllowed(int span, int currentMonth);
-
 // The time axis of span `span` (ChartSpanCode) in month `currentMonth`:
 //   SixMonths    "6 Months"     6 rows from M - 5,  every row labelled, plain,    spacing 1,  automatic
 //   OneYear      "1 Year"      12 rows from M - 11, every row labelled, indented, spacing 2,  fixed
@@ -39,11 +38,6 @@ bool ChartSpanAllowed(int span, int currentMonth);
 // A span the months played do not cover, or a code outside 0..4, is drawn as "Entire Time". M is taken
 // within 1..120, so the first month shown is never below 1.
 GraphTimeAxis GraphTimeAxisFor(int span, int currentMonth);
-
-// The span arrows: back from "Entire Time" to "5 Years", "3 Years", "1 Year", "6 Months" and round
-// again, forward the other way round, both skipping the spans not allowed; ends on "Entire Time" at
-// the latest.
-int16_t StepChartSpan(int span, int currentMonth, bool forward);
 
 // "6 Months", "1 Year", "3 Years", "5 Years", "Entire Time" for 0..4; empty otherwise.
 std::string_view ChartSpanCaption(int span);

@@ -282,8 +282,6 @@ void EndGameWindow::Form_Load() {
     StatsCounty = 1;
     StatsProduct = 1;
     GameState& game = main_.Game();
-    game.GameEnded = kTrue;
-    game.RestartingGame = 0;
     if (narrowScreen) {
         showMaximized();
     } else {

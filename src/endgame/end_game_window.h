@@ -82,8 +82,9 @@ public:
     int16_t BarSoundOn = 0;      // flag: a run has started the looped bar sound
     int16_t EndGameClosing = 0;  // flag: "&Done" has run its course; the window goes
 
-    // Opening: maximised on a 640-wide screen, else centred; GameEnded set; shown; the figures
-    // gathered; every bar's animation started. Returns once the animation has started.
+    // Opening (the game has ended: EndTheGame, state/shared_rules.h): maximised on a 640-wide screen,
+    // else centred; shown; the figures gathered; every bar's animation started. Returns once the
+    // animation has started.
     void Form_Load();
     // Writes every value label and starts the animation of group `which` (BarGroupCode). A figure
     // beyond the game's numbers throws before anything is written. The arrows run it through the main

@@ -7,6 +7,7 @@
 #include "shell/screen_host.h"
 #include "shell/shell_services.h"
 #include "shell/window_front.h"
+#include "state/shared_rules.h"
 
 namespace gusherton {
 
@@ -47,11 +48,10 @@ void EndOfGame::OpenInternetSetup() {
 
 void EndOfGame::OpenEndGameWindow() {
     // One end of the game: afterwards the window is only brought back (while it is still open).
-    if (endGameOpened_) {
+    if (!EndTheGame(main_.Game())) {
         if (endGame_ != nullptr) endGame_->ShowAgain();
         return;
     }
-    endGameOpened_ = true;
     try {
         endGame_ = new EndGameWindow(main_, clock_,
                                      [this](std::function<void()> closed) { OpenHighScores(true, std::move(closed)); });

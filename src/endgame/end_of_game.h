@@ -56,7 +56,6 @@ private:
     const Clock& clock_;
     HighScoreValues values_;
     QPointer<EndGameWindow> endGame_;
-    bool endGameOpened_ = false;
     QPointer<HighScoresWindow> highScores_;
     QPointer<InetSetupWindow> internetSetup_;
     HttpTransfer* transfer_ = nullptr;

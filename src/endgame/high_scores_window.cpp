@@ -12,11 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "endgame/high_score_texts.h"
 #include "endgame/internet_scores.h"
 #include "endgame/score_protocol.h"
 #include "endgame/score_record.h"
-#include "numeric/cp1252.h"
-#include "numeric/number_format.h"
 #include "platform/dialogs.h"
 #include "platform/http_transfer.h"
 #include "platform/screen_probe.h"
@@ -31,7 +30,6 @@
 #include "state/calendar.h"
 #include "state/game_state.h"
 #include "state/records.h"
-#include "state/shared_rules.h"
 
 namespace gusherton {
 
@@ -85,49 +83,9 @@ const QString kPrompt = QStringLiteral(
     "Congratulations!!!  You have received a new high score!  Please enter your name in the box below "
     "(max 40 characters).");
 
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
 }  // namespace
-
-QString RankTitle(double netWorth) {
-    struct Rank {
-        double From;
-        const char* Title;
-    };
-    static constexpr Rank kRanks[] = {{kBillionaireNetWorth, "Rank:  Richlord"}, {900000000.0, "Rank:  Mogul"},
-                                      {750000000.0, "Rank:  Magnate"},           {500000000.0, "Rank:  Industrialist"},
-                                      {250000000.0, "Rank:  Capitalist"},        {100000000.0, "Rank:  Entrepreneur"},
-                                      {10000000.0, "Rank:  Business Student"}};
-    for (const Rank& rank : kRanks) {
-        if (netWorth >= rank.From) return QString::fromLatin1(rank.Title);
-    }
-    return QStringLiteral("Rank:  White House Economist");
-}
-
-QString PlacingSuffix(int placing) {
-    const int last = placing % 10;
-    if (last == 1 && placing != 11) return QStringLiteral("st");
-    if (last == 2 && placing != 12) return QStringLiteral("nd");
-    if (last == 3 && placing != 13) return QStringLiteral("rd");
-    return QStringLiteral("th");
-}
-
-QString PlacingText(int placing, double netWorth) {
-    return QStringLiteral("You have a new high score!  You placed ") + QString::number(placing) +
-           PlacingSuffix(placing) + QStringLiteral(" with your score of ") +
-           QString::fromStdString(FormatNumber(netWorth, "$###,##0.00"));
-}
-
-QString StorableName(const QString& typed) {
-    QString name;
-    for (const char32_t code : typed.toUcs4()) {
-        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) continue;  // C0, DEL and C1 controls
-        if (!CodePointToCp1252(code)) {
-            name += QLatin1Char('?');
-        } else {
-            name += QString::fromUcs4(&code, 1);
-        }
-    }
-    return name;
-}
 
 HighScoresWindow::HighScoresWindow(ScreenHost& main, HighScoreValues& values, bool gameOver,
                                    std::function<void()> closed, HttpTransfer* transfer)
@@ -303,21 +261,20 @@ void HighScoresWindow::Form_Load() {
             typed = main_.Services()
                         .Dialog->InputBox(kPrompt, QStringLiteral("New HighScore"), QString())
                         .value_or(QString());
-        } while (typed.toUcs4().size() > kLongestPlayerName);
-        const QString name = StorableName(typed);
-        values_.PlayerName = name;
-        if (!name.isEmpty()) {
-            values_.PlayerName.remove(QLatin1Char(':'));
+        } while (PlayerNameTooLong(typed.toStdU32String()));
+        const NewScoreName name = NameForNewScore(typed.toStdU32String());
+        values_.PlayerName = QString::fromStdU32String(name.Name);
+        if (name.Given) {
             const int16_t placing = AddLocalScore(lists, ScoreServices(), values_.PlayerName, netWorth);
             if (placing > 0) {
-                placing_->setText(PlacingText(placing, netWorth));
+                placing_->setText(QString::fromStdString(PlacingText(placing, netWorth)));
                 placing_->show();
                 command1_->setText(QStringLiteral("E&xit Gusherton"));
             }
             LoadLocalScores(lists, ScoreServices());
             lists.NewScorePlacing = placing;
         }
-        rank_->setText(RankTitle(netWorth));
+        rank_->setText(Latin1(RankTitle(netWorth)));
         rank_->show();
     } else if (!gameOver_) {
         // A viewer: the button only closes, and no rank is shown.
@@ -325,7 +282,7 @@ void HighScoresWindow::Form_Load() {
         rank_->hide();
     } else {
         // A finished game below the table: its rank only.
-        rank_->setText(RankTitle(netWorth));
+        rank_->setText(Latin1(RankTitle(netWorth)));
         rank_->show();
     }
     // The date of the last Internet update, and the list shown.
@@ -386,7 +343,7 @@ void HighScoresWindow::optLocalScores_Click() {
     if (values_.Lists.NewScorePlacing == 0) {
         placing_->hide();
     } else {
-        placing_->setText(PlacingText(values_.Lists.NewScorePlacing, FinalNetWorth()));
+        placing_->setText(QString::fromStdString(PlacingText(values_.Lists.NewScorePlacing, FinalNetWorth())));
         placing_->show();
     }
 }
@@ -453,10 +410,7 @@ void HighScoresWindow::InternetOption(bool thirtyDays) {
         date_->setText(values_.LastUpdateText);
         MergeOwnScores(values_.Internet, MergeInput{thirtyDays, values_.ScoresUploaded, &values_.ServerRanks}, shown);
         if (values_.InternetPlacing != 0) {
-            placing_->setText(QStringLiteral("You placed ") + QString::number(values_.InternetPlacing) +
-                              PlacingSuffix(values_.InternetPlacing) +
-                              QStringLiteral(" on the Internet with your score of ") +
-                              QString::fromStdString(FormatNumber(FinalNetWorth(), "$###,##0.00")));
+            placing_->setText(QString::fromStdString(InternetPlacingText(values_.InternetPlacing, FinalNetWorth())));
             placing_->show();
             DisplayScoreList();
             return;

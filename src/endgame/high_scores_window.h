@@ -48,17 +48,6 @@ struct HighScoreValues {
 
 inline constexpr int kHighScoresClientWidth = 635;
 inline constexpr int kHighScoresClientHeight = 410;
-inline constexpr int kLongestPlayerName = 40;
-
-// "Rank:  White House Economist" ... "Rank:  Richlord" for a final net worth in dollars.
-QString RankTitle(double netWorth);
-// 1st, 2nd, 3rd, 4th, 11th, 12th, 13th, 21st, ...
-QString PlacingSuffix(int placing);
-// "You have a new high score!  You placed 1st with your score of $1,234.00"
-QString PlacingText(int placing, double netWorth);
-// A typed name as the table can hold it: control characters dropped, every character without a
-// Windows-1252 code turned into "?".
-QString StorableName(const QString& typed);
 
 class HighScoresWindow : public QDialog {
     Q_OBJECT

@@ -27,6 +27,8 @@ HeadlessGame::HeadlessGame(uint64_t seed) : Game(GameState::Create()), Random(se
     settings.TickCount = [] { return 0; };
     settings.Now = [] { return 36951.5; };  // noon of the first of March 2001
     InitializeNewGame(*Game, Random, library, host, settings, BuiltInWordLists());
+    // Played as the window plays a game, with no server to send scores to.
+    StartPlayedGame(*Game, PlayedGameStart{});
 }
 
 namespace {

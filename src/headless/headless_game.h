@@ -14,7 +14,8 @@
 namespace gusherton::headless {
 
 // A game of one seed: the new game built with a seeded game source and a seeded plot library, fixed
-// clocks and built-in word lists, and a player seeded from the same seed.
+// clocks and built-in word lists, started as a played game is (StartPlayedGame: no server), and a
+// player seeded from the same seed.
 struct HeadlessGame {
     explicit HeadlessGame(uint64_t seed);
     // Another game from the same new game: a copy of `newGame` whose turns draw from a source seeded

@@ -2,13 +2,14 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <utility>
 
 #include "land/land_figures.h"
-#include "land/land_plot_screen.h"
 #include "land/mouse_label.h"
 #include "platform/twips.h"
 #include "shell/county_captions.h"
 #include "shell/main_menu.h"
+#include "shell/mouse_buttons.h"
 #include "shell/screen_controls.h"
 #include "shell/screen_host.h"
 #include "shell/screen_style.h"
@@ -35,8 +36,7 @@ const char* const kValueNames[8] = {"lblPlotsSale",      "lblOwnedPlots", "lblPl
 
 }  // namespace
 
-CountyBox::CountyBox(ScreenHost& host, LandPlotScreen& landPlot, int index, QWidget* parent)
-    : QWidget(parent), host_(host), landPlot_(landPlot), index_(index) {
+CountyBox::CountyBox(ScreenHost& host, int index, QWidget* parent) : QWidget(parent), host_(host), index_(index) {
     setObjectName(QStringLiteral("pctCounties(%1)").arg(index));
     setGeometry(kBoxLefts[index % 3], kBoxTops[index / 3], kBoxWidth, kBoxHeight);
 }
@@ -58,14 +58,16 @@ void CountyBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void CountyBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    landPlot_.pctCounties_MouseUp(index_, ButtonBits(event->button()));
+    if (MouseUp) MouseUp(ButtonBits(event->button()));
 }
 
-CountyOverviewScreen::CountyOverviewScreen(ScreenHost& host, LandPlotScreen& landPlot, QWidget* parent)
-    : QWidget(parent), host_(host), landPlot_(landPlot) {
+CountyOverviewScreen::CountyOverviewScreen(ScreenHost& host, std::function<void(int county)> openCounty,
+                                           QWidget* parent)
+    : QWidget(parent), host_(host), openCounty_(std::move(openCounty)) {
     setFixedSize(kClientWidth, kClientHeight);
     for (int box = 0; box < 6; ++box) {
-        auto* county = new CountyBox(host, landPlot, box, this);
+        auto* county = new CountyBox(host, box, this);
+        county->MouseUp = [this, box](int button) { pctCounties_MouseUp(box, button); };
         boxes_[static_cast<std::size_t>(box)] = county;
         auto* name = new MouseLabel(QStringLiteral("lblCountyName(%1)").arg(box), QString(),
                                     QRect(0, 120 / kTwips, 3015 / kTwips, kRowHeight), county);
@@ -75,7 +77,7 @@ CountyOverviewScreen::CountyOverviewScreen(ScreenHost& host, LandPlotScreen& lan
         // Every release on the name goes to the box, which ignores the right button.
         name->SetMouseUpHandler([this, box](QMouseEvent* event) {
             host_.HideHelp();
-            landPlot_.pctCounties_MouseUp(box, ButtonBits(event->button()));
+            pctCounties_MouseUp(box, ButtonBits(event->button()));
         });
         values_[static_cast<std::size_t>(box)][0] = name;
         for (int row = 0; row < 8; ++row) {
@@ -93,7 +95,7 @@ CountyOverviewScreen::CountyOverviewScreen(ScreenHost& host, LandPlotScreen& lan
                 const int button = ButtonBits(event->button());
                 if ((button & 2) != 0) return;
                 host_.HideHelp();
-                if ((button & 1) != 0) landPlot_.pctCounties_MouseUp(box, button);
+                if ((button & 1) != 0) pctCounties_MouseUp(box, button);
             });
             values_[static_cast<std::size_t>(box)][static_cast<std::size_t>(row + 1)] = value;
         }
@@ -102,6 +104,13 @@ CountyOverviewScreen::CountyOverviewScreen(ScreenHost& host, LandPlotScreen& lan
         AddScreenButtons(host_, *this, PlaceCode::CountyOverview, QRect(370, 410, 121, 25), QRect(500, 410, 121, 25));
     toggle_ = buttons.Toggle;
     close_ = buttons.Close;
+}
+
+void CountyOverviewScreen::pctCounties_MouseUp(int index, int button) {
+    // Any release closes the balloon; the right button opens nothing.
+    host_.HideHelp();
+    if ((button & kMouseRight) != 0 || index < 0 || index >= static_cast<int>(boxes_.size())) return;
+    if (openCounty_) openCounty_(index + 1);
 }
 
 void CountyOverviewScreen::RepaintCountyPictures() {

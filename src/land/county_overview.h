@@ -6,13 +6,13 @@
 #include <QColor>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QPushButton;
 
 namespace gusherton {
 
-class LandPlotScreen;
 class MouseLabel;
 class ScreenHost;
 
@@ -24,7 +24,9 @@ public:
     // Laid over the county picture, so the figures read on any colour of land.
     static inline const QColor kVeil{10, 12, 16, 150};
 
-    CountyBox(ScreenHost& host, LandPlotScreen& landPlot, int index, QWidget* parent);
+    CountyBox(ScreenHost& host, int index, QWidget* parent);
+    // Every release on the box, with its button's bits (mouse_buttons.h).
+    std::function<void(int button)> MouseUp;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,7 +35,6 @@ protected:
 
 private:
     ScreenHost& host_;
-    LandPlotScreen& landPlot_;
     int index_;
 };
 
@@ -41,7 +42,12 @@ class CountyOverviewScreen : public QWidget {
     Q_OBJECT
 
 public:
-    CountyOverviewScreen(ScreenHost& host, LandPlotScreen& landPlot, QWidget* parent = nullptr);
+    // `openCounty` opens county 1..6 on the land-plot screen.
+    CountyOverviewScreen(ScreenHost& host, std::function<void(int county)> openCounty, QWidget* parent = nullptr);
+
+    // A release on county box `index` (or on its labels): opens county index + 1 unless the right
+    // button (bit 2) was released.
+    void pctCounties_MouseUp(int index, int button);
 
     // Rewrites every box's name and figures from the game.
     void UpdateCountiesScreen();
@@ -58,7 +64,7 @@ protected:
 
 private:
     ScreenHost& host_;
-    LandPlotScreen& landPlot_;
+    std::function<void(int county)> openCounty_;
     std::array<CountyBox*, 6> boxes_{};
     std::array<std::array<MouseLabel*, 9>, 6> values_{};  // the name, then the eight figures
     QPushButton* close_ = nullptr;

@@ -299,18 +299,13 @@ void LandPlotScreen::paintEvent(QPaintEvent*) {
 
 // --- Opening a county, the map types, the paint ---------------------------------------------------
 
-void LandPlotScreen::pctCounties_MouseUp(int index, int button) {
-    // Any release closes the balloon; the right button opens nothing.
-    host_.HideHelp();
-    if ((button & kMouseRight) != 0 || index < 0 || index >= kCountyCount) return;
+void LandPlotScreen::OpenCounty(int county) {
     GameState& game = host_.Game();
-    // A county always opens on the survey map, with no operation chosen.
-    game.MapType = MapTypeCode::SurveyMap;
+    // A county always opens on the survey map, with plot 1 selected and no operation chosen.
+    if (!orders::OpenCounty(game, county)) return;
     imgChkMap_->move(kCheckLeft, kCheckTop + kCheckStep * (game.MapType - 1));
     ClearOptions();
-    // Plot 1 selected, and the whole county painted into the back buffer.
-    game.CurrentCounty = static_cast<int16_t>(index + 1);
-    game.Counties[game.CurrentCounty].SelectedPlot = 1;
+    // The whole county painted into the back buffer.
     if (PlotLibrary* plots = host_.Services().Plots)
         plots->DrawDarkGrid(BackSurface(), game.MapType, kCellSize, game.Counties[game.CurrentCounty]);
     // The overview gives way to this screen.
@@ -335,7 +330,7 @@ void LandPlotScreen::optMap_MouseUp(int index, int button) {
     if ((button & kMouseRight) != 0) return;
     GameState& game = host_.Game();
     imgChkMap_->move(kCheckLeft, kCheckTop + kCheckStep * index);
-    game.MapType = static_cast<int16_t>(index + 1);
+    orders::ChooseMapType(game, index + 1);
     if (PlotLibrary* plots = host_.Services().Plots; plots != nullptr && County() >= 1)
         plots->DrawDarkGrid(BackSurface(), game.MapType, kCellSize, game.Counties[County()]);
     RedrawMap();
@@ -417,7 +412,7 @@ void LandPlotScreen::pctLandPlot_MouseUp(int button, float x, float y) {
     // Accepted: a warning still shown goes, and the plot is selected.
     host_.DropFadingWarning(lblWarningMessage_);
     const int q = game.Counties[county].SelectedPlot;
-    game.Counties[county].SelectedPlot = static_cast<int16_t>(p);
+    orders::SelectPlot(game, county, p);
     if (click.Total) values_[10]->setText(QString::fromStdString(*click.Total));
     // The plot left and the plot selected outlined again, and the selected plot's figures.
     RestoreAndOutline(q);

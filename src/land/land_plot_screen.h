@@ -58,9 +58,9 @@ public:
     explicit LandPlotScreen(ScreenHost& host, QWidget* parent = nullptr);
 
     // --- Opening a county and the map -------------------------------------------------------------
-    // A release on county box `index` (or on its labels): opens county index + 1 unless the right
-    // button (bit 2) was released.
-    void pctCounties_MouseUp(int index, int button);
+    // Opens county `county` (1..6; any other number opens nothing): its map on the survey map type,
+    // plot 1 selected, shown in place of the county overview with its figures and its sound.
+    void OpenCounty(int county);
     void optMap_MouseUp(int index, int button);
     // The Part's paint of the whole map: the back buffer copied into the front image and every outline
     // drawn over it, then shown.

@@ -1,5 +1,7 @@
 #include "land/land_screens.h"
 
+#include <QPointer>
+
 #include "land/county_overview.h"
 #include "land/land_plot_screen.h"
 
@@ -7,7 +9,7 @@ namespace gusherton {
 
 LandScreens BuildLandScreens(ScreenHost& host) {
     auto* landPlot = new LandPlotScreen(host);
-    auto* overview = new CountyOverviewScreen(host, *landPlot);
+    auto* overview = new CountyOverviewScreen(host, [landPlot](int county) { landPlot->OpenCounty(county); });
     LandScreens screens;
     screens.Overview =
         BuiltScreen{overview, ScreenProcedures{.Refresh = [overview] { overview->UpdateCountiesScreen(); }},
@@ -18,6 +20,9 @@ LandScreens BuildLandScreens(ScreenHost& host) {
                                                     .MonthPlayed = [landPlot] { landPlot->MonthPlayed(); }},
                                    landPlot->CloseButton()};
     screens.CountyPicturesChanged = [overview] { overview->RepaintCountyPictures(); };
+    screens.CountyBox = [overview = QPointer<CountyOverviewScreen>(overview)](int box) -> QWidget* {
+        return overview != nullptr && box >= 0 && box < 6 ? overview->Box(box) : nullptr;
+    };
     return screens;
 }
 

@@ -6,6 +6,8 @@
 
 #include "shell/screen_host.h"
 
+class QWidget;
+
 namespace gusherton {
 
 struct LandScreens {
@@ -13,6 +15,8 @@ struct LandScreens {
     BuiltScreen LandPlot;  // PlaceCode::LandPlotMap
     // Whenever the county pictures are drawn again: the overview's boxes show the new ones.
     std::function<void()> CountyPicturesChanged;
+    // The overview's county box 0..5 (null for any other number).
+    std::function<QWidget*(int box)> CountyBox;
 };
 
 LandScreens BuildLandScreens(ScreenHost& host);

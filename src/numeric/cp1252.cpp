@@ -99,4 +99,9 @@ std::string Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+NameCharacter StoredNameCharacter(char32_t codePoint) {
+    if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0)) return NameCharacter::Control;
+    return CodePointToCp1252(codePoint) ? NameCharacter::Storable : NameCharacter::NoByte;
+}
+
 }  // namespace gusherton

@@ -17,4 +17,14 @@ std::string Utf8ToCp1252(std::string_view text);
 char32_t Cp1252ByteToCodePoint(unsigned char byte);
 std::optional<unsigned char> CodePointToCp1252(char32_t codePoint);
 
+// The characters a name the program stores may hold (a graph set's name in a save file, a player's
+// name in the high-score table): every character with a byte of the code page but the control
+// characters (C0, DEL and C1). What one character is to such a name:
+enum class NameCharacter {
+    Storable,
+    Control,  // U+0000..U+001F, U+007F..U+009F
+    NoByte,   // any other character the code page has no byte for
+};
+NameCharacter StoredNameCharacter(char32_t codePoint);
+
 }  // namespace gusherton

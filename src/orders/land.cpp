@@ -290,4 +290,26 @@ LandConfirmation ConfirmLandOperation(GameState& game, int county, int selected,
     return ok;
 }
 
+// --- The county shown ------------------------------------------------------------------------------
+
+bool OpenCounty(GameState& game, int county) {
+    if (!IsCounty(county)) return false;
+    game.MapType = MapTypeCode::SurveyMap;
+    game.CurrentCounty = static_cast<int16_t>(county);
+    game.Counties[county].SelectedPlot = 1;
+    return true;
+}
+
+bool ChooseMapType(GameState& game, int mapType) {
+    if (mapType < MapTypeCode::CountyMap || mapType > MapTypeCode::PumpingRateMap) return false;
+    game.MapType = static_cast<int16_t>(mapType);
+    return true;
+}
+
+bool SelectPlot(GameState& game, int county, int plot) {
+    if (!IsPlot(game, county, plot)) return false;
+    game.Counties[county].SelectedPlot = static_cast<int16_t>(plot);
+    return true;
+}
+
 }  // namespace gusherton::orders

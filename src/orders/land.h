@@ -192,5 +192,22 @@ struct LandConfirmation {
 LandConfirmation ConfirmLandOperation(GameState& game, int county, int selected, int16_t operation, int16_t mode,
                                       std::string_view wellsText, MarkedTotals& totals);
 
+// --- The county shown ------------------------------------------------------------------------------
+// The land-plot screen shows one county (CurrentCounty) in one map type (MapType), with one of its
+// plots selected (the county's SelectedPlot), whose figures it writes. The screen changes them only
+// through these.
+
+// County `county` (1..6) opened: always on the survey map, with plot 1 selected. False, with
+// nothing changed, for a number that names no county.
+bool OpenCounty(GameState& game, int county);
+
+// The map type chosen (MapTypeCode, CountyMap 1 .. PumpingRateMap 5) for the county shown. False,
+// with nothing changed, for a code outside them.
+bool ChooseMapType(GameState& game, int mapType);
+
+// Plot `plot` selected in county `county` (a click on the map that was not refused). False, with
+// nothing changed, unless it is a plot of the county (IsPlot).
+bool SelectPlot(GameState& game, int county, int plot);
+
 }  // namespace orders
 }  // namespace gusherton

@@ -32,6 +32,7 @@
 #include "state/bmp_writer.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
+#include "state/shared_rules.h"
 
 namespace gusherton {
 
@@ -90,6 +91,9 @@ void MainWindow::BuildMenus() {
     mnuINetSetup_ = addAction(options, QStringLiteral("mnuINetSetup"), QStringLiteral("&Internet Setup..."));
     mnuSound_ = addAction(options, QStringLiteral("mnuSound"), QStringLiteral("&Sound"));
     mnuSound_->setCheckable(true);
+    // Sound on or off is held here; the entry's tick shows it, and choosing the entry (or start-up
+    // ticking it by the setting) changes it.
+    connect(mnuSound_, &QAction::toggled, this, [this](bool on) { soundOn_ = on; });
     QMenu* voices = options->addMenu(QStringLiteral("V&oices"));
     voices->setObjectName(QStringLiteral("mnuVoices"));
     voices_ = new QActionGroup(this);
@@ -130,6 +134,7 @@ void MainWindow::AddHooks(WindowHooks hooks) {
     take(hooks_.PlayMessages, hooks.PlayMessages);
     take(hooks_.SpeakConfirmation, hooks.SpeakConfirmation);
     take(hooks_.StartGraphSetReview, hooks.StartGraphSetReview);
+    take(hooks_.CountyBox, hooks.CountyBox);
     mnuINetSetup_->setEnabled(static_cast<bool>(hooks_.OpenInternetSetup));
     mnuViewHS_->setEnabled(static_cast<bool>(hooks_.OpenHighScores));
     if (!hooks.ChartRegistered) return;
@@ -343,7 +348,7 @@ void MainWindow::DropFadingWarning(QLabel* label) { fader_->DropWarning(label); 
 
 // --- Sounds, speech and the help balloon ------------------------------------------------------------
 
-bool MainWindow::SoundOn() const { return mnuSound_->isChecked(); }
+bool MainWindow::SoundOn() const { return soundOn_; }
 
 void MainWindow::PlaySoundIfQuiet(const QString& fileName, SoundMode mode) {
     if (SoundOn() && Speaking() == 0 && services_.Sound != nullptr) services_.Sound->Play(fileName, mode);
@@ -356,7 +361,7 @@ void MainWindow::TickVoices(int16_t voiceMode) {
 }
 
 void MainWindow::SwitchVoicesOff() {
-    game_.VoiceMode = VoiceModeCode::None;
+    SetVoiceMode(game_, VoiceModeCode::None);
     TickVoices(VoiceModeCode::None);
 }
 
@@ -395,11 +400,10 @@ void MainWindow::OpenEndGameWindow() {
     hide();
     // One end of the game a game: once it has begun, the end-of-game window is only brought back,
     // as it was.
-    if (game_.GameEnded == kTrue) {
+    if (GameHasEnded(game_)) {
         if (hooks_.OpenEndGameWindow) hooks_.OpenEndGameWindow();
         return;
     }
-    game_.GameEnded = kTrue;
     bool opened = false;
     QString failure;
     if (hooks_.OpenEndGameWindow) {
@@ -412,6 +416,9 @@ void MainWindow::OpenEndGameWindow() {
             failure = QStringLiteral("an unknown error");
         }
     }
+    // The end-of-game part has marked the game ended as it opened its window; without one, or when it
+    // failed, the game has ended all the same.
+    EndTheGame(game_);
     if (!failure.isEmpty() && services_.Dialog != nullptr) {
         services_.Dialog->MsgBox(
             QStringLiteral("The end of the game cannot be shown: %1. Gusherton ends now.").arg(failure),

@@ -205,6 +205,8 @@ public:
     void StartGraphSetReview(int markedCount);
 
     // --- County pictures --------------------------------------------------------------------------
+    // The county overview's box 0..5 (CountyBox hook); null while the land screens are not built.
+    QWidget* CountyBox(int box) const { return hooks_.CountyBox ? hooks_.CountyBox(box) : nullptr; }
     // The picture of county box `box` 0..5 (county box + 1), as last loaded.
     QImage CountyPicture(int box) const override;
     // Draws the six county maps again from the game, writes their pictures into the private folder
@@ -322,6 +324,7 @@ private:
     WindowHooks hooks_;
     int16_t currentPlace_ = 0;  // PlaceCode of the screen last opened or returned to
     int16_t speaking_ = 0;
+    bool soundOn_ = false;  // the Sound entry's state: ticked by start-up's setting and the player
     QAction* mnuLoad_ = nullptr;
     QAction* mnuSave_ = nullptr;
     QAction* mnuExit_ = nullptr;

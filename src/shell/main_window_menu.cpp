@@ -16,6 +16,7 @@
 #include "shell/shell_hosts.h"
 #include "state/chart_selection.h"
 #include "state/game_state.h"
+#include "state/shared_rules.h"
 #include "turn/advance_turn.h"
 
 namespace gusherton {
@@ -114,7 +115,7 @@ void MainWindow::MenuAction(int index) {
     // Once the game has ended (its graphs shown from the end-of-game window), neither button plays
     // another month or ends the game again: both hide this window and bring the end-of-game window
     // back as it was.
-    if (endsTheMonth && game_.GameEnded == kTrue) {
+    if (endsTheMonth && GameHasEnded(game_)) {
         OpenEndGameWindow();
         return;
     }
@@ -195,7 +196,7 @@ void MainWindow::cmdClose_Click(int) {
     emit ScreenClosing();
     HideHelp();
     // After the end of the game the graph screen is the end-of-game window's: Close returns there.
-    if (game_.GameEnded == kTrue) {
+    if (GameHasEnded(game_)) {
         hide();
         return;
     }

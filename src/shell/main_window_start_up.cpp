@@ -27,7 +27,6 @@
 #include "state/new_game.h"
 #include "state/save_file.h"
 #include "state/word_lists.h"
-#include "turn/warning_arrows.h"
 
 namespace gusherton {
 
@@ -92,9 +91,6 @@ bool MainWindow::Form_Load() {
                        QStringLiteral("Gusherton!"));
         return false;
     }
-    // No file yet, and the high-score server's address.
-    game_.SaveFileName.clear();
-    game_.HighScoreBaseUrl = kHighScoreBaseUrl.toStdString();
     // The Sound tick from its setting.
     mnuSound_->setChecked(SoundOnFromSetting(services_.Settings->GetSetting(kSoundKey, kSoundDefault)));
     // Voices: the ticks by the setting's exact text, the mode by its number.
@@ -102,7 +98,6 @@ bool MainWindow::Form_Load() {
     mnuVoicesFull_->setChecked(voices.Full);
     mnuVoicesPartial_->setChecked(voices.Partial);
     mnuVoicesNone_->setChecked(voices.None);
-    game_.VoiceMode = voices.Mode;
     // Place the window: maximised on a 640-pixel screen, centred on any other.
     if (services_.Screen->ScreenWidth() == 640) {
         setWindowState(Qt::WindowMaximized);
@@ -114,10 +109,11 @@ bool MainWindow::Form_Load() {
     // The new game under the splash window, and the county pictures it drew (left for the
     // county overview when the screens are built late: DrawCountyPicturesLater).
     if (!RunNewGame()) return false;
-    // The home screen shown, the charts over the entire game, no warning arrow lit.
+    // The played game's start: no file yet, the high-score server's address, the voice mode by its
+    // setting's number, the charts over the entire game, no warning arrow lit. The home screen shown.
+    StartPlayedGame(game_,
+                    PlayedGameStart{.HighScoreBaseUrl = kHighScoreBaseUrl.toStdString(), .VoiceMode = voices.Mode});
     currentPlace_ = PlaceCode::Home;
-    game_.ChartSpan = ChartSpanCode::EntireTime;
-    game_.WarningArrowState = WarningArrowCode::NoneLit;
     // (The window's height follows from the fixed client area and the menu bar.) The speech engine: set up once the
     // window is on the screen (ShowAfterStartUp).
     speechSetUpPending_ = true;
@@ -290,7 +286,7 @@ void MainWindow::mnuLoad_Click() {
                                  QStringLiteral("Load Game"));
         return;
     }
-    game_.SaveFileName = path->toStdString();
+    SetSaveFileName(game_, ToPath(*path));
     emit GameLoaded();
     cmdClose_Click(0);
 }
@@ -313,7 +309,7 @@ bool MainWindow::mnuSave_Click() {
             result = SaveGame(game_, ToPath(path));
         }
         if (result) {
-            game_.SaveFileName = path.toStdString();
+            SetSaveFileName(game_, ToPath(path));
             return true;
         }
         // Nothing was written: the game in memory, its file name and any file of that name are as they

@@ -9,24 +9,6 @@
 
 namespace gusherton {
 
-WarningBrowse BrowseWarnings(GameState& game, BrowseDirection direction) {
-    WarningBrowse result;
-    const int count = game.WarningCount;
-    if (count <= 0) return result;
-    int current = game.CurrentWarning;
-    if (direction == BrowseDirection::Previous) {
-        current = current <= 1 ? count : current - 1;
-    } else {
-        current = current >= count ? 1 : current + 1;
-    }
-    // A CurrentWarning out of range (no turn yet) wraps to an end like the first or the last.
-    if (current < 1 || current > count) current = direction == BrowseDirection::Previous ? count : 1;
-    game.CurrentWarning = static_cast<int16_t>(current);
-    result.Moved = true;
-    result.Arrows = UpdateWarningArrows(current, count, game.WarningArrowState);
-    return result;
-}
-
 std::vector<std::string> SpeechSplitItems(std::string_view fileText) {
     std::vector<std::string> items;
     std::string item;
@@ -69,7 +51,7 @@ bool PlayMessages(GameState& game, SpeechEngine& speech, const std::vector<std::
     speech.SetVolume(32767, 32767);
     auto speak = [&](const std::string& text) {
         if (speech.Speak(QString::fromStdString(text))) return true;
-        game.VoiceMode = VoiceModeCode::None;
+        SetVoiceMode(game, VoiceModeCode::None);
         return false;
     };
     if (game.VoiceMode == VoiceModeCode::Full) {

@@ -1,6 +1,5 @@
-// The turn's messages on the home screen and in the speech engine: browsing the warnings with the two
-// arrows, speaking them by the voice mode, and the rules that keep the ambient loops quiet while the
-// engine speaks.
+// The turn's messages in the speech engine: speaking them by the voice mode, and the rules that keep
+// the ambient loops quiet while the engine speaks.
 #pragma once
 
 #include <QString>
@@ -20,19 +19,7 @@
 
 namespace gusherton {
 
-// --- Browsing -------------------------------------------------------------------------------------
-
-enum class BrowseDirection { Previous, Next };
-
-// Moves CurrentWarning one step with wrap-around and works out the arrows for the new warning (the
-// same rule the turn uses for warning 1). With no warnings nothing moves and Moved is false. The
-// caller shows Warnings(CurrentWarning), loads the pictures named in Arrows and stores Arrows.State
-// into WarningArrowState.
-struct WarningBrowse {
-    bool Moved = false;
-    WarningArrowUpdate Arrows;
-};
-WarningBrowse BrowseWarnings(GameState& game, BrowseDirection direction);
+// Browsing the warnings with the arrows is the turn's arrow rule: BrowseWarnings (turn/warning_arrows.h).
 
 // --- Speech ---------------------------------------------------------------------------------------
 

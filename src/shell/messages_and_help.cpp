@@ -23,6 +23,7 @@
 #include "shell/start_up_settings.h"
 #include "state/game_state.h"
 #include "state/records.h"
+#include "state/shared_rules.h"
 
 namespace gusherton {
 namespace {
@@ -173,7 +174,7 @@ void MessagesAndHelp::mnuSound_Click() {
 
 void MessagesAndHelp::mnuVoices_Click(int16_t voiceMode) {
     window_.TickVoices(voiceMode);
-    window_.Game().VoiceMode = voiceMode;
+    SetVoiceMode(window_.Game(), voiceMode);
     if (window_.Speaking() == -1 && window_.Services().Speech != nullptr) window_.Services().Speech->Stop();
 }
 
@@ -220,7 +221,6 @@ void MessagesAndHelp::imgWarnArUp_MouseUp(int arrow, Qt::MouseButton button) {
     if (!browse.Moved) return;
     window_.Home()->MainWarning()->setText(QString::fromStdString(game.Warnings[game.CurrentWarning]));
     window_.Home()->LoadArrowPictures(browse.Arrows);
-    game.WarningArrowState = browse.Arrows.State;
 }
 
 // --- Right-click help ---------------------------------------------------------------------------------
@@ -239,7 +239,7 @@ void MessagesAndHelp::TheLabel_MouseUp(int index, QWidget* caption, QMouseEvent*
     const int box = CountyBoxOfCaption(index);
     if (box < 0) return;
     // A left or middle click on a caption inside a county box acts as a click on the box itself.
-    QWidget* county = window_.findChild<QWidget*>(QStringLiteral("pctCounties(%1)").arg(box));
+    QWidget* county = window_.CountyBox(box);
     if (county == nullptr) return;
     const QPointF at =
         caption != nullptr ? QPointF(caption->mapTo(county, event->position().toPoint())) : event->position();

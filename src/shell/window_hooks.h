@@ -11,6 +11,8 @@
 #include <functional>
 #include <string_view>
 
+class QWidget;
+
 namespace gusherton {
 
 class ChartControl;
@@ -33,6 +35,9 @@ struct WindowHooks {
     // Told of every chart MSChart1..8 registered: at once of those registered so far, then of each one
     // as it is registered.
     std::function<void(int number, ChartControl* chart)> ChartRegistered = {};
+    // The county overview's box 0..5 (null for any other number): a left or middle click on a caption
+    // inside a box is passed on to it. Without it such a click does nothing.
+    std::function<QWidget*(int box)> CountyBox = {};
 };
 
 }  // namespace gusherton

@@ -1,10 +1,15 @@
 #include "state/chart_selection.h"
 
+#include <algorithm>
+
 #include "state/game_state.h"
 
 namespace gusherton {
 
 namespace {
+
+// Months a span needs played, SixMonths .. FiveYears; "Entire Time" needs none.
+constexpr std::array<int, 4> kSpanMonths = {6, 12, 36, 60};
 
 // Visits every flag of the selection tables that names an item, in the visiting order.
 template <typename Visit>
@@ -147,6 +152,39 @@ bool StepChartChoice(GameState& game, int group, bool forward) {
     const int last = group == ChartGroupCode::Products ? kProductCount : kAllCounties;
     if (forward) value = static_cast<int16_t>(value + 1 > last ? 1 : value + 1);
     else value = static_cast<int16_t>(value - 1 < 1 ? last : value - 1);
+    return true;
+}
+
+bool ChartSpanAllowed(int span, int currentMonth) {
+    if (span == ChartSpanCode::EntireTime) return true;
+    if (span < ChartSpanCode::SixMonths || span > ChartSpanCode::FiveYears) return false;
+    return currentMonth >= kSpanMonths[static_cast<size_t>(span)];
+}
+
+int16_t ChartSpanDrawn(int span, int currentMonth) {
+    const int m = std::clamp(currentMonth, 1, kLastMonth);
+    return static_cast<int16_t>(ChartSpanAllowed(span, m) ? span : ChartSpanCode::EntireTime);
+}
+
+int16_t StepChartSpan(int span, int currentMonth, bool forward) {
+    // A code outside 0..4 steps as if it were "Entire Time".
+    int s = span >= ChartSpanCode::SixMonths && span <= ChartSpanCode::EntireTime ? span : ChartSpanCode::EntireTime;
+    do {
+        if (forward) s = s == ChartSpanCode::EntireTime ? ChartSpanCode::SixMonths : s + 1;
+        else s = s == ChartSpanCode::SixMonths ? ChartSpanCode::EntireTime : s - 1;
+    } while (!ChartSpanAllowed(s, currentMonth));
+    return static_cast<int16_t>(s);
+}
+
+int16_t ChangeChartSpan(GameState& game, bool forward) {
+    game.ChartSpan = StepChartSpan(game.ChartSpan, game.CurrentMonth, forward);
+    return game.ChartSpan;
+}
+
+bool FitChartSpan(GameState& game) {
+    const int16_t drawn = ChartSpanDrawn(game.ChartSpan, game.CurrentMonth);
+    if (drawn == game.ChartSpan) return false;
+    game.ChartSpan = drawn;
     return true;
 }
 

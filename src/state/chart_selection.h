@@ -6,7 +6,8 @@
 //
 // These are also the rules of changing the selection as the graph screen's boxes and arrows do: the
 // limit of six, a group's flags following its boxes, and the product or county the Products and Land
-// Plots boxes stand for. They change the game only; the graph screen then ticks its boxes and redraws.
+// Plots boxes stand for; and of the time span the graph shows (ChartSpan, ChartSpanCode). They change
+// the game only; the graph screen then ticks its boxes and redraws.
 
 #include <array>
 #include <cstdint>
@@ -111,5 +112,27 @@ void StartChartChoice(GameState& game, int group);
 // one on (forward) or one back, round at either end. False, with nothing changed, for the other
 // groups.
 bool StepChartChoice(GameState& game, int group, bool forward);
+
+// --- The time span -----------------------------------------------------------------------------------
+
+// True when the months played cover the span: "6 Months" needs CurrentMonth of at least 6, "1 Year" 12,
+// "3 Years" 36, "5 Years" 60; "Entire Time" is always allowed. A code outside 0..4 is never allowed.
+bool ChartSpanAllowed(int span, int currentMonth);
+
+// The span a graph of span `span` is drawn with in month `currentMonth` (taken within 1..120): the
+// span itself when it is allowed, else "Entire Time".
+int16_t ChartSpanDrawn(int span, int currentMonth);
+
+// The span arrows: back from "Entire Time" to "5 Years", "3 Years", "1 Year", "6 Months" and round
+// again, forward the other way round, both skipping the spans not allowed; ends on "Entire Time" at
+// the latest.
+int16_t StepChartSpan(int span, int currentMonth, bool forward);
+
+// A press of a span arrow: ChartSpan one step on (forward) or back in CurrentMonth; the span now chosen.
+int16_t ChangeChartSpan(GameState& game, bool forward);
+
+// The graph is drawn: a span the months played do not cover (a shorter game was loaded) is drawn, and
+// kept, as "Entire Time" (ChartSpanDrawn). True when ChartSpan changed.
+bool FitChartSpan(GameState& game);
 
 }  // namespace gusherton

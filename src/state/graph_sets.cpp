@@ -112,6 +112,26 @@ bool RemoveShownGraphSet(GameState& game, bool markedOnly) {
     return true;
 }
 
+bool WriteBackChartItems(GameState& game, const std::vector<ChartItem>& drawn) {
+    const size_t count = std::min(drawn.size(), static_cast<size_t>(kChartSlots));
+    for (size_t k = 1; k <= count; ++k) {
+        const ChartItem& item = drawn[k - 1];
+        game.CurrentChart[k][1] = item.Group;
+        game.CurrentChart[k][2] = item.Item;
+        if (item.Group == ChartGroupCode::Products || item.Group == ChartGroupCode::LandPlots) {
+            game.CurrentChart[k][3] = item.ProductOrCounty;
+        }
+    }
+    const int set = game.CurrentGraphSet;
+    if (set < 1 || set > game.GraphSetCount || set > kMaxGraphSets) return false;
+    GraphSetRecord& graphSet = game.GraphSets[set];
+    for (int k = 1; k <= kChartSlots; ++k) {
+        for (int column = 1; column <= 3; ++column) graphSet.Items[k][column] = game.CurrentChart[k][column];
+    }
+    graphSet.Count = static_cast<int16_t>(count);
+    return true;
+}
+
 bool ShowGraphSetAfterLoad(GameState& game) {
     if (game.CurrentGraphSet >= 1 && game.CurrentGraphSet <= SetCount(game)) {
         game.CurrentGraphSet = static_cast<int16_t>(game.CurrentGraphSet - 1);

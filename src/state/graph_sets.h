@@ -3,9 +3,9 @@
 // of them shown at a time (CurrentGraphSet; 0 is "No GraphSet"). These are the rules of browsing,
 // adding and removing them, of the start-of-turn review of the sets marked ShowAtStart, and of a game
 // just loaded. They change the game only: the graph screen then ticks its boxes to match the selection
-// and redraws, and its redraw writes the items drawn back into the set shown (WriteBackChartItems,
-// charts/graph_plan.h). The turn calls the same rules, so a game played without the screens ends every
-// turn on the set the window would show. The selection itself is chart_selection.h.
+// and redraws, and its redraw writes the items drawn back into the set shown (WriteBackChartItems). The turn calls the
+// same rules, so a game played without the screens ends every turn on the set the window would show. The selection
+// itself is chart_selection.h.
 
 #include <cstdint>
 #include <string>
@@ -70,6 +70,14 @@ bool RemoveShownGraphSet(GameState& game, bool markedOnly);
 // (its items selected, as a browse onto it), or, when that names no loaded set, onto "No GraphSet" with
 // the loaded selection as it stands. True when a set was shown (its items selected afresh).
 bool ShowGraphSetAfterLoad(GameState& game);
+
+// The items drawn go into CurrentChart slots 1.. in order: Group and Item always, ProductOrCounty only for
+// Products and Land Plots (the other groups leave the column as it was); slots beyond them are left
+// alone. Then, when CurrentGraphSet names a set (1..GraphSetCount), rows 1 to 6 of CurrentChart are
+// copied into that set's Items and its Count becomes the number drawn; a graph set shown thus follows
+// every change of the selection. Returns whether a set was written. A CurrentGraphSet outside
+// 1..GraphSetCount writes no set.
+bool WriteBackChartItems(GameState& game, const std::vector<ChartItem>& drawn);
 
 // The sets of a game as it was loaded. Showing one of them again writes its items back (the redraw),
 // and puts rows of the graph of before into the rows beyond its Count, which carry no meaning: Restore

@@ -298,4 +298,12 @@ NewGameReport InitializeNewGame(GameState& game, RandomSource& random, PlotLibra
     return report;
 }
 
+void StartPlayedGame(GameState& game, const PlayedGameStart& start) {
+    game.SaveFileName.clear();
+    game.HighScoreBaseUrl = start.HighScoreBaseUrl;
+    game.VoiceMode = start.VoiceMode;
+    game.ChartSpan = ChartSpanCode::EntireTime;
+    game.WarningArrowState = WarningArrowCode::NoneLit;
+}
+
 }  // namespace gusherton

@@ -17,6 +17,7 @@
 
 #include "state/county_record.h"
 #include "state/pixel_surface.h"
+#include "state/records.h"
 #include "state/word_lists.h"
 
 namespace gusherton {
@@ -145,6 +146,16 @@ NewGameReport InitializeNewGame(GameState& game, RandomSource& random, PlotLibra
 // The same with word lists already read.
 NewGameReport InitializeNewGame(GameState& game, RandomSource& random, PlotLibrary& library, NewGameHost& host,
                                 const NewGameSettings& settings, const WordLists& words);
+
+// What a played game starts with beside the new game itself, set once that has been built: the
+// window's start-up and a headless game both start theirs so.
+struct PlayedGameStart {
+    std::string HighScoreBaseUrl;  // the high-score server's scripts ("" for none)
+    int16_t VoiceMode = VoiceModeCode::Full;
+};
+// No file yet, the high-score server's address, the voice mode, the charts over the entire game
+// (ChartSpan Entire Time) and no warning arrow lit.
+void StartPlayedGame(GameState& game, const PlayedGameStart& start);
 
 // One county's per-plot economics: five passes over plots 0..NumPlots, one draw per plot each.
 void GeneratePlotEconomics(CountyRecord& county, float strike, float reserves, float landValue, float pumping,

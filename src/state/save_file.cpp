@@ -788,6 +788,8 @@ SaveFileResult SaveGame(const GameState& game, const std::filesystem::path& path
     return SaveFileResult::Success();
 }
 
+void SetSaveFileName(GameState& game, const std::filesystem::path& file) { game.SaveFileName = file.string(); }
+
 SaveFileResult SaveGame(const GameState& game) { return SaveGame(game, std::filesystem::path(game.SaveFileName)); }
 
 SaveFileResult LoadSaveFile(GameState& game, std::span<const uint8_t> bytes, LoadGameHost& host) {

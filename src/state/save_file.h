@@ -65,6 +65,10 @@ int64_t BookedWells(const GameState& game);
 // ordered) are written as their unmarked states: a mark is never an order.
 std::vector<uint8_t> EncodeSaveFile(const GameState& game);
 
+// The game's own file from now on, once a save to it or a load from it has succeeded: the file the
+// plain SaveGame and LoadGame below use, and where File > Save writes without asking again.
+void SetSaveFileName(GameState& game, const std::filesystem::path& file);
+
 // Writes the save file of `game` to `path` atomically. A path that is a symbolic link replaces the
 // file the link points to.
 SaveFileResult SaveGame(const GameState& game, const std::filesystem::path& path);

@@ -26,6 +26,17 @@ int CountOccurrences(std::string_view text, std::string_view part) {
     return count;
 }
 
+void SetVoiceMode(GameState& game, int16_t voiceMode) { game.VoiceMode = voiceMode; }
+
+bool EndTheGame(GameState& game) {
+    if (GameHasEnded(game)) return false;
+    game.GameEnded = kTrue;
+    game.RestartingGame = 0;
+    return true;
+}
+
+bool GameHasEnded(const GameState& game) { return game.GameEnded == kTrue; }
+
 TaggedNumber CalculateNetWorth(const GameState& game, int month) {
     if (month < 0 || month > kLastMonth) throw std::out_of_range("net worth asked for a month outside 0..120");
     const int m = month;

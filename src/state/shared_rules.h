@@ -21,6 +21,17 @@ std::string FilterNumericInput(std::string_view text);
 // ("aaa" holds "aa" twice). An empty part matches at every position of the text.
 int CountOccurrences(std::string_view text, std::string_view part);
 
+// The voices chosen (VoiceModeCode: Full, Partial or None; any other number speaks nothing) for the
+// rest of the game: by the Voices menu, or None once the speech engine has failed.
+void SetVoiceMode(GameState& game, int16_t voiceMode);
+
+// The end of the game: once the end-of-game window has opened (after the last month's turn, or on
+// selling out), no month is played any more and the game does not end again. EndTheGame marks it
+// (GameEnded, and RestartingGame cleared); true when this call ended the game, false (nothing
+// changed) when it had ended already. GameHasEnded asks.
+bool EndTheGame(GameState& game);
+bool GameHasEnded(const GameState& game);
+
 // The net worth the game is played for: a billion dollars.
 inline constexpr double kBillionaireNetWorth = 1000000000.0;
 

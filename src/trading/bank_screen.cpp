@@ -205,9 +205,9 @@ const orders::TradeOperation& BankScreen::NewLoanRow() const {
 }
 
 QString BankScreen::MaximumHelp() const {
-    return ButtonHelp(maximum_->objectName(), Caption(150)->text() == kNewLoanQuestion
-                                                  ? QStringLiteral("cmdBnkApply")
-                                                  : QStringLiteral("cmdBnkPayment"));
+    // The help of the operation whose question the prompt shows: the new loan's until a payment opens.
+    return ButtonHelp(maximum_->objectName(),
+                      Flow().LastOpened() == 2 ? QStringLiteral("cmdBnkPayment") : QStringLiteral("cmdBnkApply"));
 }
 
 void BankScreen::UpdateBankScreen() {

@@ -68,8 +68,8 @@ void FacilityScreen::Refresh() {
 }
 
 QString FacilityScreen::MaximumHelp() const {
-    const QLabel* question = Caption(plan_.Names.QuestionIndex);
-    const bool buying = question != nullptr && question->text().contains(QStringLiteral("buy"), Qt::CaseSensitive);
+    // The help of the operation whose question the prompt shows: the sale's until a purchase opens.
+    const bool buying = Flow().LastOpened() == 1;
     return ButtonHelp(plan_.Names.Maximum, QString::fromLatin1(buying ? plan_.Buy.Button : plan_.Sell.Button));
 }
 

@@ -81,9 +81,9 @@ ImportExportScreen::ImportExportScreen(ScreenHost& host, LazyChartControl* chart
 }
 
 QString ImportExportScreen::MaximumHelp() const {
-    return ButtonHelp(maximum_->objectName(), maximum_->text().contains(QStringLiteral("Import"))
-                                                  ? QStringLiteral("cmdImpCrude")
-                                                  : QStringLiteral("cmdExpCrude"));
+    // The help of the operation whose captions the prompt shows: the export's until the import opens.
+    return ButtonHelp(maximum_->objectName(),
+                      Flow().LastOpened() == 1 ? QStringLiteral("cmdImpCrude") : QStringLiteral("cmdExpCrude"));
 }
 
 void ImportExportScreen::UpdateImportExportScreen() {

@@ -83,6 +83,7 @@ void OperationFlow::OpenRow(int mode, const orders::TradeOperation& row) {
     controls_.Cancel->setEnabled(true);
     host_.OpenOperationButtons(controls_.Place, controls_.Ok, controls_.Cancel);
     mode_ = static_cast<int16_t>(mode);
+    lastOpened_ = mode_;
     const OperationView view = rules_.ViewFor(mode);
     if (!view.Question.isEmpty()) controls_.Question->setText(view.Question);
     if (!view.PreviewCaption.isEmpty()) controls_.PreviewCaption->setText(view.PreviewCaption);

@@ -93,6 +93,9 @@ public:
 
     // The operation open: the screen's mode of it, 0 while none is.
     int16_t Mode() const { return mode_; }
+    // The mode of the operation last opened, whose question and captions the prompt area still shows
+    // after it has closed; 0 until one has opened.
+    int16_t LastOpened() const { return lastOpened_; }
 
 private:
     void OpenRow(int mode, const orders::TradeOperation& row);
@@ -105,6 +108,7 @@ private:
     OperationControls controls_;
     OperationRules rules_;
     int16_t mode_ = 0;
+    int16_t lastOpened_ = 0;
 };
 
 }  // namespace gusherton

@@ -58,6 +58,7 @@ public:
     QLabel* Value(const QString& name) const { return values_.value(name, nullptr); }
     QLabel* Caption(int index) const { return captions_.value(index, nullptr); }
     OperationFlow& Flow() { return *flow_; }
+    const OperationFlow& Flow() const { return *flow_; }
 
 protected:
     // Rows of the figures' plate: column 0 or 1, row 0 from the top.

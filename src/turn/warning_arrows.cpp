@@ -1,5 +1,6 @@
 #include "turn/warning_arrows.h"
 
+#include "state/game_state.h"
 #include "state/records.h"
 
 namespace gusherton {
@@ -31,6 +32,25 @@ WarningArrowUpdate UpdateWarningArrows(int currentWarning, int warningCount, int
     if (previousChanges) add("imgWarnArUp1", previousIs ? "\\1aruphi.gif" : "\\1arup.gif");
     if (nextChanges) add("imgWarnArUp2", nextIs ? "\\2aruphi.gif" : "\\2arup.gif");
     return update;
+}
+
+WarningBrowse BrowseWarnings(GameState& game, BrowseDirection direction) {
+    WarningBrowse result;
+    const int count = game.WarningCount;
+    if (count <= 0) return result;
+    int current = game.CurrentWarning;
+    if (direction == BrowseDirection::Previous) {
+        current = current <= 1 ? count : current - 1;
+    } else {
+        current = current >= count ? 1 : current + 1;
+    }
+    // A CurrentWarning out of range (no turn yet) wraps to an end like the first or the last.
+    if (current < 1 || current > count) current = direction == BrowseDirection::Previous ? count : 1;
+    game.CurrentWarning = static_cast<int16_t>(current);
+    result.Moved = true;
+    result.Arrows = UpdateWarningArrows(current, count, game.WarningArrowState);
+    game.WarningArrowState = result.Arrows.State;
+    return result;
 }
 
 }  // namespace gusherton

@@ -15,6 +15,8 @@
 
 namespace gusherton {
 
+class GameState;
+
 // One arrow image and the picture it is to show (a file of the program's folder, "\1ardn.gif" ...).
 struct WarningArrowPicture {
     std::string_view Image;    // "imgWarnArDn1", "imgWarnArDn2", "imgWarnArUp1" or "imgWarnArUp2"
@@ -30,5 +32,19 @@ struct WarningArrowUpdate {
 // The arrows for warning `currentWarning` of `warningCount`, starting from the state `stateBefore`.
 // A pure function: it reads and changes nothing else. A state outside 0..3 is read by its two low bits.
 WarningArrowUpdate UpdateWarningArrows(int currentWarning, int warningCount, int16_t stateBefore);
+
+// --- Browsing with the arrows --------------------------------------------------------------------
+
+enum class BrowseDirection { Previous, Next };
+
+// One press of an arrow on the home screen: CurrentWarning one step on or back, round at either end,
+// and WarningArrowState the arrows lit for the new warning (UpdateWarningArrows from the state
+// before). With no warnings nothing moves and Moved is false. The screen then shows
+// Warnings(CurrentWarning) and loads the pictures named in Arrows.
+struct WarningBrowse {
+    bool Moved = false;
+    WarningArrowUpdate Arrows;
+};
+WarningBrowse BrowseWarnings(GameState& game, BrowseDirection direction);
 
 }  // namespace gusherton

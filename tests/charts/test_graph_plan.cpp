@@ -1,5 +1,4 @@
-// What the big graph shows: slots in the visiting order, rows and labels, the value range, and the
-// write-back of the items drawn into the current chart and the graph set shown.
+// What the big graph shows: slots in the visiting order, rows and labels, and the value range.
 
 #include <gtest/gtest.h>
 
@@ -101,48 +100,6 @@ TEST(GraphPlan, TheValueRangeAlwaysHoldsZero) {
     EXPECT_EQ(empty.Maximum, 0);
     EXPECT_EQ(empty.Minimum, 0);
     EXPECT_EQ(empty.Axis.RowCount, 6) << "the time axis is still set up";
-}
-
-TEST(GraphPlan, WriteBackFillsTheCurrentChartAndTheGraphSetShown) {
-    auto game = BuildGame("graph-set One show=no\ngraph-set Two show=yes\ngraph-set Three show=no");
-    game->CurrentGraphSet = 2;
-    for (int k = 1; k <= kChartSlots; ++k) game->CurrentChart[k][3] = static_cast<int16_t>(40 + k);
-    const std::vector<ChartItem> drawn = {{ChartGroupCode::General, 1, 0},
-                                          {ChartGroupCode::Products, 4, ProductCode::Kerosene},
-                                          {ChartGroupCode::LandPlots, 6, kAllCounties}};
-    EXPECT_TRUE(WriteBackChartItems(*game, drawn));
-    const int16_t expected[7][4] = {{},
-                                    {0, ChartGroupCode::General, 1, 41},  // the third column kept
-                                    {0, ChartGroupCode::Products, 4, ProductCode::Kerosene},
-                                    {0, ChartGroupCode::LandPlots, 6, kAllCounties},
-                                    {0, 0, 0, 44},  // beyond the items drawn: as it stood
-                                    {0, 0, 0, 45},
-                                    {0, 0, 0, 46}};
-    for (int k = 1; k <= kChartSlots; ++k) {
-        for (int column = 1; column <= 3; ++column) {
-            EXPECT_EQ(game->CurrentChart[k][column], expected[k][column]) << k << "/" << column;
-            EXPECT_EQ(game->GraphSets[2].Items[k][column], expected[k][column]) << k << "/" << column;
-        }
-    }
-    EXPECT_EQ(game->GraphSets[2].Count, 3);
-    EXPECT_EQ(game->GraphSets[1].Count, 0);
-    EXPECT_EQ(game->GraphSets[3].Items[1][1], 0);
-
-    // Nothing drawn: the current chart stays, the set shown holds no item.
-    EXPECT_TRUE(WriteBackChartItems(*game, {}));
-    EXPECT_EQ(game->CurrentChart[2][1], ChartGroupCode::Products);
-    EXPECT_EQ(game->GraphSets[2].Count, 0);
-}
-
-TEST(GraphPlan, WriteBackTouchesNoSetOutsideTheSetsThereAre) {
-    for (int shown : {0, 3, 21, -1}) {
-        auto game = BuildGame("graph-set One show=no\ngraph-set Two show=no");
-        game->CurrentGraphSet = static_cast<int16_t>(shown);
-        const auto before = std::make_unique<GameState>(*game);
-        EXPECT_FALSE(WriteBackChartItems(*game, {{ChartGroupCode::Bank, 2, 0}})) << shown;
-        EXPECT_EQ(game->CurrentChart[1][1], ChartGroupCode::Bank);
-        for (int set = 0; set <= kMaxGraphSets; ++set) EXPECT_EQ(game->GraphSets[set], before->GraphSets[set]) << shown;
-    }
 }
 
 }  // namespace

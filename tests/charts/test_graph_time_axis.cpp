@@ -1,4 +1,4 @@
-// The big graph's time axis: spans, first months, labels and spacing, and the span arrows.
+// The big graph's time axis: spans, first months, labels and spacing, and the spans' captions.
 
 #include <gtest/gtest.h>
 
@@ -75,33 +75,6 @@ TEST(GraphTimeAxis, RowLabels) {
     game->StartDate = OleDateFromCivil(2003, 1, 31) + 0.75;  // the end of a long month, in the evening
     EXPECT_EQ(GraphRowLabel(*game, 2, false), "Feb 2003");
     EXPECT_EQ(GraphRowLabel(*game, 13, false), "Jan 2004");
-}
-
-TEST(GraphTimeAxis, SpanArrowsSkipSpansNotPlayed) {
-    struct Case {
-        int Month;
-        bool Forward;
-        std::vector<int> Steps;  // from "Entire Time"
-    };
-    const Case cases[] = {
-        {1, false, {4, 4}},
-        {5, false, {4, 4}},
-        {5, true, {4, 4}},
-        {6, true, {0, 4, 0}},
-        {12, false, {1, 0, 4, 1}},
-        {12, true, {0, 1, 4, 0}},
-        {40, false, {2, 1, 0, 4}},
-        {60, false, {3, 2, 1, 0, 4, 3}},
-        {60, true, {0, 1, 2, 3, 4, 0}},
-        {120, true, {0, 1, 2, 3, 4}},
-    };
-    for (const Case& c : cases) {
-        std::vector<int> steps;
-        int span = ChartSpanCode::EntireTime;
-        for (size_t i = 0; i < c.Steps.size(); ++i) steps.push_back(span = StepChartSpan(span, c.Month, c.Forward));
-        EXPECT_EQ(steps, c.Steps) << "month " << c.Month << (c.Forward ? ", forward" : ", back");
-    }
-    EXPECT_EQ(StepChartSpan(9, 60, true), 0) << "an unknown code steps as Entire Time";
 }
 
 TEST(GraphTimeAxis, SpanCaptions) {

@@ -233,24 +233,6 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
-    void PlacingSuffixes() {
-        const QList<QPair<int, QString>> cases = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
-                                                  {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
-                                                  {22, "22nd"}, {23, "23rd"}, {30, "30th"}};
-        for (const auto& [placing, text] : cases) QCOMPARE(QString::number(placing) + PlacingSuffix(placing), text);
-    }
-
-    void RankTitlesOpenAtTheirBounds() {
-        const QList<QPair<double, QString>> cases = {
-            {-5.25, "Rank:  White House Economist"}, {9999999.99, "Rank:  White House Economist"},
-            {10000000.0, "Rank:  Business Student"}, {100000000.0, "Rank:  Entrepreneur"},
-            {250000000.0, "Rank:  Capitalist"},      {500000000.0, "Rank:  Industrialist"},
-            {749999999.99, "Rank:  Industrialist"},  {750000000.0, "Rank:  Magnate"},
-            {900000000.0, "Rank:  Mogul"},           {999999999.99, "Rank:  Mogul"},
-            {1000000000.0, "Rank:  Richlord"},       {5e9, "Rank:  Richlord"}};
-        for (const auto& [worth, title] : cases) QCOMPARE(RankTitle(worth), title);
-    }
-
     void TheNewScoreTakesItsPlaceAmongTheOthers() {
         ScoreRig r;
         r.Store({{QStringLiteral("Ann"), 2000000.0}, {QStringLiteral("Bob"), 1000000.0}});

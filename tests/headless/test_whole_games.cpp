@@ -146,6 +146,16 @@ TEST(WholeGame, TheSameSeedPlaysTheSameGame) {
     }
 }
 
+// A headless game starts as the window starts the game it plays, with no server to send scores to.
+TEST(WholeGame, StartsAsThePlayedGameOfTheWindow) {
+    const HeadlessGame game(7);
+    EXPECT_EQ(game.Game->SaveFileName, "");
+    EXPECT_EQ(game.Game->HighScoreBaseUrl, "");
+    EXPECT_EQ(game.Game->VoiceMode, VoiceModeCode::Full);
+    EXPECT_EQ(game.Game->ChartSpan, ChartSpanCode::EntireTime);
+    EXPECT_EQ(game.Game->WarningArrowState, WarningArrowCode::NoneLit);
+}
+
 // 64-bit FNV-1a of a game's save-file bytes.
 uint64_t SaveFileDigest(const GameState& game) {
     uint64_t digest = 14695981039346656037u;

@@ -85,5 +85,22 @@ TEST(Cp1252, UnmappableAndInvalidTextBecomesQuestionMarks) {
     EXPECT_FALSE(CodePointToCp1252(0x110000).has_value());
 }
 
+// The characters a stored name may hold: the code page's, but no control character (C1 neither,
+// though the code page keeps a byte for five of them).
+TEST(Cp1252, StoredNameCharacters) {
+    const struct {
+        char32_t c;
+        NameCharacter kind;
+    } cases[] = {
+        {U'A', NameCharacter::Storable},   {U' ', NameCharacter::Storable},   {U':', NameCharacter::Storable},
+        {0x00E9, NameCharacter::Storable}, {0x20AC, NameCharacter::Storable}, {0x00A0, NameCharacter::Storable},
+        {0x0000, NameCharacter::Control},  {0x0009, NameCharacter::Control},  {0x001F, NameCharacter::Control},
+        {0x007F, NameCharacter::Control},  {0x0081, NameCharacter::Control},  {0x0085, NameCharacter::Control},
+        {0x009F, NameCharacter::Control},  {0x0101, NameCharacter::NoByte},   {0x4E2D, NameCharacter::NoByte},
+        {0x1F600, NameCharacter::NoByte},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StoredNameCharacter(c.c), c.kind) << static_cast<unsigned>(c.c);
+}
+
 }  // namespace
 }  // namespace gusherton

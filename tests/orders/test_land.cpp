@@ -673,5 +673,38 @@ TEST(LandTotals, EachOperationsCaptions) {
     }
 }
 
+// The county the land-plot screen shows: opened on the survey map with plot 1 selected whatever was
+// shown before; a map type and a plot chosen only among those there are.
+TEST(LandCountyShown, OpeningChoosingAndSelecting) {
+    auto game = BuildGame("plots 3 5");
+    game->MapType = MapTypeCode::PumpingRateMap;
+    game->CurrentCounty = 2;
+    game->Counties[3].SelectedPlot = 4;
+    EXPECT_TRUE(OpenCounty(*game, 3));
+    EXPECT_EQ(game->CurrentCounty, 3);
+    EXPECT_EQ(game->MapType, MapTypeCode::SurveyMap);
+    EXPECT_EQ(game->Counties[3].SelectedPlot, 1);
+    for (int county : {0, 7, -1}) {
+        EXPECT_FALSE(OpenCounty(*game, county)) << county;
+        EXPECT_EQ(game->CurrentCounty, 3) << county;
+    }
+
+    for (int type = MapTypeCode::CountyMap; type <= MapTypeCode::PumpingRateMap; ++type) {
+        EXPECT_TRUE(ChooseMapType(*game, type));
+        EXPECT_EQ(game->MapType, type);
+    }
+    for (int type : {0, 6}) {
+        EXPECT_FALSE(ChooseMapType(*game, type)) << type;
+        EXPECT_EQ(game->MapType, MapTypeCode::PumpingRateMap) << type;
+    }
+
+    EXPECT_TRUE(SelectPlot(*game, 3, 5));
+    EXPECT_EQ(game->Counties[3].SelectedPlot, 5);
+    for (const auto& [county, plot] : {std::pair{3, 6}, std::pair{3, 0}, std::pair{7, 1}}) {
+        EXPECT_FALSE(SelectPlot(*game, county, plot)) << county << " " << plot;
+        EXPECT_EQ(game->Counties[3].SelectedPlot, 5);
+    }
+}
+
 }  // namespace
 }  // namespace gusherton::testing

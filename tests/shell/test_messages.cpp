@@ -1,5 +1,5 @@
-// Browsing the warnings, the speech of a turn's messages by voice mode with the plot-name split, the
-// silence before speech, and the sounds of the Sound menu and of the end of speech.
+// The speech of a turn's messages by voice mode with the plot-name split, the silence before speech,
+// and the sounds of the Sound menu and of the end of speech.
 #include <QtTest>
 #include <memory>
 
@@ -25,46 +25,6 @@ class TestMessages : public QObject {
     Q_OBJECT
 
 private slots:
-    void BrowseWrapsAndLightsArrows_data() {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("current");
-        QTest::addColumn<bool>("next");
-        QTest::addColumn<int>("expectedCurrent");
-        QTest::addColumn<int>("expectedState");
-        QTest::newRow("next from 1 of 3") << 3 << 1 << true << 2 << 3;
-        QTest::newRow("next from 2 of 3") << 3 << 2 << true << 3 << 2;
-        QTest::newRow("next wraps from 3 of 3") << 3 << 3 << true << 1 << 1;
-        QTest::newRow("previous wraps from 1 of 3") << 3 << 1 << false << 3 << 2;
-        QTest::newRow("previous from 2 of 3") << 3 << 2 << false << 1 << 1;
-        QTest::newRow("one warning, next") << 1 << 1 << true << 1 << 0;
-        QTest::newRow("one warning, previous") << 1 << 1 << false << 1 << 0;
-    }
-    void BrowseWrapsAndLightsArrows() {
-        QFETCH(int, count);
-        QFETCH(int, current);
-        QFETCH(bool, next);
-        QFETCH(int, expectedCurrent);
-        QFETCH(int, expectedState);
-        QStringList warnings;
-        for (int i = 1; i <= count; ++i) warnings << QStringLiteral("warning %1").arg(i);
-        auto game = GameWithWarnings(warnings);
-        game->CurrentWarning = static_cast<int16_t>(current);
-        game->WarningArrowState = UpdateWarningArrows(current, count, 0).State;
-        const WarningBrowse browse = BrowseWarnings(*game, next ? BrowseDirection::Next : BrowseDirection::Previous);
-        QVERIFY(browse.Moved);
-        QCOMPARE(int(game->CurrentWarning), expectedCurrent);
-        QCOMPARE(int(browse.Arrows.State), expectedState);
-    }
-
-    void BrowseWithoutWarningsChangesNothing() {
-        auto game = GameWithWarnings({});
-        game->CurrentWarning = 1;
-        game->WarningArrowState = 0;
-        QVERIFY(!BrowseWarnings(*game, BrowseDirection::Next).Moved);
-        QVERIFY(!BrowseWarnings(*game, BrowseDirection::Previous).Moved);
-        QCOMPARE(int(game->CurrentWarning), 1);
-    }
-
     void SplitItemsReadLinesCommasAndCount() {
         const std::vector<std::string> items = SpeechSplitItems("3\r\nOak,Elm\r\n\r\nBirch\r\n");
         QCOMPARE(items, (std::vector<std::string>{"3", "Oak", "Elm", "Birch"}));

@@ -1,5 +1,6 @@
 // The selection of the big graph's items on the game alone: which flags count, the boxes' product or
-// county, a group's flags following its boxes with the limit of six, and the chooser's arrows.
+// county, a group's flags following its boxes with the limit of six, the chooser's arrows, and the
+// time span.
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,67 @@ TEST(ChartSelection, TheSetShownAndTheRefusalOfOneMore) {
     EXPECT_EQ(AddGraphSetRefusal(*game), "");
     game->GraphSetCount = kMaxGraphSets;
     EXPECT_EQ(AddGraphSetRefusal(*game), "You cannot have more than 20 GraphSets.");
+}
+
+TEST(ChartSpan, ArrowsSkipSpansNotPlayed) {
+    struct Case {
+        int Month;
+        bool Forward;
+        std::vector<int> Steps;  // from "Entire Time"
+    };
+    const Case cases[] = {
+        {1, false, {4, 4}},
+        {5, false, {4, 4}},
+        {5, true, {4, 4}},
+        {6, true, {0, 4, 0}},
+        {12, false, {1, 0, 4, 1}},
+        {12, true, {0, 1, 4, 0}},
+        {40, false, {2, 1, 0, 4}},
+        {60, false, {3, 2, 1, 0, 4, 3}},
+        {60, true, {0, 1, 2, 3, 4, 0}},
+        {120, true, {0, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> steps;
+        int span = ChartSpanCode::EntireTime;
+        for (size_t i = 0; i < c.Steps.size(); ++i) steps.push_back(span = StepChartSpan(span, c.Month, c.Forward));
+        EXPECT_EQ(steps, c.Steps) << "month " << c.Month << (c.Forward ? ", forward" : ", back");
+    }
+    EXPECT_EQ(StepChartSpan(9, 60, true), 0) << "an unknown code steps as Entire Time";
+}
+
+// The game's span: an arrow steps it in the month played; the redraw keeps a span longer than the
+// months played as "Entire Time" and leaves every other as it is.
+TEST(ChartSpan, TheArrowsAndTheRedrawChangeTheGamesSpan) {
+    auto game = GameState::Create();
+    game->CurrentMonth = 40;
+    game->ChartSpan = ChartSpanCode::EntireTime;
+    EXPECT_EQ(ChangeChartSpan(*game, false), ChartSpanCode::ThreeYears);
+    EXPECT_EQ(game->ChartSpan, ChartSpanCode::ThreeYears);
+    EXPECT_EQ(ChangeChartSpan(*game, true), ChartSpanCode::EntireTime);
+    EXPECT_EQ(game->ChartSpan, ChartSpanCode::EntireTime);
+
+    const struct {
+        int month;
+        int16_t span;
+        int16_t kept;
+    } cases[] = {
+        {40, ChartSpanCode::ThreeYears, ChartSpanCode::ThreeYears},
+        {35, ChartSpanCode::ThreeYears, ChartSpanCode::EntireTime},
+        {5, ChartSpanCode::SixMonths, ChartSpanCode::EntireTime},
+        {6, ChartSpanCode::SixMonths, ChartSpanCode::SixMonths},
+        {200, ChartSpanCode::FiveYears, ChartSpanCode::FiveYears},  // the month taken within 1..120
+        {0, ChartSpanCode::EntireTime, ChartSpanCode::EntireTime},
+        {60, 7, ChartSpanCode::EntireTime},
+        {60, -1, ChartSpanCode::EntireTime},
+    };
+    for (const auto& c : cases) {
+        game->CurrentMonth = static_cast<int16_t>(c.month);
+        game->ChartSpan = c.span;
+        EXPECT_EQ(ChartSpanDrawn(c.span, c.month), c.kept) << c.month << " " << c.span;
+        EXPECT_EQ(FitChartSpan(*game), c.kept != c.span) << c.month << " " << c.span;
+        EXPECT_EQ(game->ChartSpan, c.kept) << c.month << " " << c.span;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The graph sets' rules on the game alone: which set a browse arrow leads to, what showing a set does to
-// the selection, the start-of-turn review's opening, steps and close, adding, removing, and a game just
-// loaded.
+// the selection, the start-of-turn review's opening, steps and close, adding, removing, a game just
+// loaded, and the redraw's write-back of the items drawn into the current chart and the set shown.
 
 #include <gtest/gtest.h>
 
@@ -232,6 +232,48 @@ TEST(GraphSets, TheLoadedRecordComesBackWhereOnlyRowsBeyondTheCountChanged) {
     loaded.Restore(*game);
     EXPECT_EQ(game->GraphSets[1], first);
     EXPECT_EQ(game->GraphSets[2], second);
+}
+
+TEST(GraphSets, WriteBackFillsTheCurrentChartAndTheGraphSetShown) {
+    auto game = BuildGame("graph-set One show=no\ngraph-set Two show=yes\ngraph-set Three show=no");
+    game->CurrentGraphSet = 2;
+    for (int k = 1; k <= kChartSlots; ++k) game->CurrentChart[k][3] = static_cast<int16_t>(40 + k);
+    const std::vector<ChartItem> drawn = {{ChartGroupCode::General, 1, 0},
+                                          {ChartGroupCode::Products, 4, ProductCode::Kerosene},
+                                          {ChartGroupCode::LandPlots, 6, kAllCounties}};
+    EXPECT_TRUE(WriteBackChartItems(*game, drawn));
+    const int16_t expected[7][4] = {{},
+                                    {0, ChartGroupCode::General, 1, 41},  // the third column kept
+                                    {0, ChartGroupCode::Products, 4, ProductCode::Kerosene},
+                                    {0, ChartGroupCode::LandPlots, 6, kAllCounties},
+                                    {0, 0, 0, 44},  // beyond the items drawn: as it stood
+                                    {0, 0, 0, 45},
+                                    {0, 0, 0, 46}};
+    for (int k = 1; k <= kChartSlots; ++k) {
+        for (int column = 1; column <= 3; ++column) {
+            EXPECT_EQ(game->CurrentChart[k][column], expected[k][column]) << k << "/" << column;
+            EXPECT_EQ(game->GraphSets[2].Items[k][column], expected[k][column]) << k << "/" << column;
+        }
+    }
+    EXPECT_EQ(game->GraphSets[2].Count, 3);
+    EXPECT_EQ(game->GraphSets[1].Count, 0);
+    EXPECT_EQ(game->GraphSets[3].Items[1][1], 0);
+
+    // Nothing drawn: the current chart stays, the set shown holds no item.
+    EXPECT_TRUE(WriteBackChartItems(*game, {}));
+    EXPECT_EQ(game->CurrentChart[2][1], ChartGroupCode::Products);
+    EXPECT_EQ(game->GraphSets[2].Count, 0);
+}
+
+TEST(GraphSets, WriteBackTouchesNoSetOutsideTheSetsThereAre) {
+    for (int shown : {0, 3, 21, -1}) {
+        auto game = BuildGame("graph-set One show=no\ngraph-set Two show=no");
+        game->CurrentGraphSet = static_cast<int16_t>(shown);
+        const auto before = std::make_unique<GameState>(*game);
+        EXPECT_FALSE(WriteBackChartItems(*game, {{ChartGroupCode::Bank, 2, 0}})) << shown;
+        EXPECT_EQ(game->CurrentChart[1][1], ChartGroupCode::Bank);
+        for (int set = 0; set <= kMaxGraphSets; ++set) EXPECT_EQ(game->GraphSets[set], before->GraphSets[set]) << shown;
+    }
 }
 
 }  // namespace

@@ -664,6 +664,23 @@ TEST(OpeningPosition, ValuesAndKindsOfMonthOne) {
     EXPECT_EQ(g.GameEnded, 0);
 }
 
+// What the window's start-up and a headless game set beside the new game, whatever the game held.
+TEST(StartPlayedGame, NoFileTheServerTheVoicesTheEntireTimeAndNoArrowLit) {
+    auto game = GameState::Create();
+    game->SaveFileName = "/somewhere/old.sav";
+    game->HighScoreBaseUrl = "http://old.example/";
+    game->VoiceMode = VoiceModeCode::Full;
+    game->ChartSpan = ChartSpanCode::OneYear;
+    game->WarningArrowState = WarningArrowCode::BothLit;
+    StartPlayedGame(*game, PlayedGameStart{.HighScoreBaseUrl = "http://scores.example/cgi-bin/",
+                                           .VoiceMode = VoiceModeCode::Partial});
+    EXPECT_EQ(game->SaveFileName, "");
+    EXPECT_EQ(game->HighScoreBaseUrl, "http://scores.example/cgi-bin/");
+    EXPECT_EQ(game->VoiceMode, VoiceModeCode::Partial);
+    EXPECT_EQ(game->ChartSpan, ChartSpanCode::EntireTime);
+    EXPECT_EQ(game->WarningArrowState, WarningArrowCode::NoneLit);
+}
+
 TEST(OpeningPosition, NetWorthCountsTheStartingPlotAndTheMarketsDrawNothing) {
     auto game = GameState::Create();
     game->Counties[1].NumPlots = 2;

@@ -86,10 +86,11 @@ TEST_F(SaveFolder, SavedGameLoadsBackFromDisk) {
 
 TEST_F(SaveFolder, SaveFileNameNamesTheFileOfBothRoutines) {
     auto game = BuildSampleGame(2, 2);
-    game->SaveFileName = (folder_ / "named.sav").string();
+    SetSaveFileName(*game, folder_ / "named.sav");
+    EXPECT_EQ(game->SaveFileName, (folder_ / "named.sav").string());
     ASSERT_TRUE(SaveGame(*game).Ok);
     auto other = BuildSampleGame(5, 5);
-    other->SaveFileName = game->SaveFileName;
+    SetSaveFileName(*other, game->SaveFileName);
     LoadGameHost host;
     ASSERT_TRUE(LoadGame(*other, host).Ok);
     EXPECT_EQ(other->CurrentMonth, 2);

@@ -75,6 +75,30 @@ std::unique_ptr<GameState> OpeningPosition() {
     return game;
 }
 
+// The voices chosen hold as chosen, a number the menu never gives too (it speaks nothing).
+TEST(SetVoiceMode, KeepsTheModeChosen) {
+    auto game = GameState::Create();
+    for (int16_t mode : {VoiceModeCode::None, VoiceModeCode::Partial, VoiceModeCode::Full, int16_t{7}}) {
+        SetVoiceMode(*game, mode);
+        EXPECT_EQ(game->VoiceMode, mode);
+    }
+}
+
+// The game ends once: the first end marks it, any later one changes nothing.
+TEST(EndTheGame, EndsTheGameOnce) {
+    auto game = GameState::Create();
+    game->RestartingGame = kTrue;
+    EXPECT_FALSE(GameHasEnded(*game));
+    EXPECT_TRUE(EndTheGame(*game));
+    EXPECT_TRUE(GameHasEnded(*game));
+    EXPECT_EQ(game->GameEnded, kTrue);
+    EXPECT_EQ(game->RestartingGame, 0);
+    game->RestartingGame = kTrue;
+    EXPECT_FALSE(EndTheGame(*game));
+    EXPECT_TRUE(GameHasEnded(*game));
+    EXPECT_EQ(game->RestartingGame, kTrue);
+}
+
 TEST(CalculateNetWorth, OpeningPositionIsTwoMillionSixty) {
     auto game = OpeningPosition();
     EXPECT_DOUBLE_EQ(CalculateNetWorth(*game, 1).ToDouble(), 2060000.0);

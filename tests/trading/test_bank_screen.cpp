@@ -666,6 +666,9 @@ private slots:
         QCOMPARE(rig.Host().HelpRect(), QRectF(8, 267, 481, 38));
         rig.Get<QLabel>(QStringLiteral("TheLabel(150)"))->setText(kNewLoanQuestion + QStringLiteral(" "));
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkMax")), kPaymentMaximumHelp);
+        // The screen keeps which operation it opened last; what a label reads does not decide.
+        rig.Get<QLabel>(QStringLiteral("TheLabel(150)"))->setText(kNewLoanQuestion);
+        QCOMPARE(rig.HelpOf(QStringLiteral("cmdBnkMax")), kPaymentMaximumHelp);
         // A start button closes the balloon before it opens its operation.
         rig.Click(QStringLiteral("cmdBnkApply"));
         QCOMPARE(rig.ShownHelp(), QString());

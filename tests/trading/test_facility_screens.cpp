@@ -408,7 +408,7 @@ private slots:
     void Refineries() { RunCourse(kRefineries); }
     void StorageUnits() { RunCourse(kStorageUnits); }
 
-    // Every button's help on a right click, Maximum's by the question it stands under; a right click
+    // Every button's help on a right click, Maximum's by the operation opened last; a right click
     // opens nothing.
     void ButtonsShowTheirHelp() {
         for (const ScreenTable* s : {&kRefineries, &kStorageUnits}) {
@@ -431,11 +431,11 @@ private slots:
                 QCOMPARE(rig.Mode(), mode);
                 rig.Host().HideHelp();
             }
-            // The question is read as it stands, letter case too: the design question holds no "buy", and
-            // neither does "Buy".
-            rig.Click(L(s->Buy));
+            // The screen keeps which operation it opened last: with the sale open, Maximum's help is the
+            // sale's whatever the question above it reads.
+            rig.Click(L(s->Sell));
             QLabel* question = rig.Get<QLabel>(Caption(s->Question));
-            for (const QString& text : {L(s->DesignQuestion), QStringLiteral("Buy how many?")}) {
+            for (const QString& text : {L(s->BuyQuestion), L(s->DesignQuestion), QStringLiteral("Buy how many?")}) {
                 question->setText(text);
                 QCOMPARE(rig.HelpOf(L(s->Maximum)), L(s->MaximumSellHelp));
                 rig.Host().HideHelp();

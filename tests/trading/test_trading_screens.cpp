@@ -317,6 +317,10 @@ private slots:
         rig.Click(QStringLiteral("cmdImpCrude"));
         QCOMPARE(rig.HelpOf(QStringLiteral("cmdMaxImpExp")),
                  QStringLiteral("Click this button to specify the maximum amount you can import."));
+        // The screen keeps which operation it opened last; what the button reads does not decide.
+        rig.Get<QPushButton>(QStringLiteral("cmdMaxImpExp"))->setText(QStringLiteral("Maximum Exportable"));
+        QCOMPARE(rig.HelpOf(QStringLiteral("cmdMaxImpExp")),
+                 QStringLiteral("Click this button to specify the maximum amount you can import."));
     }
 
     void Refining() {

@@ -86,6 +86,48 @@ TEST(UpdateWarningArrows, LightsTheArrowsThatLeadSomewhereAndReloadsOnlyChangedO
     }
 }
 
+// The home screen's arrows: CurrentWarning one step, round at either end, and the arrows of the new
+// warning stored; without warnings nothing moves.
+TEST(BrowseWarnings, WrapsAndLightsTheArrows) {
+    const struct {
+        const char* name;
+        int count;
+        int current;
+        bool next;
+        int expectedCurrent;
+        int16_t expectedState;
+    } cases[] = {
+        {"next from 1 of 3", 3, 1, true, 2, 3},       {"next from 2 of 3", 3, 2, true, 3, 2},
+        {"next wraps from 3 of 3", 3, 3, true, 1, 1}, {"previous wraps from 1 of 3", 3, 1, false, 3, 2},
+        {"previous from 2 of 3", 3, 2, false, 1, 1},  {"one warning, next", 1, 1, true, 1, 0},
+        {"one warning, previous", 1, 1, false, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto game = BuildGame();
+        game->WarningCount = static_cast<int16_t>(c.count);
+        for (int i = 1; i <= c.count; ++i) game->Warnings[i] = "warning " + std::to_string(i);
+        game->CurrentWarning = static_cast<int16_t>(c.current);
+        game->WarningArrowState = UpdateWarningArrows(c.current, c.count, 0).State;
+        const WarningBrowse browse = BrowseWarnings(*game, c.next ? BrowseDirection::Next : BrowseDirection::Previous);
+        EXPECT_TRUE(browse.Moved);
+        EXPECT_EQ(game->CurrentWarning, c.expectedCurrent);
+        EXPECT_EQ(browse.Arrows.State, c.expectedState);
+        EXPECT_EQ(game->WarningArrowState, c.expectedState);
+    }
+}
+
+TEST(BrowseWarnings, WithoutWarningsChangesNothing) {
+    auto game = BuildGame();
+    game->WarningCount = 0;
+    game->CurrentWarning = 1;
+    game->WarningArrowState = WarningArrowCode::BothLit;
+    EXPECT_FALSE(BrowseWarnings(*game, BrowseDirection::Next).Moved);
+    EXPECT_FALSE(BrowseWarnings(*game, BrowseDirection::Previous).Moved);
+    EXPECT_EQ(game->CurrentWarning, 1);
+    EXPECT_EQ(game->WarningArrowState, WarningArrowCode::BothLit);
+}
+
 TEST(ShowFirstWarningAndArrows, ShowsWarningOneAndSetsTheArrows) {
     const struct {
         int warnings;
