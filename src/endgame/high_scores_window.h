@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "endgame/internet_scores.h"
+#include "endgame/high_score_values.h"
 #include "endgame/local_score_table.h"
 #include "endgame/score_list_layout.h"
 
@@ -31,20 +31,6 @@ namespace gusherton {
 
 class HttpTransfer;
 class ScreenHost;
-
-// The high-score window's values that outlive it.
-struct HighScoreValues {
-    HighScoreLists Lists;
-    QString PlayerName;      // the name given at the last new-score prompt, without ":"
-    QString LastUpdateText;  // the date of the last Internet download
-
-    // The downloaded Internet lists and what the last list reply said of the own scores.
-    InternetScoreLists Internet;
-    bool ListsDownloaded = false;  // a list reply has been read during this run
-    bool ScoresUploaded = false;   // the own scores count as posted
-    int16_t InternetPlacing = 0;
-    std::vector<ServerRank> ServerRanks;  // each with the own score it was given for
-};
 
 inline constexpr int kHighScoresClientWidth = 635;
 inline constexpr int kHighScoresClientHeight = 410;
