@@ -12,6 +12,7 @@
 
 #include "endgame/end_of_game.h"
 #include "endgame/score_protocol.h"
+#include "endgame/score_update.h"
 #include "platform/curl_http_transfer.h"
 #include "shell/start_up_settings.h"
 #include "support/http_test_server.h"
@@ -245,7 +246,7 @@ private slots:
         if (noUpload) r.Click(QStringLiteral("chkNoUpload"));
         r.Click(QStringLiteral("cmdUpdateIntScores"));
         // The list reply (or its failure) comes from the event loop once the click has returned.
-        QTRY_VERIFY_WITH_TIMEOUT(!w->DownloadPending, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->InternetUpdate()->Outstanding(), kWaitMs);
         QCOMPARE(r.Posts(), posted);
         if (failMode == HttpTestServer::Mode::Raw) {
             // The transfer stopped reading at its bound: the server got no further than the connection holds.
@@ -259,7 +260,7 @@ private slots:
         QCOMPARE(r.Get(QStringLiteral("cmdUpdateIntScores"))->isEnabled(), updateEnabled);
         QCOMPARE(r.end->Values().ListsDownloaded, downloaded);
         QCOMPARE(r.CacheWritten(), downloaded);
-        QVERIFY(!w->UploadRunning);
+        QVERIFY(!w->InternetUpdate()->Outstanding());
         for (const FakeDialogs::Request& request : r.rig.Dialogs.Requests()) {
             if (request.Title == QLatin1String("Transfer Error")) {
                 QCOMPARE(request.Text, kTransferErrorText);
@@ -362,9 +363,11 @@ private slots:
             QStringLiteral("http://127.0.0.1:%1/cgi-bin/").arg(gusherton::testing::ClosedPort()).toStdString();
         HighScoresWindow* w = r.Open();
         r.Click(QStringLiteral("cmdUpdateIntScores"));
+        // The refusal comes from the event loop once the click has returned.
+        QTRY_VERIFY_WITH_TIMEOUT(!w->InternetUpdate()->Outstanding(), kWaitMs);
         QCOMPARE(r.Boxes(), QStringList{"Transfer Error"});
         QVERIFY(!r.InTransferState());
-        QVERIFY(!w->UploadRunning && !w->DownloadPending);
+        QVERIFY(!w->InternetUpdate()->Outstanding());
         // "Do not upload" afterwards sends the list request at once.
         r.rig.game_->HighScoreBaseUrl = (r.server.Base() + QStringLiteral("/cgi-bin/")).toStdString();
         r.server.ServeScores({}, EmptyLists(2));
@@ -399,12 +402,15 @@ private slots:
         });
         if (!duringUpload) r.Click(QStringLiteral("chkNoUpload"));
         r.Click(QStringLiteral("cmdUpdateIntScores"));
-        if (!duringUpload) QTRY_COMPARE_WITH_TIMEOUT(r.server.Heads().size(), qsizetype(1), kWaitMs);
+        // The click has returned with the request running; the server's callback cancels it.
+        QVERIFY(r.InTransferState());
+        QVERIFY(w->InternetUpdate()->Outstanding());
+        QTRY_COMPARE_WITH_TIMEOUT(r.server.Heads().size(), qsizetype(1), kWaitMs);
         QVERIFY(refused);
         QCOMPARE(r.server.Heads().size(), qsizetype(1));  // the upload ended with the cancel
         QVERIFY(r.Boxes().isEmpty());
         QVERIFY(!r.InTransferState());
-        QVERIFY(!w->UploadRunning && !w->DownloadPending && w->UploadStopped);
+        QVERIFY(!w->InternetUpdate()->Outstanding() && w->InternetUpdate()->Stopped());
         QVERIFY(!r.end->Values().ScoresUploaded);
         QVERIFY(r.Get(QStringLiteral("cmdUpdateIntScores"))->isEnabled());
         QTest::qWait(50);
