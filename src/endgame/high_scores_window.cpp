@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
@@ -16,6 +15,7 @@
 #include "endgame/internet_scores.h"
 #include "endgame/score_protocol.h"
 #include "endgame/score_record.h"
+#include "endgame/score_update.h"
 #include "platform/dialogs.h"
 #include "platform/http_transfer.h"
 #include "platform/screen_probe.h"
@@ -63,21 +63,10 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, cons
     return label;
 }
 
-const QString kTransferErrorTitle = QStringLiteral("Transfer Error");
-const QString kTransferErrorText = QStringLiteral(
-    "An error was encountered while transferring the information to the high scores server.  "
-    "Please make sure you are connected to the Internet and try again.");
-const QString kUnreadableReplyTitle = QStringLiteral("Unreadable Reply");
-const QString kUnreadableReplyText = QStringLiteral(
-    "The reply of the high scores server could not be read, so the Internet scores were left as they were.  "
-    "Please try again later.");
 const QString kUnreadableCacheTitle = QStringLiteral("Unreadable Scores");
 const QString kUnreadableCacheText = QStringLiteral(
     "The Internet scores kept from the last update could not be read, so none are shown.  "
     "Update the Internet scores to fetch them again.");
-const QString kListsNotSavedTitle = QStringLiteral("Error Saving Scores");
-const QString kListsNotSavedText = QStringLiteral(
-    "The Internet scores are shown, but they could not be kept for later: the settings could not be written.");
 
 const QString kPrompt = QStringLiteral(
     "Congratulations!!!  You have received a new high score!  Please enter your name in the box below "
@@ -105,9 +94,31 @@ HighScoresWindow::HighScoresWindow(ScreenHost& main, HighScoreValues& values, bo
     setAutoFillBackground(true);
     setFont(HighScoresFont(false));
     BuildControls();
-    if (transfer_ != nullptr) {
-        connect(transfer_, &HttpTransfer::StateChanged, this, [this](int state) { Inet1_StateChanged(state); });
-    }
+    if (transfer_ != nullptr) ConnectUpdate();
+}
+
+void HighScoresWindow::ConnectUpdate() {
+    // The requests go to the game's server address as it stands when each is built.
+    internetUpdate_ =
+        new ScoreUpdate(*transfer_, values_, *main_.Services().Settings,
+                        ScoreUpdate::Sources{[this] { return QString::fromStdString(main_.Game().HighScoreBaseUrl); },
+                                             [this] { return TodayText(); }},
+                        this);
+    connect(internetUpdate_, &ScoreUpdate::TransferStateEntered, this, [this] { EnterTransferState(); });
+    connect(internetUpdate_, &ScoreUpdate::TransferStateLeft, this,
+            [this](bool enableUpdate) { LeaveTransferState(enableUpdate); });
+    connect(internetUpdate_, &ScoreUpdate::ProgressMaximumChanged, this,
+            [this](int maximum) { progress_->setMaximum(maximum); });
+    connect(internetUpdate_, &ScoreUpdate::ProgressChanged, this, [this](const QString& text, int value) {
+        progressText_->setText(text);
+        progress_->setValue(value);
+    });
+    connect(internetUpdate_, &ScoreUpdate::Told, this,
+            [this](const QString& text, MsgBoxIcon icon, const QString& title) {
+                main_.Services().Dialog->MsgBox(text, MsgBoxButtons::Ok, icon, title);
+            });
+    connect(internetUpdate_, &ScoreUpdate::ListsDownloaded, this,
+            [this](bool enableUpdate) { ShowDownloadedLists(enableUpdate); });
 }
 
 void HighScoresWindow::BuildControls() {
@@ -232,13 +243,10 @@ void HighScoresWindow::Form_Load() {
     // stands over it.
     show();
     if (const ScreenProbe* screen = main_.Services().Screen) CenterForm(*this, *screen);
-    // The local table read, and no new score placed nor upload begun yet.
+    // The local table read, and no new score placed yet (the window's update has not begun).
     HighScoreLists& lists = values_.Lists;
     LoadLocalScores(lists, ScoreServices());
     lists.NewScorePlacing = 0;
-    UploadReplyReceived = false;
-    UploadRunning = false;
-    UploadStopped = false;
     // The proxy: only -1 names one.
     if (transfer_ != nullptr) {
         SettingsStore& settings = *main_.Services().Settings;
@@ -357,7 +365,7 @@ void HighScoresWindow::Command1_Click() {
     closing_ = true;
     hide();
     // A closed window hears no more of the transfer; the next window may use it at once.
-    if (transfer_ != nullptr) disconnect(transfer_, nullptr, this, nullptr);
+    if (internetUpdate_ != nullptr) internetUpdate_->Detach();
     if (gameOver_) {
         // The end of the game: the program ends here, with no save question.
         main_.EndProgramAtOnce();
@@ -373,7 +381,7 @@ void HighScoresWindow::Finish() { Command1_Click(); }
 void HighScoresWindow::closeEvent(QCloseEvent* event) {
     // The close box does what the button does, except while a transfer runs.
     event->ignore();
-    if (DownloadPending || UploadRunning) return;
+    if (internetUpdate_ != nullptr && internetUpdate_->Outstanding()) return;
     Finish();
 }
 
@@ -430,23 +438,6 @@ void HighScoresWindow::InternetOption(bool thirtyDays) {
     }
 }
 
-void HighScoresWindow::WaitUntil(const std::function<bool()>& done) {
-    if (done()) return;
-    QEventLoop loop;
-    waits_.push_back(Wait{&loop, done});
-    loop.exec();
-    waits_.erase(std::remove_if(waits_.begin(), waits_.end(), [&](const Wait& wait) { return wait.Loop == &loop; }),
-                 waits_.end());
-    // A wait can only end undone when the program is ending: the upload goes no further.
-    if (!done()) UploadStopped = true;
-}
-
-void HighScoresWindow::CheckWaits() {
-    for (const Wait& wait : waits_) {
-        if (wait.Done()) wait.Loop->quit();
-    }
-}
-
 void HighScoresWindow::EnterTransferState() {
     progressText_->show();
     progress_->setValue(0);
@@ -470,156 +461,23 @@ void HighScoresWindow::LeaveTransferState(bool enableUpdate) {
     cancelUpload_->hide();
 }
 
-void HighScoresWindow::cmdUpdateIntScores_Click() {
-    if (transfer_ == nullptr || !update_->isEnabled()) return;
-    // A transfer still running is cancelled and waited for first.
-    if (transfer_->StillExecuting()) {
-        transfer_->Cancel();
-        WaitUntil([this] { return !transfer_->StillExecuting(); });
-    }
-    // The window in its transfer state; the own scores are posted unless the player said not to.
-    EnterTransferState();
-    UploadStopped = false;
-    if (!noUpload_->isChecked()) UploadScores();
-    // An upload that stopped (a failure, a cancel, the program ending) ends the update there.
-    if (UploadStopped) {
-        DownloadPending = false;
-        values_.ScoresUploaded = false;
-        return;
-    }
-    // Then the lists are asked for, with the own scores to be ranked.
-    DownloadPending = true;
-    const HighScoreLists& lists = values_.Lists;
-    transfer_->Execute(ListRequestUrl(QString::fromStdString(main_.Game().HighScoreBaseUrl), lists.LocalScores,
-                                      std::max<int>(0, lists.LocalScoreCount)));
-    progressText_->setText(QStringLiteral("Updating Internet Scores"));
-}
-
-void HighScoresWindow::UploadScores() {
-    const HighScoreLists& lists = values_.Lists;
-    const int count = std::max<int>(0, lists.LocalScoreCount);
-    // At most kPostedScoreLimit scores are posted; the bar counts them and the list request.
-    int limit = std::min(count, kPostedScoreLimit);
-    UploadStopped = false;
-    DuplicateScore = false;
-    progress_->setMaximum(limit + 2);
-    const QString base = QString::fromStdString(main_.Game().HighScoreBaseUrl);
-    const QString today = TodayText();
-    // One post at a time, each waited for; a score the server already holds does not count towards
-    // the limit.
-    for (int i = 1; i <= count; ++i) {
-        const auto e = static_cast<std::size_t>(i);
-        UploadRunning = true;
-        UploadReplyReceived = false;
-        transfer_->Execute(PostScoreUrl(base, lists.LocalScores[e], lists.LocalNames[e], today, lists.LocalDates[e]));
-        progressText_->setText(QStringLiteral("Uploading Score ") + QString::number(i));
-        progress_->setValue(progress_->value() + 1);
-        WaitUntil([this] { return UploadReplyReceived; });
-        if (UploadStopped) break;
-        if (DuplicateScore) {
-            DuplicateScore = false;
-            if (limit < count) ++limit;
-            progress_->setMaximum(progress_->maximum() + 1);
-        }
-        if (i == limit) break;
-    }
-    // Posted.
-    UploadRunning = false;
-    values_.ScoresUploaded = true;
-}
-
-void HighScoresWindow::Inet1_StateChanged(int state) {
-    if (state == kTransferError) {
-        // A cancel reports itself; its handler has done the rest.
-        if (transfer_->ResponseCode() != kResponseCancelled) TransferFailed(kTransferErrorText, kTransferErrorTitle);
-    } else if (state == kTransferResponseCompleted) {
-        if (DownloadPending) {
-            ListReplyReceived();
-        } else if (UploadRunning) {
-            PostReplyReceived();
-        }
-    }
-    CheckWaits();
-}
-
-void HighScoresWindow::TransferFailed(const QString& text, const QString& title) {
-    LeaveTransferState(true);
-    values_.ScoresUploaded = false;
-    DownloadPending = false;
-    main_.Services().Dialog->MsgBox(text, MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, title);
-    UploadStopped = true;
-    UploadReplyReceived = true;
-}
-
-void HighScoresWindow::PostReplyReceived() {
-    UploadReplyReceived = true;
-    const QString reply = TrimReply(transfer_->GetChunk(kReplyChunkChars));
-    switch (ReadPostReply(reply)) {
-        case PostReply::Invalid:
-            main_.Services().Dialog->MsgBox(reply, MsgBoxButtons::Ok, MsgBoxIcon::Critical,
-                                            QStringLiteral("Error Uploading Scores"));
-            UploadStopped = true;
-            break;
-        case PostReply::Duplicate: DuplicateScore = true; break;
-        case PostReply::Error:
-            main_.Services().Dialog->MsgBox(reply, MsgBoxButtons::Ok, MsgBoxIcon::Critical,
-                                            QStringLiteral("Error Uploading Scores"));
-            break;
-        case PostReply::Accepted: break;
-    }
-}
-
-void HighScoresWindow::ListReplyReceived() {
-    // The reply read (as much of it as the game reads).
-    DownloadPending = false;
-    const QString reply = TrimReply(transfer_->GetChunk(kReplyChunkChars));
-    Dialogs& dialogs = *main_.Services().Dialog;
-    // The server's own error, told as it gives it.
-    if (reply.startsWith(QLatin1String("Error!"))) {
-        dialogs.MsgBox(QStringLiteral("The following error has occurred:\n\n") + reply.mid(6), MsgBoxButtons::Ok,
-                       MsgBoxIcon::Exclamation, QStringLiteral("Error"));
-        return;
-    }
-    // Read whole before anything changes; a reply that cannot be read ends the update as a failed
-    // transfer does, with a message of its own.
-    std::optional<ListReply> read = ReadListReply(reply, values_.Lists);
-    if (!read) {
-        TransferFailed(kUnreadableReplyText, kUnreadableReplyTitle);
-        return;
-    }
-    values_.LastUpdateText = read->ListDate;
-    values_.Internet = std::move(read->Lists);
-    values_.ServerRanks = RanksOfScores(read->ServerRanks, values_.Lists);
-    // The placing told is the place the merged list shows for the new score.
-    values_.InternetPlacing =
-        MergedPlacing(values_.Internet, MergeInput{false, values_.ScoresUploaded, &values_.ServerRanks}, values_.Lists,
-                      values_.Lists.NewScorePlacing);
-    if (!read->ServerMessage.isEmpty()) {
-        dialogs.MsgBox(read->ServerMessage, MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
-                       QStringLiteral("Server Message"));
-    }
-    // The Internet lists shown, and kept with today's date for the next run.
-    values_.ListsDownloaded = true;
+void HighScoresWindow::ShowDownloadedLists(bool enableUpdate) {
+    // The all-time list shown merged as the reply left it, the transfer state left, and the all-time
+    // option chosen, which shows the list as a click on it does.
     if (internet_->isChecked()) InternetOption(false);
-    LeaveTransferState(!values_.ScoresUploaded);
+    LeaveTransferState(enableUpdate);
     internet_->setChecked(true);
     optInternetScores_Click();
-    values_.LastUpdateText = TodayText();
-    if (!StoreInternetLists(*main_.Services().Settings, values_.Internet, values_.LastUpdateText)) {
-        dialogs.MsgBox(kListsNotSavedText, MsgBoxButtons::Ok, MsgBoxIcon::Exclamation, kListsNotSavedTitle);
-    }
+}
+
+void HighScoresWindow::cmdUpdateIntScores_Click() {
+    if (internetUpdate_ == nullptr || !update_->isEnabled()) return;
+    // The own scores are posted unless the player said not to; the update goes on as the replies come.
+    internetUpdate_->Start(!noUpload_->isChecked());
 }
 
 void HighScoresWindow::cmdCancelUpload_Click() {
-    if (transfer_ == nullptr) return;
-    transfer_->Cancel();
-    WaitUntil([this] { return !transfer_->StillExecuting(); });
-    LeaveTransferState(true);
-    UploadStopped = true;
-    DownloadPending = false;
-    values_.ScoresUploaded = false;
-    UploadReplyReceived = true;
-    CheckWaits();
+    if (internetUpdate_ != nullptr) internetUpdate_->Cancel();
 }
 
 }  // namespace gusherton

@@ -1,6 +1,7 @@
 // frmHighScores, the high-score window: the local table and the two Internet lists ten rows at a time,
-// the new-score prompt at the end of a game, the placing and the rank title, and the update that posts
-// the local scores to the high-score server and fetches its lists.
+// the new-score prompt at the end of a game, the placing and the rank title, and the Internet update
+// (score_update.h, which posts the local scores to the high-score server and fetches its lists) as
+// the window shows it.
 //
 // The window is modal and built afresh at each opening; what lives for the whole run (the lists, the
 // player's name, the last download's date) is the program's HighScoreValues. Whether the game is over
@@ -13,14 +14,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
-#include "endgame/internet_scores.h"
+#include "endgame/high_score_values.h"
 #include "endgame/local_score_table.h"
 #include "endgame/score_list_layout.h"
 
 class QCheckBox;
-class QEventLoop;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -30,21 +29,8 @@ class QScrollBar;
 namespace gusherton {
 
 class HttpTransfer;
+class ScoreUpdate;
 class ScreenHost;
-
-// The high-score window's values that outlive it.
-struct HighScoreValues {
-    HighScoreLists Lists;
-    QString PlayerName;      // the name given at the last new-score prompt, without ":"
-    QString LastUpdateText;  // the date of the last Internet download
-
-    // The downloaded Internet lists and what the last list reply said of the own scores.
-    InternetScoreLists Internet;
-    bool ListsDownloaded = false;  // a list reply has been read during this run
-    bool ScoresUploaded = false;   // the own scores count as posted
-    int16_t InternetPlacing = 0;
-    std::vector<ServerRank> ServerRanks;  // each with the own score it was given for
-};
 
 inline constexpr int kHighScoresClientWidth = 635;
 inline constexpr int kHighScoresClientHeight = 410;
@@ -67,25 +53,18 @@ public:
     void VScroll1_Change();
     int32_t GetListRank(int32_t n) const;
 
-    // The Internet lists and the transfers with the high-score server.
+    // The Internet lists and the update with the high-score server.
     void optInternetScores_Click();
     void opt30DaysHS_Click();
     void cmdUpdateIntScores_Click();
-    void UploadScores();
-    void Inet1_StateChanged(int state);
     void cmdCancelUpload_Click();
 
     int16_t SuppressScrollRedraw = 0;
     bool GameOver() const { return gameOver_; }
     // True once the window has closed (it is then only waiting to be deleted).
     bool Closing() const { return closing_; }
-
-    // The transfer flags.
-    bool DownloadPending = false;
-    bool UploadRunning = false;
-    bool UploadReplyReceived = false;
-    bool UploadStopped = false;
-    bool DuplicateScore = false;
+    // The update the window shows; null without a transfer.
+    const ScoreUpdate* InternetUpdate() const { return internetUpdate_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -98,17 +77,13 @@ private:
     void Finish();
     void InternetOption(bool thirtyDays);
     void ResetScrollQuietly();
+    // The window's update made, and what it reports shown.
+    void ConnectUpdate();
     void EnterTransferState();
     void LeaveTransferState(bool enableUpdate);
-    void ListReplyReceived();
-    void PostReplyReceived();
-    // Leaves the transfer state as a failed transfer does and tells the player why.
-    void TransferFailed(const QString& text, const QString& title);
+    void ShowDownloadedLists(bool enableUpdate);
     QString TodayText() const;
     bool MergedListShown() const;
-    // Runs the event loop until done() holds; each flag change checks every running wait.
-    void WaitUntil(const std::function<bool()>& done);
-    void CheckWaits();
 
     ScreenHost& main_;
     HighScoreValues& values_;
@@ -130,11 +105,7 @@ private:
     QProgressBar* progress_ = nullptr;
     QPushButton* cancelUpload_ = nullptr;
     HttpTransfer* transfer_ = nullptr;
-    struct Wait {
-        QEventLoop* Loop;
-        std::function<bool()> Done;
-    };
-    std::vector<Wait> waits_;
+    ScoreUpdate* internetUpdate_ = nullptr;  // a child of the window
 };
 
 }  // namespace gusherton

@@ -1,7 +1,7 @@
-// The end-of-game window on the real main window with fake services and a fake clock: its layout,
-// the bars' runs step by step, the arrows (pressed and released with the mouse at their place),
-// "&View Graphs", "&Done" and the close box, the sounds, and a repaint that keeps the bars.
-#include <QAction>
+// The end-of-game window on a small fake host with fake services and a fake clock: its layout, the bars'
+// runs step by step, the arrows (pressed and released with the mouse at their place), "&Done" and the
+// close box, the sounds, Return, and a repaint that keeps the bars. The window over the main window
+// (the main menu, Sell Out, the graph screen) is in test_end_of_game_on_window.cpp.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -11,14 +11,13 @@
 
 #include "endgame/end_game_display.h"
 #include "endgame/end_of_game.h"
+#include "endgame/support_end_of_game_host.h"
 #include "numeric/number_format.h"
 #include "shell/center_form.h"
 #include "shell/picture_button.h"
 #include "shell/screen_style.h"
 #include "state/records.h"
 #include "support/caption_fit.h"
-#include "support/game_builder.h"
-#include "support/shell_rig.h"
 
 using namespace gusherton;
 
@@ -74,19 +73,16 @@ constexpr const char* kSharesBeyondTheNumbers = R"(
     price fuel-oil refine=0.5 market=0.5
 )";
 
-// The main window (not started) with the end of the game installed, on a fake clock.
+// The end of the game on a fake host, on a fake clock, with Sound ticked or not.
 struct EndRig {
-    explicit EndRig(const char* game, bool sound = true) {
-        *rig.game_ = *testing::BuildGame(game);
-        rig.InstallLoggingScreens();
-        rig.Window().mnuSound()->setChecked(sound);
-        rig.BuildParts();
+    explicit EndRig(const char* game, bool sound = true) : rig(game) {
+        rig.Host().Sound = sound;
         end = rig.EndGame();
     }
-    // The game ends: the main window hidden and the end-of-game window opened.
+    // The game ends: the end-of-game window opened.
     EndGameWindow* Open() {
         rig.Log.clear();
-        rig.Window().OpenEndGameWindow();
+        end->OpenEndGameWindow();
         return end->EndGame();
     }
     // Steps the bars until every run has ended; returns the ticks taken.
@@ -117,9 +113,9 @@ struct EndRig {
         return sounds;
     }
 
-    ShellRig rig{{.EndOfGame = true}};
+    testing::EndOfGameHost rig;
     FakeClock& clock = rig.Clock;
-    EndOfGame* end = nullptr;  // owned by the main window
+    EndOfGame* end = nullptr;  // owned by the host's window
 };
 
 // A press and release of the left button in the middle of an arrow pair, sent to the window at that
@@ -172,20 +168,16 @@ class TestEndGameWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void OpensOverTheHiddenMainWindowWithItsLayout() {
+    void OpensWithItsLayout() {
         EndRig r(kHalfAndHalf);
         EndGameWindow* w = r.Open();
         QVERIFY(w != nullptr);
         QVERIFY(w->isVisible());
-        QVERIFY(!r.rig.Window().isVisible());
-        QCOMPARE(int(r.rig.Game().GameEnded), int(kTrue));
         QCOMPARE(int(r.rig.Game().RestartingGame), 0);
         QCOMPARE(w->windowTitle(), QStringLiteral("End Game Statistics"));
         // The design's size, wider where the font draws the widest percentage wider than it leaves room for.
         QVERIFY2(w->width() >= 638, qPrintable(QString::number(w->width())));
         QCOMPARE(w->height(), 461);
-        // A loaded game could no longer be played.
-        QVERIFY(!MenuEntry(r.rig.Window(), QStringLiteral("mnuLoad"))->isEnabled());
         // The opening call returned with the animation under way.
         QVERIFY(w->Animating());
         QCOMPARE(r.Text(QStringLiteral("lblCountyName")), QStringLiteral("Lampassas"));
@@ -435,7 +427,7 @@ private slots:
         // The empty table asks for a name; none is given. Closing the high scores ends the program and
         // the end-of-game window goes.
         r.end->HighScores()->Command1_Click();
-        QCOMPARE(r.rig.QuitCount, 1);
+        QCOMPARE(r.rig.ProgramEnds(), 1);
         FlushDeletes();
         QVERIFY(r.end->EndGame() == nullptr);
         QVERIFY(r.end->HighScores() == nullptr);
@@ -455,103 +447,8 @@ private slots:
         QCOMPARE(r.Sounds(), QStringList{});
     }
 
-    // After "&View Graphs" the main menu's Advance Turn and Sell Out hide the main window and bring
-    // this window back as it was: no month is played, nothing is gathered or animated again.
-    void TheTurnAndSellOutButtonsLeadBackFromTheGraphs_data() {
-        QTest::addColumn<int>("button");
-        QTest::newRow("Advance Turn") << 8;
-        QTest::newRow("Sell Out") << 9;
-    }
-    void TheTurnAndSellOutButtonsLeadBackFromTheGraphs() {
-        QFETCH(int, button);
-        EndRig r(kMixed);
-        MainWindow& main = r.rig.Window();
-        EndGameWindow* w = r.Open();
-        r.RunBars();
-        ClickArrow(w, QStringLiteral("imgNextCounty"));
-        r.RunBars();
-        const int16_t month = r.rig.Game().CurrentMonth;
-        const double netWorth = r.rig.Game().NetWorth[month];
-        const QString county = r.Text(QStringLiteral("lblCountyInfo(0)"));
-        ClickButton(w, QStringLiteral("Command1"));
-        QVERIFY(main.isVisible());
-        // Toggle Main Menu: the menu behind the graph screen is hidden by the first press and shown in
-        // front by the second.
-        main.ToggleMainMenu();
-        main.ToggleMainMenu();
-        QVERIFY(MainMenuOf(main)->isVisible());
-        r.rig.Log.clear();
-        if (button == 9) r.rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
-        const QPoint at(100, 44 * button + 21);
-        MoveMouse(MainMenuOf(main), at);
-        PressMouse(MainMenuOf(main), at, Qt::LeftButton);
-        ReleaseMouse(MainMenuOf(main), at, Qt::LeftButton);
-        QVERIFY(!main.isVisible());
-        QCOMPARE(r.end->EndGame(), w);
-        QVERIFY(w->isVisible());
-        QVERIFY(!w->Animating());
-        QCOMPARE(int(w->StatsCounty), 2);
-        QCOMPARE(r.Text(QStringLiteral("lblCountyInfo(0)")), county);
-        QCOMPARE(r.rig.Game().CurrentMonth, month);
-        QCOMPARE(r.rig.Game().NetWorth[month], netWorth);
-        QCOMPARE(r.Sounds(), QStringList{});
-        // The window goes on as before: "&Done" opens the high scores once.
-        ClickButton(w, QStringLiteral("Command2"));
-        QVERIFY(r.end->HighScores() != nullptr && r.end->HighScores()->GameOver());
-    }
-
-    // Statistics beyond what the game's numbers hold: Sell Out says so and the finished game's high-score
-    // window opens in the statistics' stead, so the score is kept; its exit ends the program as ever.
-    void StatisticsBeyondTheNumbersAreSaidAndTheScoreIsKept() {
-        EndRig r(kRefinedBeyondTheNumbers);
-        MainWindow& main = r.rig.Window();
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        r.rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);  // "Are you sure you wish to sell out?"
-        r.rig.Dialogs.AnswerInputBox(QStringLiteral("Gusher"));
-        const QPoint sellOut(100, 44 * 9 + 21);
-        MoveMouse(MainMenuOf(main), sellOut);
-        PressMouse(MainMenuOf(main), sellOut, Qt::LeftButton);
-        ReleaseMouse(MainMenuOf(main), sellOut, Qt::LeftButton);
-        FlushDeletes();
-        QCOMPARE(r.rig.QuitCount, 0);
-        QVERIFY(!main.isVisible());
-        QVERIFY(r.end->EndGame() == nullptr);
-        QStringList told;
-        for (const FakeDialogs::Request& request : r.rig.Dialogs.Requests()) told << request.Text;
-        QVERIFY2(told.contains(QStringLiteral("The end-of-game statistics cannot be shown: a figure is beyond what the "
-                                              "game's numbers can hold (Overflow). Your score goes to the high-score "
-                                              "table.")),
-                 qPrintable(told.join(QLatin1Char('|'))));
-        HighScoresWindow* scores = r.end->HighScores();
-        QVERIFY(scores != nullptr && scores->GameOver() && scores->isVisible());
-        QCOMPARE(r.rig.Settings.GetSetting(QStringLiteral("data0"), QString()), QStringLiteral("1"));
-        QCOMPARE(r.end->Values().Lists.LocalNames.at(1), QStringLiteral("Gusher"));
-        ClickButton(scores, QStringLiteral("Command1"));
-        QCOMPARE(r.rig.QuitCount, 1);
-    }
-
-    // What not even the end-of-game window could take to the high scores: said before the program ends.
-    void AFailureBeyondTheEndGameWindowIsSaidBeforeTheEnd() {
-        EndRig r(kHalfAndHalf);
-        MainWindow& main = r.rig.Window();
-        main.AddHooks({.OpenEndGameWindow = [] { throw std::bad_alloc(); }});
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        r.rig.Dialogs.AnswerMsgBox(MsgBoxResult::Yes);  // "Are you sure you wish to sell out?"
-        const QPoint sellOut(100, 44 * 9 + 21);
-        MoveMouse(MainMenuOf(main), sellOut);
-        PressMouse(MainMenuOf(main), sellOut, Qt::LeftButton);
-        ReleaseMouse(MainMenuOf(main), sellOut, Qt::LeftButton);
-        QCOMPARE(r.rig.Dialogs.Requests().size(), 2);
-        QCOMPARE(
-            r.rig.Dialogs.Requests().last().Text,
-            QStringLiteral("The end of the game cannot be shown: there is not enough memory. Gusherton ends now."));
-        QCOMPARE(r.rig.QuitCount, 1);
-    }
-
-    // An arrow whose county or product has a share beyond the numbers: said in a message box, and the
-    // window stays on what it showed.
+    // An arrow whose county or product has a share beyond the numbers: the failure goes to the host's
+    // guard (which tells the player), and the window stays on what it showed.
     void AnArrowToAShareBeyondTheNumbersStaysWhereItWas() {
         EndRig r(kSharesBeyondTheNumbers);
         EndGameWindow* w = r.Open();
@@ -559,12 +456,9 @@ private slots:
         r.RunBars();
         const QString refined = r.Text(QStringLiteral("lblProductInfo(0)"));
         const QString percent = r.Text(QStringLiteral("lblProductInfoPcts(0)"));
-        r.rig.Dialogs.ClearRequests();
+        r.rig.Host().Log.clear();
         ClickArrow(w, QStringLiteral("imgNextProduct"));
-        QCOMPARE(r.rig.Dialogs.Requests().size(), 1);
-        QCOMPARE(r.rig.Dialogs.Requests().first().Text,
-                 QStringLiteral("The figures could not be worked out: a figure is beyond what the game's numbers can "
-                                "hold (Overflow). The game is as it was before."));
+        QCOMPARE(r.rig.Host().Log, QStringList{QStringLiteral("failed The figures could not be worked out")});
         QCOMPARE(int(w->StatsProduct), 1);
         QCOMPARE(r.Text(QStringLiteral("lblProductName")), QStringLiteral("Lubricants"));
         QCOMPARE(r.Text(QStringLiteral("lblProductInfo(0)")), refined);
@@ -589,7 +483,7 @@ private slots:
         r.end->HighScores()->Command1_Click();
         FlushDeletes();
         QVERIFY(r.end->EndGame() == nullptr);
-        QCOMPARE(r.rig.QuitCount, 1);
+        QCOMPARE(r.rig.ProgramEnds(), 1);
     }
 
     void BleepLoopsWhileBarsRunAndSilenceFollowsTheLast_data() {
@@ -631,41 +525,6 @@ private slots:
             QVERIFY(QColor(shot.pixel(461, 179)) != QColor(full.Red, full.Green, full.Blue));
             w->repaint();
         }
-    }
-
-    void ViewGraphsShowsTheGraphScreenOverTheMenuAndCloseHidesItAgain() {
-        EndRig r(kHalfAndHalf);
-        MainWindow& main = r.rig.Window();
-        main.SwitchToScreen(PlaceCode::Bank);
-        r.rig.Game().ChartProduct = 3;
-        EndGameWindow* w = r.Open();
-        ClickButton(w, QStringLiteral("Command1"));
-        QVERIFY(main.isVisible());
-        QVERIFY(main.Place(PlaceCode::Graphs)->isVisible());
-        QCOMPARE(int(r.rig.Game().ChartProduct), int(ProductCode::Lubricants));
-        QCOMPARE(int(main.CurrentPlace()), int(PlaceCode::Bank));
-        QVERIFY(r.rig.Log.contains(QStringLiteral("refresh 8")));
-        const QObjectList& stack = main.Place(PlaceCode::Graphs)->parent()->children();
-        QVERIFY(stack.indexOf(main.Place(PlaceCode::Graphs)) > stack.indexOf(MainMenuOf(main)));
-        QVERIFY(stack.indexOf(main.Place(PlaceCode::Graphs)) > stack.indexOf(main.Place(PlaceCode::Bank)));
-        // The end-of-game window stays open; a Close button of the main window hides it again.
-        QVERIFY(w->isVisible());
-        main.CloseScreen();
-        QVERIFY(!main.isVisible());
-        QCOMPARE(int(main.CurrentPlace()), int(PlaceCode::Bank));
-    }
-
-    // Return presses the button that has the focus, here as on every window of the program.
-    void ReturnPressesTheFocusedButton() {
-        EndRig r(kHalfAndHalf);
-        EndGameWindow* w = r.Open();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        auto* viewGraphs = w->findChild<QPushButton*>(QStringLiteral("Command1"));
-        for (int i = 0; i < 8 && w->focusWidget() != viewGraphs; ++i) QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
-        QCOMPARE(w->focusWidget(), viewGraphs);
-        QTest::keyClick(w->windowHandle(), Qt::Key_Return);
-        QVERIFY(r.rig.Window().isVisible());
-        QVERIFY(r.rig.Window().Place(PlaceCode::Graphs)->isVisible());
     }
 };
 

@@ -1,8 +1,8 @@
-// The high-score window on the main window with fake services: its controls, the three cases of its
-// opening, the name prompt, the rows it draws, and how it closes (keys and clicks sent to the window).
-#include <QAction>
+// The high-score window on a small fake host, opened as the end of the game opens it: its controls, the
+// three cases of its opening, the name prompt, the rows it draws, how it closes, and one opening
+// following another (keys and clicks sent to the window). Opened from the main window's menu, and the
+// program's end, are in test_end_of_game_on_window.cpp.
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,11 +12,11 @@
 #include "endgame/end_of_game.h"
 #include "endgame/score_list_layout.h"
 #include "endgame/score_record.h"
+#include "endgame/support_end_of_game_host.h"
 #include "shell/screen_style.h"
 #include "state/calendar.h"
 #include "state/records.h"
 #include "support/caption_fit.h"
-#include "support/shell_rig.h"
 
 using namespace gusherton;
 
@@ -31,7 +31,6 @@ struct ScoreRig {
     ScoreRig() {
         rig.game_->CurrentMonth = 120;
         SetNetWorth(1234567.89);
-        rig.BuildParts();
         end = rig.EndGame();
     }
     void SetNetWorth(double dollars) { rig.game_->NetWorth[120] = dollars; }
@@ -73,7 +72,7 @@ struct ScoreRig {
     QScrollBar* Scroll() const { return end->HighScores()->findChild<QScrollBar*>(QStringLiteral("VScroll1")); }
     QPushButton* Button(const QString& name) const { return end->HighScores()->findChild<QPushButton*>(name); }
 
-    ShellRig rig{{.EndOfGame = true}};
+    testing::EndOfGameHost rig;
     EndOfGame* end = nullptr;
     int closedCount = 0;
 };
@@ -466,13 +465,12 @@ private slots:
         }
     }
 
+    // Opened during a game: no prompt, no rank title, and the button and the close box only close it.
     void OpenedDuringTheGameItOnlyViews() {
         ScoreRig r;
         r.Store({{QStringLiteral("Ann"), 1234567.89}});
         r.end->Values().PlayerName = QStringLiteral("Ann");
-        r.rig.Window().show();
-        MenuEntry(r.rig.Window(), QStringLiteral("mnuViewHS"))->trigger();
-        HighScoresWindow* w = r.end->HighScores();
+        HighScoresWindow* w = r.Open(false);
         QVERIFY(w != nullptr);
         QCOMPARE(r.Prompts(), 0);
         QCOMPARE(r.Button(QStringLiteral("Command1"))->text(), QStringLiteral("&Close"));
@@ -484,78 +482,27 @@ private slots:
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
                           r.Button(QStringLiteral("Command1"))->geometry().center());
         QVERIFY(guard == nullptr || !guard->isVisible());
-        QCOMPARE(r.rig.QuitCount, 0);
-        QVERIFY(!r.rig.Window().Unloaded());
+        QCOMPARE(r.closedCount, 1);
+        QCOMPARE(r.rig.ProgramEnds(), 0);
         QVERIFY(r.rig.Settings.Writes().isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(r.end->HighScores() == nullptr);
         // The close box does what the button does.
-        MenuEntry(r.rig.Window(), QStringLiteral("mnuViewHS"))->trigger();
-        r.end->HighScores()->close();
-        QCOMPARE(r.rig.QuitCount, 0);
+        r.Open(false)->close();
+        QCOMPARE(r.closedCount, 2);
+        QCOMPARE(r.rig.ProgramEnds(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(r.end->HighScores() == nullptr);
-    }
-
-    void EscapeAtTheEndQuitsOnceWithoutTheSaveQuestion() {
-        ScoreRig r;
-        QVERIFY(r.rig.Start());
-        const QString folder = r.rig.Folder.Path();
-        QVERIFY(!folder.isEmpty() && QDir(folder).exists());
-        r.rig.game_->CurrentMonth = 120;
-        r.rig.Window().mnuSound()->setChecked(true);
-        r.rig.Window().hide();
-        r.rig.Dialogs.ClearRequests();
-        r.rig.Log.clear();
-        HighScoresWindow* w = r.Open(true);  // the prompt is cancelled
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
-        QCOMPARE(r.rig.QuitCount, 1);
-        QVERIFY(r.rig.Window().Unloaded());
-        QVERIFY(!QDir(folder).exists());
-        for (const FakeDialogs::Request& request : r.rig.Dialogs.Requests())
-            QVERIFY(request.Title != QStringLiteral("Save Game"));
-        QVERIFY(r.rig.Log.contains(QStringLiteral("sound silence.wav Async")));
-        // Closing again changes nothing.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(r.end->HighScores() == nullptr);
-        QCOMPARE(r.rig.QuitCount, 1);
-    }
-
-    void DoneAfterViewGraphsIsStillTheEndOfTheGame() {
-        ScoreRig r;
-        r.rig.InstallLoggingScreens();
-        r.rig.Window().OpenEndGameWindow();
-        EndGameWindow* endGame = r.end->EndGame();
-        QVERIFY(endGame != nullptr);
-        endGame->Command1_Click();  // "&View Graphs": the main window is shown again
-        QVERIFY(r.rig.Window().isVisible());
-        // Options > View High Scores from the shown main window is the viewer.
-        MenuEntry(r.rig.Window(), QStringLiteral("mnuViewHS"))->trigger();
-        QCOMPARE(r.Prompts(), 0);
-        QVERIFY(!r.end->HighScores()->GameOver());
-        r.end->HighScores()->Command1_Click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // "&Done" opens it for the finished game, with the main window still shown.
-        r.rig.Dialogs.AnswerInputBox(QStringLiteral("Driller"));
-        endGame->Command2_Click();
-        QVERIFY(r.end->HighScores()->GameOver());
-        QCOMPARE(r.Prompts(), 1);
-        QCOMPARE(r.Text(QStringLiteral("lblNames(0)")), QStringLiteral("Driller"));
-        QCOMPARE(r.Button(QStringLiteral("Command1"))->text(), QStringLiteral("E&xit Gusherton"));
-        r.end->HighScores()->Command1_Click();
-        QCOMPARE(r.rig.QuitCount, 1);
     }
 
     // A viewer from Options > View High Scores that has closed but waits to be deleted: "&Done" opens
     // the finished game's window at once all the same, and the player is never left without a window.
     void DoneRightAfterAClosedViewerOpensTheHighScores() {
         ScoreRig r;
-        r.rig.InstallLoggingScreens();
-        r.rig.Window().OpenEndGameWindow();
+        r.end->OpenEndGameWindow();
         EndGameWindow* endGame = r.end->EndGame();
-        endGame->Command1_Click();  // "&View Graphs"
-        MenuEntry(r.rig.Window(), QStringLiteral("mnuViewHS"))->trigger();
+        endGame->Command1_Click();     // "&View Graphs"
+        r.end->OpenHighScores(false);  // Options > View High Scores
         HighScoresWindow* viewer = r.end->HighScores();
         QVERIFY(viewer != nullptr && !viewer->GameOver());
         // Closed where no deferred delete runs before the next click (as inside a nested event loop).
@@ -574,7 +521,7 @@ private slots:
         QCOMPARE(r.end->HighScores(), finished);
         QVERIFY(finished->isVisible());
         finished->Command1_Click();
-        QCOMPARE(r.rig.QuitCount, 1);
+        QCOMPARE(r.rig.ProgramEnds(), 1);
     }
 
     // While a high-score window is open, a second opening waits for it to close, and then opens.
@@ -594,7 +541,7 @@ private slots:
         QCOMPARE(r.Prompts(), 1);
         QCOMPARE(r.closedCount, 1);  // the viewer's
         finished->Command1_Click();
-        QCOMPARE(r.rig.QuitCount, 1);
+        QCOMPARE(r.rig.ProgramEnds(), 1);
         QCOMPARE(r.closedCount, 2);
     }
 

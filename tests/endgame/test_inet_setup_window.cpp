@@ -1,5 +1,6 @@
-// The Internet setup dialog, opened from Options > Internet Setup... and driven with clicks and keys.
-#include <QAction>
+// The Internet setup dialog, opened by the end of the game on a small fake host as Options > Internet
+// Setup... opens it, and driven with clicks and keys. The menu entry itself, and a refused setting said
+// once beside the main window's own, are in test_end_of_game_on_window.cpp.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,22 +8,17 @@
 #include <QtTest>
 
 #include "endgame/end_of_game.h"
-#include "shell/messages_and_help.h"
-#include "support/shell_rig.h"
+#include "endgame/support_end_of_game_host.h"
 
 using namespace gusherton;
 
 namespace {
 
-// The window (not started) with the end of the game on the Internet, and with the turn's messages and
-// the help when asked for.
+// The end of the game on the Internet, on a fake host.
 struct SetupRig {
-    explicit SetupRig(bool messages = false) : rig({.Messages = messages, .EndOfGame = true, .Internet = &transfer}) {
-        rig.BuildParts();
-        end = rig.EndGame();
-    }
+    SetupRig() : rig("", &transfer) { end = rig.EndGame(); }
     InetSetupWindow* Open() {
-        MenuEntry(rig.Window(), QStringLiteral("mnuINetSetup"))->trigger();
+        end->OpenInternetSetup();
         InetSetupWindow* w = end->InternetSetup();
         if (w != nullptr && !QTest::qWaitForWindowExposed(w)) return nullptr;
         return w;
@@ -50,7 +46,7 @@ struct SetupRig {
     }
 
     FakeHttpTransfer transfer;
-    ShellRig rig;
+    testing::EndOfGameHost rig;
     EndOfGame* end = nullptr;
 };
 
@@ -60,25 +56,6 @@ class TestInetSetupWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    // Greyed out until the end of the game is handed over with a transfer to the high-score server.
-    void TheMenuEntryWaitsForTheInternet() {
-        FakeHttpTransfer transfer;
-        struct Case {
-            const char* Name;
-            RigParts Parts;
-            bool Enabled;
-        };
-        const Case cases[] = {{"without the end of the game", {}, false},
-                              {"without a transfer", {.EndOfGame = true}, false},
-                              {"with a transfer", {.EndOfGame = true, .Internet = &transfer}, true}};
-        for (const Case& c : cases) {
-            ShellRig rig(c.Parts);
-            QVERIFY2(!MenuEntry(rig.Window(), QStringLiteral("mnuINetSetup"))->isEnabled(), c.Name);
-            rig.BuildParts();
-            QVERIFY2(MenuEntry(rig.Window(), QStringLiteral("mnuINetSetup"))->isEnabled() == c.Enabled, c.Name);
-        }
-    }
-
     void FirstUseShowsDefault() {
         SetupRig r;
         InetSetupWindow* w = r.Open();
@@ -150,32 +127,6 @@ private slots:
         QVERIFY(r.Get<QRadioButton>("Option1")->isChecked());
         QCOMPARE(r.Get<QLineEdit>("Text1")->text(), QString());
         QVERIFY(!r.AddressEnabled());
-    }
-
-    // A store that cannot be written: OK still closes the dialog, and the player is told once in the
-    // run by the notice the Sound entry gives, each choice once.
-    void AChoiceThatCannotBeWrittenIsSaidOnce() {
-        SetupRig r(true);
-        r.rig.Settings.SetFailWrites(true);
-        r.rig.Dialogs.ClearRequests();
-        for (int round = 0; round < 2; ++round) {
-            r.Open();
-            r.Click("Option2");
-            r.Get<QLineEdit>("Text1")->clear();
-            r.Type(QStringLiteral("proxy.test:3128"));
-            r.Click("Command1");
-            QVERIFY(r.Closed());
-            r.rig.Window().mnuSound()->trigger();
-        }
-        QStringList told;
-        for (const FakeDialogs::Request& request : r.rig.Dialogs.Requests()) {
-            QCOMPARE(request.Icon, MsgBoxIcon::Exclamation);
-            told << request.Text;
-        }
-        QCOMPARE(told, (QStringList{QStringLiteral("Your Internet setup holds for this game, but it could not be kept "
-                                                   "for the next one: the settings could not be written."),
-                                    QStringLiteral("Your choice of sound holds for this game, but it could not be kept "
-                                                   "for the next one: the settings could not be written.")}));
     }
 
     void CancelEscapeAndTheCloseBoxStoreNothing() {

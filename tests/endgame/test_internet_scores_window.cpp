@@ -1,21 +1,25 @@
-// The high-score window's Internet controls against the local test server on 127.0.0.1: the upload,
-// the list request and every reply and failure as a table, cancelling, the refused close, the proxy
-// and the lists merged and cached. Clicks are sent to the window at the buttons' places.
+// The high-score window's Internet controls on a small fake host, through the real transfer, against the
+// local test server on 127.0.0.1: the upload, the list request and every reply and failure as a table,
+// cancelling, the refused close, the proxy and the lists merged and cached. Clicks are sent to the
+// window at the buttons' places.
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 #include <tuple>
 
 #include "endgame/end_of_game.h"
 #include "endgame/score_protocol.h"
+#include "endgame/score_update.h"
+#include "endgame/support_end_of_game_host.h"
 #include "platform/curl_http_transfer.h"
 #include "shell/start_up_settings.h"
 #include "support/http_test_server.h"
-#include "support/shell_rig.h"
 
 using namespace gusherton;
 using gusherton::testing::HttpTestServer;
@@ -44,7 +48,6 @@ struct NetRig {
         rig.game_->CurrentMonth = 120;
         rig.game_->NetWorth[120] = 5000.0;
         rig.game_->HighScoreBaseUrl = (server.Base() + QStringLiteral("/cgi-bin/")).toStdString();
-        rig.BuildParts();
         end = rig.EndGame();
     }
     // n local scores, best first: 1000 n, ..., 1000 dollars, all by "Me".
@@ -117,7 +120,7 @@ struct NetRig {
     }
 
     CurlHttpTransfer transfer;
-    ShellRig rig{{.EndOfGame = true, .Internet = &transfer}};
+    testing::EndOfGameHost rig{"", &transfer};
     HttpTestServer server;
     EndOfGame* end = nullptr;
 };
@@ -245,7 +248,7 @@ private slots:
         if (noUpload) r.Click(QStringLiteral("chkNoUpload"));
         r.Click(QStringLiteral("cmdUpdateIntScores"));
         // The list reply (or its failure) comes from the event loop once the click has returned.
-        QTRY_VERIFY_WITH_TIMEOUT(!w->DownloadPending, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->InternetUpdate()->Outstanding(), kWaitMs);
         QCOMPARE(r.Posts(), posted);
         if (failMode == HttpTestServer::Mode::Raw) {
             // The transfer stopped reading at its bound: the server got no further than the connection holds.
@@ -259,7 +262,7 @@ private slots:
         QCOMPARE(r.Get(QStringLiteral("cmdUpdateIntScores"))->isEnabled(), updateEnabled);
         QCOMPARE(r.end->Values().ListsDownloaded, downloaded);
         QCOMPARE(r.CacheWritten(), downloaded);
-        QVERIFY(!w->UploadRunning);
+        QVERIFY(!w->InternetUpdate()->Outstanding());
         for (const FakeDialogs::Request& request : r.rig.Dialogs.Requests()) {
             if (request.Title == QLatin1String("Transfer Error")) {
                 QCOMPARE(request.Text, kTransferErrorText);
@@ -362,9 +365,11 @@ private slots:
             QStringLiteral("http://127.0.0.1:%1/cgi-bin/").arg(gusherton::testing::ClosedPort()).toStdString();
         HighScoresWindow* w = r.Open();
         r.Click(QStringLiteral("cmdUpdateIntScores"));
+        // The refusal comes from the event loop once the click has returned.
+        QTRY_VERIFY_WITH_TIMEOUT(!w->InternetUpdate()->Outstanding(), kWaitMs);
         QCOMPARE(r.Boxes(), QStringList{"Transfer Error"});
         QVERIFY(!r.InTransferState());
-        QVERIFY(!w->UploadRunning && !w->DownloadPending);
+        QVERIFY(!w->InternetUpdate()->Outstanding());
         // "Do not upload" afterwards sends the list request at once.
         r.rig.game_->HighScoreBaseUrl = (r.server.Base() + QStringLiteral("/cgi-bin/")).toStdString();
         r.server.ServeScores({}, EmptyLists(2));
@@ -399,12 +404,15 @@ private slots:
         });
         if (!duringUpload) r.Click(QStringLiteral("chkNoUpload"));
         r.Click(QStringLiteral("cmdUpdateIntScores"));
-        if (!duringUpload) QTRY_COMPARE_WITH_TIMEOUT(r.server.Heads().size(), qsizetype(1), kWaitMs);
+        // The click has returned with the request running; the server's callback cancels it.
+        QVERIFY(r.InTransferState());
+        QVERIFY(w->InternetUpdate()->Outstanding());
+        QTRY_COMPARE_WITH_TIMEOUT(r.server.Heads().size(), qsizetype(1), kWaitMs);
         QVERIFY(refused);
         QCOMPARE(r.server.Heads().size(), qsizetype(1));  // the upload ended with the cancel
         QVERIFY(r.Boxes().isEmpty());
         QVERIFY(!r.InTransferState());
-        QVERIFY(!w->UploadRunning && !w->DownloadPending && w->UploadStopped);
+        QVERIFY(!w->InternetUpdate()->Outstanding() && w->InternetUpdate()->Stopped());
         QVERIFY(!r.end->Values().ScoresUploaded);
         QVERIFY(r.Get(QStringLiteral("cmdUpdateIntScores"))->isEnabled());
         QTest::qWait(50);
@@ -460,8 +468,7 @@ private slots:
 
     void TheMergedListsAfterAnUpdate() {
         NetRig r;
-        r.Store(2);  // 2000 and 1000 by "Me"
-        r.rig.Window().hide();
+        r.Store(2);                                                  // 2000 and 1000 by "Me"
         r.rig.Dialogs.AnswerInputBox(QStringLiteral("Wildcatter"));  // 5000 becomes the first local score
         r.server.ServeScores({},
                              "June 3, 2031:2:Ann:9000:May 1, 2031:Bob:1500:May 2, 2031:"
@@ -522,7 +529,6 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(r.end->HighScores() == nullptr);
 
-        r.rig.Window().hide();
         r.rig.Dialogs.AnswerInputBox(QStringLiteral("Wildcatter"));  // 5,000 between 8,100 and 100
         r.Open(true);
         QCOMPARE(int(r.end->Values().Lists.NewScorePlacing), 2);
@@ -581,7 +587,6 @@ private slots:
             own.append({QStringLiteral("Me"), 10100.0 - 100 * i, QStringLiteral("May 1, 2000")});
         r.Store(own);
         r.server.ServeScores(posts, list);
-        r.rig.Window().hide();
         r.rig.Dialogs.AnswerInputBox(QStringLiteral("Wildcatter"));
         HighScoresWindow* w = r.Open(true);
         QVERIFY(w != nullptr);
@@ -657,6 +662,60 @@ private slots:
         QVERIFY(!r.CacheWritten());
     }
 
+    // Update Internet Scores returns with the first post running, and nothing waits in an event loop of
+    // its own for a reply: each reply, as it comes, sends the next request, until the lists are shown.
+    void TheClickReturnsWithTheFirstPostRunning() {
+        FakeHttpTransfer transfer;
+        testing::EndOfGameHost rig("", &transfer);
+        rig.Settings.Preset(QStringLiteral("data1"),
+                            StoredScoreText(2000.0, QStringLiteral("Me"), QStringLiteral("d")));
+        rig.Settings.Preset(QStringLiteral("data2"),
+                            StoredScoreText(1000.0, QStringLiteral("Me"), QStringLiteral("d")));
+        rig.Settings.Preset(QStringLiteral("data0"), QStringLiteral("2"));
+        transfer.ScriptReply(QStringLiteral("Score received."));
+        transfer.ScriptReply(QStringLiteral("Score received."));
+        transfer.ScriptReply(QString::fromLatin1(EmptyLists(2)));
+        rig.EndGame()->OpenHighScores(false);
+        HighScoresWindow* w = rig.EndGame()->HighScores();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // Whatever runs from the event loop meanwhile runs outside any loop of the window's: were the
+        // click to wait for a reply in a loop of its own, the probe would find itself inside it, and
+        // cancel so that the click returns.
+        int deepestLoop = 0;
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const int level = QThread::currentThread()->loopLevel();
+            deepestLoop = std::max(deepestLoop, level);
+            if (level > 0) w->cmdCancelUpload_Click();
+        });
+        probe.start();
+        auto* update = w->findChild<QPushButton*>(QStringLiteral("cmdUpdateIntScores"));
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, update->mapTo(w, update->rect().center()));
+        QCOMPARE(deepestLoop, 0);
+        QCOMPARE(transfer.Urls().size(), qsizetype(1));
+        QVERIFY(transfer.StillExecuting());
+        QVERIFY(w->InternetUpdate()->Outstanding());
+        QVERIFY(!w->findChild<QWidget*>(QStringLiteral("cmdCancelUpload"))->isHidden());
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblUploadProgress"))->text(),
+                 QStringLiteral("Uploading Score 1"));
+        QCOMPARE(w->findChild<QProgressBar*>(QStringLiteral("pgbUploadProgress"))->value(), 1);
+        QVERIFY(transfer.DeliverReply());
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblUploadProgress"))->text(),
+                 QStringLiteral("Uploading Score 2"));
+        QVERIFY(transfer.DeliverReply());
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblUploadProgress"))->text(),
+                 QStringLiteral("Updating Internet Scores"));
+        QVERIFY(transfer.DeliverReply());
+        QCoreApplication::processEvents();
+        QCOMPARE(deepestLoop, 0);
+        QCOMPARE(transfer.Urls().size(), qsizetype(3));
+        QVERIFY(!w->InternetUpdate()->Outstanding());
+        QVERIFY(rig.EndGame()->Values().ListsDownloaded);
+        QVERIFY(w->findChild<QRadioButton*>(QStringLiteral("optInternetScores"))->isChecked());
+        QVERIFY(w->findChild<QWidget*>(QStringLiteral("cmdCancelUpload"))->isHidden());
+    }
+
     void TheProxySettingIsAppliedAtOpening() {
         const QList<QPair<QString, TransferAccess>> cases = {{"-1", TransferAccess::NamedProxy},
                                                              {"0", TransferAccess::UseDefault},
@@ -664,8 +723,7 @@ private slots:
                                                              {"yes", TransferAccess::UseDefault}};
         for (const auto& [stored, access] : cases) {
             FakeHttpTransfer transfer;
-            ShellRig rig({.EndOfGame = true, .Internet = &transfer});
-            rig.BuildParts();
+            testing::EndOfGameHost rig("", &transfer);
             EndOfGame* end = rig.EndGame();
             rig.Settings.Preset(QStringLiteral("Proxy"), stored);
             rig.Settings.Preset(QStringLiteral("ProxyAddress"), QStringLiteral("proxy.test:3128"));

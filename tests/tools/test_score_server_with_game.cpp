@@ -9,6 +9,7 @@
 #include "endgame/end_of_game.h"
 #include "endgame/local_score_table.h"
 #include "endgame/score_protocol.h"
+#include "endgame/score_update.h"
 #include "platform/curl_http_transfer.h"
 #include "shell/start_up_settings.h"
 #include "support/http_test_server.h"
@@ -54,7 +55,7 @@ class TestScoreServerWithGame : public QObject {
         Click(QStringLiteral("cmdUpdateIntScores"));
         return QTest::qWaitFor(
             [this] {
-                return end_->HighScores()->DownloadPending == false && !end_->HighScores()->UploadRunning &&
+                return !end_->HighScores()->InternetUpdate()->Outstanding() &&
                        Control(QStringLiteral("Command1"))->isEnabled();
             },
             kServerWaitMs);
