@@ -304,7 +304,7 @@ class TestQuitSignals : public QObject {
 private slots:
     // The states a running game can be in, each reached from the main window by the player's keys and
     // clicks; `steps` is true once the state shows.
-    void aSignalEndsTheProgramInEveryState_data() {
+    void ASignalEndsTheProgramInEveryState_data() {
         QTest::addColumn<int>("signalNumber");
         QTest::addColumn<Steps>("steps");
         const auto named = [](const char* name) { return QString::fromLatin1(name); };
@@ -394,7 +394,7 @@ private slots:
         });
     }
 
-    void aSignalEndsTheProgramInEveryState() {
+    void ASignalEndsTheProgramInEveryState() {
         QFETCH(int, signalNumber);
         QFETCH(Steps, steps);
         QTemporaryDir home;
@@ -410,7 +410,7 @@ private slots:
     }
 
     // The upload and download of the Internet high scores, stopped while the server keeps it waiting.
-    void aSignalEndsARunningTransfer() {
+    void ASignalEndsARunningTransfer() {
         QTemporaryDir home;
         QVERIFY(home.isValid());
         SilentServer server;
@@ -431,7 +431,7 @@ private slots:
 
     // Start-up: the new game's splash window, and the refusal of a second copy, whose message waits for
     // the player.
-    void aSignalEndsTheStartUpsMessages() {
+    void ASignalEndsTheStartUpsMessages() {
         // The new game's splash window, before the player has closed it.
         QTemporaryDir splashHome;
         Run splash(splashHome);
@@ -463,7 +463,7 @@ private slots:
     }
 
     // The player's own ways out end the program too, whatever windows of the finished game are open.
-    void thePlayersWayOutEndsTheProgram_data() {
+    void ThePlayersWayOutEndsTheProgram_data() {
         QTest::addColumn<bool>("gameOver");
         QTest::addColumn<QString>("answer");
         QTest::newRow("during a game, no save") << false << QStringLiteral("alt+n");
@@ -471,7 +471,7 @@ private slots:
         QTest::newRow("graphs viewed at the end, saved") << true << QStringLiteral("alt+y");
     }
 
-    void thePlayersWayOutEndsTheProgram() {
+    void ThePlayersWayOutEndsTheProgram() {
         QFETCH(bool, gameOver);
         QFETCH(QString, answer);
         QTemporaryDir home;
@@ -516,7 +516,7 @@ private slots:
 
     // The end of a finished game: the high-score window's "Exit Gusherton" ends the program, which
     // leaves nothing behind either.
-    void theEndsExitButtonEndsTheProgram() {
+    void TheEndsExitButtonEndsTheProgram() {
         QTemporaryDir home;
         QVERIFY(home.isValid());
         Run run(home);

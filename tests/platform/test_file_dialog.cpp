@@ -76,7 +76,7 @@ class TestFileDialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void theListShowsItsTextsWhole_data() {
+    void TheListShowsItsTextsWhole_data() {
         QTest::addColumn<bool>("save");
         QTest::addColumn<int>("pointSize");
         QTest::addColumn<int>("screen");       // the index of the screen the owner stands on
@@ -91,7 +91,7 @@ private slots:
         }
     }
 
-    void theListShowsItsTextsWhole() {
+    void TheListShowsItsTextsWhole() {
         QFETCH(bool, save);
         QFETCH(int, pointSize);
         QFETCH(int, screen);

@@ -64,19 +64,19 @@ private slots:
     void init();
     void cleanup();
 
-    void exitQuestion_data();
-    void exitQuestion();
-    void endingAtOnceAsksNothing();
-    void theGameEndsWithoutAnEndOfGameWindow();
-    void saveAsksForANameOnce();
-    void saveCancelledOrFailedKeepsNoName();
-    void saveRefusedByAReadOnlyFolderOffersAnotherFile_data();
-    void saveRefusedByAReadOnlyFolderOffersAnotherFile();
-    void loadReplacesTheGameAndReturnsHome();
-    void loadCancelledChangesNothing();
-    void damagedFileIsRefused();
-    void fileDialogsOpenInTheGamesFolderOrHome_data();
-    void fileDialogsOpenInTheGamesFolderOrHome();
+    void ExitQuestion_data();
+    void ExitQuestion();
+    void EndingAtOnceAsksNothing();
+    void TheGameEndsWithoutAnEndOfGameWindow();
+    void SaveAsksForANameOnce();
+    void SaveCancelledOrFailedKeepsNoName();
+    void SaveRefusedByAReadOnlyFolderOffersAnotherFile_data();
+    void SaveRefusedByAReadOnlyFolderOffersAnotherFile();
+    void LoadReplacesTheGameAndReturnsHome();
+    void LoadCancelledChangesNothing();
+    void DamagedFileIsRefused();
+    void FileDialogsOpenInTheGamesFolderOrHome_data();
+    void FileDialogsOpenInTheGamesFolderOrHome();
 
 private:
     // The user's cache folder, which no case has made before it starts.
@@ -113,7 +113,7 @@ void TestExitAndFiles::cleanup() {
     QDir(files_.filePath(QStringLiteral("elsewhere"))).removeRecursively();
 }
 
-void TestExitAndFiles::exitQuestion_data() {
+void TestExitAndFiles::ExitQuestion_data() {
     QTest::addColumn<int>("answer");        // MsgBoxResult
     QTest::addColumn<QString>("savePath");  // "-" no dialog, "" cancelled, else a file name or a bad path
     QTest::addColumn<bool>("ends");
@@ -125,7 +125,7 @@ void TestExitAndFiles::exitQuestion_data() {
     QTest::newRow("Yes, save failed") << int(MsgBoxResult::Yes) << "missing/folder/game.sav" << false << false;
 }
 
-void TestExitAndFiles::exitQuestion() {
+void TestExitAndFiles::ExitQuestion() {
     QFETCH(int, answer);
     QFETCH(QString, savePath);
     QFETCH(bool, ends);
@@ -178,7 +178,7 @@ void TestExitAndFiles::exitQuestion() {
     QCOMPARE(EncodeSaveFile(rig_->Game()), before);
 }
 
-void TestExitAndFiles::endingAtOnceAsksNothing() {
+void TestExitAndFiles::EndingAtOnceAsksNothing() {
     MainWindow& window = rig_->Window();
     const QString folder = rig_->Folder.Path();
     window.EndProgramAtOnce();
@@ -193,7 +193,7 @@ void TestExitAndFiles::endingAtOnceAsksNothing() {
     QCOMPARE(rig_->QuitCount, 1);
 }
 
-void TestExitAndFiles::theGameEndsWithoutAnEndOfGameWindow() {
+void TestExitAndFiles::TheGameEndsWithoutAnEndOfGameWindow() {
     MainWindow& window = rig_->Window();
     const QString folder = rig_->Folder.Path();
     rig_->Game().CurrentMonth = 120;
@@ -204,7 +204,7 @@ void TestExitAndFiles::theGameEndsWithoutAnEndOfGameWindow() {
     QVERIFY(!QFileInfo::exists(CacheHome()));
 }
 
-void TestExitAndFiles::saveAsksForANameOnce() {
+void TestExitAndFiles::SaveAsksForANameOnce() {
     MainWindow& window = rig_->Window();
     const QString file = files_.filePath(QStringLiteral("first.sav"));
     rig_->Dialogs.AnswerFileDialog(file);
@@ -229,7 +229,7 @@ void TestExitAndFiles::saveAsksForANameOnce() {
     QCOMPARE(std::vector<uint8_t>(bytes.begin(), bytes.end()), EncodeSaveFile(rig_->Game()));
 }
 
-void TestExitAndFiles::saveCancelledOrFailedKeepsNoName() {
+void TestExitAndFiles::SaveCancelledOrFailedKeepsNoName() {
     MainWindow& window = rig_->Window();
     rig_->Dialogs.AnswerFileDialog(std::nullopt);
     MenuEntry(window, QStringLiteral("mnuSave"))->trigger();
@@ -247,7 +247,7 @@ void TestExitAndFiles::saveCancelledOrFailedKeepsNoName() {
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 3);
 }
 
-void TestExitAndFiles::saveRefusedByAReadOnlyFolderOffersAnotherFile_data() {
+void TestExitAndFiles::SaveRefusedByAReadOnlyFolderOffersAnotherFile_data() {
     QTest::addColumn<bool>("atExit");  // Save through the exit question's Yes, else File > Save
     // What the player answers to each refusal, in order: "no" (no other file), "cancel" (yes, and the
     // save dialog cancelled), else yes and the file named in the save dialog (under the test's folder).
@@ -265,7 +265,7 @@ void TestExitAndFiles::saveRefusedByAReadOnlyFolderOffersAnotherFile_data() {
     }
 }
 
-void TestExitAndFiles::saveRefusedByAReadOnlyFolderOffersAnotherFile() {
+void TestExitAndFiles::SaveRefusedByAReadOnlyFolderOffersAnotherFile() {
     QFETCH(bool, atExit);
     QFETCH(QStringList, answers);
     QFETCH(QString, savedTo);
@@ -361,7 +361,7 @@ void TestExitAndFiles::saveRefusedByAReadOnlyFolderOffersAnotherFile() {
     QCOMPARE(ReadAll(file), onDisk);
 }
 
-void TestExitAndFiles::loadReplacesTheGameAndReturnsHome() {
+void TestExitAndFiles::LoadReplacesTheGameAndReturnsHome() {
     MainWindow& window = rig_->Window();
     GameState& game = rig_->Game();
     const QString file = files_.filePath(QStringLiteral("month1.sav"));
@@ -404,7 +404,7 @@ void TestExitAndFiles::loadReplacesTheGameAndReturnsHome() {
     QCOMPARE(ReadAll(file), Bytes(EncodeSaveFile(game)));
 }
 
-void TestExitAndFiles::loadCancelledChangesNothing() {
+void TestExitAndFiles::LoadCancelledChangesNothing() {
     MainWindow& window = rig_->Window();
     PressMainMenuButton(window, 6);
     rig_->Log.clear();
@@ -418,7 +418,7 @@ void TestExitAndFiles::loadCancelledChangesNothing() {
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::MsgBox).size(), 0);
 }
 
-void TestExitAndFiles::damagedFileIsRefused() {
+void TestExitAndFiles::DamagedFileIsRefused() {
     MainWindow& window = rig_->Window();
     GameState& game = rig_->Game();
     const QString good = files_.filePath(QStringLiteral("good.sav"));
@@ -462,7 +462,7 @@ void TestExitAndFiles::damagedFileIsRefused() {
     }
 }
 
-void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrHome_data() {
+void TestExitAndFiles::FileDialogsOpenInTheGamesFolderOrHome_data() {
     QTest::addColumn<QString>("gamesFile");  // how the game got its file in "games": "", "saved" or "loaded"
     QTest::addColumn<bool>("folderGone");    // "games" removed afterwards
     QTest::addColumn<QString>("opensIn");    // "games" or "home"
@@ -473,7 +473,7 @@ void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrHome_data() {
     QTest::newRow("loaded, the folder gone") << "loaded" << true << "home";
 }
 
-void TestExitAndFiles::fileDialogsOpenInTheGamesFolderOrHome() {
+void TestExitAndFiles::FileDialogsOpenInTheGamesFolderOrHome() {
     QFETCH(QString, gamesFile);
     QFETCH(bool, folderGone);
     QFETCH(QString, opensIn);

@@ -53,18 +53,18 @@ private slots:
     void initTestCase() { SetDataFolder(QStringLiteral(GUSHERTON_SOURCE_DIR "/assets")); }
     void cleanupTestCase() { SetDataFolder(QString()); }
 
-    void everyFigureInItsFormat();
-    void progressChart_data();
-    void progressChart();
-    void lossAndOverCapacityInLightRed();
-    void monthOneHidesLastMonthsGroup();
-    void hundredRefineriesRefineTwoAndAHalfBillionGallons();
-    void monthCaptionClipsTheDay();
-    void ownedPlotTotals();
-    void controlsByName();
+    void EveryFigureInItsFormat();
+    void ProgressChart_data();
+    void ProgressChart();
+    void LossAndOverCapacityInLightRed();
+    void MonthOneHidesLastMonthsGroup();
+    void HundredRefineriesRefineTwoAndAHalfBillionGallons();
+    void MonthCaptionClipsTheDay();
+    void OwnedPlotTotals();
+    void ControlsByName();
 };
 
-void TestHomeScreen::everyFigureInItsFormat() {
+void TestHomeScreen::EveryFigureInItsFormat() {
     auto game = Company(9);
     HomeScreen screen;
     screen.UpdateMainScreen(*game);
@@ -88,7 +88,7 @@ void TestHomeScreen::everyFigureInItsFormat() {
     QCOMPARE(Colour(screen, 20), kFigureWhite);
 }
 
-void TestHomeScreen::progressChart_data() {
+void TestHomeScreen::ProgressChart_data() {
     QTest::addColumn<double>("netWorth");
     QTest::addColumn<double>("column1");
     QTest::addColumn<double>("column2");
@@ -101,7 +101,7 @@ void TestHomeScreen::progressChart_data() {
     QTest::newRow("negative") << -5.0e6 << -0.5 << 50.0 << "-0.50% of billionaire";
 }
 
-void TestHomeScreen::progressChart() {
+void TestHomeScreen::ProgressChart() {
     QFETCH(double, netWorth);
     QFETCH(double, column1);
     QFETCH(double, column2);
@@ -119,7 +119,7 @@ void TestHomeScreen::progressChart() {
     QCOMPARE(QString::fromStdString(figures.ChartRowLabel), label);
 }
 
-void TestHomeScreen::lossAndOverCapacityInLightRed() {
+void TestHomeScreen::LossAndOverCapacityInLightRed() {
     auto game = Company(4);
     game->NetWorth[3] = 2000000;
     game->NetWorth[4] = 1500000.75;
@@ -139,7 +139,7 @@ void TestHomeScreen::lossAndOverCapacityInLightRed() {
     QCOMPARE(Colour(screen, 20), kFigureWhite);
 }
 
-void TestHomeScreen::monthOneHidesLastMonthsGroup() {
+void TestHomeScreen::MonthOneHidesLastMonthsGroup() {
     auto game = Company(1);
     game->NetWorth[1] = 2.0e8;
     HomeScreen screen;
@@ -158,7 +158,7 @@ void TestHomeScreen::monthOneHidesLastMonthsGroup() {
     for (const QString& name : group) QVERIFY2(!screen.findChild<QWidget*>(name)->isHidden(), qPrintable(name));
 }
 
-void TestHomeScreen::hundredRefineriesRefineTwoAndAHalfBillionGallons() {
+void TestHomeScreen::HundredRefineriesRefineTwoAndAHalfBillionGallons() {
     auto game = Company(3);
     game->Refineries[3] = 100;
     HomeScreen screen;
@@ -167,7 +167,7 @@ void TestHomeScreen::hundredRefineriesRefineTwoAndAHalfBillionGallons() {
     QCOMPARE(Text(screen, 18), QStringLiteral("2,500,000,000"));
 }
 
-void TestHomeScreen::monthCaptionClipsTheDay() {
+void TestHomeScreen::MonthCaptionClipsTheDay() {
     auto game = Company(2);  // started on 31 January
     HomeScreen screen;
     screen.UpdateMainScreen(*game);
@@ -178,7 +178,7 @@ void TestHomeScreen::monthCaptionClipsTheDay() {
     QCOMPARE(Text(screen, 22), QStringLiteral("December 2010 (120)"));
 }
 
-void TestHomeScreen::ownedPlotTotals() {
+void TestHomeScreen::OwnedPlotTotals() {
     auto game = Company(2);
     // Bought this month and marked for purchase count as owned too; a plot for sale is still owned.
     game->Counties[2].OwnState[4] = OwnStateCode::PurchaseOrdered;
@@ -211,7 +211,7 @@ void TestHomeScreen::ownedPlotTotals() {
     QCOMPARE(Text(screen, 15), QStringLiteral("0"));
 }
 
-void TestHomeScreen::controlsByName() {
+void TestHomeScreen::ControlsByName() {
     HomeScreen screen;
     QCOMPARE(screen.objectName(), QStringLiteral("pctPlaces(0)"));
     const QList<QPair<int, QString>> captions = {{64, "Month:"},

@@ -56,30 +56,30 @@ private slots:
     void init();
     void cleanup();
 
-    void namesOfTheControls();
-    void hoverRows_data();
-    void hoverRows();
-    void hoverKeepsTheLitButtonOverItsImage();
-    void pressShowsThePressedLook();
-    void pressOnThePictureDoesNothing();
-    void rightButtonShowsHelpOnly_data();
-    void rightButtonShowsHelpOnly();
-    void middleButtonActs();
-    void screenButtons_data();
-    void screenButtons();
-    void screenButtonsWithoutSound();
-    void advanceTurn();
-    void advanceFromTheLandPlotScreenRefreshesIt();
-    void silenceBeforeSpeech_data();
-    void silenceBeforeSpeech();
-    void advanceFromMonth120EndsTheGameOnce();
-    void sellOut_data();
-    void sellOut();
-    void closeAndToggle();
-    void aTurnThatCannotBePlayedIsReported();
-    void aTurnThatFailsMidwayLeavesTheGameAsItWas();
-    void turnHostShowsTheTurnOnTheScreens();
-    void closeAfterTheGameEndedHidesTheWindow();
+    void NamesOfTheControls();
+    void HoverRows_data();
+    void HoverRows();
+    void HoverKeepsTheLitButtonOverItsImage();
+    void PressShowsThePressedLook();
+    void PressOnThePictureDoesNothing();
+    void RightButtonShowsHelpOnly_data();
+    void RightButtonShowsHelpOnly();
+    void MiddleButtonActs();
+    void ScreenButtons_data();
+    void ScreenButtons();
+    void ScreenButtonsWithoutSound();
+    void AdvanceTurn();
+    void AdvanceFromTheLandPlotScreenRefreshesIt();
+    void SilenceBeforeSpeech_data();
+    void SilenceBeforeSpeech();
+    void AdvanceFromMonth120EndsTheGameOnce();
+    void SellOut_data();
+    void SellOut();
+    void CloseAndToggle();
+    void ATurnThatCannotBePlayedIsReported();
+    void ATurnThatFailsMidwayLeavesTheGameAsItWas();
+    void TurnHostShowsTheTurnOnTheScreens();
+    void CloseAfterTheGameEndedHidesTheWindow();
 
 private:
     std::unique_ptr<ShellRig> rig_;
@@ -96,7 +96,7 @@ void TestMainMenu::init() {
 
 void TestMainMenu::cleanup() { rig_.reset(); }
 
-void TestMainMenu::namesOfTheControls() {
+void TestMainMenu::NamesOfTheControls() {
     MainWindow& window = rig_->Window();
     QCOMPARE(window.objectName(), QStringLiteral("frmMain"));
     QCOMPARE(menu_->objectName(), QStringLiteral("pctMainMenu"));
@@ -120,7 +120,7 @@ void TestMainMenu::namesOfTheControls() {
     }
 }
 
-void TestMainMenu::hoverRows_data() {
+void TestMainMenu::HoverRows_data() {
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("lit");
     QTest::newRow("top of button 0") << 0 << 0;
@@ -131,7 +131,7 @@ void TestMainMenu::hoverRows_data() {
     for (int y = 440; y <= 443; ++y) QTest::addRow("below the last row, y %d", y) << y << -1;
 }
 
-void TestMainMenu::hoverRows() {
+void TestMainMenu::HoverRows() {
     QFETCH(int, y);
     QFETCH(int, lit);
     MainWindow& window = rig_->Window();
@@ -143,7 +143,7 @@ void TestMainMenu::hoverRows() {
     QCOMPARE(ShownImage(window, QStringLiteral("imgButtonDown")), -1);
 }
 
-void TestMainMenu::hoverKeepsTheLitButtonOverItsImage() {
+void TestMainMenu::HoverKeepsTheLitButtonOverItsImage() {
     MainWindow& window = rig_->Window();
     MoveMouse(menu_, RowCentre(3));
     QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 3);
@@ -154,7 +154,7 @@ void TestMainMenu::hoverKeepsTheLitButtonOverItsImage() {
     QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 4);
 }
 
-void TestMainMenu::pressShowsThePressedLook() {
+void TestMainMenu::PressShowsThePressedLook() {
     MainWindow& window = rig_->Window();
     MoveMouse(menu_, RowCentre(2));
     PressMouse(menu_, RowCentre(2), Qt::LeftButton);
@@ -169,7 +169,7 @@ void TestMainMenu::pressShowsThePressedLook() {
     QCOMPARE(ShownImage(window, QStringLiteral("imgButtonUp")), 2);
 }
 
-void TestMainMenu::pressOnThePictureDoesNothing() {
+void TestMainMenu::PressOnThePictureDoesNothing() {
     MainWindow& window = rig_->Window();
     // No button is lit yet: the press lands on the menu picture itself.
     PressMouse(menu_, RowCentre(1), Qt::LeftButton);
@@ -179,7 +179,7 @@ void TestMainMenu::pressOnThePictureDoesNothing() {
     QVERIFY(OnlyShown(window, PlaceCode::Home));
 }
 
-void TestMainMenu::rightButtonShowsHelpOnly_data() {
+void TestMainMenu::RightButtonShowsHelpOnly_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRectF>("rect");
@@ -200,7 +200,7 @@ void TestMainMenu::rightButtonShowsHelpOnly_data() {
                        << threeLines;
 }
 
-void TestMainMenu::rightButtonShowsHelpOnly() {
+void TestMainMenu::RightButtonShowsHelpOnly() {
     QFETCH(int, index);
     QFETCH(QString, text);
     QFETCH(QRectF, rect);
@@ -222,13 +222,13 @@ void TestMainMenu::rightButtonShowsHelpOnly() {
     QVERIFY(rig_->Dialogs.Requests().isEmpty());
 }
 
-void TestMainMenu::middleButtonActs() {
+void TestMainMenu::MiddleButtonActs() {
     Click(menu_, 6, Qt::MiddleButton);
     QCOMPARE(rig_->Window().CurrentPlace(), PlaceCode::Bank);
     QVERIFY(OnlyShown(rig_->Window(), PlaceCode::Bank));
 }
 
-void TestMainMenu::screenButtons_data() {
+void TestMainMenu::ScreenButtons_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("place");
     QTest::addColumn<QStringList>("log");
@@ -251,7 +251,7 @@ void TestMainMenu::screenButtons_data() {
     QTest::newRow("7 Graphs") << 7 << 8 << silence(8);
 }
 
-void TestMainMenu::screenButtons() {
+void TestMainMenu::ScreenButtons() {
     QFETCH(int, index);
     QFETCH(int, place);
     QFETCH(QStringList, log);
@@ -272,7 +272,7 @@ void TestMainMenu::screenButtons() {
     QCOMPARE(rig_->Game().ChartProduct, index == 7 ? ProductCode::Lubricants : ProductCode::Kerosene);
 }
 
-void TestMainMenu::screenButtonsWithoutSound() {
+void TestMainMenu::ScreenButtonsWithoutSound() {
     MainWindow& window = rig_->Window();
     window.mnuSound()->setChecked(false);
     Click(menu_, 0);
@@ -286,7 +286,7 @@ void TestMainMenu::screenButtonsWithoutSound() {
     QCOMPARE(rig_->Log, (QStringList{"cancel 4", "refresh 9"}));
 }
 
-void TestMainMenu::advanceTurn() {
+void TestMainMenu::AdvanceTurn() {
     MainWindow& window = rig_->Window();
     GameState& game = rig_->Game();
     Click(menu_, 1);  // on the refining screen
@@ -313,7 +313,7 @@ void TestMainMenu::advanceTurn() {
     QCOMPARE(window.Home()->Value(22)->text(), QStringLiteral("March 2001 (3)"));
 }
 
-void TestMainMenu::advanceFromTheLandPlotScreenRefreshesIt() {
+void TestMainMenu::AdvanceFromTheLandPlotScreenRefreshesIt() {
     MainWindow& window = rig_->Window();
     // The county overview switches to a county's land plots itself.
     Click(menu_, 3);
@@ -324,7 +324,7 @@ void TestMainMenu::advanceFromTheLandPlotScreenRefreshesIt() {
     QCOMPARE(rig_->Log, (QStringList{"cancel 7", "refresh 7"}));
 }
 
-void TestMainMenu::silenceBeforeSpeech_data() {
+void TestMainMenu::SilenceBeforeSpeech_data() {
     QTest::addColumn<int>("voiceMode");
     QTest::addColumn<bool>("warnings");
     QTest::addColumn<bool>("speaking");
@@ -337,7 +337,7 @@ void TestMainMenu::silenceBeforeSpeech_data() {
     QTest::newRow("already speaking") << 0 << true << true << false;
 }
 
-void TestMainMenu::silenceBeforeSpeech() {
+void TestMainMenu::SilenceBeforeSpeech() {
     QFETCH(int, voiceMode);
     QFETCH(bool, warnings);
     QFETCH(bool, speaking);
@@ -371,7 +371,7 @@ void TestMainMenu::silenceBeforeSpeech() {
     if (speaking) QCOMPARE(rig_->Speech.StopCount(), 1);
 }
 
-void TestMainMenu::advanceFromMonth120EndsTheGameOnce() {
+void TestMainMenu::AdvanceFromMonth120EndsTheGameOnce() {
     MainWindow& window = rig_->Window();
     GameState& game = rig_->Game();
     int endGameWindows = 0;
@@ -420,13 +420,13 @@ void TestMainMenu::advanceFromMonth120EndsTheGameOnce() {
     QCOMPARE(endGameWindows, 3);
 }
 
-void TestMainMenu::sellOut_data() {
+void TestMainMenu::SellOut_data() {
     QTest::addColumn<bool>("yes");
     QTest::newRow("No") << false;
     QTest::newRow("Yes") << true;
 }
 
-void TestMainMenu::sellOut() {
+void TestMainMenu::SellOut() {
     QFETCH(bool, yes);
     MainWindow& window = rig_->Window();
     int endGameWindows = 0;
@@ -458,7 +458,7 @@ void TestMainMenu::sellOut() {
     }
 }
 
-void TestMainMenu::closeAndToggle() {
+void TestMainMenu::CloseAndToggle() {
     MainWindow& window = rig_->Window();
     QSignalSpy hidden(&window, &MainWindow::HelpHidden);
     Click(menu_, 0);
@@ -480,7 +480,7 @@ void TestMainMenu::closeAndToggle() {
     QVERIFY(!menu_->isHidden());
 }
 
-void TestMainMenu::closeAfterTheGameEndedHidesTheWindow() {
+void TestMainMenu::CloseAfterTheGameEndedHidesTheWindow() {
     MainWindow& window = rig_->Window();
     Click(menu_, 7);
     rig_->Game().GameEnded = kTrue;
@@ -492,7 +492,7 @@ void TestMainMenu::closeAfterTheGameEndedHidesTheWindow() {
     QVERIFY(window.Home()->isHidden());
 }
 
-void TestMainMenu::aTurnThatCannotBePlayedIsReported() {
+void TestMainMenu::ATurnThatCannotBePlayedIsReported() {
     MainWindow& window = rig_->Window();
     GameState& game = rig_->Game();
     // A month whose import price is nought: the turn refuses it before anything changes.
@@ -507,7 +507,7 @@ void TestMainMenu::aTurnThatCannotBePlayedIsReported() {
     QCOMPARE(rig_->QuitCount, 0);
 }
 
-void TestMainMenu::aTurnThatFailsMidwayLeavesTheGameAsItWas() {
+void TestMainMenu::ATurnThatFailsMidwayLeavesTheGameAsItWas() {
     MainWindow& window = rig_->Window();
     GameState& game = rig_->Game();
     // Gasoline sold this month that the turn's payment cannot hold: the steps before it (the new month,
@@ -530,7 +530,7 @@ void TestMainMenu::aTurnThatFailsMidwayLeavesTheGameAsItWas() {
     QCOMPARE(game.CurrentMonth, int16_t(2));
 }
 
-void TestMainMenu::turnHostShowsTheTurnOnTheScreens() {
+void TestMainMenu::TurnHostShowsTheTurnOnTheScreens() {
     MainWindow& window = rig_->Window();
     GameState& game = rig_->Game();
     ShellTurnHost host(window);

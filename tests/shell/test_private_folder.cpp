@@ -48,7 +48,7 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("Gusherton"));
     }
 
-    void foldersOfGoneRunsAreRemoved_data() {
+    void FoldersOfGoneRunsAreRemoved_data() {
         QTest::addColumn<QString>("entry");   // its name, with %1 for a process id
         QTest::addColumn<QString>("kind");    // folder, locked, unlocked, file, link
         QTest::addColumn<bool>("ownerGone");  // %1 is a gone process, else this one
@@ -68,7 +68,7 @@ private slots:
         QTest::newRow("more after the name") << QStringLiteral("run-%1-a1B2c3.old") << "unlocked" << true << false;
     }
 
-    void foldersOfGoneRunsAreRemoved() {
+    void FoldersOfGoneRunsAreRemoved() {
         QFETCH(QString, entry);
         QFETCH(QString, kind);
         QFETCH(bool, ownerGone);
@@ -108,7 +108,7 @@ private slots:
         if (held >= 0) ::close(held);
     }
 
-    void aLiveFolderIsKeptAndItsOwnerRemovesIt() {
+    void ALiveFolderIsKeptAndItsOwnerRemovesIt() {
         QTemporaryDir parent;
         QVERIFY(parent.isValid());
         PrivateFolder live;
@@ -128,7 +128,7 @@ private slots:
     // The folder in the user's cache folder ("cache/Gusherton/Gusherton/run-..."): the folders made on
     // the way to it go with it, those that were there before stay, and so does one that holds anything
     // else by then.
-    void theFoldersMadeForItGoWithIt_data() {
+    void TheFoldersMadeForItGoWithIt_data() {
         QTest::addColumn<QStringList>("before");  // the folders there before, under a home of the case's own
         QTest::addColumn<QString>("putThere");    // a file another program puts there meanwhile ("" none)
         const QString cache = QStringLiteral("cache");
@@ -142,7 +142,7 @@ private slots:
         QTest::newRow("something put beside it") << QStringList{} << "cache/Gusherton/Gusherton/other.bin";
     }
 
-    void theFoldersMadeForItGoWithIt() {
+    void TheFoldersMadeForItGoWithIt() {
         QFETCH(QStringList, before);
         QFETCH(QString, putThere);
         QTemporaryDir home;

@@ -38,14 +38,14 @@ class TestQuitSignals : public QObject {
     Q_OBJECT
 
 private slots:
-    void aQuitSignalEndsTheRunAndRemovesItsFiles_data() {
+    void AQuitSignalEndsTheRunAndRemovesItsFiles_data() {
         QTest::addColumn<int>("signalNumber");
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
         QTest::newRow("SIGHUP") << int(SIGHUP);
     }
 
-    void aQuitSignalEndsTheRunAndRemovesItsFiles() {
+    void AQuitSignalEndsTheRunAndRemovesItsFiles() {
         QFETCH(int, signalNumber);
         QProcess run;
         QString folder;
@@ -58,7 +58,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
     }
 
-    void theFolderOfAKilledRunGoesAtTheNextStart() {
+    void TheFolderOfAKilledRunGoesAtTheNextStart() {
         QProcess killed;
         QString killedFolder;
         QVERIFY(StartRun(killed, killedFolder));

@@ -44,13 +44,13 @@ private slots:
     void init();
     void cleanup() { rig_.reset(); }
 
-    void lookAndPlace();
-    void againstTheTopOnA640Screen();
-    void refusesToCloseWhileTheProgressShows();
-    void closes_data();
-    void closes();
-    void aboutHidesTheMainWindow_data();
-    void aboutHidesTheMainWindow();
+    void LookAndPlace();
+    void AgainstTheTopOnA640Screen();
+    void RefusesToCloseWhileTheProgressShows();
+    void Closes_data();
+    void Closes();
+    void AboutHidesTheMainWindow_data();
+    void AboutHidesTheMainWindow();
 
 private:
     std::unique_ptr<ShellRig> rig_;
@@ -58,7 +58,7 @@ private:
 
 void TestSplash::init() { rig_ = std::make_unique<ShellRig>(); }
 
-void TestSplash::lookAndPlace() {
+void TestSplash::LookAndPlace() {
     QVERIFY(rig_->Start(false));
     SplashWindow* splash = rig_->Window().Splash();
     QVERIFY(splash != nullptr);
@@ -86,7 +86,7 @@ void TestSplash::lookAndPlace() {
     QCOMPARE(look.pixelColor(0, 200), QColor(128, 128, 128));  // grey frame
 }
 
-void TestSplash::againstTheTopOnA640Screen() {
+void TestSplash::AgainstTheTopOnA640Screen() {
     rig_->Screen.SetScreenSize(640, 480);
     QVERIFY(rig_->Start(false));
     SplashWindow* splash = rig_->Window().Splash();
@@ -94,7 +94,7 @@ void TestSplash::againstTheTopOnA640Screen() {
     QCOMPARE(splash->pos(), QPoint((640 - 525) / 2, 0));
 }
 
-void TestSplash::refusesToCloseWhileTheProgressShows() {
+void TestSplash::RefusesToCloseWhileTheProgressShows() {
     MainWindow& window = rig_->Window();
     SplashWindow* splash = window.OpenSplash();
     QPointer<SplashWindow> alive(splash);
@@ -116,12 +116,12 @@ void TestSplash::refusesToCloseWhileTheProgressShows() {
     QVERIFY(window.isVisible());
 }
 
-void TestSplash::closes_data() {
+void TestSplash::Closes_data() {
     QTest::addColumn<QString>("way");
     for (const QString& way : kWays) QTest::newRow(qPrintable(way)) << way;
 }
 
-void TestSplash::closes() {
+void TestSplash::Closes() {
     QFETCH(QString, way);
     QVERIFY(rig_->Start(false));
     MainWindow& window = rig_->Window();
@@ -133,9 +133,9 @@ void TestSplash::closes() {
     QTRY_VERIFY(window.Splash() == nullptr);
 }
 
-void TestSplash::aboutHidesTheMainWindow_data() { closes_data(); }
+void TestSplash::AboutHidesTheMainWindow_data() { Closes_data(); }
 
-void TestSplash::aboutHidesTheMainWindow() {
+void TestSplash::AboutHidesTheMainWindow() {
     QFETCH(QString, way);
     QVERIFY(rig_->Start(true));
     MainWindow& window = rig_->Window();

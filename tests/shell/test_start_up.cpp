@@ -20,20 +20,20 @@ class TestStartUp : public QObject {
     Q_OBJECT
 
 private slots:
-    void soundAndVoicesSettings_data();
-    void soundAndVoicesSettings();
-    void voicesAbsentMeansFull();
-    void screenPlacement_data();
-    void screenPlacement();
-    void refusals_data();
-    void refusals();
-    void newGameUnderTheSplash();
-    void countyPicturesComeFromThePrivateFolder();
-    void speechEngine_data();
-    void speechEngine();
+    void SoundAndVoicesSettings_data();
+    void SoundAndVoicesSettings();
+    void VoicesAbsentMeansFull();
+    void ScreenPlacement_data();
+    void ScreenPlacement();
+    void Refusals_data();
+    void Refusals();
+    void NewGameUnderTheSplash();
+    void CountyPicturesComeFromThePrivateFolder();
+    void SpeechEngine_data();
+    void SpeechEngine();
 };
 
-void TestStartUp::soundAndVoicesSettings_data() {
+void TestStartUp::SoundAndVoicesSettings_data() {
     QTest::addColumn<QString>("sound");
     QTest::addColumn<QString>("voices");
     QTest::addColumn<bool>("soundTicked");
@@ -62,7 +62,7 @@ void TestStartUp::soundAndVoicesSettings_data() {
                                    << "-40000" << true << "mnuVoicesNone" << int(VoiceModeCode::None);
 }
 
-void TestStartUp::soundAndVoicesSettings() {
+void TestStartUp::SoundAndVoicesSettings() {
     QFETCH(QString, sound);
     QFETCH(QString, voices);
     QFETCH(bool, soundTicked);
@@ -82,7 +82,7 @@ void TestStartUp::soundAndVoicesSettings() {
     QVERIFY(rig.Settings.Writes().isEmpty());
 }
 
-void TestStartUp::voicesAbsentMeansFull() {
+void TestStartUp::VoicesAbsentMeansFull() {
     ShellRig rig;
     QVERIFY(rig.Start());
     QVERIFY(rig.Window().mnuSound()->isChecked());
@@ -91,7 +91,7 @@ void TestStartUp::voicesAbsentMeansFull() {
     QCOMPARE(rig.Game().VoiceMode, VoiceModeCode::Full);
 }
 
-void TestStartUp::screenPlacement_data() {
+void TestStartUp::ScreenPlacement_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<QRect>("available");  // the screen less its panels; empty for the whole screen
@@ -106,7 +106,7 @@ void TestStartUp::screenPlacement_data() {
     QTest::newRow("panels clear") << 1024 << 768 << QRect(0, 30, 1024, 708) << false << true;
 }
 
-void TestStartUp::screenPlacement() {
+void TestStartUp::ScreenPlacement() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(QRect, available);
@@ -147,7 +147,7 @@ void TestStartUp::screenPlacement() {
     QCOMPARE(at.Top, 384 - 244 - 26);
 }
 
-void TestStartUp::refusals_data() {
+void TestStartUp::Refusals_data() {
     QTest::addColumn<bool>("largeFonts");
     QTest::addColumn<bool>("otherCopy");
     QTest::addColumn<QString>("text");
@@ -161,7 +161,7 @@ void TestStartUp::refusals_data() {
     QTest::newRow("both: the fonts first") << true << true << fonts << "Gusherton";
 }
 
-void TestStartUp::refusals() {
+void TestStartUp::Refusals() {
     QFETCH(bool, largeFonts);
     QFETCH(bool, otherCopy);
     QFETCH(QString, text);
@@ -185,7 +185,7 @@ void TestStartUp::refusals() {
     QVERIFY(rig.Log.isEmpty());
 }
 
-void TestStartUp::newGameUnderTheSplash() {
+void TestStartUp::NewGameUnderTheSplash() {
     ShellRig rig;
     QVERIFY(rig.Start(false));
     MainWindow& window = rig.Window();
@@ -220,7 +220,7 @@ void TestStartUp::newGameUnderTheSplash() {
     QVERIFY(window.isVisible());
 }
 
-void TestStartUp::countyPicturesComeFromThePrivateFolder() {
+void TestStartUp::CountyPicturesComeFromThePrivateFolder() {
     ShellRig rig;
     QVERIFY(rig.Start());
     const QString folder = rig.Folder.Path();
@@ -238,7 +238,7 @@ void TestStartUp::countyPicturesComeFromThePrivateFolder() {
     QVERIFY(rig.Window().CountyPicture(0) != rig.Window().CountyPicture(1));
 }
 
-void TestStartUp::speechEngine_data() {
+void TestStartUp::SpeechEngine_data() {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<bool>("works");
     QTest::newRow("working") << "" << true;
@@ -248,7 +248,7 @@ void TestStartUp::speechEngine_data() {
     QTest::newRow("no engine") << "none" << false;
 }
 
-void TestStartUp::speechEngine() {
+void TestStartUp::SpeechEngine() {
     QFETCH(QString, failure);
     QFETCH(bool, works);
     ShellRig rig;
