@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include "platform/chart/chart_qt.h"
 #include "platform/dialogs.h"
 #include "platform/missing_pictures.h"
+#include "platform/native_path.h"
 #include "platform/speech_engine.h"
 #include "platform/window_frames.h"
 #include "shell/home_screen.h"
@@ -452,7 +452,7 @@ void MainWindow::RedrawCountyPictures() {
                                                               : PixelImage(kMapWidth * 2, kMapHeight * 2);
         drawn[static_cast<std::size_t>(c - 1)] = ToQImage(picture);
         const QString path = services_.Folder != nullptr ? services_.Folder->CountyPicturePath(c) : QString();
-        if (!path.isEmpty()) WriteFileReplacing(QFile::encodeName(path).toStdString(), EncodeBmp(picture));
+        if (!path.isEmpty()) WriteFileReplacing(NativePath(path), EncodeBmp(picture));
     }
     SetCountyPictures(drawn);
 }

@@ -1,9 +1,6 @@
-// Start-up, shut-down and the File menu of the main window.
+// Start-up and shut-down of the main window.
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QWindow>
@@ -11,6 +8,7 @@
 #include "platform/data_folder.h"
 #include "platform/dialogs.h"
 #include "platform/instance_guard.h"
+#include "platform/native_path.h"
 #include "platform/screen_probe.h"
 #include "platform/settings_store.h"
 #include "platform/speech_engine.h"
@@ -25,54 +23,9 @@
 #include "shell/window_front.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
-#include "state/save_file.h"
 #include "state/word_lists.h"
 
 namespace gusherton {
-
-namespace {
-
-const QString kSaveFilter = QStringLiteral("Gusherton! Save Files (*.sav)|*.sav|All Files (*.*)|*.*");
-
-std::filesystem::path ToPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-// Where the load and save dialogs open: the folder of the game's file (the last one saved or loaded)
-// once it has one and that folder is there, else the home folder. Never the working folder, which may
-// be the program's own or a source checkout.
-QString FileDialogFolder(const GameState& game) {
-    if (!game.SaveFileName.empty()) {
-        const QFileInfo file(QString::fromStdString(game.SaveFileName));
-        if (file.isAbsolute() && file.absoluteDir().exists()) return file.absolutePath();
-    }
-    return QDir::homePath();
-}
-
-// The save dialog, opened in `folder`: the file the player names, or nullopt when the dialog is
-// cancelled.
-std::optional<QString> AskForSaveFile(Dialogs& dialogs, const QString& folder) {
-    FileDialogRequest request;
-    request.Title = QStringLiteral("Save Game");
-    request.Filter = kSaveFilter;
-    request.Flags = kFileDialogHideReadOnly | kFileDialogOverwritePrompt;
-    request.DefaultSuffix = QStringLiteral("sav");
-    request.Folder = folder;
-    std::optional<QString> chosen = dialogs.ShowSave(request);
-    if (!chosen || chosen->isEmpty()) return std::nullopt;
-    return chosen;
-}
-
-// Shows the hourglass pointer while a file is read or written.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-}  // namespace
 
 // --- Start-up ---------------------------------------------------------------------------------------
 
@@ -125,9 +78,9 @@ bool MainWindow::RunNewGame() {
     if (services_.Folder != nullptr) services_.Folder->Create();
     ShellNewGameHost host(*this);
     NewGameSettings settings;
-    settings.DataFolder = ToPath(DataFolder());
+    settings.DataFolder = NativePath(DataFolder());
     if (services_.Folder != nullptr && services_.Folder->Exists()) {
-        settings.PrivateFolder = ToPath(services_.Folder->Path());
+        settings.PrivateFolder = NativePath(services_.Folder->Path());
     }
     settings.TickCount = services_.TickCount;
     settings.Now = services_.Now;
@@ -256,75 +209,5 @@ void MainWindow::ReleaseAtEnd() {
 }
 
 void MainWindow::mnuExit_Click() { close(); }
-
-// --- Loading and saving -----------------------------------------------------------------------------
-
-void MainWindow::mnuLoad_Click() {
-    FileDialogRequest request;
-    request.Title = QStringLiteral("Load Game");
-    request.Filter = kSaveFilter;
-    request.Flags = kFileDialogHideReadOnly | kFileDialogFileMustExist;
-    request.DefaultSuffix = QStringLiteral("sav");
-    request.Folder = FileDialogFolder(game_);
-    const std::optional<QString> path = services_.Dialog->ShowOpen(request);
-    if (!path || path->isEmpty()) return;
-
-    SaveFileResult result;
-    {
-        WaitCursor wait;
-        // The loaded game reaches every screen (the graph screen rereads its graph sets): each as a
-        // window built at once has it.
-        BuildLateScreens();
-        QCoreApplication::processEvents();
-        ShellLoadHost host(*this);
-        result = LoadGame(game_, ToPath(*path), host);
-    }
-    QCoreApplication::processEvents();
-    if (!result) {
-        // The game in memory and its file name are as they were.
-        services_.Dialog->MsgBox(QString::fromStdString(result.Message), MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
-                                 QStringLiteral("Load Game"));
-        return;
-    }
-    SetSaveFileName(game_, ToPath(*path));
-    emit GameLoaded();
-    cmdClose_Click(0);
-}
-
-bool MainWindow::mnuSave_Click() {
-    // The game's own file once it has one; until then the player names one.
-    QString path = QString::fromStdString(game_.SaveFileName);
-    if (path.isEmpty()) {
-        const std::optional<QString> chosen = AskForSaveFile(*services_.Dialog, FileDialogFolder(game_));
-        if (!chosen) return false;
-        path = *chosen;
-    }
-    for (;;) {
-        SaveFileResult result;
-        {
-            WaitCursor wait;
-            QCoreApplication::processEvents();
-            // The program was ended while the wait cursor showed: nothing is written on its way out.
-            if (unloaded_) return false;
-            result = SaveGame(game_, ToPath(path));
-        }
-        if (result) {
-            SetSaveFileName(game_, ToPath(path));
-            return true;
-        }
-        // Nothing was written: the game in memory, its file name and any file of that name are as they
-        // were. A file that cannot be written to (its folder read-only, its disk full or gone) would
-        // refuse every later save too, so the player is offered another file at once.
-        const MsgBoxResult answer =
-            services_.Dialog->MsgBox(QString::fromStdString(result.Message) +
-                                         QStringLiteral("\n\nWould you like to save your game to another file?"),
-                                     MsgBoxButtons::YesNo, MsgBoxIcon::Exclamation, QStringLiteral("Save Game"));
-        if (answer != MsgBoxResult::Yes || unloaded_) return false;
-        // The other file is looked for where the player can write, not in the folder that refused.
-        const std::optional<QString> chosen = AskForSaveFile(*services_.Dialog, QDir::homePath());
-        if (!chosen) return false;
-        path = *chosen;
-    }
-}
 
 }  // namespace gusherton

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "platform/native_path.h"
 #include "state/file_io.h"
 #include "state/records.h"
 
@@ -29,8 +30,6 @@ const QRegularExpression& FolderName() {
     return name;
 }
 
-std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 // Whether the folder `path` of process `pid` was left by a run that is gone. Its lock is taken
 // while the answer is used, so that two runs cleaning up at once cannot both act on it; -1 when no
 // lock was taken.
@@ -38,7 +37,7 @@ bool OwnerIsGone(const std::string& path, pid_t pid, int& lockFd) {
     lockFd = -1;
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return false;
-    const std::string lock = path + "/" + NativePath(kLockFileName);
+    const std::string lock = path + "/" + NativePath(kLockFileName).string();
     const int fd = ::open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         // A folder that its owner has only just made has no lock file yet: the process decides.
@@ -90,7 +89,7 @@ bool PrivateFolder::CreateIn(const QString& parent) {
         std::make_unique<QTemporaryDir>(parent + QStringLiteral("/run-") +
                                         QString::number(static_cast<qint64>(::getpid())) + QStringLiteral("-XXXXXX"));
     if (!dir->isValid()) return false;
-    const std::string lock = NativePath(dir->filePath(kLockFileName));
+    const std::string lock = NativePath(dir->filePath(kLockFileName)).string();
     const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;  // the folder goes with `dir`
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -148,7 +147,7 @@ int PrivateFolder::RemoveStaleFolders(const QString& parent) {
         if (pid <= 0 || pid > INT_MAX) continue;
         const QString path = folder.filePath(name);
         int lockFd = -1;
-        if (!OwnerIsGone(NativePath(path), static_cast<pid_t>(pid), lockFd)) continue;
+        if (!OwnerIsGone(NativePath(path).string(), static_cast<pid_t>(pid), lockFd)) continue;
         if (QDir(path).removeRecursively()) ++removed;
         if (lockFd >= 0) ::close(lockFd);
     }
