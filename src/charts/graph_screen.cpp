@@ -97,12 +97,12 @@ GraphScreen::GraphScreen(ScreenHost& host, LazyChartControl* chart, QWidget* par
     setFixedSize(kClientWidth, kClientHeight);
     BuildControls();
     // The legend window goes and comes back with the main window.
-    mainWindow_.installEventFilter(this);
+    legend_ = std::make_unique<FloatingLegend>(
+        mainWindow_, [this](int row, int button) { Legend_MouseUp(row, button, true); },
+        [this] { return Enlarged() || ReviewMode(); });
 }
 
-GraphScreen::~GraphScreen() {
-    if (legend_) delete legend_.data();
-}
+GraphScreen::~GraphScreen() = default;
 
 GameState& GraphScreen::Game() { return host_.Game(); }
 const GameState& GraphScreen::Game() const { return host_.Game(); }
@@ -539,44 +539,14 @@ void GraphScreen::ShowReviewTitle(bool review) {
 }
 
 void GraphScreen::FillLegendWindow(bool keepLeft) {
-    if (!legend_) {
-        legend_ = new LegendWindow(window());
-        legend_->SetRowClickHandler([this](int row, int button) { Legend_MouseUp(row, button, true); });
-        // Placed from the frame the window system reports once the window is shown: a window
-        // manager's frame is not known before, and the window would stand its title bar too low.
-        legend_->SetFrameChangedHandler([this] { PlaceLegendWindow(true); });
-    }
-    for (int r = 0; r < kLegendRows; ++r) {
-        const auto i = static_cast<size_t>(r);
-        legend_->Text(r)->setText(lblLegend_[i]->text());
-        legend_->Text(r)->setVisible(r < mode_.DrawnRows);
-        legend_->Swatch(r)->setVisible(r < mode_.DrawnRows);
-    }
-    PlaceLegendWindow(keepLeft);
+    std::array<QString, kLegendRows> texts;
+    for (int r = 0; r < kLegendRows; ++r) texts[static_cast<size_t>(r)] = lblLegend_[static_cast<size_t>(r)]->text();
+    legend_->Fill(texts, mode_.DrawnRows, keepLeft);
 }
 
-void GraphScreen::PlaceLegendWindow(bool keepLeft) {
-    const LegendWindow::Margins m = legend_->FrameMargins();
-    const QRect main = window()->frameGeometry();
-    const LegendWindowPlace place = gusherton::PlaceLegendWindow(main.left(), main.top(), legend_->VisibleRows(),
-                                                                 FrameMargins{m.Left, m.Top, m.Right, m.Bottom});
-    legend_->ApplyPlace(place, keepLeft);
-}
+void GraphScreen::ShowLegendWindow() { legend_->Show(); }
 
-void GraphScreen::ShowLegendWindow() {
-    legend_->show();
-    legend_->raise();
-    // The window system's frame is known once the window is shown: place the frame again with it.
-    PlaceLegendWindow(false);
-    // The main window keeps the keyboard.
-    window()->activateWindow();
-}
-
-void GraphScreen::HideLegendWindow() {
-    legendHiddenWithWindow_ = false;
-    legendAwaitsWindow_ = false;
-    if (legend_) legend_->hide();
-}
+void GraphScreen::HideLegendWindow() { legend_->Hide(); }
 
 void GraphScreen::imgMagChartUp_MouseUp(int button) {
     if (button != kMouseLeft) {
@@ -626,7 +596,7 @@ void GraphScreen::Legend_MouseUp(int row, int button, bool onLegendWindow) {
     const int16_t* slot = Game().CurrentChart[row + 1];
     RemoveChart(slot[1], slot[2], slot[3]);
     DrawGraphSetChart();
-    if (onLegendWindow && legend_) FillLegendWindow(true);
+    if (onLegendWindow && legend_->Window() != nullptr) FillLegendWindow(true);
 }
 
 void GraphScreen::MSChart6_MouseUp(int button) {
@@ -800,36 +770,12 @@ void GraphScreen::AfterGameLoaded() {
     }
     loaded.Restore(game);
     // The legend window shows the rows of the graph now drawn, so each row names its slot.
-    if (legend_ && Enlarged() && !ReviewMode()) FillLegendWindow(true);
+    if (legend_->Window() != nullptr && Enlarged() && !ReviewMode()) FillLegendWindow(true);
 }
 
 // --- Mouse releases on labels, boxes and options -------------------------------------------------------------
 
 bool GraphScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &mainWindow_) {
-        // A legend window standing above every window would float over the windows shown in the main
-        // window's stead (the end of the game): it is hidden with the main window, and shown again with
-        // it while the graph is still enlarged, once the main window is on the screen again (placed and
-        // framed by the window system, so the legend can be placed beside it).
-        if (event->type() == QEvent::Hide && legend_ && !legend_->isHidden()) {
-            legend_->hide();
-            legendHiddenWithWindow_ = true;
-        } else if (event->type() == QEvent::Show && legendHiddenWithWindow_) {
-            legendHiddenWithWindow_ = false;
-            if (QWindow* handle = mainWindow_.windowHandle()) {
-                legendAwaitsWindow_ = true;
-                handle->installEventFilter(this);
-            }
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-    if (legendAwaitsWindow_ && watched == mainWindow_.windowHandle() && event->type() == QEvent::Expose &&
-        mainWindow_.windowHandle()->isExposed()) {
-        legendAwaitsWindow_ = false;
-        watched->removeEventFilter(this);
-        if (legend_ && mainWindow_.isVisible() && (Enlarged() || ReviewMode())) ShowLegendWindow();
-        return QWidget::eventFilter(watched, event);
-    }
     if (event->type() != QEvent::MouseButtonRelease) return QWidget::eventFilter(watched, event);
     const int button = ButtonBits(static_cast<QMouseEvent*>(event)->button());
     for (int r = 0; r < kLegendRows; ++r) {

@@ -14,12 +14,13 @@
 // GraphScreenMode, from which its controls are laid out; it never reads it back from the controls.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "charts/chart_series.h"
+#include "charts/floating_legend.h"
 #include "charts/legend_window.h"
 #include "shell/mouse_buttons.h"
 #include "shell/screen_host.h"
@@ -137,7 +138,7 @@ public:
     QtChartControl* Chart() const;
     ChartControl* GraphChart() const;
     // The legend window while it exists (its close box destroys it).
-    LegendWindow* Legend() const { return legend_.data(); }
+    LegendWindow* Legend() const { return legend_->Window(); }
     QLabel* LegendLabel(int row) const { return lblLegend_[static_cast<size_t>(row)]; }
     QLabel* LegendSwatch(int row) const { return lblBlkLegend_[static_cast<size_t>(row)]; }
     QCheckBox* CheckBox(int group, int index) const;
@@ -174,7 +175,6 @@ private:
     // Copies the six legend rows into the legend window (made afresh when it was closed) and places it;
     // keepLeft leaves its left edge where it is.
     void FillLegendWindow(bool keepLeft);
-    void PlaceLegendWindow(bool keepLeft);
     void ShowLegendWindow();
     void HideLegendWindow();
     void Help(const QString& text, int x, int y, int width, int height);
@@ -210,9 +210,7 @@ private:
     PictureButtonPair* prevGS_ = nullptr;
     PictureButtonPair* nextGS_ = nullptr;
     QLabel* reviewTitle_ = nullptr;  // TheLabel(139)
-    QPointer<LegendWindow> legend_;
-    bool legendHiddenWithWindow_ = false;  // hidden because the main window was
-    bool legendAwaitsWindow_ = false;      // to be shown once the main window is on the screen again
+    std::unique_ptr<FloatingLegend> legend_;
     GraphScreenMode mode_;
     GraphScreenFlags flags_;
 };

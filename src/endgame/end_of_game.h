@@ -27,11 +27,12 @@ public:
     EndOfGame(ScreenHost& main, const Clock& clock);
     ~EndOfGame() override;
 
-    // The end of the game: File > Load greyed out, the end-of-game window opened (it returns once the
-    // bars have started). Called again, it brings that window back as it is, without gathering or
-    // animating anything anew; once the window has gone, nothing opens another. When the statistics
-    // cannot be gathered or shown (a figure beyond the game's numbers), a message box says so and the
-    // finished game's high-score window opens in the window's stead.
+    // The end of the game, asked for by the main window once it has greyed out File > Load and hidden
+    // itself: the game marked as ended and the end-of-game window opened (it returns once the window
+    // has gathered the statistics and started its bars). Called again, it brings that window back as
+    // it is, without gathering or animating anything anew; once the window has gone, nothing opens
+    // another. When the statistics cannot be gathered or shown (a figure beyond the game's numbers), a
+    // message box says so and the finished game's high-score window opens in the window's stead.
     void OpenEndGameWindow();
     // The high-score window, modal; gameOver for the finished game. closed runs once it has closed
     // (when the program goes on). While another high-score window is open, this one opens when that
