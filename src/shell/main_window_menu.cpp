@@ -143,20 +143,11 @@ void MainWindow::MenuAction(int index) {
 void MainWindow::AdvanceTurnAction() {
     // Speech of the last month stops.
     if (Speaking() == kTrue && services_.Speech != nullptr) services_.Speech->Stop();
-    // The month is played. The turn's steps change the game one after the other: a step that fails would leave
-    // those before it applied. The game as it was is kept first, and put back whole on failure.
+    // The month is played; a step that fails leaves the game as it was before the month.
     TurnOutcome outcome = TurnOutcome::Advanced;
-    bool kept = false;
     try {
-        if (beforeTurn_) {
-            *beforeTurn_ = game_;
-        } else {
-            beforeTurn_ = std::make_unique<GameState>(game_);
-        }
-        kept = true;
-        outcome = AdvanceTurn(game_, *services_.Random, *turnHost_);
+        outcome = AdvanceTurnOrRestore(game_, beforeTurn_, *services_.Random, *turnHost_);
     } catch (const std::exception& error) {
-        if (kept) game_ = *beforeTurn_;
         services_.Dialog->MsgBox(
             QStringLiteral("The month could not be played: %1. The game is as it was before the month.")
                 .arg(QString::fromStdString(error.what())),

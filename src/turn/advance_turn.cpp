@@ -107,6 +107,22 @@ TurnOutcome AdvanceTurn(GameState& game, RandomSource& random, TurnHost& host) {
     return TurnOutcome::Advanced;
 }
 
+TurnOutcome AdvanceTurnOrRestore(GameState& game, std::unique_ptr<GameState>& spare, RandomSource& random,
+                                 TurnHost& host) {
+    // A copy that cannot be made leaves the game untouched.
+    if (spare) {
+        *spare = game;
+    } else {
+        spare = std::make_unique<GameState>(game);
+    }
+    try {
+        return AdvanceTurn(game, random, host);
+    } catch (...) {
+        game = *spare;
+        throw;
+    }
+}
+
 void AdvanceMonth(GameState& game, TurnContext& turn) {
     const int next = game.CurrentMonth + 1;
     if (next <= kLastMonth) {

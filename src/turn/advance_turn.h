@@ -24,6 +24,8 @@
 // WalkProductPrices and WalkFacilityPrices), one per well ordered (WorkPlots), and at most one for the
 // interest rate (SetInterestRate).
 
+#include <memory>
+
 #include "state/game_state.h"
 #include "state/random_source.h"
 #include "turn/turn_context.h"
@@ -43,6 +45,13 @@ enum class TurnOutcome {
 // and leaves the game untouched. Precondition (the main menu's cancel sees to it): no plot is left in
 // a marked state; a survey or purchase mark would be completed as an order.
 TurnOutcome AdvanceTurn(GameState& game, RandomSource& random, TurnHost& host);
+
+// The turn as the player plays it: AdvanceTurn, and should one of its steps throw, the game put back
+// whole as it was before the month (the steps before the failing one would otherwise stay applied)
+// and the error thrown on. `spare` holds the copy, made the first time; kept between turns, a month's
+// copy reuses its room.
+TurnOutcome AdvanceTurnOrRestore(GameState& game, std::unique_ptr<GameState>& spare, RandomSource& random,
+                                 TurnHost& host);
 
 // CurrentMonth := CurrentMonth + 1; past 120 it stays at 120, the end-of-game window is shown
 // (any error it raises is ignored) and turn.GameOver is set.

@@ -163,6 +163,44 @@ TEST(AdvanceTurn, RefusesAGameItCannotPlayAndLeavesItUntouched) {
     }
 }
 
+// A step that throws leaves the game as it was before the month, whichever step it is, and the spare
+// copy serves the next month, which plays as a month that never failed.
+TEST(AdvanceTurnOrRestore, PutsTheGameBackWholeWhenAStepFails) {
+    struct FailingHost : RecordingHost {
+        using RecordingHost::RecordingHost;
+        TurnStep FailAt = TurnStep::AdvanceMonth;
+        bool Armed = true;
+        void StepStarting(TurnStep step) override {
+            RecordingHost::StepStarting(step);
+            if (Armed && step == FailAt) throw std::overflow_error("Overflow");
+        }
+    };
+    const char* const orders =
+        "month 5\nplot 2 1 own=owned survey=done wells=4 rate=500\nplot 3 2 survey=ordered own=ordered"
+        "\nplot 5 1 own=owned wells=1 drill=2\nimport 1000\nrefine gasoline 300\nsell kerosene 5"
+        "\nfacility refineries-bought=1 storage-sold=1";
+    for (TurnStep failAt : {TurnStep::CarryForward, TurnStep::PayProductSales, TurnStep::WorkPlots, TurnStep::PayTaxes,
+                            TurnStep::RefreshHomeScreen}) {
+        SCOPED_TRACE(std::string(TurnStepName(failAt)));
+        auto game = BuildGame(orders);
+        const auto before = std::make_unique<GameState>(*game);
+        std::unique_ptr<GameState> spare;
+        ScriptedRandomSource random = QuietTurnDraws({0.1f, 0.9f});
+        FailingHost host(&random);
+        host.FailAt = failAt;
+        EXPECT_THROW(AdvanceTurnOrRestore(*game, spare, random, host), std::overflow_error);
+        EXPECT_EQ(host.Steps().back(), TurnStepName(failAt));
+        EXPECT_EQ(AllDifferences(*before, *game), std::vector<std::string>{});
+
+        host.Armed = false;
+        ScriptedRandomSource again = QuietTurnDraws({0.1f, 0.9f});
+        ASSERT_EQ(AdvanceTurnOrRestore(*game, spare, again, host), TurnOutcome::Advanced);
+        auto played = std::make_unique<GameState>(*before);
+        ASSERT_EQ(testing::PlayQuietTurn(*played, {0.1f, 0.9f}), TurnOutcome::Advanced);
+        EXPECT_EQ(AllDifferences(*played, *game), std::vector<std::string>{});
+    }
+}
+
 // Months other than the new one stay as they were, except the county snapshot of the month just left.
 TEST(AdvanceTurn, TouchesOnlyTheNewMonthAndTheSnapshotOfTheMonthLeft) {
     for (int month : {1, 5, 119}) {
