@@ -20,6 +20,7 @@
 #include "shell/home_screen.h"
 #include "shell/main_window.h"
 #include "shell/picture_button.h"
+#include "shell/screen_controls.h"
 #include "shell/start_up_settings.h"
 #include "state/game_state.h"
 #include "state/records.h"
@@ -233,7 +234,7 @@ void MessagesAndHelp::ShowRow(const HelpTextRow& row) {
 void MessagesAndHelp::TheLabel_MouseUp(int index, QWidget* caption, QMouseEvent* event) {
     window_.HideHelp();
     if (event->button() == Qt::RightButton) {
-        if (const HelpTextRow* row = FindHelpText(QStringLiteral("TheLabel(%1)").arg(index))) ShowRow(*row);
+        if (const HelpTextRow* row = FindHelpText(CaptionName(index))) ShowRow(*row);
         return;
     }
     const int box = CountyBoxOfCaption(index);
