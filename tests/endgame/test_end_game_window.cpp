@@ -11,35 +11,24 @@
 
 #include "endgame/end_game_display.h"
 #include "endgame/end_of_game.h"
+#include "endgame/support_end_game_rigs.h"
 #include "endgame/support_end_of_game_host.h"
 #include "numeric/number_format.h"
 #include "shell/center_form.h"
-#include "shell/picture_button.h"
 #include "shell/screen_style.h"
 #include "state/records.h"
 #include "support/caption_fit.h"
 
 using namespace gusherton;
 
+using testing::ClickArrow;
+using testing::ClickButton;
+using testing::FlushDeletes;
+using testing::kHalfAndHalf;
+using testing::kMixed;
+using testing::kSharesBeyondTheNumbers;
+
 namespace {
-
-// Counties 1 and 2 own one like plot each (every county share of county 1 is 0.5); nothing refined.
-constexpr const char* kHalfAndHalf = R"(
-    plot 1 1 own=owned wells=2
-    plot 2 1 own=owned wells=2
-)";
-
-// Plots in three counties, two products refined and one sold: shares that differ from group to group.
-constexpr const char* kMixed = R"(
-    month 3
-    plot 1 1 own=owned wells=2
-    plot 2 1 own=owned wells=5
-    plot 2 2 sale=sold wells=1
-    plot 3 1 own=owned wells=3
-    refine lubricants 100
-    refine gasoline 300
-    sell gasoline 50
-)";
 
 // Figures of billions in every group: the widest values the window shows.
 constexpr const char* kLarge = R"(
@@ -54,28 +43,9 @@ constexpr const char* kLarge = R"(
     price gasoline refine=45.5 market=49.5
 )";
 
-// Two products refined beyond what the end-of-game sums can hold (figures a file may still carry).
-constexpr const char* kRefinedBeyondTheNumbers = R"(
-    net-worth 1234567.89
-    refine gasoline 1e308:float64
-    refine kerosene 1e308:float64
-    price gasoline refine=0.5 market=0.5
-    price kerosene refine=0.5 market=0.5
-)";
-
-// All products together nearly cancel out, so gasoline's share of them is beyond the numbers; the
-// first product shown, lubricants, has none.
-constexpr const char* kSharesBeyondTheNumbers = R"(
-    refine gasoline 1e308:float64
-    refine fuel-oil -1e308:float64
-    refine oil-products 1e-300:float64
-    price gasoline refine=0.5 market=0.5
-    price fuel-oil refine=0.5 market=0.5
-)";
-
 // The end of the game on a fake host, on a fake clock, with Sound ticked or not.
-struct EndRig {
-    explicit EndRig(const char* game, bool sound = true) : rig(game) {
+struct EndRig : testing::EndRigOn<testing::EndOfGameHost> {
+    explicit EndRig(const char* game, bool sound = true) : EndRigOn(game) {
         rig.Host().Sound = sound;
         end = rig.EndGame();
     }
@@ -85,59 +55,13 @@ struct EndRig {
         end->OpenEndGameWindow();
         return end->EndGame();
     }
-    // Steps the bars until every run has ended; returns the ticks taken.
-    int RunBars() {
-        int ticks = 0;
-        while (end->EndGame() != nullptr && end->EndGame()->Animating() && ticks < 10000) {
-            clock.Advance(kBarStepMilliseconds);
-            end->EndGame()->Tick();
-            ++ticks;
-        }
-        return ticks;
-    }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) {
             clock.Advance(kBarStepMilliseconds);
             end->EndGame()->Tick();
         }
     }
-    QString Text(const QString& name) const {
-        auto* label = end->EndGame()->findChild<QLabel*>(name);
-        return label != nullptr ? label->text() : QStringLiteral("<none>");
-    }
-    QStringList Sounds() const {
-        QStringList sounds;
-        for (const QString& line : rig.Log) {
-            if (line.startsWith(QStringLiteral("sound "))) sounds.append(line);
-        }
-        return sounds;
-    }
-
-    testing::EndOfGameHost rig;
-    FakeClock& clock = rig.Clock;
-    EndOfGame* end = nullptr;  // owned by the host's window
 };
-
-// A press and release of the left button in the middle of an arrow pair, sent to the window at that
-// place as the player clicks it.
-void ClickArrow(EndGameWindow* window, const QString& name) {
-    auto* pair = window->findChild<PictureButtonPair*>(name);
-    QVERIFY2(pair != nullptr, qPrintable(name));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QPoint at = pair->geometry().center();
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
-    QVERIFY(pair->PressedShown());
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
-    QVERIFY(!pair->PressedShown());
-}
-
-// A click sent to the window in the middle of the named button.
-void ClickButton(QWidget* window, const QString& name) {
-    auto* button = window->findChild<QPushButton*>(name);
-    QVERIFY2(button != nullptr, qPrintable(name));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window, button->rect().center()));
-}
 
 // The bars and percent labels the last runs of each group leave for the window's county and product.
 void ExpectFinalBars(EndRig& r) {
@@ -159,8 +83,6 @@ void ExpectFinalBars(EndRig& r) {
         QCOMPARE(r.Text(QString::fromStdString(label.Name)), QString::fromStdString(label.Text));
     }
 }
-
-void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 }  // namespace
 

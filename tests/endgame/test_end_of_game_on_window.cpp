@@ -6,7 +6,6 @@
 // test_inet_setup_window.cpp).
 #include <QAction>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,100 +13,35 @@
 #include <new>
 
 #include "endgame/end_of_game.h"
+#include "endgame/support_end_game_rigs.h"
 #include "shell/messages_and_help.h"
-#include "shell/picture_button.h"
 #include "state/records.h"
 #include "support/game_builder.h"
 #include "support/shell_rig.h"
 
 using namespace gusherton;
 
+using testing::ClickArrow;
+using testing::ClickButton;
+using testing::FlushDeletes;
+using testing::kHalfAndHalf;
+using testing::kMixed;
+using testing::kRefinedBeyondTheNumbers;
+using testing::kSharesBeyondTheNumbers;
+
 namespace {
 
-// Counties 1 and 2 own one like plot each (every county share of county 1 is 0.5); nothing refined.
-constexpr const char* kHalfAndHalf = R"(
-    plot 1 1 own=owned wells=2
-    plot 2 1 own=owned wells=2
-)";
-
-// Plots in three counties, two products refined and one sold: shares that differ from group to group.
-constexpr const char* kMixed = R"(
-    month 3
-    plot 1 1 own=owned wells=2
-    plot 2 1 own=owned wells=5
-    plot 2 2 sale=sold wells=1
-    plot 3 1 own=owned wells=3
-    refine lubricants 100
-    refine gasoline 300
-    sell gasoline 50
-)";
-
-// Two products refined beyond what the end-of-game sums can hold (figures a file may still carry).
-constexpr const char* kRefinedBeyondTheNumbers = R"(
-    net-worth 1234567.89
-    refine gasoline 1e308:float64
-    refine kerosene 1e308:float64
-    price gasoline refine=0.5 market=0.5
-    price kerosene refine=0.5 market=0.5
-)";
-
-// All products together nearly cancel out, so gasoline's share of them is beyond the numbers; the
-// first product shown, lubricants, has none.
-constexpr const char* kSharesBeyondTheNumbers = R"(
-    refine gasoline 1e308:float64
-    refine fuel-oil -1e308:float64
-    refine oil-products 1e-300:float64
-    price gasoline refine=0.5 market=0.5
-    price fuel-oil refine=0.5 market=0.5
-)";
-
 // The main window (not started) with the end of the game installed, for the high-score window.
-struct ScoreRig {
-    ScoreRig() {
-        rig.game_->CurrentMonth = 120;
-        SetNetWorth(1234567.89);
+struct ScoreRig : testing::ScoreRigOn<ShellRig> {
+    ScoreRig() : ScoreRigOn(RigParts{.EndOfGame = true}) {
         rig.BuildParts();
         end = rig.EndGame();
     }
-    void SetNetWorth(double dollars) { rig.game_->NetWorth[120] = dollars; }
-    // Entries 1..n of the stored table, best first, as the table writes them.
-    void Store(const QList<QPair<QString, double>>& entries, const QString& date = QStringLiteral("May 1, 2000")) {
-        for (int n = 1; n <= entries.size(); ++n) {
-            rig.Settings.Preset(QStringLiteral("data%1").arg(n),
-                                StoredScoreText(entries[n - 1].second, entries[n - 1].first, date));
-        }
-        rig.Settings.Preset(QStringLiteral("data0"), QString::number(entries.size()));
-    }
-    HighScoresWindow* Open(bool gameOver) {
-        end->OpenHighScores(gameOver, [this] { ++closedCount; });
-        return end->HighScores();
-    }
-    QLabel* Label(const QString& name) const { return end->HighScores()->findChild<QLabel*>(name); }
-    QString Text(const QString& name) const {
-        QLabel* label = Label(name);
-        return label != nullptr ? label->text() : QStringLiteral("<none>");
-    }
-    bool Shown(const QString& name) const {
-        QLabel* label = Label(name);
-        return label != nullptr && !label->isHidden();
-    }
-    int Prompts() const {
-        int prompts = 0;
-        for (const FakeDialogs::Request& request : rig.Dialogs.Requests()) {
-            if (request.What == FakeDialogs::Kind::InputBox) ++prompts;
-        }
-        return prompts;
-    }
-    QPushButton* Button(const QString& name) const { return end->HighScores()->findChild<QPushButton*>(name); }
-
-    ShellRig rig{{.EndOfGame = true}};
-    EndOfGame* end = nullptr;
-    int closedCount = 0;
 };
 
 // The main window (not started) with the end of the game installed, on a fake clock.
-struct EndRig {
-    explicit EndRig(const char* game, bool sound = true) {
+struct EndRig : testing::EndRigOn<ShellRig> {
+    explicit EndRig(const char* game, bool sound = true) : EndRigOn(RigParts{.EndOfGame = true}) {
         *rig.game_ = *testing::BuildGame(game);
         rig.InstallLoggingScreens();
         rig.Window().mnuSound()->setChecked(sound);
@@ -120,60 +54,15 @@ struct EndRig {
         rig.Window().OpenEndGameWindow();
         return end->EndGame();
     }
-    // Steps the bars until every run has ended; returns the ticks taken.
-    int RunBars() {
-        int ticks = 0;
-        while (end->EndGame() != nullptr && end->EndGame()->Animating() && ticks < 10000) {
-            clock.Advance(kBarStepMilliseconds);
-            end->EndGame()->Tick();
-            ++ticks;
-        }
-        return ticks;
-    }
-    QString Text(const QString& name) const {
-        auto* label = end->EndGame()->findChild<QLabel*>(name);
-        return label != nullptr ? label->text() : QStringLiteral("<none>");
-    }
-    QStringList Sounds() const {
-        QStringList sounds;
-        for (const QString& line : rig.Log) {
-            if (line.startsWith(QStringLiteral("sound "))) sounds.append(line);
-        }
-        return sounds;
-    }
-
-    ShellRig rig{{.EndOfGame = true}};
-    FakeClock& clock = rig.Clock;
-    EndOfGame* end = nullptr;  // owned by the main window
 };
-
-// A press and release of the left button in the middle of an arrow pair, sent to the window at that
-// place as the player clicks it.
-void ClickArrow(EndGameWindow* window, const QString& name) {
-    auto* pair = window->findChild<PictureButtonPair*>(name);
-    QVERIFY2(pair != nullptr, qPrintable(name));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QPoint at = pair->geometry().center();
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at);
-    QVERIFY(pair->PressedShown());
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at);
-    QVERIFY(!pair->PressedShown());
-}
-
-// A click sent to the window in the middle of the named button.
-void ClickButton(QWidget* window, const QString& name) {
-    auto* button = window->findChild<QPushButton*>(name);
-    QVERIFY2(button != nullptr, qPrintable(name));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window, button->rect().center()));
-}
-
-void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The window (not started) with the end of the game on the Internet, and with the turn's messages and
 // the help when asked for.
-struct SetupRig {
-    explicit SetupRig(bool messages = false) : rig({.Messages = messages, .EndOfGame = true, .Internet = &transfer}) {
+struct SetupRig : testing::SetupRigOn<ShellRig> {
+    explicit SetupRig(bool messages = false)
+        : SetupRigOn([messages](HttpTransfer* internet) {
+              return ShellRig({.Messages = messages, .EndOfGame = true, .Internet = internet});
+          }) {
         rig.BuildParts();
         end = rig.EndGame();
     }
@@ -183,31 +72,6 @@ struct SetupRig {
         if (w != nullptr && !QTest::qWaitForWindowExposed(w)) return nullptr;
         return w;
     }
-    template <typename T = QWidget>
-    T* Get(const char* name) const {
-        return end->InternetSetup()->findChild<T*>(QLatin1String(name));
-    }
-    void Click(const char* name) {
-        InetSetupWindow* w = end->InternetSetup();
-        QWidget* control = Get(name);
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, control->mapTo(w, control->rect().center()));
-    }
-    void Type(const QString& text) {
-        Get<QLineEdit>("Text1")->setFocus();
-        QTest::keyClicks(Get("Text1"), text);
-    }
-    bool Closed() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return end->InternetSetup() == nullptr;
-    }
-    bool AddressEnabled() const { return Get("Text1")->isEnabled() && Get("Label1")->isEnabled(); }
-    QString Setting(const char* key) const {
-        return rig.Settings.GetSetting(QLatin1String(key), QStringLiteral("<none>"));
-    }
-
-    FakeHttpTransfer transfer;
-    ShellRig rig;
-    EndOfGame* end = nullptr;
 };
 
 }  // namespace

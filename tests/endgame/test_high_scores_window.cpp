@@ -12,6 +12,7 @@
 #include "endgame/end_of_game.h"
 #include "endgame/score_list_layout.h"
 #include "endgame/score_record.h"
+#include "endgame/support_end_game_rigs.h"
 #include "endgame/support_end_of_game_host.h"
 #include "shell/screen_style.h"
 #include "state/calendar.h"
@@ -27,34 +28,8 @@ const QString kPrompt = QStringLiteral(
     "(max 40 characters).");
 const QString kToday = QStringLiteral("January 15, 2001");  // the rig's date
 
-struct ScoreRig {
-    ScoreRig() {
-        rig.game_->CurrentMonth = 120;
-        SetNetWorth(1234567.89);
-        end = rig.EndGame();
-    }
-    void SetNetWorth(double dollars) { rig.game_->NetWorth[120] = dollars; }
-    // Entries 1..n of the stored table, best first, as the table writes them.
-    void Store(const QList<QPair<QString, double>>& entries, const QString& date = QStringLiteral("May 1, 2000")) {
-        for (int n = 1; n <= entries.size(); ++n) {
-            rig.Settings.Preset(QStringLiteral("data%1").arg(n),
-                                StoredScoreText(entries[n - 1].second, entries[n - 1].first, date));
-        }
-        rig.Settings.Preset(QStringLiteral("data0"), QString::number(entries.size()));
-    }
-    HighScoresWindow* Open(bool gameOver) {
-        end->OpenHighScores(gameOver, [this] { ++closedCount; });
-        return end->HighScores();
-    }
-    QLabel* Label(const QString& name) const { return end->HighScores()->findChild<QLabel*>(name); }
-    QString Text(const QString& name) const {
-        QLabel* label = Label(name);
-        return label != nullptr ? label->text() : QStringLiteral("<none>");
-    }
-    bool Shown(const QString& name) const {
-        QLabel* label = Label(name);
-        return label != nullptr && !label->isHidden();
-    }
+struct ScoreRig : testing::ScoreRigOn<testing::EndOfGameHost> {
+    ScoreRig() { end = rig.EndGame(); }
     bool Highlighted(int row) const {
         for (const char* column : {"lblRanks", "lblNames", "lblDates", "lblScores"}) {
             if (!Label(QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(row))->autoFillBackground())
@@ -62,19 +37,7 @@ struct ScoreRig {
         }
         return true;
     }
-    int Prompts() const {
-        int prompts = 0;
-        for (const FakeDialogs::Request& request : rig.Dialogs.Requests()) {
-            if (request.What == FakeDialogs::Kind::InputBox) ++prompts;
-        }
-        return prompts;
-    }
     QScrollBar* Scroll() const { return end->HighScores()->findChild<QScrollBar*>(QStringLiteral("VScroll1")); }
-    QPushButton* Button(const QString& name) const { return end->HighScores()->findChild<QPushButton*>(name); }
-
-    testing::EndOfGameHost rig;
-    EndOfGame* end = nullptr;
-    int closedCount = 0;
 };
 
 }  // namespace

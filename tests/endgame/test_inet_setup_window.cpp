@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "endgame/end_of_game.h"
+#include "endgame/support_end_game_rigs.h"
 #include "endgame/support_end_of_game_host.h"
 
 using namespace gusherton;
@@ -15,39 +16,16 @@ using namespace gusherton;
 namespace {
 
 // The end of the game on the Internet, on a fake host.
-struct SetupRig {
-    SetupRig() : rig("", &transfer) { end = rig.EndGame(); }
+struct SetupRig : testing::SetupRigOn<testing::EndOfGameHost> {
+    SetupRig() : SetupRigOn([](HttpTransfer* internet) { return testing::EndOfGameHost("", internet); }) {
+        end = rig.EndGame();
+    }
     InetSetupWindow* Open() {
         end->OpenInternetSetup();
         InetSetupWindow* w = end->InternetSetup();
         if (w != nullptr && !QTest::qWaitForWindowExposed(w)) return nullptr;
         return w;
     }
-    template <typename T = QWidget>
-    T* Get(const char* name) const {
-        return end->InternetSetup()->findChild<T*>(QLatin1String(name));
-    }
-    void Click(const char* name) {
-        InetSetupWindow* w = end->InternetSetup();
-        QWidget* control = Get(name);
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, control->mapTo(w, control->rect().center()));
-    }
-    void Type(const QString& text) {
-        Get<QLineEdit>("Text1")->setFocus();
-        QTest::keyClicks(Get("Text1"), text);
-    }
-    bool Closed() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return end->InternetSetup() == nullptr;
-    }
-    bool AddressEnabled() const { return Get("Text1")->isEnabled() && Get("Label1")->isEnabled(); }
-    QString Setting(const char* key) const {
-        return rig.Settings.GetSetting(QLatin1String(key), QStringLiteral("<none>"));
-    }
-
-    FakeHttpTransfer transfer;
-    testing::EndOfGameHost rig;
-    EndOfGame* end = nullptr;
 };
 
 }  // namespace
