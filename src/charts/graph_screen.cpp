@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QWindow>
 #include <algorithm>
 #include <memory>
 #include <span>

@@ -2,7 +2,7 @@
 // Where the floating legend window of the enlarged graph goes: its outer frame's left edge 40 pixels
 // right of the main window's outer frame, its bottom edge 470 pixels below the main window's top edge,
 // whatever the number of rows, and a client area 319 pixels wide and 10 + 17 x rows pixels high
-// (with a 23-pixel tool frame that is an outer height of 33 + 17 x rows, the design's measure).
+// (with a 23-pixel tool frame that is an outer height of 33 + 17 x rows, the window's fixed measure).
 
 namespace gusherton {
 

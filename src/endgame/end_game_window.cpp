@@ -77,7 +77,7 @@ QLabel* AddFigure(QWidget* parent, const QString& name, const QRect& geometry) {
     return label;
 }
 
-// The window's width: the design's, or wider where the widest percentage, "100.00%", would otherwise
+// The window's width: its fixed one, or wider where the widest percentage, "100.00%", would otherwise
 // end nearer the right edge than the headings stand from the left one.
 int ClientWidth() {
     constexpr int kMargin = 8;  // of the headings

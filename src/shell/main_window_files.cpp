@@ -9,7 +9,6 @@
 #include "shell/main_window.h"
 #include "shell/shell_hosts.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
 #include "state/save_file.h"
 
 namespace gusherton {

@@ -1,4 +1,4 @@
-// Start-up and shut-down of the main window.
+// Start-up and shut-down of the main window, File > Exit among them.
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>

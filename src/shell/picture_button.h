@@ -1,5 +1,5 @@
 // A picture button made of two images in one widget: the raised image lies over the pressed one, as
-// the design draws its arrows. The pair itself takes the mouse (the images let it through), so a press
+// the game draws its arrows. The pair itself takes the mouse (the images let it through), so a press
 // whose handler hides the raised image keeps the pointer's grab on the pair, and the release comes
 // back to the pair wherever it lands. (Were the raised image the widget under the press, hiding it
 // would let the window system hand the release to whatever lies beneath.) The window's own names of

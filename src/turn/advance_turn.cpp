@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "turn/end_of_turn_display.h"
 #include "turn/loan_steps.h"
@@ -118,7 +120,10 @@ TurnOutcome AdvanceTurnOrRestore(GameState& game, std::unique_ptr<GameState>& sp
     try {
         return AdvanceTurn(game, random, host);
     } catch (...) {
-        game = *spare;
+        // Moved back, which cannot fail: a copy could run out of memory halfway and leave the game
+        // part old, part new. The spare is filled again at the next turn.
+        static_assert(std::is_nothrow_move_assignable_v<GameState>);
+        game = std::move(*spare);
         throw;
     }
 }

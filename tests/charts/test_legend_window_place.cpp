@@ -29,7 +29,7 @@ TEST(LegendWindowPlace, LeftOf40BottomAt470AndSeventeenPixelsARow) {
     const PlaceCase cases[] = {
         {100, 50, 0, none, {140, 510, 319, 10, 319, 10}},
         {100, 50, 6, none, {140, 408, 319, 112, 319, 112}},
-        // With a 23-pixel frame the outer height is the design's 495 + 255 x rows twips at 15 a pixel.
+        // With a 23-pixel frame the outer height is the fixed 495 + 255 x rows twips at 15 a pixel.
         {100, 50, 0, toolFrame, {140, 487, 323, 495 / 15, 319, 10}},
         {100, 50, 6, toolFrame, {140, 385, 323, (495 + 255 * 6) / 15, 319, 112}},
         {0, 0, 3, toolFrame, {40, 386, 323, 84, 319, 61}},

@@ -97,7 +97,7 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(int(r.rig.Game().RestartingGame), 0);
         QCOMPARE(w->windowTitle(), QStringLiteral("End Game Statistics"));
-        // The design's size, wider where the font draws the widest percentage wider than it leaves room for.
+        // The window's fixed size, wider where the font draws the widest percentage wider than it leaves room for.
         QVERIFY2(w->width() >= 638, qPrintable(QString::number(w->width())));
         QCOMPARE(w->height(), 461);
         // The opening call returned with the animation under way.

@@ -77,7 +77,7 @@ private slots:
             auto* lazy = new LazyChartControl(ChartDesignFor(number), &screen);
             QtChartControl real(ChartDesignFor(number));
             QCOMPARE(lazy->objectName(), real.objectName());
-            CompareReads(*lazy, real);  // the design's initial data
+            CompareReads(*lazy, real);  // the chart design's initial data
             lazy->SetVisible(false);
             screen.show();
             Fill(*lazy);
