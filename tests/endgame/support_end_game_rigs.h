@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -160,6 +161,21 @@ struct ScoreRigOn {
         return prompts;
     }
     QPushButton* Button(const QString& name) const { return end->HighScores()->findChild<QPushButton*>(name); }
+    // The window `w`, opened to view a table with Ann's score first, asks nothing, shows no rank
+    // title or placing, and its button, clicked where it stands, only closes it.
+    void ExpectOnlyViewsAndCloses(HighScoresWindow* w) {
+        QVERIFY(w != nullptr);
+        QCOMPARE(Prompts(), 0);
+        QCOMPARE(Button(QStringLiteral("Command1"))->text(), QStringLiteral("&Close"));
+        QVERIFY(!Shown(QStringLiteral("lblRank")));
+        QVERIFY(!Shown(QStringLiteral("lblPlacing")));
+        QCOMPARE(Text(QStringLiteral("lblNames(0)")), QStringLiteral("Ann"));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QPointer<HighScoresWindow> guard(w);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
+                          Button(QStringLiteral("Command1"))->geometry().center());
+        QVERIFY(guard == nullptr || !guard->isVisible());
+    }
 
     Rig rig;
     EndOfGame* end = nullptr;

@@ -246,17 +246,8 @@ private slots:
         r.rig.Window().show();
         MenuEntry(r.rig.Window(), QStringLiteral("mnuViewHS"))->trigger();
         HighScoresWindow* w = r.end->HighScores();
-        QVERIFY(w != nullptr);
-        QCOMPARE(r.Prompts(), 0);
-        QCOMPARE(r.Button(QStringLiteral("Command1"))->text(), QStringLiteral("&Close"));
-        QVERIFY(!r.Shown(QStringLiteral("lblRank")));
-        QVERIFY(!r.Shown(QStringLiteral("lblPlacing")));
-        QCOMPARE(r.Text(QStringLiteral("lblNames(0)")), QStringLiteral("Ann"));
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        const QPointer<HighScoresWindow> guard(w);
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
-                          r.Button(QStringLiteral("Command1"))->geometry().center());
-        QVERIFY(guard == nullptr || !guard->isVisible());
+        r.ExpectOnlyViewsAndCloses(w);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(r.rig.QuitCount, 0);
         QVERIFY(!r.rig.Window().Unloaded());
         QVERIFY(r.rig.Settings.Writes().isEmpty());

@@ -434,17 +434,8 @@ private slots:
         r.Store({{QStringLiteral("Ann"), 1234567.89}});
         r.end->Values().PlayerName = QStringLiteral("Ann");
         HighScoresWindow* w = r.Open(false);
-        QVERIFY(w != nullptr);
-        QCOMPARE(r.Prompts(), 0);
-        QCOMPARE(r.Button(QStringLiteral("Command1"))->text(), QStringLiteral("&Close"));
-        QVERIFY(!r.Shown(QStringLiteral("lblRank")));
-        QVERIFY(!r.Shown(QStringLiteral("lblPlacing")));
-        QCOMPARE(r.Text(QStringLiteral("lblNames(0)")), QStringLiteral("Ann"));
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        const QPointer<HighScoresWindow> guard(w);
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
-                          r.Button(QStringLiteral("Command1"))->geometry().center());
-        QVERIFY(guard == nullptr || !guard->isVisible());
+        r.ExpectOnlyViewsAndCloses(w);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(r.closedCount, 1);
         QCOMPARE(r.rig.ProgramEnds(), 0);
         QVERIFY(r.rig.Settings.Writes().isEmpty());
