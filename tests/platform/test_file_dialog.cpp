@@ -17,8 +17,10 @@
 #include <QWindow>
 #include <QtTest>
 #include <functional>
+#include <utility>
 
 #include "platform/qt_dialogs.h"
+#include "support/modal_when_shown.h"
 
 using namespace gusherton;
 
@@ -39,28 +41,10 @@ bool OnXcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 // Runs inspect on the file dialog once it is shown (and framed, where a window manager frames it), then
 // lets it close. Gives up after 30 s, closing whatever dialog is open.
 void WhenDialogShows(std::function<void(QFileDialog&)> inspect) {
-    auto* timer = new QTimer;
-    auto* waited = new QElapsedTimer;
-    waited->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, waited, inspect] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        const bool shown = dialog != nullptr && dialog->windowHandle() != nullptr &&
-                           dialog->windowHandle()->isExposed() &&
-                           (!OnXcb() || dialog->frameGeometry().top() < dialog->geometry().top());
-        if (!shown && waited->elapsed() < 30000) return;
-        timer->stop();
-        timer->deleteLater();
-        delete waited;
-        if (!shown) {
-            QWARN("no file dialog was shown and framed in time");
-            if (dialog != nullptr) dialog->reject();
-            return;
-        }
-        QPointer<QFileDialog> open(dialog);
-        inspect(*dialog);
-        if (open && open->isVisible()) open->reject();
-    });
-    timer->start(10);
+    testing::WhenModalShows<QFileDialog>(
+        "file dialog",
+        [](QFileDialog& dialog) { return (!OnXcb() || dialog.frameGeometry().top() < dialog.geometry().top()); },
+        std::move(inspect));
 }
 
 void MakeFile(const QString& path, qint64 size) {

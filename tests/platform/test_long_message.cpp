@@ -18,8 +18,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/qt_dialogs.h"
+#include "support/modal_when_shown.h"
 
 using namespace gusherton;
 
@@ -71,27 +73,8 @@ std::optional<QRect> OuterFrame(const QWidget& box) {
 // frames it. Gives up after 30 s, closing whatever box is open so that a failed check cannot hang the
 // test.
 void WhenBoxShows(std::function<void(QMessageBox&)> inspect) {
-    auto* timer = new QTimer;
-    auto* waited = new QElapsedTimer;
-    waited->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, waited, inspect] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        const bool shown = box != nullptr && box->windowHandle() != nullptr && box->windowHandle()->isExposed() &&
-                           OuterFrame(*box).has_value();
-        if (!shown && waited->elapsed() < 30000) return;
-        timer->stop();
-        timer->deleteLater();
-        delete waited;
-        if (!shown) {
-            QWARN("no message box was shown and framed in time");
-            if (box != nullptr) box->reject();
-            return;
-        }
-        QPointer<QMessageBox> open(box);
-        inspect(*box);
-        if (open && open->isVisible()) open->reject();
-    });
-    timer->start(10);
+    testing::WhenModalShows<QMessageBox>(
+        "message box", [](QMessageBox& box) { return OuterFrame(box).has_value(); }, std::move(inspect));
 }
 
 // The frame (title bar and borders) within the screen's available area; the window manager may still
