@@ -93,9 +93,8 @@ void ScoreUpdate::PostScore(int i) {
     step_ = Step::Posting;
     uploadReplyReceived_ = false;
     transfer_.Execute(PostScoreUrl(baseUrl_, lists.LocalScores[e], lists.LocalNames[e], today_, lists.LocalDates[e]));
-    progressText_ = QStringLiteral("Uploading Score ") + QString::number(i);
     ++progressValue_;
-    emit ProgressChanged(progressText_, progressValue_);
+    emit ProgressChanged(QStringLiteral("Uploading Score ") + QString::number(i), progressValue_);
 }
 
 void ScoreUpdate::Inet1_StateChanged(int state) {
@@ -172,8 +171,7 @@ void ScoreUpdate::AskForLists() {
     step_ = Step::AskingForLists;
     const HighScoreLists& lists = values_.Lists;
     transfer_.Execute(ListRequestUrl(sources_.BaseUrl(), lists.LocalScores, std::max<int>(0, lists.LocalScoreCount)));
-    progressText_ = QStringLiteral("Updating Internet Scores");
-    emit ProgressChanged(progressText_, progressValue_);
+    emit ProgressChanged(QStringLiteral("Updating Internet Scores"), progressValue_);
 }
 
 void ScoreUpdate::ListReplyReceived() {

@@ -61,11 +61,8 @@ public:
     bool Stopped() const { return uploadStopped_; }
     // The own score now posted (1 the best), 0 while none is.
     int PostedScore() const { return step_ == Step::Posting ? posted_ : 0; }
-    // The progress as the window shows it: the label's text, the bar's value and maximum (the bar's
-    // maximum is set by an upload only; 0 before one).
-    QString ProgressText() const { return progressText_; }
+    // The progress bar's value as the window shows it.
     int ProgressValue() const { return progressValue_; }
-    int ProgressMaximum() const { return progressMaximum_; }
 
 signals:
     // The window enters its transfer state (the progress shown at 0, the controls disabled), or leaves
@@ -120,7 +117,6 @@ private:
     bool uploadReplyReceived_ = false;
     bool duplicateScore_ = false;
     bool uploadStopped_ = false;
-    QString progressText_;
     int progressValue_ = 0;
     int progressMaximum_ = 0;
 };
