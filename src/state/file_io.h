@@ -4,7 +4,9 @@
 // BMP writer (the county pictures and the map-check note) and the private folder use it.
 //
 // A replacement writes the new bytes to a temporary file beside the target and renames it over the
-// target, so a failure never leaves half a file and the old one stays whole. The temporary file is
+// target, so a failure never leaves half a file and the old one stays whole. A rename asks only the
+// folder, so a file the user may not write (its owner has made it read-only) is refused before
+// anything is written: it would otherwise be replaced all the same. The temporary file is
 // hidden and says which process writes it (".<name>.<process id>.<count>.tmp"); each replacement
 // first removes the ones beside its target whose writer is gone (a crash, a kill, a power cut).
 
@@ -34,7 +36,7 @@ enum class FileSync {
 
 // Where a replacement stopped.
 enum class ReplaceStep {
-    Target,  // the target: it names no file or is a folder
+    Target,  // the target: it names no file, is a folder, or is a file the user may not write
     Create,  // making the temporary file beside it
     Write,   // writing, flushing or closing the temporary file
     Rename,  // renaming it over the target
@@ -42,16 +44,19 @@ enum class ReplaceStep {
 
 struct ReplaceFailure {
     ReplaceStep Step = ReplaceStep::Target;
-    // What went wrong, in words: the error number's text, or "it is a folder", "the path names no
-    // file", "no temporary file could be made beside it".
+    // What went wrong, in words: the error number's text ("Permission denied" for a file the user
+    // may not write), or "it is a folder", "the path names no file", "no temporary file could be made
+    // beside it".
     std::string Reason;
     // The temporary file, when one was made or tried; it has been removed.
     std::filesystem::path Temporary;
 };
 
 // Writes `bytes` to a temporary file beside `target` and renames it over the target, keeping the
-// permissions of a regular file it replaces. A target that is a symbolic link replaces the file the
-// link points to. On failure the temporary file is removed and the target is as it was.
+// permissions of a regular file it replaces. A regular file the system says this process's user may
+// not write is not replaced (root, who may write any file, replaces it). A target that is a symbolic
+// link replaces the file the link points to. On failure no temporary file is left and the target is
+// as it was.
 std::optional<ReplaceFailure> ReplaceFile(const std::filesystem::path& target, std::span<const uint8_t> bytes,
                                           FileSync sync);
 

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "shell/home_screen.h"
 #include "state/save_file.h"
@@ -70,8 +71,8 @@ private slots:
     void TheGameEndsWithoutAnEndOfGameWindow();
     void SaveAsksForANameOnce();
     void SaveCancelledOrFailedKeepsNoName();
-    void SaveRefusedByAReadOnlyFolderOffersAnotherFile_data();
-    void SaveRefusedByAReadOnlyFolderOffersAnotherFile();
+    void SaveRefusedByAReadOnlyFolderOrFileOffersAnotherFile_data();
+    void SaveRefusedByAReadOnlyFolderOrFileOffersAnotherFile();
     void LoadReplacesTheGameAndReturnsHome();
     void LoadCancelledChangesNothing();
     void DamagedFileIsRefused();
@@ -95,7 +96,7 @@ void TestExitAndFiles::init() {
     qputenv("HOME", QFile::encodeName(files_.filePath(QStringLiteral("home"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(CacheHome()));
     rig_ = std::make_unique<ShellRig>();
-    QVERIFY(rig_->Start());
+    QVERIFY2(rig_->Start(), qPrintable(rig_->Describe()));
     rig_->InstallLoggingScreens();
     rig_->Log.clear();
 }
@@ -247,7 +248,10 @@ void TestExitAndFiles::SaveCancelledOrFailedKeepsNoName() {
     QCOMPARE(OfKind(rig_->Dialogs, FakeDialogs::Kind::Save).size(), 3);
 }
 
-void TestExitAndFiles::SaveRefusedByAReadOnlyFolderOffersAnotherFile_data() {
+void TestExitAndFiles::SaveRefusedByAReadOnlyFolderOrFileOffersAnotherFile_data() {
+    // "folder": the folder of the game's file is read-only; "file": the game's file and the other file
+    // in its folder are read-only, made so by their owner, in a folder the player may write.
+    QTest::addColumn<QString>("protectedBy");
     QTest::addColumn<bool>("atExit");  // Save through the exit question's Yes, else File > Save
     // What the player answers to each refusal, in order: "no" (no other file), "cancel" (yes, and the
     // save dialog cancelled), else yes and the file named in the save dialog (under the test's folder).
@@ -255,17 +259,23 @@ void TestExitAndFiles::SaveRefusedByAReadOnlyFolderOffersAnotherFile_data() {
     QTest::addColumn<QString>("savedTo");  // "" when nothing is saved
     const QString other = QStringLiteral("elsewhere/game.sav");
     const QString lockedToo = QStringLiteral("locked/other.sav");
-    for (const bool atExit : {false, true}) {
-        const char* how = atExit ? "exit" : "save";
-        QTest::addRow("%s, another folder", how) << atExit << QStringList{other} << other;
-        QTest::addRow("%s, no other file", how) << atExit << QStringList{"no"} << "";
-        QTest::addRow("%s, dialog cancelled", how) << atExit << QStringList{"cancel"} << "";
-        QTest::addRow("%s, the same folder, then another", how) << atExit << QStringList{lockedToo, other} << other;
-        QTest::addRow("%s, the same folder, then no", how) << atExit << QStringList{lockedToo, "no"} << "";
+    for (const QString& protectedBy : {QStringLiteral("folder"), QStringLiteral("file")}) {
+        for (const bool atExit : {false, true}) {
+            const QByteArray how = (protectedBy + (atExit ? QLatin1String(" exit") : QLatin1String(" save"))).toUtf8();
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", how.constData(), name) << protectedBy;
+            };
+            row("another folder") << atExit << QStringList{other} << other;
+            row("no other file") << atExit << QStringList{"no"} << "";
+            row("dialog cancelled") << atExit << QStringList{"cancel"} << "";
+            row("the same folder, then another") << atExit << QStringList{lockedToo, other} << other;
+            row("the same folder, then no") << atExit << QStringList{lockedToo, "no"} << "";
+        }
     }
 }
 
-void TestExitAndFiles::SaveRefusedByAReadOnlyFolderOffersAnotherFile() {
+void TestExitAndFiles::SaveRefusedByAReadOnlyFolderOrFileOffersAnotherFile() {
+    QFETCH(QString, protectedBy);
     QFETCH(bool, atExit);
     QFETCH(QStringList, answers);
     QFETCH(QString, savedTo);
@@ -275,8 +285,11 @@ void TestExitAndFiles::SaveRefusedByAReadOnlyFolderOffersAnotherFile() {
     QVERIFY(QDir().mkpath(locked));
     QVERIFY(QDir().mkpath(files_.filePath(QStringLiteral("elsewhere"))));
     const QString file = locked + QStringLiteral("/game.sav");
+    const QString otherFile = locked + QStringLiteral("/other.sav");
+    const bool fileProtected = protectedBy == QLatin1String("file");
 
-    // The player saves the game into the folder and plays a month; then the folder becomes read-only.
+    // The player saves the game into the folder and plays a month; then the folder, or the files in
+    // it, become read-only.
     rig_->Dialogs.AnswerFileDialog(file);
     ChooseFromFileMenu(window, Qt::Key_S);
     if (QTest::currentTestFailed()) return;
@@ -286,9 +299,25 @@ void TestExitAndFiles::SaveRefusedByAReadOnlyFolderOffersAnotherFile() {
     const QByteArray onDisk = ReadAll(file);
     const QByteArray inMemory = Bytes(EncodeSaveFile(game));
     QVERIFY(!onDisk.isEmpty() && onDisk != inMemory);
-    testing::ReadOnlyFolder lock(QFile::encodeName(locked).toStdString());
-    qInfo("The folder is read-only by %s.", lock.Describe().c_str());
-    QVERIFY2(lock.Works(), lock.Describe().c_str());
+    const QByteArray otherOnDisk("another game");
+    QStringList inTheFolder{QStringLiteral("game.sav")};
+    std::optional<testing::ReadOnlyFolder> folderLock;
+    std::optional<testing::ReadOnlyFile> fileLock;
+    std::optional<testing::ReadOnlyFile> otherLock;
+    if (fileProtected) {
+        QFile other(otherFile);
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write(otherOnDisk) == otherOnDisk.size());
+        other.close();
+        inTheFolder.append(QStringLiteral("other.sav"));
+        fileLock.emplace(QFile::encodeName(file).toStdString());
+        otherLock.emplace(QFile::encodeName(otherFile).toStdString());
+        qInfo("The files are read-only by %s.", fileLock->Describe().c_str());
+        QVERIFY2(fileLock->Works() && otherLock->Works(), fileLock->Describe().c_str());
+    } else {
+        folderLock.emplace(QFile::encodeName(locked).toStdString());
+        qInfo("The folder is read-only by %s.", folderLock->Describe().c_str());
+        QVERIFY2(folderLock->Works(), folderLock->Describe().c_str());
+    }
     rig_->Dialogs.ClearRequests();
 
     if (atExit) rig_->Dialogs.AnswerMsgBox(MsgBoxResult::Yes);
@@ -326,6 +355,10 @@ void TestExitAndFiles::SaveRefusedByAReadOnlyFolderOffersAnotherFile() {
                  qPrintable(box.Text));
         QVERIFY2(box.Text.contains(QLatin1String(". Any earlier file of that name is unchanged.\n\n")),
                  qPrintable(box.Text));
+        // A read-only file is refused for the reason the system gives this user.
+        if (fileProtected) {
+            QVERIFY2(box.Text.contains(QLatin1String("\": Permission denied. Any earlier")), qPrintable(box.Text));
+        }
         QVERIFY(box.Text.endsWith(QLatin1String("\n\nWould you like to save your game to another file?")));
     }
     const QList<FakeDialogs::Request> saveDialogs = OfKind(rig_->Dialogs, FakeDialogs::Kind::Save);
@@ -336,10 +369,10 @@ void TestExitAndFiles::SaveRefusedByAReadOnlyFolderOffersAnotherFile() {
         QCOMPARE(dialog.File.Folder, QDir::homePath());
     }
 
-    // The read-only folder holds its file as it was and nothing else; the game in memory is unchanged.
+    // The folder holds its files as they were and nothing else; the game in memory is unchanged.
     QCOMPARE(ReadAll(file), onDisk);
-    QCOMPARE(QDir(locked).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("game.sav")});
+    if (fileProtected) QCOMPARE(ReadAll(otherFile), otherOnDisk);
+    QCOMPARE(QDir(locked).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), inTheFolder);
     QCOMPARE(Bytes(EncodeSaveFile(game)), inMemory);
     // The game saved elsewhere becomes the game's file; else it keeps its file. Leaving ends the
     // program only once the game is saved.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "state/bmp_writer.h"
 #include "state/file_io.h"
 #include "support/gone_process.h"
+#include "support/read_only_folder.h"
 
 namespace gusherton {
 namespace {
@@ -100,6 +102,40 @@ TEST_F(FileFolder, ReplaceFileSaysTheStepAndTheReason) {
     }
     EXPECT_EQ(ReadText(folder_ / "plain-file"), "x");
     EXPECT_EQ(FolderEntries(folder_), std::vector<std::string>{"plain-file"});
+}
+
+// A file its owner has made read-only is not replaced, by its name or through a link to it: nothing
+// is written and no temporary file is left. Root, whom no permission stops, replaces it, keeping its
+// mode.
+TEST_F(FileFolder, AFileTheUserMayNotWriteIsKeptAsItIs) {
+    const fs::path kept = folder_ / "kept.sav";
+    const fs::path link = folder_ / "link.sav";
+    WriteText(kept, "old");
+    fs::create_symlink(kept, link);
+    {
+        const testing::ReadOnlyFile lock(kept);
+        ASSERT_TRUE(lock.Works()) << lock.Describe();
+        for (const fs::path& target : {kept, link}) {
+            SCOPED_TRACE(target.string());
+            for (FileSync sync : {FileSync::Synced, FileSync::NotSynced}) {
+                const auto failure = ReplaceFile(target, Bytes("new"), sync);
+                ASSERT_TRUE(failure.has_value());
+                EXPECT_EQ(failure->Step, ReplaceStep::Target);
+                EXPECT_EQ(failure->Reason, "Permission denied");
+                EXPECT_TRUE(failure->Temporary.empty());
+            }
+        }
+        EXPECT_EQ(WriteFileReplacing(kept, Bytes("BM new")), "cannot replace " + kept.string() + ": Permission denied");
+    }
+    EXPECT_EQ(ReadText(kept), "old");
+    EXPECT_EQ(FolderEntries(folder_), (std::vector<std::string>{"kept.sav", "link.sav"}));
+
+    if (::geteuid() != 0) return;
+    ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
+    EXPECT_EQ(ReplaceFile(kept, Bytes("new"), FileSync::Synced), std::nullopt);
+    EXPECT_EQ(ReadText(kept), "new");
+    EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(FileFolder, AFileIsReadWholeUpToItsLimit) {

@@ -27,6 +27,7 @@
 #include "state/save_file.h"
 #include "state/test_save_file_games.h"
 #include "support/gone_process.h"
+#include "support/read_only_folder.h"
 
 namespace gusherton {
 namespace {
@@ -219,6 +220,30 @@ TEST_F(SaveFolder, WriteIntoAFolderThatCannotBeWrittenFailsAndLeavesTheOldFile) 
     }
     EXPECT_EQ(ReadBytes(path), oldBytes);
     EXPECT_EQ(FolderEntries(folder_), std::vector<std::string>{"game.sav"});
+}
+
+// A saved game its owner has made read-only is refused as a read-only folder refuses it, by its name
+// or through a link, and stays byte for byte as it was.
+TEST_F(SaveFolder, SavingOverAFileItsOwnerMadeReadOnlyIsRefusedAndLeavesIt) {
+    const fs::path path = folder_ / "kept.sav";
+    const fs::path link = folder_ / "link.sav";
+    const auto old = BuildSampleGame(3, 3);
+    ASSERT_TRUE(SaveGame(*old, path).Ok);
+    fs::create_symlink(path, link);
+    const std::vector<uint8_t> oldBytes = ReadBytes(path);
+    const auto game = BuildSampleGame(9, 9);
+    {
+        const testing::ReadOnlyFile lock(path);
+        ASSERT_TRUE(lock.Works()) << lock.Describe();
+        for (const fs::path& target : {path, link}) {
+            const SaveFileResult result = SaveGame(*game, target);
+            EXPECT_FALSE(result.Ok);
+            EXPECT_EQ(result.Message, "The game could not be saved to \"" + target.string() +
+                                          "\": Permission denied. Any earlier file of that name is unchanged.");
+        }
+    }
+    EXPECT_EQ(ReadBytes(path), oldBytes);
+    EXPECT_EQ(FolderEntries(folder_), (std::vector<std::string>{"kept.sav", "link.sav"}));
 }
 
 TEST_F(SaveFolder, WriteCutShortByAFullDiskFailsAndLeavesTheOldFile) {

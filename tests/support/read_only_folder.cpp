@@ -31,6 +31,65 @@ bool SetCapabilities(__user_cap_data_struct (&data)[2]) {
 
 }  // namespace
 
+PermissionsBindTheThread::PermissionsBindTheThread() {
+    __user_cap_data_struct caps[2]{};
+    if (!GetCapabilities(caps)) {
+        notes_ = ErrorText("capget");
+        return;
+    }
+    constexpr unsigned kOverride = 1u << CAP_DAC_OVERRIDE;
+    if ((caps[0].effective & kOverride) != 0) {
+        caps[0].effective &= ~kOverride;
+        if (!SetCapabilities(caps)) {
+            notes_ = ErrorText("capset");
+            return;
+        }
+        dropped_ = true;
+    }
+    holds_ = true;
+}
+
+PermissionsBindTheThread::~PermissionsBindTheThread() {
+    if (!dropped_) return;
+    __user_cap_data_struct caps[2]{};
+    if (GetCapabilities(caps)) {
+        caps[0].effective |= 1u << CAP_DAC_OVERRIDE;
+        (void)SetCapabilities(caps);
+    }
+}
+
+ReadOnlyFile::ReadOnlyFile(const std::filesystem::path& file) : file_(file) {
+    struct stat info {};
+    if (::stat(file_.c_str(), &info) != 0) {
+        notes_ = ErrorText("stat");
+        return;
+    }
+    originalMode_ = info.st_mode & 07777;
+    if (::chmod(file_.c_str(), S_IRUSR | S_IRGRP | S_IROTH) != 0) {
+        notes_ = ErrorText("chmod");
+        return;
+    }
+    modeChanged_ = true;
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    if (modeChanged_) (void)::chmod(file_.c_str(), originalMode_);
+}
+
+bool ReadOnlyFile::Works() const {
+    if (!modeChanged_ || !bound_.Holds()) return false;
+    const int fd = ::open(file_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return errno == EACCES;
+    ::close(fd);
+    return false;
+}
+
+std::string ReadOnlyFile::Describe() const {
+    if (!modeChanged_) return "the file's mode could not be changed: " + notes_;
+    if (!bound_.Holds()) return "permissions r--, but the thread is not held to them: " + bound_.Notes();
+    return bound_.Dropped() ? "permissions r--, with the thread's CAP_DAC_OVERRIDE dropped" : "permissions r--";
+}
+
 ReadOnlyFolder::ReadOnlyFolder(const std::filesystem::path& folder) {
     std::error_code error;
     folder_ = std::filesystem::canonical(folder, error);
@@ -93,22 +152,11 @@ bool ReadOnlyFolder::TryPermissions() {
     }
     modeChanged_ = true;
     // Root writes into any folder whatever its permissions: the thread gives that up for a while.
-    __user_cap_data_struct caps[2]{};
-    if (!GetCapabilities(caps)) {
-        notes_ += ErrorText("capget");
+    bound_.emplace();
+    if (!bound_->Holds()) {
+        notes_ += bound_->Notes();
         Undo();
         return false;
-    }
-    constexpr unsigned kOverride = 1u << CAP_DAC_OVERRIDE;
-    if ((caps[0].effective & kOverride) != 0) {
-        caps[0].effective &= ~kOverride;
-        if (!SetCapabilities(caps)) {
-            notes_ += ErrorText("capset");
-            Undo();
-            return false;
-        }
-        capabilitiesDropped_ = true;
-        droppedCapabilities_ = kOverride;
     }
     return true;
 }
@@ -131,14 +179,7 @@ void ReadOnlyFolder::Undo() {
         ::close(originalWorkingFolder_);
         originalWorkingFolder_ = -1;
     }
-    if (capabilitiesDropped_) {
-        __user_cap_data_struct caps[2]{};
-        if (GetCapabilities(caps)) {
-            caps[0].effective |= droppedCapabilities_;
-            (void)SetCapabilities(caps);
-        }
-        capabilitiesDropped_ = false;
-    }
+    bound_.reset();
     if (modeChanged_) {
         (void)::chmod(folder_.c_str(), originalMode_);
         modeChanged_ = false;
@@ -159,8 +200,9 @@ std::string ReadOnlyFolder::Describe() const {
     switch (method_) {
         case Method::ReadOnlyMount: return "a read-only bind mount in the thread's own mount namespace";
         case Method::Permissions:
-            return std::string(capabilitiesDropped_ ? "permissions r-x, with the thread's CAP_DAC_OVERRIDE dropped"
-                                                    : "permissions r-x") +
+            return std::string(bound_ && bound_->Dropped()
+                                   ? "permissions r-x, with the thread's CAP_DAC_OVERRIDE dropped"
+                                   : "permissions r-x") +
                    " (no read-only mount: " + notes_ + ")";
         case Method::None: break;
     }

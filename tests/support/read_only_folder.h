@@ -1,11 +1,57 @@
-// A folder that refuses new files and changes while the object lives, for the thread that made it,
-// whoever runs the test: root, whom a folder's permissions do not stop, included.
+// Folders and files that refuse changes while the object lives, for the thread that made them,
+// whoever runs the test: root, whom permissions do not stop, included.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace gusherton::testing {
+
+// The calling thread held to files' and folders' permissions as an ordinary user is while the object
+// lives: root's capability that overrides them (CAP_DAC_OVERRIDE) is dropped from the thread's
+// effective set, and given back at the end. Nothing changes for other threads or processes, nor for a
+// thread without the capability.
+class PermissionsBindTheThread {
+public:
+    PermissionsBindTheThread();
+    ~PermissionsBindTheThread();
+    PermissionsBindTheThread(const PermissionsBindTheThread&) = delete;
+    PermissionsBindTheThread& operator=(const PermissionsBindTheThread&) = delete;
+
+    // False when the capability was held and could not be dropped; Notes() says why.
+    bool Holds() const { return holds_; }
+    // Whether the capability was dropped (the thread had it), for the test's log.
+    bool Dropped() const { return dropped_; }
+    const std::string& Notes() const { return notes_; }
+
+private:
+    bool holds_ = false;
+    bool dropped_ = false;
+    std::string notes_;
+};
+
+// A file its owner has made read-only (r--r--r--) while the object lives, as the calling thread sees
+// it whoever runs the test (PermissionsBindTheThread); its mode before is put back at the end.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const std::filesystem::path& file);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    // True when the file really cannot be opened for writing.
+    bool Works() const;
+    // How the file was made read-only, or why it could not be, for the test's log.
+    std::string Describe() const;
+
+private:
+    std::filesystem::path file_;
+    bool modeChanged_ = false;
+    unsigned originalMode_ = 0;
+    std::string notes_;
+    PermissionsBindTheThread bound_;
+};
 
 class ReadOnlyFolder {
 public:
@@ -45,11 +91,10 @@ private:
     int originalNamespace_ = -1;
     int originalWorkingFolder_ = -1;
     bool mounted_ = false;
-    // Permissions: the folder's mode before, and whether capabilities were dropped.
+    // Permissions: the folder's mode before, and root's override of permissions given up meanwhile.
     unsigned originalMode_ = 0;
     bool modeChanged_ = false;
-    bool capabilitiesDropped_ = false;
-    unsigned droppedCapabilities_ = 0;
+    std::optional<PermissionsBindTheThread> bound_;
 };
 
 }  // namespace gusherton::testing
