@@ -27,6 +27,9 @@ struct FileDialogRequest {
     QString DefaultSuffix;
     // Where the dialog opens; "" for the dialog's own choice.
     QString Folder;
+    // What the list's type column calls a file that the first filter offers ("Gusherton game"), in
+    // place of the desktop's guess from its extension; "" leaves the desktop's name.
+    QString FileType;
 };
 
 class Dialogs {

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
@@ -271,13 +273,18 @@ QStringList DateTexts() {
     return texts;
 }
 
-// The texts the type column shows for folders and for the files the filters offer, as the toolkit
-// names them: "Folder", and the kind of file an extension says ("*.sav").
-QStringList TypeTexts(const QStringList& filters) {
+// The texts the type column shows for folders and for the files the filters offer: "Folder", the
+// name the program gives the files of the first filter where it gives one, and the kind of file an
+// extension says as the toolkit names it ("*.sav") for the rest.
+QStringList TypeTexts(const QStringList& filters, const QString& fileType) {
     QStringList texts{QCoreApplication::translate("QAbstractFileIconProvider", "Folder")};
     const QMimeDatabase types;
-    for (const QString& filter : filters) {
-        for (const QString& pattern : PatternsOf(filter)) {
+    for (qsizetype f = 0; f < filters.size(); ++f) {
+        if (f == 0 && !fileType.isEmpty()) {
+            texts.append(fileType);
+            continue;
+        }
+        for (const QString& pattern : PatternsOf(filters[f])) {
             if (!pattern.startsWith(QLatin1String("*.")) || pattern.size() < 3) continue;
             const QMimeType type =
                 types.mimeTypeForFile(QStringLiteral("file") + pattern.mid(1), QMimeDatabase::MatchExtension);
@@ -319,6 +326,30 @@ int WidestItem(const QTreeView& list, const QStringList& texts, bool withIcon) {
 // The columns of the toolkit's file list.
 enum FileColumn { kNameColumn, kSizeColumn, kTypeColumn, kDateColumn, kFileColumns };
 
+// The toolkit's list of files as it is, but for the type column of the files a pattern names, which
+// shows the program's own name for them. The desktop's name comes from the extension alone, and the
+// desktop may know ".sav" as another program's files.
+class OwnFileTypes final : public QIdentityProxyModel {
+public:
+    OwnFileTypes(QStringList patterns, QString name, QObject* parent)
+        : QIdentityProxyModel(parent), patterns_(std::move(patterns)), name_(std::move(name)) {}
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.column() == kTypeColumn) {
+            const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+            const QModelIndex source = mapToSource(index.siblingAtColumn(kNameColumn));
+            if (files != nullptr && !files->isDir(source) && QDir::match(patterns_, files->fileName(source))) {
+                return name_;
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    QStringList patterns_;
+    QString name_;
+};
+
 // A file dialog whose list shows each file's name, size, type and date whole on a screen of 1,024 x 768
 // pixels and larger. Size, type and date are as wide as their widest texts, and never narrower than
 // they are (the player may have widened one in an earlier dialog, which the toolkit remembers); the
@@ -327,7 +358,8 @@ enum FileColumn { kNameColumn, kSizeColumn, kTypeColumn, kDateColumn, kFileColum
 // dialog's frame. The desktop's own dialog, where there is one, sizes itself.
 class FittingFileDialog final : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    FittingFileDialog(QWidget* owner, const QString& title, const QString& folder, QString fileType)
+        : QFileDialog(owner, title, folder), fileType_(std::move(fileType)) {}
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -364,7 +396,7 @@ private:
                                   std::max({width, header->sectionSize(column), header->sectionSizeHint(column)}));
         };
         widen(kSizeColumn, WidestItem(*list, SizeTexts(), false));
-        widen(kTypeColumn, WidestItem(*list, TypeTexts(nameFilters()), false));
+        widen(kTypeColumn, WidestItem(*list, TypeTexts(nameFilters(), fileType_), false));
         widen(kDateColumn, WidestItem(*list, DateTexts(), false));
 
         // The dialog round the list (the folder bar, the places beside the list, the buttons below),
@@ -386,6 +418,7 @@ private:
                std::max(std::min(tallest, height()), minimumHeight()));
     }
 
+    QString fileType_;
     bool fitted_ = false;
 };
 
@@ -441,10 +474,14 @@ std::optional<QString> QtDialogs::ShowOpen(const FileDialogRequest& request) { r
 std::optional<QString> QtDialogs::ShowSave(const FileDialogRequest& request) { return ShowFileDialog(request, true); }
 
 std::optional<QString> QtDialogs::ShowFileDialog(const FileDialogRequest& request, bool save) {
-    FittingFileDialog dialog(Owner(), request.Title, request.Folder);
+    FittingFileDialog dialog(Owner(), request.Title, request.Folder, request.FileType);
     QStringList filters = ToQtFilterList(request.Filter);
     for (QString& f : filters) f.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!request.FileType.isEmpty() && !filters.isEmpty()) {
+        // The dialog owns the list's proxy.
+        dialog.setProxyModel(new OwnFileTypes(PatternsOf(filters.front()), request.FileType, &dialog));
+    }
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (save) {
         dialog.setFileMode(QFileDialog::AnyFile);

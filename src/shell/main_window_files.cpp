@@ -16,6 +16,8 @@ namespace gusherton {
 namespace {
 
 const QString kSaveFilter = QStringLiteral("Gusherton! Save Files (*.sav)|*.sav|All Files (*.*)|*.*");
+// What the dialogs' lists call a saved game.
+const QString kSaveFileType = QStringLiteral("Gusherton game");
 
 // Where the load and save dialogs open: the folder of the game's file (the last one saved or loaded)
 // once it has one and that folder is there, else the home folder. Never the working folder, which may
@@ -37,6 +39,7 @@ std::optional<QString> AskForSaveFile(Dialogs& dialogs, const QString& folder) {
     request.Flags = kFileDialogHideReadOnly | kFileDialogOverwritePrompt;
     request.DefaultSuffix = QStringLiteral("sav");
     request.Folder = folder;
+    request.FileType = kSaveFileType;
     std::optional<QString> chosen = dialogs.ShowSave(request);
     if (!chosen || chosen->isEmpty()) return std::nullopt;
     return chosen;
@@ -62,6 +65,7 @@ void MainWindow::mnuLoad_Click() {
     request.Flags = kFileDialogHideReadOnly | kFileDialogFileMustExist;
     request.DefaultSuffix = QStringLiteral("sav");
     request.Folder = FileDialogFolder(game_);
+    request.FileType = kSaveFileType;
     const std::optional<QString> path = services_.Dialog->ShowOpen(request);
     if (!path || path->isEmpty()) return;
 

@@ -244,8 +244,13 @@ private slots:
         QFile f(game);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        FileDialogRequest request{QStringLiteral("Load Game"), kSaveFilter,
-                                  kFileDialogHideReadOnly | kFileDialogFileMustExist, QString(), dir.path()};
+        // The list shows its own type for the saved games, and the file is chosen through it as ever.
+        FileDialogRequest request{QStringLiteral("Load Game"),
+                                  kSaveFilter,
+                                  kFileDialogHideReadOnly | kFileDialogFileMustExist,
+                                  QString(),
+                                  dir.path(),
+                                  QStringLiteral("Gusherton game")};
         QtDialogs dialogs;
         WhenModalShows([&](QWidget* w) {
             auto* d = qobject_cast<QFileDialog*>(w);
@@ -266,7 +271,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         FileDialogRequest request{QStringLiteral("Save Game"), kSaveFilter, kFileDialogHideReadOnly,
-                                  QStringLiteral("sav"), dir.path()};
+                                  QStringLiteral("sav"),       dir.path(),  QStringLiteral("Gusherton game")};
         QtDialogs dialogs;
         WhenModalShows([&](QWidget* w) {
             auto* d = qobject_cast<QFileDialog*>(w);
@@ -291,12 +296,12 @@ private slots:
         QCOMPARE(dialogs.MsgBox(QStringLiteral("Would you like to save your game before you exit?"),
                                 MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question, QStringLiteral("Save Game")),
                  MsgBoxResult::Cancel);
-        QCOMPARE(dialogs.ShowSave({QStringLiteral("Save Game"), kSaveFilter, kFileDialogHideReadOnly, {}, {}}),
+        QCOMPARE(dialogs.ShowSave({QStringLiteral("Save Game"), kSaveFilter, kFileDialogHideReadOnly, {}, {}, {}}),
                  std::nullopt);
         QCOMPARE(dialogs.MsgBox(QStringLiteral("Are you sure you wish to sell out?"), MsgBoxButtons::YesNo,
                                 MsgBoxIcon::Question, QStringLiteral("Sell Out")),
                  MsgBoxResult::No);
-        QCOMPARE(dialogs.ShowOpen({QStringLiteral("Load Game"), kSaveFilter, 4100, {}, {}}),
+        QCOMPARE(dialogs.ShowOpen({QStringLiteral("Load Game"), kSaveFilter, 4100, {}, {}, {}}),
                  std::optional<QString>(QStringLiteral("/tmp/x.sav")));
         QCOMPARE(dialogs.InputBox(QStringLiteral("Name?"), QStringLiteral("New HighScore"), QString()),
                  std::optional<QString>(QStringLiteral("Ann")));

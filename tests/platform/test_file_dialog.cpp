@@ -1,8 +1,10 @@
 // The load and save dialogs show a file's name, size, type and date whole, each column as wide as its
 // texts, on a screen of 1,024 x 768 pixels, in the program's font and in a larger one; on any screen
-// the dialog with its frame stays within the screen's available area. Run offscreen on a desktop of a
+// the dialog with its frame stays within the screen's available area. A saved game's type is the
+// program's own name for it, not the desktop's guess from the extension. Run offscreen on a desktop of a
 // 1,024 x 768 screen and a 640 x 480 one, and on xcb under Xvfb with a window manager, which frames and
 // places the dialogs.
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -30,6 +32,7 @@ const QString kSaveFilter = QStringLiteral("Gusherton! Save Files (*.sav)|*.sav|
 // A saved game of some 463 KiB with a name of some fifty letters, written in the last days of a year.
 const QString kSaveName = QStringLiteral("Swallow Lake Farm, the whole game of December 2026.sav");
 constexpr qint64 kSaveSize = 474000;
+const QString kSaveType = QStringLiteral("Gusherton game");
 const QDateTime kWritten(QDate(2026, 12, 28), QTime(22, 58, 58));
 
 QString Geometry(const QRect& r) {
@@ -121,13 +124,27 @@ private slots:
             auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
             QVERIFY(list != nullptr);
             QVERIFY(list->isVisible());
-            auto* files = qobject_cast<QFileSystemModel*>(list->model());
-            QVERIFY(files != nullptr);
+            // The list shows the toolkit's list of the folder through the dialog's proxy.
+            auto* folderList = dialog.findChild<QFileSystemModel*>();
+            QVERIFY(folderList != nullptr);
+            const QAbstractProxyModel* proxy = dialog.proxyModel();
+            QVERIFY(proxy != nullptr);
+            QCOMPARE(list->model(), proxy);
+            const QAbstractItemModel* files = list->model();
+            const auto entry = [&](const QString& name, int column) {
+                return proxy->mapFromSource(folderList->index(folder.filePath(name), column));
+            };
             // The folder's three entries, the saved game's size and date read.
-            const QModelIndex big = files->index(folder.filePath(kSaveName), 1);
+            const QModelIndex big = entry(kSaveName, 1);
             QTRY_COMPARE_WITH_TIMEOUT(files->rowCount(list->rootIndex()), 3, 10000);
             QTRY_COMPARE_WITH_TIMEOUT(big.data().toString(), QLocale::system().formattedDataSize(kSaveSize), 10000);
             QTRY_VERIFY_WITH_TIMEOUT(!big.siblingAtColumn(3).data().toString().isEmpty(), 10000);
+            // Each saved game is called what the program calls it; a folder is a folder.
+            QCOMPARE(entry(kSaveName, 2).data().toString(), kSaveType);
+            QCOMPARE(entry(QStringLiteral("g.sav"), 2).data().toString(), kSaveType);
+            QCOMPARE(entry(QStringLiteral("Older games"), 2).data().toString(),
+                     folderList->index(folder.filePath(QStringLiteral("Older games")), 2).data().toString());
+            QVERIFY(entry(QStringLiteral("Older games"), 2).data().toString() != kSaveType);
 
             const QRect available = dialog.screen()->availableGeometry();
             QTRY_VERIFY2_WITH_TIMEOUT(available.contains(dialog.frameGeometry()),
@@ -164,10 +181,55 @@ private slots:
         request.Title = save ? QStringLiteral("Save Game") : QStringLiteral("Load Game");
         request.Filter = kSaveFilter;
         request.Folder = folder.path();
+        request.FileType = kSaveType;
         const std::optional<QString> chosen = save ? dialogs.ShowSave(request) : dialogs.ShowOpen(request);
         QApplication::setFont(font);
         QVERIFY(!chosen.has_value());
         QVERIFY(inspected);
+    }
+
+    // The player picks a saved game in the list with a double click, in the load dialog and the save
+    // dialog alike: the row the list shows under its own type name is the file chosen.
+    void ASavedGameIsChosenInTheList_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("load") << false;
+        QTest::newRow("save") << true;
+    }
+
+    void ASavedGameIsChosenInTheList() {
+        QFETCH(bool, save);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        MakeFile(folder.filePath(kSaveName), kSaveSize);
+        MakeFile(folder.filePath(QStringLiteral("g.sav")), 0);
+        QWidget owner;
+        owner.resize(320, 240);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QtDialogs dialogs(&owner);
+        bool inspected = false;
+        WhenDialogShows([&](QFileDialog& dialog) {
+            inspected = true;
+            auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* folderList = dialog.findChild<QFileSystemModel*>();
+            QVERIFY(list != nullptr && folderList != nullptr && dialog.proxyModel() != nullptr);
+            const QModelIndex row =
+                dialog.proxyModel()->mapFromSource(folderList->index(folder.filePath(QStringLiteral("g.sav"))));
+            QTRY_COMPARE_WITH_TIMEOUT(row.siblingAtColumn(2).data().toString(), kSaveType, 10000);
+            list->scrollTo(row);
+            const QRect shown = list->visualRect(row);
+            QVERIFY(!shown.isEmpty());
+            const QPoint at = list->viewport()->mapTo(&dialog, shown.center());
+            QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, {}, at);
+        });
+        FileDialogRequest request;
+        request.Title = save ? QStringLiteral("Save Game") : QStringLiteral("Load Game");
+        request.Filter = kSaveFilter;
+        request.Folder = folder.path();
+        request.FileType = kSaveType;
+        const std::optional<QString> chosen = save ? dialogs.ShowSave(request) : dialogs.ShowOpen(request);
+        QVERIFY(inspected);
+        QCOMPARE(chosen, std::optional<QString>(folder.filePath(QStringLiteral("g.sav"))));
     }
 };
 
