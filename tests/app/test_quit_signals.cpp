@@ -175,6 +175,15 @@ public:
         process_.start();
         return process_.waitForStarted(kStartMs);
     }
+    // Everything the run has written to its standard error and output so far.
+    const QByteArray& Errors() {
+        errors_ += process_.readAllStandardError();
+        return errors_;
+    }
+    const QByteArray& Output() {
+        output_ += process_.readAllStandardOutput();
+        return output_;
+    }
     QProcess& Process() { return process_; }
 
     // Starts the run and brings it to its main window, the splash window closed as a player closes it
@@ -196,16 +205,24 @@ public:
         return std::nullopt;
     }
 
-    // What the run shows and said, for a failure's message.
+    // What the run shows and said, for a failure's message: whether it started, runs or ended, its
+    // windows, and the end of what it printed.
     QString Describe() {
-        QString text = process_.state() == QProcess::Running
-                           ? QStringLiteral("running; windows:")
-                           : QStringLiteral("ended with %1; windows:").arg(process_.exitCode());
-        for (const XWindow& w : VisibleWindows(process_.processId())) {
-            text += QStringLiteral(" \"%1\" %2x%3").arg(w.Name).arg(w.Geometry.width()).arg(w.Geometry.height());
+        QString text;
+        if (process_.state() == QProcess::Running) {
+            text = QStringLiteral("running; windows:");
+            for (const XWindow& w : VisibleWindows(process_.processId())) {
+                text += QStringLiteral(" \"%1\" %2x%3").arg(w.Name).arg(w.Geometry.width()).arg(w.Geometry.height());
+            }
+        } else if (process_.error() == QProcess::FailedToStart) {
+            text = QStringLiteral("not started: ") + process_.errorString();
+        } else {
+            text = process_.exitStatus() == QProcess::CrashExit
+                       ? QStringLiteral("crashed")
+                       : QStringLiteral("ended with %1").arg(process_.exitCode());
         }
-        return text + QStringLiteral("; errors: ") +
-               QString::fromLocal8Bit(process_.readAllStandardError()).right(2000);
+        return text + QStringLiteral("; output: ") + QString::fromLocal8Bit(Output()).right(1000) +
+               QStringLiteral("; errors: ") + QString::fromLocal8Bit(Errors()).right(2000);
     }
 
     QString SettingsPath() const { return home_.filePath(QStringLiteral("config/Gusherton/Gusherton.ini")); }
@@ -233,6 +250,8 @@ public:
 private:
     QTemporaryDir& home_;
     QProcess process_;
+    QByteArray errors_;
+    QByteArray output_;
 };
 
 void WriteSettings(const QString& path, const QByteArray& text) {
@@ -250,28 +269,26 @@ QByteArray ReadAll(const QString& path) {
 // Quiet settings: no sound, no speech (neither is what these cases are about).
 const QByteArray kQuietSettings = "[Main]\nSound=0\nVoices=2\n";
 
-// Sends the signal; the run ends at once and normally, with no sanitizer's report.
-void SignalAndCheckEnd(QProcess& process, int signalNumber) {
-    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signalNumber), 0);
-    QVERIFY2(process.waitForFinished(kEndMs), "the program did not end");
-    const QByteArray errors = process.readAllStandardError();
+// The run ends by itself (the player's way out, or a signal sent), normally and with no sanitizer's
+// report.
+void CheckEndsByItself(Run& run) {
+    QProcess& process = run.Process();
+    QVERIFY2(process.waitForFinished(kEndMs), qPrintable(QStringLiteral("the program did not end: ") + run.Describe()));
+    const QByteArray& errors = run.Errors();
     QVERIFY2(!errors.contains("Sanitizer") && !errors.contains("runtime error"), errors.constData());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 }
 
-// The run ends by itself (the player's way out), normally and with no sanitizer's report.
-void CheckEndsByItself(QProcess& process) {
-    QVERIFY2(process.waitForFinished(kEndMs), "the program did not end");
-    const QByteArray errors = process.readAllStandardError();
-    QVERIFY2(!errors.contains("Sanitizer") && !errors.contains("runtime error"), errors.constData());
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 0);
+// Sends the signal; the run ends at once and normally, with no sanitizer's report.
+void SignalAndCheckEnd(Run& run, int signalNumber) {
+    QCOMPARE(::kill(static_cast<pid_t>(run.Process().processId()), signalNumber), 0);
+    CheckEndsByItself(run);
 }
 
 // The same, and what the run left: nothing in the cache folder, no lock, its settings as they were.
 void SignalAndCheck(Run& run, int signalNumber, const QByteArray& settingsBefore) {
-    SignalAndCheckEnd(run.Process(), signalNumber);
+    SignalAndCheckEnd(run, signalNumber);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(run.InTheCache(), QStringList());
     QVERIFY2(!QFileInfo::exists(run.LockPath()), "the lock was left behind");
@@ -420,12 +437,13 @@ private slots:
             kQuietSettings + "Proxy=-1\nProxyAddress=127.0.0.1:" + QByteArray::number(server.Port()) + "\n";
         WriteSettings(run.SettingsPath(), settings);
         const std::optional<XWindow> main = run.StartToMainWindow();
-        QVERIFY(main.has_value());
+        QVERIFY2(main.has_value(), qPrintable(run.Describe()));
         Type(*main, {QStringLiteral("alt+o"), QStringLiteral("v")});
         const std::optional<XWindow> scores = WaitForNamed(run.Process(), QStringLiteral("High Scores"));
-        QVERIFY(scores.has_value());
+        QVERIFY2(scores.has_value(), qPrintable(run.Describe()));
         Type(*scores, {QStringLiteral("alt+u")});
-        QVERIFY2(server.WaitForClient(kStateMs), "no transfer reached the server");
+        QVERIFY2(server.WaitForClient(kStateMs),
+                 qPrintable(QStringLiteral("no transfer reached the server: ") + run.Describe()));
         SignalAndCheck(run, SIGTERM, settings);
     }
 
@@ -436,25 +454,27 @@ private slots:
         QTemporaryDir splashHome;
         Run splash(splashHome);
         WriteSettings(splash.SettingsPath(), kQuietSettings);
-        QVERIFY(splash.Start());
-        QVERIFY(WaitForWindow(splash.Process(), [](const XWindow& w) {
-                    return w.Name == QLatin1String("Gusherton!") && !IsMainWindow(w);
-                }).has_value());
+        QVERIFY2(splash.Start(), qPrintable(splash.Describe()));
+        QVERIFY2(
+            WaitForWindow(splash.Process(),
+                          [](const XWindow& w) { return w.Name == QLatin1String("Gusherton!") && !IsMainWindow(w); })
+                .has_value(),
+            qPrintable(splash.Describe()));
         SignalAndCheck(splash, SIGHUP, kQuietSettings);
 
         QTemporaryDir home;
         QVERIFY(home.isValid());
         Run first(home);
         WriteSettings(first.SettingsPath(), kQuietSettings);
-        QVERIFY(first.StartToMainWindow().has_value());
+        QVERIFY2(first.StartToMainWindow().has_value(), qPrintable(first.Describe()));
 
         // A second copy says that one runs already; its end leaves the first one's lock and folder.
         Run second(home);
-        QVERIFY(second.Start());
-        QVERIFY(WaitForWindow(second.Process(), [](const XWindow& w) {
-                    return w.Name == QLatin1String("Gusherton!");
-                }).has_value());
-        SignalAndCheckEnd(second.Process(), SIGTERM);
+        QVERIFY2(second.Start(), qPrintable(second.Describe()));
+        QVERIFY2(WaitForWindow(second.Process(), [](const XWindow& w) { return w.Name == QLatin1String("Gusherton!"); })
+                     .has_value(),
+                 qPrintable(second.Describe()));
+        SignalAndCheckEnd(second, SIGTERM);
         if (QTest::currentTestFailed()) return;
         QVERIFY(QFileInfo::exists(first.LockPath()));
         QCOMPARE(first.PrivateFolders().size(), 1);
@@ -497,18 +517,18 @@ private slots:
                      QStringLiteral("Save Game")),
                  qPrintable(run.Describe()));
         const std::optional<XWindow> exitQuestion = WaitForNamed(run.Process(), QStringLiteral("Save Game"));
-        QVERIFY(exitQuestion.has_value());
+        QVERIFY2(exitQuestion.has_value(), qPrintable(run.Describe()));
         Type(*exitQuestion, {answer});
         const QString saved = home.filePath(QStringLiteral("kept.sav"));
         if (answer == QLatin1String("alt+y")) {
             const std::optional<XWindow> dialog = WaitForWindow(run.Process(), [](const XWindow& w) {
                 return w.Name == QLatin1String("Save Game") && w.Geometry.height() > 200;
             });
-            QVERIFY(dialog.has_value());
+            QVERIFY2(dialog.has_value(), qPrintable(run.Describe()));
             TypeText(*dialog, saved);
             Type(*dialog, {QStringLiteral("Return")});
         }
-        CheckEndsByItself(run.Process());
+        CheckEndsByItself(run);
         QCOMPARE(QFileInfo::exists(saved), answer == QLatin1String("alt+y"));
         QCOMPARE(run.InTheCache(), QStringList());
         QVERIFY(!QFileInfo::exists(run.LockPath()));
@@ -538,9 +558,9 @@ private slots:
             return std::any_of(shown.begin(), shown.end(),
                                [](const XWindow& w) { return w.Name == QLatin1String("New HighScore"); });
         };
-        QVERIFY(QTest::qWaitFor([&] { return !promptShown(); }, kStateMs));
+        QVERIFY2(QTest::qWaitFor([&] { return !promptShown(); }, kStateMs), qPrintable(run.Describe()));
         Type(*scores, {QStringLiteral("alt+x")});
-        CheckEndsByItself(run.Process());
+        CheckEndsByItself(run);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(run.InTheCache(), QStringList());
         QVERIFY(!QFileInfo::exists(run.LockPath()));

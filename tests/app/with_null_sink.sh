@@ -2,14 +2,14 @@
 # Runs a program on its own X server (Xvfb) and its own PulseAudio server, whose default output is
 # a null sink at 22,050 Hz mono and whose default input is that sink's monitor (remapped into a
 # plain source: Qt lists no monitors), so the program can record exactly what a player would hear.
-# Everything lives in a private temporary folder and is removed at the end; the desktop's own
-# display, session bus and sound server are never used. The program's exit status is the script's.
+# Everything lives in a private temporary folder and is removed at the end, a session bus of its own
+# included; the desktop's own display, session bus and sound server are never used. The program's exit status is the script's.
 #   with_null_sink.sh PROGRAM [ARGS...]
 set -euo pipefail
 wrapper=with_null_sink
 source "$(dirname "${BASH_SOURCE[0]}")/../support/wrapper_processes.sh"
 
-require_tools pulseaudio pactl xvfb-run
+require_tools pulseaudio pactl xvfb-run dbus-daemon
 make_work_folder sound
 
 mkdir -p "$work/home" "$work/config" "$work/cache" "$work/data"
@@ -19,6 +19,7 @@ export XDG_RUNTIME_DIR="$work/runtime" PULSE_RUNTIME_PATH="$work/runtime/pulse"
 export PULSE_SERVER="unix:$work/runtime/pulse/native"
 export QT_QPA_PLATFORM=xcb
 unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 cat >"$work/sound.pa" <<PA
 load-module module-native-protocol-unix auth-anonymous=1 socket=$work/runtime/pulse/native

@@ -263,7 +263,7 @@ private slots:
 
     void EscapeAtTheEndQuitsOnceWithoutTheSaveQuestion() {
         ScoreRig r;
-        QVERIFY(r.rig.Start());
+        QVERIFY2(r.rig.Start(), qPrintable(r.rig.Describe()));
         const QString folder = r.rig.Folder.Path();
         QVERIFY(!folder.isEmpty() && QDir(folder).exists());
         r.rig.game_->CurrentMonth = 120;

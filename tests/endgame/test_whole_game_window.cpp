@@ -21,7 +21,7 @@ class TestWholeGameWindow : public QObject {
 private slots:
     void OneHundredTwentyMonthsEndInTheStatistics() {
         ShellRig rig({.EndOfGame = true});
-        QVERIFY(rig.Start());
+        QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
         MainWindow& w = rig.Window();
         EndOfGame* end = rig.EndGame();
         ScriptedPlayer player(20010115);

@@ -148,7 +148,7 @@ private slots:
         QApplication::setFont(ProgramFont());
         {
             ShellRig rig;
-            QVERIFY(rig.Start());
+            QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
             *rig.game_ = *testing::BuildGame(ExtremeGame(startSerial));
             MainWindow& w = rig.Window();
             QStringList tooWide;
@@ -208,7 +208,7 @@ private slots:
         QFETCH(int, chart);
         QFETCH(QString, start);
         ShellRig rig;
-        QVERIFY(rig.Start());
+        QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
         MainWindow& w = rig.Window();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         PressMainMenuButton(w, button);
@@ -259,7 +259,7 @@ private slots:
         QApplication::setFont(ProgramFont());
         {
             ShellRig rig;
-            QVERIFY(rig.Start());
+            QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
             *rig.game_ = *testing::BuildGame("plot 1 1 own=owned wells=0 cost=10000 survey=done");
             MainWindow& w = rig.Window();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -315,7 +315,7 @@ private slots:
         QApplication::setFont(ProgramFont());
         {
             ShellRig rig({.EndOfGame = true});
-            QVERIFY(rig.Start());
+            QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
             *rig.game_ = *testing::BuildGame("plot 1 1 own=owned wells=0 cost=10000 survey=done");
             MainWindow& w = rig.Window();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -441,7 +441,7 @@ private slots:
         QApplication::setFont(ProgramFont());
         {
             ShellRig rig({.EndOfGame = true});
-            QVERIFY(rig.Start());
+            QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
             EndOfGame* end = rig.EndGame();
             QWidget* window = OpenPlace(rig, end, place);
             QVERIFY(window != nullptr);

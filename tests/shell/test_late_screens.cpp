@@ -211,7 +211,7 @@ private slots:
         ShellRig late;
         MainWindow& w = late.Window();
         // The program's own start-up, without the rig's hands on what the first paint sets off.
-        QVERIFY(late.Composed().Start());
+        QVERIFY2(late.Composed().Start(), qPrintable(late.Describe()));
         QVERIFY(w.isVisible());
         for (int16_t place = 1; place < kPlaceCount; ++place) QVERIFY(w.Late().Waiting(place));
         for (const char* control : {"cmdBnkOK", "optChartGroups(0)", "cmdImpCrude", "pctCounties(1)", "cmdLPCancel"}) {

@@ -88,7 +88,7 @@ private:
 
 void TestMainMenu::init() {
     rig_ = std::make_unique<ShellRig>();
-    QVERIFY(rig_->Start());
+    QVERIFY2(rig_->Start(), qPrintable(rig_->Describe()));
     rig_->InstallLoggingScreens();
     rig_->Log.clear();
     menu_ = MainMenuOf(rig_->Window());

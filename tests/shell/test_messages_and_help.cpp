@@ -264,7 +264,7 @@ private slots:
     // half torn-down window is touched (the sanitizer build checks), and the chart's handler is inert.
     void GoesDownWithTheWindowThatOwnsIt() {
         auto shell = std::make_unique<ShellRig>(RigParts{.Messages = true});
-        QVERIFY(shell->Start());
+        QVERIFY2(shell->Start(), qPrintable(shell->Describe()));
         QVERIFY(shell->Messages() != nullptr);
         QCOMPARE(shell->Messages()->parent(), &shell->Window());
         shell.reset();

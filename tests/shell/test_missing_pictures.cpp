@@ -41,7 +41,7 @@ private slots:
         QTemporaryDir data;
         QVERIFY(CopyAssets(data.path(), QRegularExpression(QStringLiteral("^(mainmenu|menubutton.*)\\.png$"))));
         ShellRig rig({}, data.path());
-        QVERIFY(rig.Start());
+        QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
         MainWindow& w = rig.Window();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -69,7 +69,7 @@ private slots:
 
     void EveryPictureThereTellsNothing() {
         ShellRig rig;
-        QVERIFY(rig.Start());
+        QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
         MainWindow& w = rig.Window();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -176,7 +176,7 @@ private slots:
         QTemporaryDir files;
         QVERIFY(files.isValid());
         ShellRig rig;
-        QVERIFY(rig.Start(false));
+        QVERIFY2(rig.Start(false), qPrintable(rig.Describe()));
         MainWindow& w = rig.Window();
         FakeClock clock;
         MessagesAndHelp messages(w, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
@@ -470,7 +470,7 @@ private slots:
         QVERIFY(server.Listen());
         CurlHttpTransfer transfer;
         ShellRig rig({.EndOfGame = true, .Internet = &transfer});
-        QVERIFY(rig.Start());
+        QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
         MainWindow& w = rig.Window();
         EndOfGame* end = rig.EndGame();
         FakeClock& clock = rig.Clock;

@@ -61,7 +61,7 @@ private slots:
     // The seven clicks sent to the window at the arrows, through the toolkit's own routing.
     void ArrowsTakeEveryClickThroughTheWindow() {
         ShellRig rig;
-        QVERIFY(rig.Start());
+        QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
         MainWindow& w = rig.Window();
         FakeClock clock;
         MessagesAndHelp messages(w, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));
@@ -144,7 +144,7 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
                  "xdotool is missing (scripts/setup installs it)");
         ShellRig rig;
-        QVERIFY(rig.Start());
+        QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
         MainWindow& w = rig.Window();
         FakeClock clock;
         MessagesAndHelp messages(w, clock, QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"));

@@ -12,17 +12,27 @@ namespace {
 // Generous: the child runs a whole new game under the sanitizers.
 constexpr int kWaitMs = 120000;
 
-// Starts a run and waits for the line with its private folder.
-bool StartRun(QProcess& run, QString& folder) {
+// Starts a run and waits for the line with its private folder. "" once it is there; else what the
+// run did instead (its errors reach the test's own).
+QString StartRun(QProcess& run, QString& folder) {
     run.setProgram(QStringLiteral(GUSHERTON_QUIT_SIGNAL_CHILD));
     run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     run.start();
-    if (!run.waitForStarted(kWaitMs)) return false;
+    const auto failed = [&run](const char* what) {
+        const QString state =
+            run.state() == QProcess::Running          ? QStringLiteral("running")
+            : run.error() == QProcess::FailedToStart  ? QStringLiteral("not started: ") + run.errorString()
+            : run.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+                                                      : QStringLiteral("ended with %1").arg(run.exitCode());
+        return QStringLiteral("%1: the run is %2; it printed \"%3\"")
+            .arg(QLatin1String(what), state, QString::fromLocal8Bit(run.readAllStandardOutput()).right(1000));
+    };
+    if (!run.waitForStarted(kWaitMs)) return failed("the run did not start");
     while (!run.canReadLine()) {
-        if (!run.waitForReadyRead(kWaitMs)) return false;
+        if (!run.waitForReadyRead(kWaitMs)) return failed("no folder came");
     }
     folder = QString::fromLocal8Bit(run.readLine()).trimmed();
-    return !folder.isEmpty();
+    return folder.isEmpty() ? failed("an empty folder came") : QString();
 }
 
 bool CountyPicturesIn(const QString& folder) {
@@ -49,7 +59,8 @@ private slots:
         QFETCH(int, signalNumber);
         QProcess run;
         QString folder;
-        QVERIFY(StartRun(run, folder));
+        const QString runFailed = StartRun(run, folder);
+        QVERIFY2(runFailed.isEmpty(), qPrintable(runFailed));
         QVERIFY(CountyPicturesIn(folder));
         QCOMPARE(::kill(static_cast<pid_t>(run.processId()), signalNumber), 0);
         QVERIFY(run.waitForFinished(kWaitMs));
@@ -61,7 +72,8 @@ private slots:
     void TheFolderOfAKilledRunGoesAtTheNextStart() {
         QProcess killed;
         QString killedFolder;
-        QVERIFY(StartRun(killed, killedFolder));
+        const QString killedFailed = StartRun(killed, killedFolder);
+        QVERIFY2(killedFailed.isEmpty(), qPrintable(killedFailed));
         killed.kill();  // SIGKILL: nothing of the run's own can clean up
         QVERIFY(killed.waitForFinished(kWaitMs));
         QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
@@ -69,7 +81,8 @@ private slots:
 
         QProcess next;
         QString nextFolder;
-        QVERIFY(StartRun(next, nextFolder));
+        const QString nextFailed = StartRun(next, nextFolder);
+        QVERIFY2(nextFailed.isEmpty(), qPrintable(nextFailed));
         QVERIFY(!QFileInfo::exists(killedFolder));
         QCOMPARE(QFileInfo(nextFolder).dir(), QFileInfo(killedFolder).dir());
         QVERIFY(CountyPicturesIn(nextFolder));

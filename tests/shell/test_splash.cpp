@@ -59,7 +59,7 @@ private:
 void TestSplash::init() { rig_ = std::make_unique<ShellRig>(); }
 
 void TestSplash::LookAndPlace() {
-    QVERIFY(rig_->Start(false));
+    QVERIFY2(rig_->Start(false), qPrintable(rig_->Describe()));
     SplashWindow* splash = rig_->Window().Splash();
     QVERIFY(splash != nullptr);
     QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
@@ -88,7 +88,7 @@ void TestSplash::LookAndPlace() {
 
 void TestSplash::AgainstTheTopOnA640Screen() {
     rig_->Screen.SetScreenSize(640, 480);
-    QVERIFY(rig_->Start(false));
+    QVERIFY2(rig_->Start(false), qPrintable(rig_->Describe()));
     SplashWindow* splash = rig_->Window().Splash();
     splash->grab();  // a repaint
     QCOMPARE(splash->pos(), QPoint((640 - 525) / 2, 0));
@@ -123,7 +123,7 @@ void TestSplash::Closes_data() {
 
 void TestSplash::Closes() {
     QFETCH(QString, way);
-    QVERIFY(rig_->Start(false));
+    QVERIFY2(rig_->Start(false), qPrintable(rig_->Describe()));
     MainWindow& window = rig_->Window();
     QPointer<SplashWindow> splash(window.Splash());
     QVERIFY(splash);
@@ -137,7 +137,7 @@ void TestSplash::AboutHidesTheMainWindow_data() { Closes_data(); }
 
 void TestSplash::AboutHidesTheMainWindow() {
     QFETCH(QString, way);
-    QVERIFY(rig_->Start(true));
+    QVERIFY2(rig_->Start(true), qPrintable(rig_->Describe()));
     MainWindow& window = rig_->Window();
     QTRY_VERIFY(window.Splash() == nullptr);
     PressMainMenuButton(window, 4);

@@ -71,7 +71,7 @@ void TestStartUp::SoundAndVoicesSettings() {
     ShellRig rig;
     rig.Settings.Preset(QStringLiteral("Sound"), sound);
     rig.Settings.Preset(QStringLiteral("Voices"), voices);
-    QVERIFY(rig.Start());
+    QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
     QCOMPARE(rig.Window().mnuSound()->isChecked(), soundTicked);
     for (QAction* action :
          {rig.Window().mnuVoicesFull(), rig.Window().mnuVoicesPartial(), rig.Window().mnuVoicesNone()}) {
@@ -84,7 +84,7 @@ void TestStartUp::SoundAndVoicesSettings() {
 
 void TestStartUp::VoicesAbsentMeansFull() {
     ShellRig rig;
-    QVERIFY(rig.Start());
+    QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
     QVERIFY(rig.Window().mnuSound()->isChecked());
     QVERIFY(rig.Window().mnuVoicesFull()->isChecked());
     QVERIFY(!rig.Window().mnuVoicesNone()->isChecked());
@@ -187,7 +187,7 @@ void TestStartUp::Refusals() {
 
 void TestStartUp::NewGameUnderTheSplash() {
     ShellRig rig;
-    QVERIFY(rig.Start(false));
+    QVERIFY2(rig.Start(false), qPrintable(rig.Describe()));
     MainWindow& window = rig.Window();
     GameState& game = rig.Game();
     QCOMPARE(window.windowTitle(), QStringLiteral("Gusherton!"));
@@ -222,7 +222,7 @@ void TestStartUp::NewGameUnderTheSplash() {
 
 void TestStartUp::CountyPicturesComeFromThePrivateFolder() {
     ShellRig rig;
-    QVERIFY(rig.Start());
+    QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
     const QString folder = rig.Folder.Path();
     QVERIFY(!folder.isEmpty());
     QVERIFY(folder.startsWith(QDir::cleanPath(qEnvironmentVariable("XDG_CACHE_HOME"))));
@@ -257,7 +257,7 @@ void TestStartUp::SpeechEngine() {
     rig.Speech.SetFailSelectMode(failure == QLatin1String("select"));
     rig.Speech.SetFailVolume(failure == QLatin1String("volume"));
     rig.NoSpeechEngine = failure == QLatin1String("none");
-    QVERIFY(rig.Start());
+    QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
     MainWindow& window = rig.Window();
     if (works) {
         QCOMPARE(rig.Speech.ModeQueries(), QStringList{QStringLiteral("ModeName=Mary")});

@@ -373,7 +373,7 @@ private slots:
         QFETCH(Frame, frame);
         QFETCH(Opener, open);
         ShellRig rig({.Messages = true, .EndOfGame = true});
-        QVERIFY(rig.Start());
+        QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
         QStringList problems;
         bool checked = false;
         open(rig, [&](QWidget& window) {

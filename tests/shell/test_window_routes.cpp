@@ -68,7 +68,7 @@ class TestWindowRoutes : public QObject {
 private slots:
     void ReturnAndEscapePressTheShownScreensButtons() {
         ShellRig rig;
-        QVERIFY(rig.Start());
+        QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
         MainWindow& w = rig.Window();
         TestPage page(w, PlaceCode::Refine);
         OpenRefining(w);
@@ -126,7 +126,7 @@ private slots:
     // A button of another screen set as a screen's default is never pressed through it.
     void OnlyTheScreensOwnButtonsArePressed() {
         ShellRig rig;
-        QVERIFY(rig.Start());
+        QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
         MainWindow& w = rig.Window();
         TestPage refining(w, PlaceCode::Refine);
         TestPage selling(w, PlaceCode::Sell);
@@ -141,7 +141,7 @@ private slots:
     // cancel drops it at once.
     void FadingWarningShowsAndDrops() {
         ShellRig rig;
-        QVERIFY(rig.Start());
+        QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
         MainWindow& w = rig.Window();
         TestPage page(w, PlaceCode::Refine);
         OpenRefining(w);
@@ -172,7 +172,7 @@ private slots:
     // button cmdClose(n - 1), which Escape presses while Return presses nothing.
     void EveryPlaceHasItsScreenAndClose() {
         ShellRig rig;
-        QVERIFY(rig.Start());
+        QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
         MainWindow& w = rig.Window();
         for (int16_t place = 1; place < kPlaceCount; ++place) {
             QWidget* screen = w.Place(place);
@@ -199,7 +199,7 @@ private slots:
         QApplication::setFont(ProgramFont());
         {
             ShellRig rig;
-            QVERIFY(rig.Start());
+            QVERIFY2(rig.Start(), qPrintable(rig.Describe()));
             const QStringList tooWide = CaptionsThatDoNotFit(rig.Window());
             QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QStringLiteral(", "))));
         }

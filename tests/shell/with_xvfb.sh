@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a widget test on its own X server (Xvfb) with the xcb platform, so the window system's own
-# pointer, grabs and event order take part. The server picks a free display itself (-displayfd), so
+# Runs a widget test on its own X server (Xvfb) with the xcb platform and a session bus of its own, as
+# on a desktop, so the window system's own pointer, grabs and event order take part. The server picks a free display itself (-displayfd), so
 # tests run side by side never race for a display number. With --window-manager a window manager
 # (openbox) manages the server's windows, framing and placing them as on a desktop; the program starts
 # once the manager says it runs. The program's exit status is the script's.
@@ -14,10 +14,12 @@ if [ "${1:-}" = "--window-manager" ]; then
   manager=1
   shift
 fi
-tools=(Xvfb xdotool)
+tools=(Xvfb xdotool dbus-daemon)
 if [ "$manager" = 1 ]; then tools+=(openbox); fi
 require_tools "${tools[@]}"
 make_work_folder xvfb
+unset DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 mkfifo "$work/display"
 # -noreset: a server left without clients otherwise resets itself, and a program that connects in
@@ -33,7 +35,7 @@ if [ -z "$display" ]; then
 fi
 
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE DBUS_SESSION_BUS_ADDRESS
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 if [ "$manager" = 1 ]; then
   # Openbox runs its start-up command once it manages the screen; the command tells this script.
   mkfifo "$work/manager"

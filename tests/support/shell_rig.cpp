@@ -67,6 +67,23 @@ bool ShellRig::Start(bool closeSplash) {
     return !closeSplash || !window.isVisible() || QTest::qWaitForWindowActive(&window);
 }
 
+QString ShellRig::Describe() const {
+    QString text = QStringLiteral("windows:");
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        if (!shown->isVisible()) continue;
+        text += QStringLiteral(" \"%1\" %2x%3%4")
+                    .arg(shown->windowTitle())
+                    .arg(shown->width())
+                    .arg(shown->height())
+                    .arg(shown == QApplication::activeWindow() ? QStringLiteral(" (active)") : QString());
+    }
+    text += QStringLiteral("; asked:");
+    for (const FakeDialogs::Request& request : Dialogs.Requests()) {
+        text += QStringLiteral(" \"%1\": \"%2\"").arg(request.Title, request.Text);
+    }
+    return text;
+}
+
 void ShellRig::InstallLoggingScreens() {
     for (int16_t place = 1; place < kPlaceCount; ++place) {
         auto* screen = new QWidget;

@@ -60,6 +60,9 @@ public:
     // window afterwards (as the player does) and waits until the window is the active one (false when
     // it never becomes so, or when the start-up failed).
     bool Start(bool closeSplash = true);
+    // What the program shows, for the message of a start-up that failed: its shown windows (which is
+    // the active one) and the message boxes and prompts it asked for.
+    QString Describe() const;
     // The parts asked for, built now on a window that is not started (Start builds them otherwise).
     void BuildParts() { program_->BuildParts(); }
     // Puts a logging test screen in places 1..9 ("cancel <p>", "refresh <p>").

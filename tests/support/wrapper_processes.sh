@@ -1,6 +1,6 @@
 # Sourced by the wrappers that run a test program beside servers of its own (tests/shell/with_xvfb.sh,
 # tests/app/with_null_sink.sh): the check for the tools a wrapper needs, its private temporary folder,
-# and the program run with its exit status as the wrapper's. On every way out (the end, or a TERM, INT
+# a session bus of its own, and the program run with its exit status as the wrapper's. On every way out (the end, or a TERM, INT
 # or HUP to the wrapper) each process the wrapper started is ended, the newest first, and the folder
 # is removed. The wrapper sets `wrapper` (its name, for messages) before sourcing.
 
@@ -41,6 +41,43 @@ make_work_folder() {
 # keep_until_exit PID: a process the wrapper started in the background, ended by the clean-up.
 keep_until_exit() {
   started+=("$1")
+}
+
+# start_session_bus: a D-Bus session bus of the wrapper's own in its folder, as a desktop session has
+# one, named to what the wrapper runs by DBUS_SESSION_BUS_ADDRESS. Without a bus to find, every Qt
+# program on xcb has libdbus fork a child that looks for dbus-launch to start one (and a child forked
+# from a threaded program, under a sanitizer, can hang before it runs anything). The bus starts no
+# services: a test's program finds the bus and nothing on it but what the test itself puts there. It
+# is the wrapper's process like the servers, ended with them.
+start_session_bus() {
+  require_tools dbus-daemon
+  cat >"$work/session-bus.conf" <<BUS
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$work/session-bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+  mkfifo "$work/session-bus-address"
+  # The daemon writes its address once it listens.
+  dbus-daemon --config-file="$work/session-bus.conf" --nofork --nopidfile --print-address=3 \
+    3>"$work/session-bus-address" >"$work/session-bus.log" 2>&1 &
+  keep_until_exit $!
+  local address=""
+  read -r -t 30 address <"$work/session-bus-address" || true
+  if [ -z "$address" ]; then
+    echo "$wrapper: the session bus did not start:" >&2
+    cat "$work/session-bus.log" >&2 || true
+    exit 1
+  fi
+  export DBUS_SESSION_BUS_ADDRESS="$address"
 }
 
 # run_program COMMAND...: runs the program in the background, so that a signal to the wrapper ends it

@@ -41,10 +41,13 @@ public:
     QString BaseUrl() const;
     // All it has written on its standard output so far.
     QByteArray Output();
+    // Whether it started, runs or ended, and the end of what it printed, for a failure's message.
+    QString Describe();
 
 private:
     QProcess process_;
     QByteArray output_;
+    QByteArray errors_;
     quint16 port_ = 0;
 };
 

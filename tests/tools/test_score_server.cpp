@@ -72,7 +72,7 @@ class TestScoreServer : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
-        QVERIFY(shared_.Start(dir_.filePath(QStringLiteral("shared.txt"))));
+        QVERIFY2(shared_.Start(dir_.filePath(QStringLiteral("shared.txt"))), qPrintable(shared_.Describe()));
     }
 
     // A client that sends the start of a request and goes, or is refused for an overlong head, leaves
@@ -94,7 +94,7 @@ private slots:
         ScoreServerProcess server;
         // A new connection may then take the memory, and the address, of the one just gone.
         server.ReuseFreedMemoryAtOnce();
-        QVERIFY(server.Start(path));
+        QVERIFY2(server.Start(path), qPrintable(server.Describe()));
         for (int trial = 0; trial < 30; ++trial) {
             auto first = std::make_unique<QTcpSocket>();
             first->connectToHost(QStringLiteral("127.0.0.1"), server.Port());
@@ -126,8 +126,9 @@ private slots:
         QFETCH(QByteArray, sent);
         QTemporaryDir dir;
         ScoreServerProcess server;
-        QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt")),
-                             {QStringLiteral("--idle-timeout"), QStringLiteral("200")}));
+        QVERIFY2(server.Start(dir.filePath(QStringLiteral("scores.txt")),
+                              {QStringLiteral("--idle-timeout"), QStringLiteral("200")}),
+                 qPrintable(server.Describe()));
         QTcpSocket socket;
         QSignalSpy closed(&socket, &QTcpSocket::disconnected);
         socket.connectToHost(QStringLiteral("127.0.0.1"), server.Port());
@@ -149,8 +150,9 @@ private slots:
         constexpr int kRequests = 21;
         QTemporaryDir dir;
         ScoreServerProcess server;
-        QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt")),
-                             {QStringLiteral("--idle-timeout"), QStringLiteral("3600000")}));
+        QVERIFY2(server.Start(dir.filePath(QStringLiteral("scores.txt")),
+                              {QStringLiteral("--idle-timeout"), QStringLiteral("3600000")}),
+                 qPrintable(server.Describe()));
         const auto readsAsLists = [](const QByteArray& reply) {
             return StatusOf(reply) == 200 && ReadListReply(ReplyText(BodyOf(reply)), LocalTableOf({})).has_value();
         };
@@ -226,9 +228,10 @@ private slots:
         constexpr int kSlots = 8;
         QTemporaryDir dir;
         ScoreServerProcess server;
-        QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt")),
-                             {QStringLiteral("--idle-timeout"), QStringLiteral("3600000"),
-                              QStringLiteral("--max-connections"), QString::number(kSlots)}));
+        QVERIFY2(server.Start(dir.filePath(QStringLiteral("scores.txt")),
+                              {QStringLiteral("--idle-timeout"), QStringLiteral("3600000"),
+                               QStringLiteral("--max-connections"), QString::number(kSlots)}),
+                 qPrintable(server.Describe()));
         const auto connectAndSend = [&](QTcpSocket& socket, const QByteArray& bytes) {
             socket.connectToHost(QStringLiteral("127.0.0.1"), server.Port());
             if (!socket.waitForConnected(kServerWaitMs)) return false;
@@ -364,7 +367,7 @@ private slots:
     void AnEmptyNameIsStoredAndListed() {
         QTemporaryDir dir;
         ScoreServerProcess server;
-        QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt"))));
+        QVERIFY2(server.Start(dir.filePath(QStringLiteral("scores.txt"))), qPrintable(server.Describe()));
         const QString url = PostScoreUrl(server.BaseUrl(), 4321.0, QString(), QStringLiteral("June 3, 2031"),
                                          QStringLiteral("May 1, 2000"));
         QCOMPARE(BodyOf(Exchange(server.Port(), Get(TargetOf(url)))), QByteArray("Score received."));
@@ -386,7 +389,7 @@ private slots:
         for (int i = 0; i < 12; ++i) file += ScoresFileLine(-99999999999999999 + i, longName, longDate) + '\n';
         QVERIFY(WriteWholeFile(dir.filePath(QStringLiteral("scores.txt")), file));
         ScoreServerProcess server;
-        QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt"))));
+        QVERIFY2(server.Start(dir.filePath(QStringLiteral("scores.txt"))), qPrintable(server.Describe()));
         QList<ScoreEntry> own;
         for (int i = 0; i < kLocalScoreRoom; ++i) own.append({longName, -1e15 - i, longDate});
         const HighScoreLists table = LocalTableOf(own);
@@ -454,7 +457,7 @@ private slots:
             file += ScoresFileLine(cents, QStringLiteral("O"), QStringLiteral("d")) + '\n';
         QVERIFY(WriteWholeFile(dir.filePath(QStringLiteral("scores.txt")), file));
         ScoreServerProcess server;
-        QVERIFY(server.Start(dir.filePath(QStringLiteral("scores.txt"))));
+        QVERIFY2(server.Start(dir.filePath(QStringLiteral("scores.txt"))), qPrintable(server.Describe()));
         QList<ScoreEntry> table;
         bool anyPosted = false;
         for (const QString& entry : own) {
@@ -495,7 +498,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("scores.txt"));
         ScoreServerProcess server;
-        QVERIFY(server.Start(path));
+        QVERIFY2(server.Start(path), qPrintable(server.Describe()));
         const QByteArray post = Get(PostTarget("500012", "Resent", "May+1%2C+2000"));
         if (firstReplyLost) {
             QTcpSocket socket;
@@ -539,7 +542,7 @@ private slots:
         file += windows + "\r\n";
         QVERIFY(WriteWholeFile(path, file));
         ScoreServerProcess server;
-        QVERIFY(server.Start(path));
+        QVERIFY2(server.Start(path), qPrintable(server.Describe()));
         QVERIFY2(server.Output().contains("6 lines of " + path.toUtf8() + " could not be read"),
                  server.Output().constData());
         QVERIFY(server.Output().contains("2 scores in"));
@@ -563,7 +566,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("scores.txt"));
         ScoreServerProcess server;
-        QVERIFY(server.Start(path));
+        QVERIFY2(server.Start(path), qPrintable(server.Describe()));
         constexpr int kClients = 100;
         std::vector<std::unique_ptr<QTcpSocket>> clients;
         std::vector<QByteArray> replies(kClients);
@@ -590,7 +593,7 @@ private slots:
         QCOMPARE(existing, kClients / 2);
         server.Stop();
         ScoreServerProcess again;
-        QVERIFY(again.Start(path));
+        QVERIFY2(again.Start(path), qPrintable(again.Describe()));
         QVERIFY(again.Output().contains("50 scores in"));
         QVERIFY(!again.Output().contains("could not be read"));
         QCOMPARE(ReadWholeFile(path).count('\n'), kClients / 2);

@@ -84,7 +84,7 @@ private slots:
             file += ScoresFileLine(410000 - 10000 * i, QStringLiteral("B%1").arg(i), QStringLiteral("d"), old) + '\n';
         QVERIFY(WriteWholeFile(path, file));
         ScoreServerProcess server;
-        QVERIFY(server.Start(path));
+        QVERIFY2(server.Start(path), qPrintable(server.Describe()));
 
         CurlHttpTransfer transfer;
         ShellRig rig({.EndOfGame = true, .Internet = &transfer});
