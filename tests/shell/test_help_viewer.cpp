@@ -1,9 +1,12 @@
-// The player's guide: every page is shipped and reachable, links stay inside the guide, and the index
-// narrows as the player types and opens the chosen page.
+// The player's guide: every page is shipped and reachable, links stay inside the guide, what it quotes
+// is what the game shows, and the index narrows as the player types and opens the chosen page.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include "shell/help_viewer.h"
@@ -12,6 +15,27 @@ using namespace gusherton;
 
 namespace {
 QString AssetFolder() { return QStringLiteral(GUSHERTON_SOURCE_DIR "/assets"); }
+
+// The texts the program can show: the string literals of its sources, also without the
+// "&" that marks an access key, and the captions drawn on the main menu's picture buttons.
+QSet<QString> ProgramTexts() {
+    QStringList files{QStringLiteral(GUSHERTON_SOURCE_DIR "/tools/make_pictures.py")};
+    QDirIterator sources(QStringLiteral(GUSHERTON_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                         QDir::Files, QDirIterator::Subdirectories);
+    while (sources.hasNext()) files << sources.next();
+    const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+    QSet<QString> texts;
+    for (const QString& file : files) {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly)) continue;
+        const QString source = QString::fromUtf8(in.readAll());
+        for (auto it = literal.globalMatch(source); it.hasNext();) {
+            const QString text = it.next().captured(1);
+            texts << text << QString(text).remove(u'&');
+        }
+    }
+    return texts;
+}
 }  // namespace
 
 class TestHelpViewer : public QObject {
@@ -36,6 +60,25 @@ private slots:
         QVERIFY(contents.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(contents.readAll());
         for (const QString& file : files.mid(1)) QVERIFY2(html.contains(file), qPrintable(file));
+    }
+
+    // The guide puts the game's own texts in double quotes (captions, buttons, menu entries, states):
+    // each must be one the game shows, letter for letter, so that the player finds what the guide names.
+    void WhatTheGuideQuotesIsWhatTheGameShows() {
+        const QSet<QString> shown = ProgramTexts();
+        const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+        int quotes = 0;
+        for (const HelpPage& page : HelpPages()) {
+            QFile in(QDir(AssetFolder()).filePath(QString::fromLatin1(page.File)));
+            QVERIFY2(in.open(QIODevice::ReadOnly), page.File);
+            const QString text =
+                QTextDocumentFragment::fromHtml(QString::fromUtf8(in.readAll())).toPlainText().simplified();
+            for (auto it = quoted.globalMatch(text); it.hasNext(); ++quotes) {
+                const QString quote = it.next().captured(1);
+                QVERIFY2(shown.contains(quote), qPrintable(QStringLiteral("%1: \"%2\"").arg(page.File, quote)));
+            }
+        }
+        QVERIFY(quotes > 0);
     }
 
     void IndexFiltersAsThePlayerTypes() {
