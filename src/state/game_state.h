@@ -40,7 +40,7 @@ public:
     double PlotFullValue[kHistoryCountySlots][kPlotSlots];      // value with full reserves
     std::string PlotName[kCountySlots][kPlotSlots + 1];         // plots 0..256
     int16_t MotherlodeCounty = 0;                               // -1 before the pick; not saved
-    int16_t MotherlodePlot = 0;
+    int16_t MotherlodePlot = 0;                                 // not saved
 
     // --- Markets, monthly -------------------------------------------------------------------
     CrudeMarketRecord CrudeMarket[kMonthSlots];
@@ -94,18 +94,18 @@ public:
     GraphSetRecord GraphSets[kMaxGraphSets + 1];  // 1..GraphSetCount; saved
     int16_t GraphSetCount = 0;                    // saved
     int16_t CurrentGraphSet = 0;                  // "No GraphSet" when 0; not saved
-    int16_t CurrentChart[kChartSlots + 1][4];     // slot 1..6 by column 1..3 (a ChartItem per slot)
-    int16_t GeneralCharts[5];
-    int16_t CrudeCharts[9];
-    int16_t ProductCharts[kProductCount + 1][6];
-    int16_t RefineCharts[9];
-    int16_t StorageCharts[6];
-    int16_t LandPlotCharts[8][9];  // county 0..7 (7 all counties) by item
-    int16_t BankCharts[5];
-    int16_t ChartProduct = 0;          // 1..5
-    int16_t ChartCounty = 0;           // 1..7
-    int16_t ChartSpan = 0;             // ChartSpanCode
-    int16_t GraphSetBeforeReview = 0;  // the graph set shown before the start-of-turn review
+    int16_t CurrentChart[kChartSlots + 1][4];     // slot 1..6 by column 1..3 (a ChartItem per slot); not saved
+    int16_t GeneralCharts[5];                     // not saved
+    int16_t CrudeCharts[9];                       // not saved
+    int16_t ProductCharts[kProductCount + 1][6];  // not saved
+    int16_t RefineCharts[9];                      // not saved
+    int16_t StorageCharts[6];                     // not saved
+    int16_t LandPlotCharts[8][9];                 // county 0..7 (7 all counties) by item; not saved
+    int16_t BankCharts[5];                        // not saved
+    int16_t ChartProduct = 0;                     // 1..5; not saved
+    int16_t ChartCounty = 0;                      // 1..7; not saved
+    int16_t ChartSpan = 0;                        // ChartSpanCode; not saved
+    int16_t GraphSetBeforeReview = 0;             // the graph set shown before the start-of-turn review; not saved
 
     // --- Values of the running program (never saved) ---------------------------------------
     std::string SaveFileName;  // path of the current save file

@@ -527,7 +527,7 @@ void TransferSections(Io& io, G& game) {
 
         for (int i = 0; i < kProductCount; ++i) {
             io.At("the product markets", 0, m, kFileProductOrder[i], "product");
-            auto& product = game.Product(m, kFileProductOrder[i]);
+            auto& product = game.ProductMarket[m].Product(kFileProductOrder[i]);
             io.Tagged(product.InStock);
             io.F64(product.RefineCost);
             io.F64(product.MarketPrice);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numeric/decimal.h"
+#include "state/game_state.h"
 #include "support/game_builder.h"
 #include "support/game_comparison.h"
 
@@ -44,6 +45,38 @@ TEST(GameComparison, TaggedNumbersMustAgreeInKindAndPayload) {
         const ::testing::AssertionResult result = SameTagged(c.a, c.b);
         EXPECT_EQ(static_cast<bool>(result), c.same);
         if (!c.same) { EXPECT_STREQ(result.message(), c.message); }
+    }
+}
+
+// The comparison and the save file's walk list the game's fields by hand, so a field added to the game
+// or to one of its records must be added to both: a test that shows a step "changes nothing" is blind
+// to a field the comparison does not know. cmake/check_game_fields.py checks the names (ctest
+// game_fields_rule); the sizes here catch what names cannot, a field named as another record's.
+TEST(GameComparison, TheGameAndItsRecordsHoldTheFieldsTheWalksKnow) {
+#if !(defined(__x86_64__) && defined(__GLIBCXX__))
+    GTEST_SKIP() << "the sizes below are those of x86-64 with the GNU C++ library";
+#endif
+    const struct {
+        const char* Record;
+        size_t Size;
+        size_t Known;
+    } records[] = {
+        {"GameState", sizeof(GameState), 702880},
+        {"CountyRecord", sizeof(CountyRecord), 27128},
+        {"CountyHistoryRecord", sizeof(CountyHistoryRecord), 6664},
+        {"CrudeMarketRecord", sizeof(CrudeMarketRecord), 688},
+        {"ProductMarketRecord", sizeof(ProductMarketRecord), 800},
+        {"ProductMonthRecord", sizeof(ProductMonthRecord), 160},
+        {"FacilityMarketRecord", sizeof(FacilityMarketRecord), 32},
+        {"LoanRecord", sizeof(LoanRecord), 160},
+        {"GraphSetRecord", sizeof(GraphSetRecord), 96},
+    };
+    for (const auto& r : records) {
+        EXPECT_EQ(r.Size, r.Known)
+            << r.Record << " is " << r.Size << " bytes where it was " << r.Known
+            << ": a field was added, widened or taken away. Add a new field to the game comparison (WalkGame, "
+               "tests/support/game_comparison.cpp) and to the save file's walk (TransferSections, "
+               "src/state/save_file.cpp), or mark it \"not saved\" in its comment; then write the new size here.";
     }
 }
 

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Every field of the game is seen by the two walks that list the fields by hand: the game comparison
+of the tests and the save file's walk.
+
+    python3 cmake/check_game_fields.py SOURCE_DIR
+
+The fields are those of `GameState` (src/state/game_state.h) and of every record it holds, found in
+src/state/game_state.h, src/state/records.h and src/state/county_record.h. Each must be
+
+  - compared by the tests' field-by-field game comparison (`AllDifferences` and its kin in
+    tests/support/game_comparison.cpp), or every test that shows a step "changes nothing" is blind
+    to it; and
+  - walked by the save file (src/state/save_file.cpp, `TransferSections` and the sections beside
+    it), or marked "not saved" (or "never saved") in its comment, or in the comment of its section
+    of GameState ("// --- Game-wide values (not saved) ---").
+
+A field whose comment says "not used by the game" is exempt from both. A walk sees a field when the
+field's name follows ".", "->" or "::" in its code (comments and strings aside): the check goes by
+names, so a new field with the name of another record's field passes it (the comparison's own test,
+tests/support/test_game_comparison.cpp, also holds the records' sizes for that).
+
+Prints each field that a walk misses, with its file and line, and exits 1 when there is one; 0 when
+every field is seen.
+"""
+
+import pathlib
+import re
+import sys
+
+HEADERS = ["src/state/game_state.h", "src/state/records.h", "src/state/county_record.h"]
+COMPARISON = "tests/support/game_comparison.cpp"
+SAVE_WALK = "src/state/save_file.cpp"
+
+STRUCT = re.compile(r"^\s*(?:struct|class)\s+(\w+)\s*(?:final\s*)?(?::[^{]*)?\{")
+FIELD = re.compile(r"^\s*([A-Za-z_][\w:<>, ]*?[\w>])\s+(\w+)\s*((?:\[[^\]]*\]\s*)*)$")
+NOT_DECLARATIONS = ("return", "using", "static", "friend", "typedef", "public", "private", "protected")
+WORD = re.compile(r"\b\w+\b")
+
+
+def strip_strings(line):
+    return re.sub(r'"(?:[^"\\]|\\.)*"', '""', line)
+
+
+def code_of(text):
+    """The text without its comments and string literals, line for line."""
+    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
+    return [strip_strings(line).split("//", 1)[0] for line in text.splitlines()]
+
+
+class Field:
+    def __init__(self, record, name, kind, where, comment, section):
+        self.record = record
+        self.name = name
+        self.kind = kind
+        self.where = where
+        self.comment = comment.lower()
+        self.section = section.lower()
+
+    def marked(self, *words):
+        return any(w in self.comment or w in self.section for w in words)
+
+
+def records_in(source_dir, relative):
+    """{record name: [Field]} of the structs and classes the header defines."""
+    path = source_dir / relative
+    if not path.is_file():
+        return {}
+    records = {}
+    current = None
+    depth = 0
+    section = ""
+    for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        code, _, comment = strip_strings(raw).partition("//")
+        if current is None:
+            match = STRUCT.match(code)
+            if match and not code.rstrip().endswith(";"):
+                current = match.group(1)
+                records[current] = []
+                depth = code.count("{") - code.count("}")
+                section = ""
+            continue
+        if depth == 1:
+            if not code.strip() and "---" in comment:
+                section = comment  # a section of the record's fields
+            declaration = code.strip()
+            if declaration.endswith(";"):
+                declarator = re.split(r"(?<![=!<>])=(?!=)", declaration[:-1], maxsplit=1)[0]
+                declarator = re.sub(r"\{[^}]*\}\s*$", "", declarator).strip()
+                match = FIELD.match(declarator)
+                first = declarator.split()[0] if declarator.split() else ""
+                if match and "(" not in declarator and first.rstrip(":") not in NOT_DECLARATIONS:
+                    where = f"{relative}:{number}"
+                    records[current].append(Field(current, match.group(2), match.group(1), where, comment, section))
+        depth += code.count("{") - code.count("}")
+        if depth <= 0:
+            current = None
+    return records
+
+
+def held_records(records, root="GameState"):
+    """The records GameState holds, itself first, through the types of its fields and theirs."""
+    found = [root]
+    for name in found:
+        for field in records.get(name, []):
+            for word in WORD.findall(field.kind):
+                if word in records and word not in found:
+                    found.append(word)
+    return found
+
+
+def named_in(source_dir, relative):
+    path = source_dir / relative
+    if not path.is_file():
+        return set()
+    code = "\n".join(code_of(path.read_text(encoding="utf-8")))
+    return set(re.findall(r"(?:\.|->|::)\s*(\w+)", code))
+
+
+def check(source_dir):
+    records = {}
+    for header in HEADERS:
+        records.update(records_in(source_dir, header))
+    if "GameState" not in records:
+        return [f"{HEADERS[0]}: no GameState found"]
+    compared = named_in(source_dir, COMPARISON)
+    saved = named_in(source_dir, SAVE_WALK)
+    problems = []
+    for record in held_records(records):
+        for field in records[record]:
+            if field.marked("not used by the game"):
+                continue
+            name = f"{record}::{field.name}"
+            if field.name not in compared:
+                problems.append(f"{field.where}: {name} is not in the game comparison ({COMPARISON}, "
+                                f"AllDifferences): every test that shows a step changes nothing is blind to it")
+            if field.name not in saved and not field.marked("not saved", "never saved"):
+                problems.append(f"{field.where}: {name} is neither in the save file's walk ({SAVE_WALK}, "
+                                f"TransferSections) nor marked \"not saved\" in its comment")
+    return problems
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    source_dir = pathlib.Path(argv[1]).resolve()
+    if not (source_dir / "src").is_dir():
+        print(f"check_game_fields: {source_dir} holds no src folder", file=sys.stderr)
+        return 2
+    problems = check(source_dir)
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"check_game_fields: {len(problems)} field(s) a walk misses (see cmake/check_game_fields.py)")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
