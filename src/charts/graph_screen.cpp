@@ -103,8 +103,8 @@ GraphScreen::GraphScreen(ScreenHost& host, LazyChartControl* chart, QWidget* par
 
 GraphScreen::~GraphScreen() = default;
 
-GameState& GraphScreen::Game() { return host_.Game(); }
 const GameState& GraphScreen::Game() const { return host_.Game(); }
+GameState& GraphScreen::GameToChange() { return host_.GameToChange(); }
 
 PictureButtonPair* GraphScreen::AddPair(const QString& name, const QRect& geometry, const QString& raisedName,
                                         const QString& raisedFile, const QString& pressedName,
@@ -339,7 +339,7 @@ int GraphScreen::CountCharts() const { return gusherton::CountCharts(Game()); }
 // --- The redraw ----------------------------------------------------------------------------------------
 
 bool GraphScreen::DrawGraphSetChart() {
-    GameState& game = Game();
+    const GameState& game = Game();
     // Nothing while the redraws are suspended (a set's items going on one by one).
     if (flags_.ChartUpdateSuspended) return true;
     // Every value the graph shows, worked out before the screen or the game is touched: a figure beyond
@@ -373,7 +373,7 @@ bool GraphScreen::DrawGraphSetChart() {
     // The time axis: its rows, labels and spacing. A span longer than the months played (a shorter game
     // loaded) is drawn, and kept, as Entire Time.
     const GraphTimeAxis& axis = plan.Axis;
-    if (FitChartSpan(game)) lblChartLength_->setText(QString::fromUtf8(ChartSpanCaption(axis.Span).data()));
+    if (FitChartSpan(GameToChange())) lblChartLength_->setText(QString::fromUtf8(ChartSpanCaption(axis.Span).data()));
     chart_->SetRowCount(axis.RowCount);
     chart_->SetCategoryLabelsAutoLayout(axis.AutomaticLayout);
     if (!axis.AutomaticLayout) chart_->SetCategoryLabelTextLayout(0, 0);
@@ -395,7 +395,7 @@ bool GraphScreen::DrawGraphSetChart() {
         drawn.push_back(slot.Item);
     }
     // The items drawn go back into CurrentChart and the set shown, whose name the graph-set row shows.
-    WriteBackChartItems(game, drawn);
+    WriteBackChartItems(GameToChange(), drawn);
     const GraphSetRecord* shown = ShownGraphSet(game);
     SetFittedText(*lblGraphSet_, shown != nullptr ? QString::fromStdString(shown->Name) : kNoGraphSet, LegendFont());
     // Both value axes span the values drawn, 0 included.
@@ -420,8 +420,8 @@ void GraphScreen::ChartCheck_Click(int group, int index) {
     const int items = ChartGroupItemCount(group);
     for (int i = 0; i < items; ++i) boxes[static_cast<size_t>(i)] = CheckBox(group, i)->isChecked();
     // The group's flags follow its boxes (those of before kept, in case the redraw cannot take the item).
-    const ChartCheckChange change =
-        FollowChartChecks(Game(), group, index, std::span<const bool>(boxes.data(), static_cast<size_t>(items)));
+    const ChartCheckChange change = FollowChartChecks(GameToChange(), group, index,
+                                                      std::span<const bool>(boxes.data(), static_cast<size_t>(items)));
     // A seventh item is undone at once, without a word; the nested run redraws nothing.
     if (change.Step == ChartCheckStep::Refused) {
         box->setChecked(false);
@@ -434,24 +434,24 @@ void GraphScreen::ChartCheck_Click(int group, int index) {
     flags_.SuppressChartClicks = true;
     box->setChecked(false);
     flags_.SuppressChartClicks = false;
-    UndoChartChecks(Game(), change);
+    UndoChartChecks(GameToChange(), change);
 }
 
 void GraphScreen::AddChart(int16_t group, int16_t item, int16_t extra) {
-    GameState& game = Game();
+    const GameState& game = Game();
     flags_.ChartUpdateSuspended = true;
     flags_.SuppressChartClicks = true;
     const ChartItem added{group, item, extra};
-    if (SetChartItemSelected(game, added, true) && ChartItemHasBox(game, added))
+    if (SetChartItemSelected(GameToChange(), added, true) && ChartItemHasBox(game, added))
         CheckBox(group, item)->setChecked(true);
     flags_.ChartUpdateSuspended = false;
     flags_.SuppressChartClicks = false;
 }
 
 void GraphScreen::RemoveChart(int16_t group, int16_t item, int16_t extra) {
-    GameState& game = Game();
+    const GameState& game = Game();
     const ChartItem removed{group, item, extra};
-    if (!SetChartItemSelected(game, removed, false)) return;
+    if (!SetChartItemSelected(GameToChange(), removed, false)) return;
     // A box that changes runs its handler, which redraws (unless the redraw is suspended).
     if (ChartItemHasBox(game, removed)) CheckBox(group, item)->setChecked(false);
 }
@@ -466,13 +466,12 @@ void GraphScreen::CloseAllChartChecks() {
 }
 
 void GraphScreen::ShowGroupControls(int group) {
-    GameState& game = Game();
     for (int i = 0; i < ChartGroupItemCount(group); ++i) CheckBox(group, i)->show();
     if (group == ChartGroupCode::Products || group == ChartGroupCode::LandPlots) {
         changeProdBack_->show();
         changeProdForward_->show();
         lblWhichProd_->show();
-        StartChartChoice(game, group);
+        StartChartChoice(GameToChange(), group);
         DrawGraphSetChart();
     }
 }
@@ -486,15 +485,14 @@ void GraphScreen::optChartGroups_Click(int index) {
 }
 
 void GraphScreen::imgChangeMap_MouseUp(bool forward) {
-    GameState& game = Game();
     (forward ? changeMapForward_ : changeMapBack_)->ShowPressed(false);
-    lblChartLength_->setText(QString::fromUtf8(ChartSpanCaption(ChangeChartSpan(game, forward)).data()));
+    lblChartLength_->setText(QString::fromUtf8(ChartSpanCaption(ChangeChartSpan(GameToChange(), forward)).data()));
     DrawGraphSetChart();
 }
 
 void GraphScreen::imgChangeProd_MouseUp(bool forward) {
     (forward ? changeProdForward_ : changeProdBack_)->ShowPressed(false);
-    if (!StepChartChoice(Game(), ChosenGroup(), forward)) return;
+    if (!StepChartChoice(GameToChange(), ChosenGroup(), forward)) return;
     DrawGraphSetChart();
 }
 
@@ -503,7 +501,7 @@ void GraphScreen::imgClearAllUp_MouseUp(int button) {
         Help(kGraphClearAllHelp, 8, 195, 473, 38);
         return;
     }
-    GameState& game = Game();
+    const GameState& game = Game();
     clearAll_->ShowPressed(false);
     // The last row first, so the rows still to visit keep their slots (each removal may redraw).
     for (int r = kLegendRows - 1; r >= 0; --r) {
@@ -625,7 +623,7 @@ void GraphScreen::TickSelectedBoxes() {
 
 void GraphScreen::BrowseStep(bool forward) {
     // One move outside the review; in it, on to the next marked set.
-    BrowseGraphSets(Game(), forward, ReviewMode());
+    BrowseGraphSets(GameToChange(), forward, ReviewMode());
     ShowBrowsedSet(forward);
 }
 
@@ -638,7 +636,7 @@ void GraphScreen::imgAddGSUp_MouseUp(int button) {
         Help(kGraphAddSetHelp, 8, 208, 473, 25);
         return;
     }
-    GameState& game = Game();
+    const GameState& game = Game();
     addGS_->ShowPressed(false);
     if (const std::string refusal = AddGraphSetRefusal(game); !refusal.empty()) {
         host_.Services().Dialog->MsgBox(QString::fromStdString(refusal), MsgBoxButtons::Ok, MsgBoxIcon::Exclamation,
@@ -653,7 +651,7 @@ void GraphScreen::imgAddGSUp_MouseUp(int button) {
     }
     const int result = dialog->exec();
     if (result != QDialog::Accepted) return;
-    AddGraphSet(game, dialog->Name().toStdString(), dialog->ShowAtStart(), mode_.DrawnRows);
+    AddGraphSet(GameToChange(), dialog->Name().toStdString(), dialog->ShowAtStart(), mode_.DrawnRows);
     DrawGraphSetChart();
 }
 
@@ -662,7 +660,7 @@ void GraphScreen::imgRemoveGSUp_MouseUp(int button) {
         Help(kGraphRemoveSetHelp, 8, 208, 473, 25);
         return;
     }
-    GameState& game = Game();
+    const GameState& game = Game();
     removeGS_->ShowPressed(false);
     const GraphSetRecord* shown = ShownGraphSet(game);
     if (shown == nullptr) return;
@@ -672,16 +670,16 @@ void GraphScreen::imgRemoveGSUp_MouseUp(int button) {
                                         QStringLiteral("Remove GraphSet")) != MsgBoxResult::Yes) {
         return;
     }
-    if (RemoveShownGraphSet(game, ReviewMode())) ShowBrowsedSet(true);
+    if (RemoveShownGraphSet(GameToChange(), ReviewMode())) ShowBrowsedSet(true);
 }
 
 // --- The review ------------------------------------------------------------------------------------------------
 
 void GraphScreen::ReviewStep(bool forward) {
-    GameState& game = Game();
+    const GameState& game = Game();
     (forward ? nextGS_ : prevGS_)->ShowPressed(false);
     // Never "No GraphSet"; at most one round, so a review without a marked set cannot spin.
-    StepGraphSetReview(game, forward);
+    StepGraphSetReview(GameToChange(), forward);
     ShowBrowsedSet(forward);
     if (const GraphSetRecord* shown = ShownGraphSet(game)) reviewTitle_->setText(QString::fromStdString(shown->Name));
     FillLegendWindow(false);
@@ -693,7 +691,7 @@ void GraphScreen::imgNextGSUp_MouseUp(int) { ReviewStep(true); }
 void GraphScreen::imgPrevGSUp_MouseUp(int) { ReviewStep(false); }
 
 void GraphScreen::StartReview(int markedCount) {
-    GameState& game = Game();
+    const GameState& game = Game();
     // The turn has stepped onto the first marked set (with review mode still off, as one step
     // forward): its boxes and its graph.
     ShowBrowsedSet(true);
@@ -724,7 +722,6 @@ void GraphScreen::StartReview(int markedCount) {
 }
 
 void GraphScreen::cmdCloseGS_Click() {
-    GameState& game = Game();
     // Back to the home screen and the main menu.
     host_.HideHelp();
     hide();
@@ -742,7 +739,7 @@ void GraphScreen::cmdCloseGS_Click() {
     nextGS_->hide();
     cmdCloseGS_->hide();
     // The set shown before the review, its boxes and its graph; no legend window.
-    CloseGraphSetReview(game);
+    CloseGraphSetReview(GameToChange());
     ShowBrowsedSet(true);
     HideLegendWindow();
     // The chosen group's boxes.
@@ -757,17 +754,17 @@ void GraphScreen::BeforeScreenClose() {
 }
 
 void GraphScreen::AfterGameLoaded() {
-    GameState& game = Game();
+    const GameState& game = Game();
     const LoadedGraphSets loaded(game);
     if (ReviewMode()) {
         cmdCloseGS_Click();
-    } else if (ShowGraphSetAfterLoad(game)) {
+    } else if (ShowGraphSetAfterLoad(GameToChange())) {
         ShowBrowsedSet(true);
     } else {
         // "No GraphSet": the selection stays, drawn from the loaded game.
         DrawGraphSetChart();
     }
-    loaded.Restore(game);
+    loaded.Restore(GameToChange());
     // The legend window shows the rows of the graph now drawn, so each row names its slot.
     if (legend_->Window() != nullptr && Enlarged() && !ReviewMode()) FillLegendWindow(true);
 }

@@ -178,8 +178,10 @@ private:
     void ShowLegendWindow();
     void HideLegendWindow();
     void Help(const QString& text, int x, int y, int width, int height);
-    GameState& Game();
+    // The game to read, and the game to hand to the core's functions that change it (the selection,
+    // the span, the graph sets).
     const GameState& Game() const;
+    GameState& GameToChange();
 
     ScreenHost& host_;
     // The host's window, whose events the screen watches (also while the window is being destroyed,

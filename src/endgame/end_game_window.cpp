@@ -281,7 +281,7 @@ void EndGameWindow::Form_Load() {
     BarSoundOn = 0;
     StatsCounty = 1;
     StatsProduct = 1;
-    GameState& game = main_.Game();
+    const GameState& game = main_.Game();
     if (narrowScreen) {
         showMaximized();
     } else {
@@ -388,7 +388,7 @@ void EndGameWindow::ShowAgain() {
 void EndGameWindow::Command1_Click() {
     if (done_) return;
     main_.ShowScreenOnTop(PlaceCode::Graphs);
-    OpenChartsOnLubricants(main_.Game());
+    OpenChartsOnLubricants(main_.GameToChange());
     main_.RefreshScreen(PlaceCode::Graphs);
     main_.Window().show();
     BringToFront(main_.Window());

@@ -48,7 +48,7 @@ void EndOfGame::OpenInternetSetup() {
 
 void EndOfGame::OpenEndGameWindow() {
     // One end of the game: afterwards the window is only brought back (while it is still open).
-    if (!EndTheGame(main_.Game())) {
+    if (!EndTheGame(main_.GameToChange())) {
         if (endGame_ != nullptr) endGame_->ShowAgain();
         return;
     }

@@ -300,9 +300,9 @@ void LandPlotScreen::paintEvent(QPaintEvent*) {
 // --- Opening a county, the map types, the paint ---------------------------------------------------
 
 void LandPlotScreen::OpenCounty(int county) {
-    GameState& game = host_.Game();
+    const GameState& game = host_.Game();
     // A county always opens on the survey map, with plot 1 selected and no operation chosen.
-    if (!orders::OpenCounty(game, county)) return;
+    if (!orders::OpenCounty(host_.GameToChange(), county)) return;
     imgChkMap_->move(kCheckLeft, kCheckTop + kCheckStep * (game.MapType - 1));
     ClearOptions();
     // The whole county painted into the back buffer.
@@ -328,9 +328,9 @@ void LandPlotScreen::optMap_MouseUp(int index, int button) {
     // route shows it).
     host_.HideHelp();
     if ((button & kMouseRight) != 0) return;
-    GameState& game = host_.Game();
+    const GameState& game = host_.Game();
     imgChkMap_->move(kCheckLeft, kCheckTop + kCheckStep * index);
-    orders::ChooseMapType(game, index + 1);
+    orders::ChooseMapType(host_.GameToChange(), index + 1);
     if (PlotLibrary* plots = host_.Services().Plots; plots != nullptr && County() >= 1)
         plots->DrawDarkGrid(BackSurface(), game.MapType, kCellSize, game.Counties[County()]);
     RedrawMap();
@@ -398,13 +398,14 @@ void LandPlotScreen::pctLandPlot_MouseUp(int button, float x, float y) {
     const double bx = std::floor(static_cast<double>(x) / kCellSize);
     const double by = std::floor(static_cast<double>(y) / kCellSize);
     if (bx < 0 || by < 0 || bx > kMapWidth - 1 || by > kMapHeight - 1) return;
-    GameState& game = host_.Game();
+    const GameState& game = host_.Game();
     const int p = game.Counties[county].BlockAt(static_cast<int>(bx), static_cast<int>(by));
     if (!orders::IsPlot(game, county, p)) return;
     // The refusals of the open operation, and the multiple mode's mark.
     const int16_t operation = operation_;
     const int16_t mode = operation == PlotOperationCode::None ? SelectionModeCode::Single : selectionMode_;
-    const orders::PlotClick click = orders::ClickPlot(game, county, p, operation, mode, totals_, TypedWells());
+    const orders::PlotClick click =
+        orders::ClickPlot(host_.GameToChange(), county, p, operation, mode, totals_, TypedWells());
     if (click.Refusal != orders::LandRefusal::None) {
         ShowWarning(std::string(orders::RefusalMessage(click.Refusal)));
         return;
@@ -412,7 +413,7 @@ void LandPlotScreen::pctLandPlot_MouseUp(int button, float x, float y) {
     // Accepted: a warning still shown goes, and the plot is selected.
     host_.DropFadingWarning(lblWarningMessage_);
     const int q = game.Counties[county].SelectedPlot;
-    orders::SelectPlot(game, county, p);
+    orders::SelectPlot(host_.GameToChange(), county, p);
     if (click.Total) values_[10]->setText(QString::fromStdString(*click.Total));
     // The plot left and the plot selected outlined again, and the selected plot's figures.
     RestoreAndOutline(q);
@@ -437,7 +438,7 @@ void LandPlotScreen::optSelectPlot_MouseUp(int index, int button) {
     const int16_t operation = operation_;
     if (operation == PlotOperationCode::None) return;
     const std::optional<std::string> total = orders::ChooseSelectionMode(
-        host_.Game(), County(), SelectedPlot(), operation, selectionMode_, totals_, TypedWells());
+        host_.GameToChange(), County(), SelectedPlot(), operation, selectionMode_, totals_, TypedWells());
     if (total) values_[10]->setText(QString::fromStdString(*total));
     RedrawMap();
 }
@@ -471,7 +472,7 @@ void LandPlotScreen::ClearOptions() {
 
 void LandPlotScreen::OpenOperation(int16_t operation) {
     host_.HideHelp();
-    GameState& game = host_.Game();
+    const GameState& game = host_.Game();
     selectionMode_ = SelectionModeCode::Single;
     imgChkSelPlot_->move(kCheckLeft, kCheckTop);
     host_.OpenOperationButtons(PlaceCode::LandPlotMap, cmdLPOK_, cmdLPCancel_);
@@ -515,7 +516,7 @@ void LandPlotScreen::cmdLPOK_Click() {
     const int16_t operation = operation_;
     orders::LandConfirmation ok{};
     if (!host_.Guarded(kOrderNotPlaced, [&] {
-            ok = orders::ConfirmLandOperation(host_.Game(), County(), SelectedPlot(), operation, selectionMode_,
+            ok = orders::ConfirmLandOperation(host_.GameToChange(), County(), SelectedPlot(), operation, selectionMode_,
                                               txtDrillWellPrompt_->text().toStdString(), totals_);
         }))
         return;
@@ -538,7 +539,7 @@ void LandPlotScreen::cmdLPOK_Click() {
 void LandPlotScreen::cmdLPCancel_Click() {
     // Every mark of every operation goes, and the map shows it.
     host_.HideHelp();
-    orders::ClearMarks(host_.Game(), County(), totals_);
+    orders::ClearMarks(host_.GameToChange(), County(), totals_);
     RedrawMap();
     // The operation's controls give way to the map types; the warning goes.
     CloseOperation();

@@ -58,8 +58,8 @@ public:
     MainWindow(GameState& game, ShellServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    GameState& Game() override { return game_; }
-    const GameState& Game() const { return game_; }
+    const GameState& Game() const override { return game_; }
+    GameState& GameToChange() override { return game_; }
     const ShellServices& Services() const override { return services_; }
     QWidget& Window() override { return *this; }
 

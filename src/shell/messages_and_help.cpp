@@ -140,12 +140,12 @@ void MessagesAndHelp::PlayMessages() {
         splitItems_ = ReadSpeechSplitItems(QDir(dataFolder_).filePath(QStringLiteral("dat1.dat")).toStdString());
         splitItemsRead_ = true;
     }
-    if (!gusherton::PlayMessages(window_.Game(), *speech, splitItems_)) window_.TickVoices(VoiceModeCode::None);
+    if (!gusherton::PlayMessages(window_.GameToChange(), *speech, splitItems_)) window_.TickVoices(VoiceModeCode::None);
 }
 
 bool MessagesAndHelp::SpeakConfirmation(std::string_view sentence) {
     window_.SetUpSpeech();
-    GameState& game = window_.Game();
+    const GameState& game = window_.Game();
     SpeechEngine* speech = window_.Services().Speech;
     if (game.VoiceMode != VoiceModeCode::Full || speech == nullptr) return false;
     if (window_.Services().Sound != nullptr) window_.Services().Sound->Play(kSilenceSound, SoundMode::Sync);
@@ -175,7 +175,7 @@ void MessagesAndHelp::mnuSound_Click() {
 
 void MessagesAndHelp::mnuVoices_Click(int16_t voiceMode) {
     window_.TickVoices(voiceMode);
-    SetVoiceMode(window_.Game(), voiceMode);
+    SetVoiceMode(window_.GameToChange(), voiceMode);
     if (window_.Speaking() == -1 && window_.Services().Speech != nullptr) window_.Services().Speech->Stop();
 }
 
@@ -217,8 +217,9 @@ void MessagesAndHelp::imgWarnArUp_MouseUp(int arrow, Qt::MouseButton button) {
         return;
     }
     if (PictureButtonPair* pair = window_.Home()->ArrowPair(arrow)) pair->ShowPressed(false);
-    GameState& game = window_.Game();
-    const WarningBrowse browse = BrowseWarnings(game, arrow == 1 ? BrowseDirection::Previous : BrowseDirection::Next);
+    const GameState& game = window_.Game();
+    const WarningBrowse browse =
+        BrowseWarnings(window_.GameToChange(), arrow == 1 ? BrowseDirection::Previous : BrowseDirection::Next);
     if (!browse.Moved) return;
     window_.Home()->MainWarning()->setText(QString::fromStdString(game.Warnings[game.CurrentWarning]));
     window_.Home()->LoadArrowPictures(browse.Arrows);

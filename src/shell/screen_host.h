@@ -2,10 +2,11 @@
 // end-of-game folders take a ScreenHost, never the main window itself, so that each can be built and
 // tested against a small host of its own; the main window (main_window.h) is the host of the program.
 //
-// The calls are the services the screens share: the game, the desktop services, the help balloon,
-// the fading warnings, sound and spoken confirmations, the shown screen's default and cancel buttons,
-// navigation between the screens, the guard of game arithmetic that may meet a figure beyond the
-// game's numbers, and the registry of the charts MSChart1..8 that the new game lays out.
+// The calls are the services the screens share: the game (to read, and to hand to the core's functions
+// that change it), the desktop services, the help balloon, the fading warnings, sound and spoken
+// confirmations, the shown screen's default and cancel buttons, navigation between the screens, the
+// guard of game arithmetic that may meet a figure beyond the game's numbers, and the registry of the
+// charts MSChart1..8 that the new game lays out.
 #pragma once
 
 #include <QString>
@@ -67,7 +68,11 @@ public:
     virtual ~ScreenHost() = default;
 
     // --- The game and the desktop services --------------------------------------------------------
-    virtual GameState& Game() = 0;
+    // The game to read: what a screen draws, previews and checks.
+    virtual const GameState& Game() const = 0;
+    // The game to change, only ever handed to a named function of the core that changes it (an order,
+    // a land click, a graph-set step, the end of the game); no screen writes a field of it itself.
+    virtual GameState& GameToChange() = 0;
     virtual const ShellServices& Services() const = 0;
     // The window the screens are shown in: the owner of their dialogs and windows.
     virtual QWidget& Window() = 0;

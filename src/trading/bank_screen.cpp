@@ -256,8 +256,8 @@ void BankScreen::ArrowPressed(PictureButtonPair& arrow) {
 
 void BankScreen::ArrowReleased(PictureButtonPair& arrow, bool next) {
     ScreenHost& host = Host();
-    GameState& game = host.Game();
-    if (!orders::StepSelectedLoan(game, next)) return;
+    const GameState& game = host.Game();
+    if (!orders::StepSelectedLoan(host.GameToChange(), next)) return;
     arrow.ShowPressed(false);
     if (Flow().Mode() == 2 && orders::HasSelectedLoan(game)) {
         // The payment moves to the loan now shown, with its whole dollars as the amount.

@@ -64,7 +64,7 @@ void OperationFlow::Open(int mode) {
 }
 
 void OperationFlow::OpenRow(int mode, const orders::TradeOperation& row) {
-    GameState& game = host_.Game();
+    const GameState& game = host_.Game();
     if (orders::StartRefused(row, game)) {
         Warn(std::string(row.StartMessage));
         if (row.StartRefusedFill != nullptr) {
@@ -111,10 +111,11 @@ void OperationFlow::Ok() {
     const double amount = controls_.Prompt->OkAmount();
     const orders::TradeOperation* row = rules_.RowFor(mode_);
     if (row == nullptr) return;
-    GameState& game = host_.Game();
+    const GameState& game = host_.Game();
     // A failure in the checks or the booking leaves the game as it was and the operation open.
     orders::OrderResult result;
-    if (!host_.Guarded(kOrderNotPlaced, [&] { result = orders::PlaceOperation(*row, game, amount); })) return;
+    if (!host_.Guarded(kOrderNotPlaced, [&] { result = orders::PlaceOperation(*row, host_.GameToChange(), amount); }))
+        return;
     if (!result) {
         Warn(result.Message);
         host_.Guarded(kFiguresNotShown, [&] { WriteMaximum(row->RefillMaximum(game)); });

@@ -253,7 +253,7 @@ private slots:
 
         // The company has sold its storage: the month's crude must be stored at rent, which the turn
         // reports. With the main menu shown again, the month ends without leaving the bank.
-        GameState& g = window.Game();
+        GameState& g = window.GameToChange();
         const int m = g.CurrentMonth;
         g.StorageUnits[m] = 0;
         g.CrudeInStock[m] = TaggedNumber::FromInt32(60000);

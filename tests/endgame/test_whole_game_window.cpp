@@ -25,7 +25,7 @@ private slots:
         MainWindow& w = rig.Window();
         EndOfGame* end = rig.EndGame();
         ScriptedPlayer player(20010115);
-        GameState& game = w.Game();
+        GameState& game = w.GameToChange();
         QCOMPARE(int(game.CurrentMonth), 1);
         QWidget* menu = MainMenuOf(w);
         const QPoint advance(100, 44 * 8 + 21);

@@ -39,7 +39,8 @@ public:
     // What ended the last work that failed inside the guard (the exception's text).
     QString Failure;
 
-    GameState& Game() override { return game_; }
+    const GameState& Game() const override { return game_; }
+    GameState& GameToChange() override { return game_; }
     const ShellServices& Services() const override { return services_; }
     QWidget& Window() override { return window_; }
 

@@ -78,7 +78,7 @@ private slots:
         Rig rig;
         MainWindow& w = rig.Shell.Window();
         rig.SetWarnings({"AcornRidgeMeadow has struck oil.", "Your cash is low."});
-        w.Game().VoiceMode = VoiceModeCode::Full;
+        w.GameToChange().VoiceMode = VoiceModeCode::Full;
         w.mnuSound()->setChecked(true);
         w.SwitchToScreen(PlaceCode::ImportExport);
         rig.Messages->PlayMessages();
@@ -99,11 +99,11 @@ private slots:
         w.mnuSound()->setChecked(true);
         w.SwitchToScreen(PlaceCode::Refine);
         rig.Shell.Speech.LogTo(&rig.Shell.Log);
-        w.Game().VoiceMode = VoiceModeCode::Partial;
+        w.GameToChange().VoiceMode = VoiceModeCode::Partial;
         QVERIFY(!rig.Messages->SpeakConfirmation(kFullCapacitySentence));
         QVERIFY(rig.Shell.Speech.Spoken().isEmpty());
         QCOMPARE(rig.Shell.Log, QStringList{});
-        w.Game().VoiceMode = VoiceModeCode::Full;
+        w.GameToChange().VoiceMode = VoiceModeCode::Full;
         QVERIFY(rig.Messages->SpeakConfirmation(kFullCapacitySentence));
         QCOMPARE(rig.Shell.Log,
                  (QStringList{"sound silence.wav Sync", "speak Refineries are running at full capacity."}));
@@ -162,7 +162,7 @@ private slots:
         Rig rig;
         MainWindow& w = rig.Shell.Window();
         rig.SetWarnings({"one"});
-        w.Game().VoiceMode = VoiceModeCode::Full;
+        w.GameToChange().VoiceMode = VoiceModeCode::Full;
         rig.Messages->PlayMessages();
         rig.Shell.Speech.DeliverAudioStart();
         w.mnuVoicesPartial()->trigger();
@@ -170,8 +170,8 @@ private slots:
         QCOMPARE(int(w.Speaking()), 0);
         QCOMPARE(int(w.Game().VoiceMode), int(VoiceModeCode::Partial));
         QVERIFY(w.mnuVoicesPartial()->isChecked());
-        w.Game().VoiceMessageCount = 1;
-        w.Game().VoiceMessages[1] = "short";
+        w.GameToChange().VoiceMessageCount = 1;
+        w.GameToChange().VoiceMessages[1] = "short";
         rig.Shell.Speech.SetFailSpeak(true);
         rig.Messages->PlayMessages();
         QCOMPARE(int(w.Game().VoiceMode), int(VoiceModeCode::None));

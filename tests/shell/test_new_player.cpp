@@ -69,7 +69,7 @@ void TypeOrder(MainWindow& w, const char* prompt, const QString& amount) {
 
 // From the home screen: one refinery and two storage units bought through their screens, paid at once.
 void BuyFacilities(MainWindow& w, FacilitiesHeld& held) {
-    GameState& game = w.Game();
+    GameState& game = w.GameToChange();
     const int m = game.CurrentMonth;
     const FacilityMarketRecord& market = game.FacilityMarket[m];
     held = {game.Refineries[m], game.StorageUnits[m]};
@@ -95,7 +95,7 @@ void BuyFacilities(MainWindow& w, FacilitiesHeld& held) {
 // The next month, from the home screen: the units have come; a refinery and a storage unit sold again,
 // gone at once (the storage unit with its 15,000,000 gallons of free storage).
 void SellFacilities(MainWindow& w, const FacilitiesHeld& held) {
-    GameState& game = w.Game();
+    const GameState& game = w.Game();
     const int m = game.CurrentMonth;
     const FacilityMarketRecord& market = game.FacilityMarket[m];
     QCOMPARE(game.Refineries[m], held.Refineries + 1);
@@ -121,7 +121,7 @@ void SellFacilities(MainWindow& w, const FacilitiesHeld& held) {
 // The bank, through the screen: a loan taken this month, paid out by the turn that `menu`(8) plays,
 // and paid back whole the next month. `menu` presses a main-menu button.
 void BorrowAndRepayOverATurn(MainWindow& w, const std::function<void(int)>& menu) {
-    GameState& game = w.Game();
+    const GameState& game = w.Game();
     const auto press = [&](const char* name) {
         auto* button = Find<QPushButton>(&w, QLatin1String(name));
         QVERIFY2(button != nullptr && button->isVisible(), name);
@@ -205,7 +205,7 @@ private slots:
         }
 
         // Imports crude and refines gasoline through the screens, then next month sells what came in.
-        GameState& played = w.Game();
+        const GameState& played = w.Game();
         const int16_t first = played.CurrentMonth;
         auto pressButton = [&](const char* name) {
             auto* button = Find<QPushButton>(&w, QLatin1String(name));
@@ -253,7 +253,7 @@ private slots:
 
         // The warnings of the second month, browsed with the next arrow (a quiet month has none, and the
         // arrow then changes nothing).
-        GameState& game = w.Game();
+        GameState& game = w.GameToChange();
         ImageControl* next = w.Home()->Arrow(QStringLiteral("imgWarnArUp2"));
         const QString shown = w.Home()->MainWarning()->text();
         PressMouse(next, QPoint(3, 3), Qt::LeftButton);
@@ -540,7 +540,7 @@ private slots:
         QVERIFY(Find<QLabel>(scores, QStringLiteral("lblRank"))->isVisible());
 
         // Update Internet Scores: the new score is posted and placed 2nd among the Internet lists.
-        w.Game().HighScoreBaseUrl = (server.Base() + QStringLiteral("/cgi-bin/")).toStdString();
+        w.GameToChange().HighScoreBaseUrl = (server.Base() + QStringLiteral("/cgi-bin/")).toStdString();
         server.ServeScores({}, "June 3, 2031:1:Gusher King:999999999:May 1, 2031:2:0:");
         rig.Dialogs.ClearRequests();
         clickButton(scores, Find<QPushButton>(scores, QStringLiteral("cmdUpdateIntScores")));

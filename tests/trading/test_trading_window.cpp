@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(int(w.CurrentPlace()), 3);
         QCOMPARE(OperationMode(w, PlaceCode::Refine), 0);
         // Load.
-        w.Game().Product(w.Game().CurrentMonth, 1).InStock = TaggedNumber::FromInt16(10);
+        w.GameToChange().Product(w.Game().CurrentMonth, 1).InStock = TaggedNumber::FromInt16(10);
         rig.W().RefreshScreen(3);
         rig.Click(QStringLiteral("cmdSelLubs"));
         QCOMPARE(OperationMode(w, PlaceCode::Sell), 1);
