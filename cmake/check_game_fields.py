@@ -23,9 +23,10 @@ Prints each field that a walk misses, with its file and line, and exits 1 when t
 every field is seen.
 """
 
-import pathlib
 import re
 import sys
+
+import tree_check
 
 HEADERS = ["src/state/game_state.h", "src/state/records.h", "src/state/county_record.h"]
 COMPARISON = "tests/support/game_comparison.cpp"
@@ -139,22 +140,5 @@ def check(source_dir):
     return problems
 
 
-def main(argv):
-    if len(argv) != 2:
-        print(__doc__.strip(), file=sys.stderr)
-        return 2
-    source_dir = pathlib.Path(argv[1]).resolve()
-    if not (source_dir / "src").is_dir():
-        print(f"check_game_fields: {source_dir} holds no src folder", file=sys.stderr)
-        return 2
-    problems = check(source_dir)
-    for problem in problems:
-        print(problem)
-    if problems:
-        print(f"check_game_fields: {len(problems)} field(s) a walk misses (see cmake/check_game_fields.py)")
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(tree_check.run(sys.argv, __doc__, "check_game_fields", check, "field(s) a walk misses"))

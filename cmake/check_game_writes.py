@@ -39,9 +39,10 @@ const GameState&, so only the game from ScreenHost::GameToChange() can be change
 screen hands that straight to the core's function that changes it.
 """
 
-import pathlib
 import re
 import sys
+
+import tree_check
 
 QT_FOLDERS = ["shell", "land", "trading", "charts", "endgame", "app"]
 # The names that hold the game in every file, and the calls that give it.
@@ -404,25 +405,7 @@ def check(source_dir):
     return problems
 
 
-def main(argv):
-    if len(argv) != 2:
-        print(__doc__.strip(), file=sys.stderr)
-        return 2
-    source_dir = pathlib.Path(argv[1]).resolve()
-    if not (source_dir / "src").is_dir():
-        print(f"check_game_writes: {source_dir} holds no src folder", file=sys.stderr)
-        return 2
-    problems = check(source_dir)
-    for problem in problems:
-        print(problem)
-    if problems:
-        print(
-            f"check_game_writes: {len(problems)} write(s) of the game outside the core's functions "
-            "(see cmake/check_game_writes.py)"
-        )
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(
+        tree_check.run(sys.argv, __doc__, "check_game_writes", check, "write(s) of the game outside the core's functions")
+    )

@@ -17,9 +17,10 @@ library named gusherton_<folder>_core in the folder's CMakeLists.txt, with the h
 are held to the core's rule too: no Qt.
 """
 
-import pathlib
 import re
 import sys
+
+import tree_check
 
 CORE = ["numeric", "state", "landplot", "turn", "orders", "headless"]
 SCREENS = ["land", "trading", "charts", "endgame"]
@@ -89,22 +90,5 @@ def check(source_dir):
     return problems
 
 
-def main(argv):
-    if len(argv) != 2:
-        print(__doc__.strip(), file=sys.stderr)
-        return 2
-    source_dir = pathlib.Path(argv[1]).resolve()
-    if not (source_dir / "src").is_dir():
-        print(f"check_layers: {source_dir} holds no src folder", file=sys.stderr)
-        return 2
-    problems = check(source_dir)
-    for problem in problems:
-        print(problem)
-    if problems:
-        print(f"check_layers: {len(problems)} include(s) break the layers (see cmake/check_layers.py)")
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(tree_check.run(sys.argv, __doc__, "check_layers", check, "include(s) break the layers"))
