@@ -57,6 +57,16 @@ void MakeFile(const QString& path, qint64 size) {
     QVERIFY(file.setFileTime(kWritten, QFileDevice::FileModificationTime));
 }
 
+// The game's load or save dialog on `folder`, as the File menu asks for it; the file chosen.
+std::optional<QString> OpenGameDialog(Dialogs& dialogs, bool save, const QString& folder) {
+    FileDialogRequest request;
+    request.Title = save ? QStringLiteral("Save Game") : QStringLiteral("Load Game");
+    request.Filter = kSaveFilter;
+    request.Folder = folder;
+    request.FileType = kSaveType;
+    return save ? dialogs.ShowSave(request) : dialogs.ShowOpen(request);
+}
+
 }  // namespace
 
 class TestFileDialog : public QObject {
@@ -177,12 +187,7 @@ private slots:
                                     .arg(header->length())
                                     .arg(list->viewport()->width())));
         });
-        FileDialogRequest request;
-        request.Title = save ? QStringLiteral("Save Game") : QStringLiteral("Load Game");
-        request.Filter = kSaveFilter;
-        request.Folder = folder.path();
-        request.FileType = kSaveType;
-        const std::optional<QString> chosen = save ? dialogs.ShowSave(request) : dialogs.ShowOpen(request);
+        const std::optional<QString> chosen = OpenGameDialog(dialogs, save, folder.path());
         QApplication::setFont(font);
         QVERIFY(!chosen.has_value());
         QVERIFY(inspected);
@@ -222,12 +227,7 @@ private slots:
             const QPoint at = list->viewport()->mapTo(&dialog, shown.center());
             QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, {}, at);
         });
-        FileDialogRequest request;
-        request.Title = save ? QStringLiteral("Save Game") : QStringLiteral("Load Game");
-        request.Filter = kSaveFilter;
-        request.Folder = folder.path();
-        request.FileType = kSaveType;
-        const std::optional<QString> chosen = save ? dialogs.ShowSave(request) : dialogs.ShowOpen(request);
+        const std::optional<QString> chosen = OpenGameDialog(dialogs, save, folder.path());
         QVERIFY(inspected);
         QCOMPARE(chosen, std::optional<QString>(folder.filePath(QStringLiteral("g.sav"))));
     }
