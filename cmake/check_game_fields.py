@@ -14,10 +14,11 @@ src/state/game_state.h, src/state/records.h and src/state/county_record.h. Each 
     it), or marked "not saved" (or "never saved") in its comment, or in the comment of its section
     of GameState ("// --- Game-wide values (not saved) ---").
 
-A field whose comment says "not used by the game" is exempt from both. A walk sees a field when the
-field's name follows ".", "->" or "::" in its code (comments and strings aside): the check goes by
-names, so a new field with the name of another record's field passes it (the comparison's own test,
-tests/support/test_game_comparison.cpp, also holds the records' sizes for that).
+A field whose comment says "not used by the game" is exempt from both. A declaration may name several
+fields, be a bit-field or be laid over several lines. A walk sees a field when the field's name follows
+".", "->" or "::" in its code (comments and strings aside): the check goes by names, so a new field
+with the name of another record's field passes it (the comparison's own test,
+tests/support/test_game_comparison.cpp, also holds the records' sizes, which catch most of those).
 
 Prints each field that a walk misses, with its file and line, and exits 1 when there is one; 0 when
 every field is seen.
@@ -61,6 +62,50 @@ class Field:
         return any(w in self.comment or w in self.section for w in words)
 
 
+def split_top_level(text, separator):
+    """`text` cut at each `separator` that stands outside brackets of any kind."""
+    parts, depth, last = [], 0, 0
+    for i, c in enumerate(text):
+        if c in "([{<":
+            depth += 1
+        elif c in ")]}>":
+            depth -= 1
+        elif c == separator and depth == 0:
+            parts.append(text[last:i])
+            last = i + 1
+    parts.append(text[last:])
+    return parts
+
+
+def declared_fields(statement):
+    """[(type, name)] of a member declaration (`int16_t A = 0, B[3];`, a bit-field `int16_t C : 4;`,
+    one laid over several lines); [] for anything else (a function, an alias, an access label)."""
+    statement = " ".join(statement.split())
+    words = statement.split()
+    if not words or words[0].rstrip(":") in NOT_DECLARATIONS or "operator" in words:
+        return []
+    fields = []
+    kind = None
+    for part in split_top_level(statement, ","):
+        declarator = re.split(r"(?<![=!<>])=(?!=)", part, maxsplit=1)[0]
+        declarator = re.sub(r"\{[^}]*\}\s*$", "", declarator)
+        declarator = re.sub(r":\s*\w+\s*$", "", declarator).strip()  # a bit-field's width
+        if "(" in declarator:
+            return []
+        if kind is None:
+            match = FIELD.match(declarator)
+            if not match:
+                return []
+            kind, name = match.group(1), match.group(2)
+        else:
+            match = re.match(r"^[*&\s]*(\w+)\s*(?:\[[^\]]*\]\s*)*$", declarator)
+            if not match:
+                return []
+            name = match.group(1)
+        fields.append((kind, name))
+    return fields
+
+
 def records_in(source_dir, relative):
     """{record name: [Field]} of the structs and classes the header defines."""
     path = source_dir / relative
@@ -70,6 +115,7 @@ def records_in(source_dir, relative):
     current = None
     depth = 0
     section = ""
+    pending, comments, first = "", "", 0  # a declaration read so far, over one line or more
     for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         code, _, comment = strip_strings(raw).partition("//")
         if current is None:
@@ -78,21 +124,28 @@ def records_in(source_dir, relative):
                 current = match.group(1)
                 records[current] = []
                 depth = code.count("{") - code.count("}")
-                section = ""
+                section, pending, comments = "", "", ""
             continue
+        opened = code.count("{") - code.count("}")
         if depth == 1:
             if not code.strip() and "---" in comment:
                 section = comment  # a section of the record's fields
-            declaration = code.strip()
-            if declaration.endswith(";"):
-                declarator = re.split(r"(?<![=!<>])=(?!=)", declaration[:-1], maxsplit=1)[0]
-                declarator = re.sub(r"\{[^}]*\}\s*$", "", declarator).strip()
-                match = FIELD.match(declarator)
-                first = declarator.split()[0] if declarator.split() else ""
-                if match and "(" not in declarator and first.rstrip(":") not in NOT_DECLARATIONS:
-                    where = f"{relative}:{number}"
-                    records[current].append(Field(current, match.group(2), match.group(1), where, comment, section))
-        depth += code.count("{") - code.count("}")
+            code = re.sub(r"\b(?:public|private|protected)\s*:(?!:)", "", code)  # an access label
+            if code.strip():
+                if not pending.strip():
+                    first = number
+                pending += " " + code
+                comments += " " + comment
+            if opened > 0:
+                pending, comments = "", ""  # a function's body, or a type within the record
+            elif ";" in pending:
+                *statements, pending = split_top_level(pending, ";")
+                for statement in statements:
+                    for kind, name in declared_fields(statement):
+                        where = f"{relative}:{first}"
+                        records[current].append(Field(current, name, kind, where, comments, section))
+                comments = ""
+        depth += opened
         if depth <= 0:
             current = None
     return records

@@ -120,10 +120,12 @@ std::optional<ReplaceFailure> ReplaceFile(const fs::path& requested, std::span<c
     const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // A file the user may not write stays as it is, as it would against any other writer: the rename
     // below needs only the folder. The system answers for this process's effective user and groups,
-    // so root, who may write any file, is not refused. A file gone in between has nothing to keep.
+    // so root, who may write any file, is not refused. Only its answer that the file may not be
+    // written refuses; a question it cannot answer (a file gone in between, a call a sandbox forbids)
+    // leaves the replacement to go ahead as before.
     if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
         const int error = errno;
-        if (error != ENOENT) return Failed(ReplaceStep::Target, ErrnoText(error));
+        if (error == EACCES || error == EROFS) return Failed(ReplaceStep::Target, ErrnoText(error));
     }
 
     // What writers that died left here would otherwise stay for ever (and may be what fills the disk).

@@ -244,7 +244,8 @@ private slots:
         QFile f(game);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        // The list shows its own type for the saved games, and the file is chosen through it as ever.
+        // With the list's own type name for the saved games (a proxy of the dialog's), the file is chosen
+        // as ever.
         FileDialogRequest request{QStringLiteral("Load Game"),
                                   kSaveFilter,
                                   kFileDialogHideReadOnly | kFileDialogFileMustExist,

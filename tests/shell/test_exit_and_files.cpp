@@ -214,6 +214,8 @@ void TestExitAndFiles::SaveAsksForANameOnce() {
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.front().Title, QStringLiteral("Save Game"));
     QCOMPARE(dialogs.front().File.Filter, kFilter);
+    // The list calls a saved game by the game's own name.
+    QCOMPARE(dialogs.front().File.FileType, QStringLiteral("Gusherton game"));
     QVERIFY(dialogs.front().File.Flags & kFileDialogHideReadOnly);
     QCOMPARE(QString::fromStdString(rig_->Game().SaveFileName), file);
     const qint64 monthOne = QFileInfo(file).size();
@@ -415,6 +417,8 @@ void TestExitAndFiles::LoadReplacesTheGameAndReturnsHome() {
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.front().Title, QStringLiteral("Load Game"));
     QCOMPARE(dialogs.front().File.Filter, kFilter);
+    // The list calls a saved game by the game's own name.
+    QCOMPARE(dialogs.front().File.FileType, QStringLiteral("Gusherton game"));
     QCOMPARE(dialogs.front().File.Flags, kFileDialogHideReadOnly | kFileDialogFileMustExist);
     QCOMPARE(game.CurrentMonth, int16_t(1));
     QCOMPARE(EncodeSaveFile(game), saved);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,8 +131,9 @@ TEST_F(FileFolder, AFileTheUserMayNotWriteIsKeptAsItIs) {
     EXPECT_EQ(ReadText(kept), "old");
     EXPECT_EQ(FolderEntries(folder_), (std::vector<std::string>{"kept.sav", "link.sav"}));
 
-    if (::geteuid() != 0) return;
+    // Root, with the capability that overrides permissions (a container may run root without it).
     ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
+    if (::geteuid() != 0 || ::faccessat(AT_FDCWD, kept.c_str(), W_OK, AT_EACCESS) != 0) return;
     EXPECT_EQ(ReplaceFile(kept, Bytes("new"), FileSync::Synced), std::nullopt);
     EXPECT_EQ(ReadText(kept), "new");
     EXPECT_EQ(fs::status(kept).permissions() & fs::perms::all,

@@ -51,12 +51,15 @@ keep_until_exit() {
 # is the wrapper's process like the servers, ended with them.
 start_session_bus() {
   require_tools dbus-daemon
+  # The socket's path as an address writes it, which leaves nothing to escape in the file.
+  local listen
+  listen="unix:path=$(dbus_address_value "$work/session-bus")"
   cat >"$work/session-bus.conf" <<BUS
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
-  <listen>unix:path=$work/session-bus</listen>
+  <listen>$listen</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
@@ -78,6 +81,20 @@ BUS
     exit 1
   fi
   export DBUS_SESSION_BUS_ADDRESS="$address"
+}
+
+# dbus_address_value TEXT: TEXT as a value of a D-Bus address, every byte but [-0-9A-Za-z_/.*] written
+# %XX (a folder's name may hold a blank, a comma or a semicolon, which an address reads otherwise).
+dbus_address_value() {
+  local LC_ALL=C text=$1 value="" c i
+  for ((i = 0; i < ${#text}; i++)); do
+    c=${text:i:1}
+    case "$c" in
+      [-0-9A-Za-z_/.*]) value+=$c ;;
+      *) printf -v c '%%%02X' "'$c" && value+=$c ;;
+    esac
+  done
+  printf '%s' "$value"
 }
 
 # run_program COMMAND...: runs the program in the background, so that a signal to the wrapper ends it
