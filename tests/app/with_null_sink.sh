@@ -3,7 +3,8 @@
 # a null sink at 22,050 Hz mono and whose default input is that sink's monitor (remapped into a
 # plain source: Qt lists no monitors), so the program can record exactly what a player would hear.
 # Everything lives in a private temporary folder and is removed at the end, a session bus of its own
-# included; the desktop's own display, session bus and sound server are never used. The program's exit status is the script's.
+# included; the desktop's own display, session bus and sound server are never used. The program's
+# exit status is the script's.
 #   with_null_sink.sh PROGRAM [ARGS...]
 set -euo pipefail
 wrapper=with_null_sink

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs a widget test on its own X server (Xvfb) with the xcb platform and a session bus of its own, as
-# on a desktop, so the window system's own pointer, grabs and event order take part. The server picks a free display itself (-displayfd), so
-# tests run side by side never race for a display number. With --window-manager a window manager
-# (openbox) manages the server's windows, framing and placing them as on a desktop; the program starts
-# once the manager says it runs. The program's exit status is the script's.
+# on a desktop, so the window system's own pointer, grabs and event order take part. The server picks
+# a free display itself (-displayfd), so tests run side by side never race for a display number.
+# With --window-manager a window manager (openbox) manages the server's windows, framing and placing
+# them as on a desktop; the program starts once the manager says it runs. The program's exit status
+# is the script's.
 #   with_xvfb.sh [--window-manager] PROGRAM [ARGS...]
 set -euo pipefail
 wrapper=with_xvfb

@@ -1,8 +1,9 @@
 # Sourced by the wrappers that run a test program beside servers of its own (tests/shell/with_xvfb.sh,
 # tests/app/with_null_sink.sh): the check for the tools a wrapper needs, its private temporary folder,
-# a session bus of its own, and the program run with its exit status as the wrapper's. On every way out (the end, or a TERM, INT
-# or HUP to the wrapper) each process the wrapper started is ended, the newest first, and the folder
-# is removed. The wrapper sets `wrapper` (its name, for messages) before sourcing.
+# a session bus of its own, and the program run with its exit status as the wrapper's. On every way
+# out (the end, or a TERM, INT or HUP to the wrapper) each process the wrapper started is ended, the
+# newest first, and the folder is removed. The wrapper sets `wrapper` (its name, for messages) before
+# sourcing.
 
 # require_tools TOOL...: stops the wrapper with a message when a tool is missing.
 require_tools() {
