@@ -19,6 +19,8 @@
 #include <functional>
 #include <optional>
 
+#include "support/process_state.h"
+
 namespace {
 
 // Generous bounds: the child is the sanitizer build. A state is waited for, never slept for.
@@ -208,18 +210,12 @@ public:
     // What the run shows and said, for a failure's message: whether it started, runs or ended, its
     // windows, and the end of what it printed.
     QString Describe() {
-        QString text;
+        QString text = gusherton::testing::ProcessState(process_);
         if (process_.state() == QProcess::Running) {
-            text = QStringLiteral("running; windows:");
+            text += QStringLiteral("; windows:");
             for (const XWindow& w : VisibleWindows(process_.processId())) {
                 text += QStringLiteral(" \"%1\" %2x%3").arg(w.Name).arg(w.Geometry.width()).arg(w.Geometry.height());
             }
-        } else if (process_.error() == QProcess::FailedToStart) {
-            text = QStringLiteral("not started: ") + process_.errorString();
-        } else {
-            text = process_.exitStatus() == QProcess::CrashExit
-                       ? QStringLiteral("crashed")
-                       : QStringLiteral("ended with %1").arg(process_.exitCode());
         }
         return text + QStringLiteral("; output: ") + QString::fromLocal8Bit(Output()).right(1000) +
                QStringLiteral("; errors: ") + QString::fromLocal8Bit(Errors()).right(2000);

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "support/process_state.h"
+
 namespace {
 
 // Generous: the child runs a whole new game under the sanitizers.
@@ -19,13 +21,9 @@ QString StartRun(QProcess& run, QString& folder) {
     run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     run.start();
     const auto failed = [&run](const char* what) {
-        const QString state =
-            run.state() == QProcess::Running          ? QStringLiteral("running")
-            : run.error() == QProcess::FailedToStart  ? QStringLiteral("not started: ") + run.errorString()
-            : run.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
-                                                      : QStringLiteral("ended with %1").arg(run.exitCode());
         return QStringLiteral("%1: the run is %2; it printed \"%3\"")
-            .arg(QLatin1String(what), state, QString::fromLocal8Bit(run.readAllStandardOutput()).right(1000));
+            .arg(QLatin1String(what), gusherton::testing::ProcessState(run),
+                 QString::fromLocal8Bit(run.readAllStandardOutput()).right(1000));
     };
     if (!run.waitForStarted(kWaitMs)) return failed("the run did not start");
     while (!run.canReadLine()) {

@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <csignal>
 
+#include "support/process_state.h"
+
 namespace gusherton::testing {
 
 QString ScoreServerProgram() { return QStringLiteral(GUSHERTON_SCORE_SERVER); }
@@ -67,17 +69,9 @@ QByteArray ScoreServerProcess::Output() {
 
 QString ScoreServerProcess::Describe() {
     errors_ += process_.readAllStandardError();
-    QString state;
-    if (process_.state() != QProcess::NotRunning) {
-        state = QStringLiteral("running");
-    } else if (process_.error() == QProcess::FailedToStart) {
-        state = QStringLiteral("not started: ") + process_.errorString();
-    } else {
-        state = process_.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
-                                                             : QStringLiteral("ended with %1").arg(process_.exitCode());
-    }
     return QStringLiteral("the score server: %1; output: %2; errors: %3")
-        .arg(state, QString::fromUtf8(Output()).right(1000), QString::fromLocal8Bit(errors_).right(2000));
+        .arg(ProcessState(process_), QString::fromUtf8(Output()).right(1000),
+             QString::fromLocal8Bit(errors_).right(2000));
 }
 
 QByteArray ScoresFileLine(qint64 cents, const QString& name, const QString& date, QDate arrived) {
