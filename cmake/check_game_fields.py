@@ -43,12 +43,6 @@ def strip_strings(line):
     return re.sub(r'"(?:[^"\\]|\\.)*"', '""', line)
 
 
-def code_of(text):
-    """The text without its comments and string literals, line for line."""
-    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
-    return [strip_strings(line).split("//", 1)[0] for line in text.splitlines()]
-
-
 class Field:
     def __init__(self, record, name, kind, where, comment, section):
         self.record = record
@@ -166,7 +160,7 @@ def named_in(source_dir, relative):
     path = source_dir / relative
     if not path.is_file():
         return set()
-    code = "\n".join(code_of(path.read_text(encoding="utf-8")))
+    code = tree_check.blank_comments_and_literals(path.read_text(encoding="utf-8"))
     return set(re.findall(r"(?:\.|->|::)\s*(\w+)", code))
 
 

@@ -65,63 +65,6 @@ HOLDER_DECLARATION = re.compile(
 # A handle: `& name =`, `* name =`, `& name :` (a range-for), with what it is bound to after it.
 HANDLE_DECLARATION = re.compile(r"(?P<kind>[&*])\s*(?P<name>[A-Za-z_]\w*)\s*(?:=(?!=)|:(?!:))\s*(?P<address>&?)\s*")
 TYPE_TEXT = re.compile(r"^[\w:<>,\s]*$")
-RAW_OPENING = re.compile(r'"([^ ()\\\t\n]{0,16})\(')
-
-
-def blank_comments_and_literals(text):
-    """The text with every comment, string and character literal turned into spaces (line breaks
-    kept), so that positions and lines stay those of the file."""
-    out = list(text)
-    i, n = 0, len(text)
-
-    def blank(start, end):
-        for k in range(start, min(end, n)):
-            if out[k] != "\n":
-                out[k] = " "
-
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            end = text.find("\n", i)
-            end = n if end < 0 else end
-            blank(i, end)
-            i = end
-        elif text.startswith("/*", i):
-            end = text.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            blank(i, end)
-            i = end
-        elif c == '"':
-            prefix = re.search(r"(?<![\w])(?:u8|u|U|L)?R$", text[max(0, i - 3) : i])
-            raw = RAW_OPENING.match(text, i) if prefix is not None else None
-            if raw is not None:
-                delimiter = ")" + raw.group(1) + '"'
-                end = text.find(delimiter, raw.end())
-                end = n if end < 0 else end + len(delimiter)
-            else:
-                end = i + 1
-                while end < n and text[end] not in '"\n':
-                    end += 2 if text[end] == "\\" else 1
-                end += 1
-            blank(i, end)
-            i = end
-        elif c == "'":
-            # A digit separator (1'000'000) or a character literal ('=', '\'').
-            start = i
-            while start > 0 and (text[start - 1].isalnum() or text[start - 1] in "_'."):
-                start -= 1
-            if start < i and text[start].isdigit():
-                i += 1
-                continue
-            end = i + 1
-            while end < n and text[end] not in "'\n":
-                end += 2 if text[end] == "\\" else 1
-            end += 1
-            blank(i, end)
-            i = end
-        else:
-            i += 1
-    return "".join(out)
 
 
 class Brackets:
@@ -210,6 +153,11 @@ def declared_const(text, at):
     return re.search(r"\bconst\b", text[start:at]) is not None
 
 
+def const_before(text, at):
+    """Whether `const` stands just before the GameState declared at `at` (`const GameState&`)."""
+    return re.search(r"\bconst\s*$", text[max(0, at - 16) : at]) is not None
+
+
 def type_before(text, at):
     """The text of the declaration's type before the declarator at `at`."""
     start = at
@@ -230,7 +178,7 @@ class FileScan:
     def __init__(self, path, text, members, functions):
         self.path = path
         self.lines = text.splitlines()
-        self.text = blank_comments_and_literals(text)
+        self.text = tree_check.blank_comments_and_literals(text)
         self.brackets = Brackets(self.text)
         self.members = members
         self.calls = GAME_CALLS | functions
@@ -256,7 +204,7 @@ class FileScan:
         for match in HOLDER_DECLARATION.finditer(self.text):
             if match.group("after") == "(":
                 continue  # a function: named in the tree's list of them
-            if re.search(r"\bconst\s*$", self.text[max(0, match.start() - 16) : match.start()]):
+            if const_before(self.text, match.start()):
                 continue
             name_at = match.start("name")
             pointer = match.group("kind") != "&"
@@ -375,9 +323,9 @@ def tree_wide_holders(files):
     and the functions declared to return a GameState&."""
     members, functions = {}, set()
     for text in files.values():
-        blanked = blank_comments_and_literals(text)
+        blanked = tree_check.blank_comments_and_literals(text)
         for match in HOLDER_DECLARATION.finditer(blanked):
-            if re.search(r"\bconst\s*$", blanked[max(0, match.start() - 16) : match.start()]):
+            if const_before(blanked, match.start()):
                 continue
             if match.group("after") == "(":
                 if match.group("kind") == "&":
